@@ -1,0 +1,35 @@
+# Warnings for our own targets. Third-party headers come in as system includes.
+function(elvarin_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                           -Wold-style-cast -Wcast-align -Woverloaded-virtual
+                                           -Wimplicit-fallthrough)
+endfunction()
+
+# A library of ours: warnings on, includes from the repository root.
+function(elvarin_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  elvarin_warnings(${name})
+endfunction()
+
+# One GoogleTest binary per library, registered with CTest.
+function(elvarin_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT ELVARIN_TESTS)
+    return()
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE ELVARIN_SOURCE_ROOT="${ELVARIN_SOURCE_ROOT}")
+  elvarin_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ELVARIN_SOURCE_ROOT=${ELVARIN_SOURCE_ROOT}")
+endfunction()
+
+# A libFuzzer target (only with ELVARIN_FUZZ).
+function(elvarin_fuzzer name)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
+  elvarin_warnings(${name})
+endfunction()

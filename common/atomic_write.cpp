@@ -1,0 +1,91 @@
+#include "common/atomic_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fmt/format.h>
+#include <fmt/std.h>
+
+namespace elvarin {
+namespace {
+
+std::string os_error(int err) { return std::strerror(err); }
+
+// Closes the descriptor and removes the temporary file unless released.
+class TempFile {
+ public:
+  TempFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
+  TempFile(TempFile&& o) noexcept : fd_(std::exchange(o.fd_, -1)), path_(std::move(o.path_)), kept_(std::exchange(o.kept_, true)) {}
+  TempFile& operator=(TempFile&&) = delete;
+  ~TempFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!kept_) {
+      std::error_code ec;
+      std::filesystem::remove(path_, ec);
+    }
+  }
+  int fd() const { return fd_; }
+  const std::filesystem::path& path() const { return path_; }
+  int close() {
+    const int rc = ::close(fd_);
+    fd_ = -1;
+    return rc;
+  }
+  void keep() { kept_ = true; }
+
+ private:
+  int fd_;
+  std::filesystem::path path_;
+  bool kept_ = false;
+};
+
+std::expected<TempFile, std::string> create_temp(const std::filesystem::path& target,
+                                                 const AtomicWriteOptions& options) {
+  if (!options.temp_extension.empty()) {
+    std::filesystem::path tmp = target;
+    tmp.replace_extension(options.temp_extension);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return std::unexpected(fmt::format("impossible de créer {} : {}", tmp, os_error(errno)));
+    return TempFile(fd, tmp);
+  }
+  std::string templ = target.string() + ".XXXXXX";
+  const int fd = ::mkostemp(templ.data(), O_CLOEXEC);
+  if (fd < 0) return std::unexpected(fmt::format("impossible de créer un fichier temporaire pour {} : {}", target, os_error(errno)));
+  ::fchmod(fd, 0644);
+  return TempFile(fd, templ);
+}
+
+}  // namespace
+
+std::expected<void, std::string> atomic_write(const std::filesystem::path& path,
+                                              std::string_view bytes,
+                                              const AtomicWriteOptions& options) {
+  auto temp = create_temp(path, options);
+  if (!temp) return std::unexpected(temp.error());
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(temp->fd(), p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(fmt::format("écriture impossible dans {} : {}", temp->path(), os_error(errno)));
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (options.sync && ::fsync(temp->fd()) != 0)
+    return std::unexpected(fmt::format("écriture impossible dans {} : {}", temp->path(), os_error(errno)));
+  if (temp->close() != 0)
+    return std::unexpected(fmt::format("écriture impossible dans {} : {}", temp->path(), os_error(errno)));
+  if (::rename(temp->path().c_str(), path.c_str()) != 0)
+    return std::unexpected(fmt::format("impossible de remplacer {} : {}", path, os_error(errno)));
+  temp->keep();
+  return {};
+}
+
+}  // namespace elvarin

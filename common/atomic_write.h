@@ -1,0 +1,29 @@
+// Replacing a file as a whole: a temporary file beside the target, then a rename over it.
+#ifndef ELVARIN_COMMON_ATOMIC_WRITE_H_
+#define ELVARIN_COMMON_ATOMIC_WRITE_H_
+
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace elvarin {
+
+struct AtomicWriteOptions {
+  // Flush the temporary file to disk before the rename.
+  bool sync = true;
+  // Extension of the temporary file, replacing the target's ("tmp" turns "mots.txt" into
+  // "mots.tmp"). Empty: a unique name derived from the target's.
+  std::string temp_extension;
+};
+
+// Writes `bytes` to `path` so that readers see the old file or the new one, never a mix.
+// On failure the temporary file is removed and the target is left as it was; the error is
+// a French message naming the file.
+std::expected<void, std::string> atomic_write(const std::filesystem::path& path,
+                                              std::string_view bytes,
+                                              const AtomicWriteOptions& options = {});
+
+}  // namespace elvarin
+
+#endif  // ELVARIN_COMMON_ATOMIC_WRITE_H_

@@ -1,0 +1,84 @@
+// The one regular-expression layer of the tree.
+//
+// Two engines: RE2, linear-time, tried first; PCRE2 (UTF, UCP, JIT, a match limit) for what
+// RE2 cannot run: look-around, back-references, Unicode word boundaries. Matching is
+// Unicode-aware with both: on the RE2 side, \w \d \s and their negations are rewritten to
+// Unicode classes (letters, numbers and "_"; decimal digits; white space), and a pattern
+// with \b or \B goes to PCRE2. Positions are byte offsets into UTF-8 text; texts given to
+// the match functions must be valid UTF-8.
+#ifndef ELVARIN_COMMON_REGEX_H_
+#define ELVARIN_COMMON_REGEX_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace elvarin::regex {
+
+// One capture group of a match: byte offsets, or kAbsent for both when the group did
+// not take part in the match.
+struct Span {
+  static constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+  std::size_t start = kAbsent;
+  std::size_t end = kAbsent;
+  bool present() const { return start != kAbsent; }
+};
+
+enum class Engine : std::uint8_t { Linear, Backtracking };
+
+struct Limits {
+  // Memory for the linear engine's compiled program and its lazy DFA cache.
+  std::int64_t linear_max_mem = 64 << 20;
+  // Backtracking steps per match attempt; reaching it counts as no match.
+  std::uint32_t backtrack_limit = 1'000'000;
+};
+
+class Regex {
+ public:
+  // The linear engine only; an error when it cannot run the pattern.
+  static std::expected<Regex, std::string> linear(std::string_view pattern, const Limits& limits = {});
+  // The backtracking engine only.
+  static std::expected<Regex, std::string> backtracking(std::string_view pattern, const Limits& limits = {});
+  // Linear when it accepts the pattern, else backtracking; the error is the latter's.
+  static std::expected<Regex, std::string> compile(std::string_view pattern, const Limits& limits = {});
+
+  Regex(Regex&&) noexcept;
+  Regex& operator=(Regex&&) noexcept;
+  ~Regex();
+
+  Engine engine() const;
+  // Number of capture groups, group 0 not counted.
+  std::size_t group_count() const;
+
+  // Whether the pattern matches anywhere in `text`.
+  bool search(std::string_view text) const;
+
+  // The leftmost match that starts at `pos` or later. The whole text is visible, so
+  // anchors, word boundaries and look-behind at `pos` see the real preceding characters.
+  // On success `groups` holds group_count() + 1 spans, group 0 first.
+  bool find_at(std::string_view text, std::size_t pos, std::vector<Span>& groups) const;
+
+  // Length of the match that starts exactly at the beginning of `text`, if any.
+  std::optional<std::size_t> match_prefix(std::string_view text) const;
+
+ private:
+  struct Impl;
+  explicit Regex(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+// The pattern rewritten for the linear engine with Unicode classes, or nullopt when the
+// linear engine cannot express it (\b, \B, a negated class shorthand inside brackets, \Q).
+std::optional<std::string> unicode_for_linear(std::string_view pattern);
+
+// `text` with every regular-expression metacharacter escaped.
+std::string escape(std::string_view text);
+
+}  // namespace elvarin::regex
+
+#endif  // ELVARIN_COMMON_REGEX_H_

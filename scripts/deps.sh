@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the build and the tests need. Idempotent and quiet
+# when everything is already there. Extra packages may be given as arguments.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config python3
+  libicu-dev libre2-dev libpcre2-dev nlohmann-json3-dev libsqlite3-dev zlib1g-dev libfmt-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  "$@"
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then
+    sudo="sudo"
+  else
+    echo "Paquets manquants : ${missing[*]} (droits d'administration nécessaires pour les installer)" >&2
+    exit 1
+  fi
+fi
+echo "Installation des paquets : ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,229 @@
+#include "spell/pystr.h"
+
+#include <unicode/uchar.h>
+#include <unicode/ucasemap.h>
+#include <unicode/ustring.h>
+
+#include <cstdlib>
+
+#include "common/utf8.h"
+
+namespace elvarin::spell::pystr {
+namespace {
+
+bool is_ascii_upper(char32_t c) { return c >= 'A' && c <= 'Z'; }
+bool is_ascii_lower(char32_t c) { return c >= 'a' && c <= 'z'; }
+
+UCaseMap* open_case_map(uint32_t options) {
+  UErrorCode err = U_ZERO_ERROR;
+  UCaseMap* m = ucasemap_open("", options, &err);
+  if (U_FAILURE(err)) std::abort();
+  return m;
+}
+
+// The root-locale case mapper for lower and upper case, shared read-only; never freed.
+UCaseMap* case_map() {
+  static UCaseMap* map = open_case_map(0);
+  return map;
+}
+
+// Title-casing keeps state in its mapper, so each thread has its own. The whole text is
+// one character here: title-case it as one word, without lower-casing anything.
+UCaseMap* title_map() {
+  struct Owner {
+    UCaseMap* map = open_case_map(U_TITLECASE_WHOLE_STRING | U_TITLECASE_NO_LOWERCASE |
+                                  U_TITLECASE_NO_BREAK_ADJUSTMENT);
+    ~Owner() { ucasemap_close(map); }
+  };
+  thread_local Owner owner;
+  return owner.map;
+}
+
+using Mapper = int32_t (*)(UCaseMap*, char*, int32_t, const char*, int32_t, UErrorCode*);
+
+std::string map_utf8(Mapper fn, UCaseMap* map, std::string_view text) {
+  std::string out(text.size() + 8, '\0');
+  for (;;) {
+    UErrorCode err = U_ZERO_ERROR;
+    const int32_t n = fn(map, out.data(), static_cast<int32_t>(out.size()), text.data(),
+                         static_cast<int32_t>(text.size()), &err);
+    if (err == U_BUFFER_OVERFLOW_ERROR) {
+      out.resize(static_cast<std::size_t>(n));
+      continue;
+    }
+    if (U_FAILURE(err)) return std::string(text);
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+  }
+}
+
+int32_t to_lower(UCaseMap* m, char* d, int32_t cap, const char* s, int32_t n, UErrorCode* e) {
+  return ucasemap_utf8ToLower(m, d, cap, s, n, e);
+}
+int32_t to_upper(UCaseMap* m, char* d, int32_t cap, const char* s, int32_t n, UErrorCode* e) {
+  return ucasemap_utf8ToUpper(m, d, cap, s, n, e);
+}
+int32_t to_title(UCaseMap* m, char* d, int32_t cap, const char* s, int32_t n, UErrorCode* e) {
+  return ucasemap_utf8ToTitle(m, d, cap, s, n, e);
+}
+
+std::string ascii_map(std::string_view text, bool to_up) {
+  std::string out(text);
+  for (char& ch : out) {
+    if (to_up && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+    if (!to_up && ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
+  }
+  return out;
+}
+
+// First character of a non-empty text and its byte length.
+utf8::Decoded first_char(std::string_view text) { return utf8::decode_valid(text, 0); }
+
+}  // namespace
+
+bool char_isword(char32_t c) {
+  if (c < 0x80) return is_ascii_upper(c) || is_ascii_lower(c) || (c >= '0' && c <= '9') || c == '_';
+  const auto mask = U_GET_GC_MASK(static_cast<UChar32>(c));
+  return (mask & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
+}
+
+bool char_isalpha(char32_t c) {
+  if (c < 0x80) return is_ascii_upper(c) || is_ascii_lower(c);
+  return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_L_MASK) != 0;
+}
+
+bool char_isdigit(char32_t c) {
+  if (c < 0x80) return c >= '0' && c <= '9';
+  const auto type = u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_NUMERIC_TYPE);
+  return type == U_NT_DECIMAL || type == U_NT_DIGIT;
+}
+
+bool char_isupper(char32_t c) {
+  if (c < 0x80) return is_ascii_upper(c);
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE);
+}
+
+bool char_islower(char32_t c) {
+  if (c < 0x80) return is_ascii_lower(c);
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE);
+}
+
+bool char_istitle(char32_t c) {
+  return c >= 0x80 && u_charType(static_cast<UChar32>(c)) == U_TITLECASE_LETTER;
+}
+
+void char_title(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(is_ascii_lower(c) ? c - 32 : c));
+    return;
+  }
+  out += map_utf8(to_title, title_map(), utf8::encode(c));
+}
+
+std::string lower(std::string_view text) {
+  if (utf8::is_ascii(text)) return ascii_map(text, false);
+  return map_utf8(to_lower, case_map(), text);
+}
+
+std::string upper(std::string_view text) {
+  if (utf8::is_ascii(text)) return ascii_map(text, true);
+  return map_utf8(to_upper, case_map(), text);
+}
+
+std::string capitalize(std::string_view text) {
+  if (text.empty()) return {};
+  const auto [c, len] = first_char(text);
+  std::string out;
+  char_title(c, out);
+  const std::string_view rest = text.substr(len);
+  if (rest.find("\xCE\xA3") == std::string_view::npos) {  // no capital sigma
+    out += lower(rest);
+    return out;
+  }
+  // Lower-case the whole text so that the final-sigma rule sees the first character.
+  const std::string whole = lower(text);
+  const std::string first = lower(text.substr(0, len));
+  if (whole.starts_with(first)) {
+    out.append(whole, first.size());
+  } else {
+    out.append(whole, utf8::decode_valid(whole, 0).len);
+  }
+  return out;
+}
+
+std::string lower_first(std::string_view text) {
+  if (text.empty()) return {};
+  const std::size_t len = first_char(text).len;
+  return lower(text.substr(0, len)).append(text.substr(len));
+}
+
+std::string upper_first(std::string_view text) {
+  if (text.empty()) return {};
+  const std::size_t len = first_char(text).len;
+  return upper(text.substr(0, len)).append(text.substr(len));
+}
+
+bool first_isdigit(std::string_view text) { return !text.empty() && char_isdigit(first_char(text).cp); }
+
+bool first_isupper(std::string_view text) { return !text.empty() && char_isupper(first_char(text).cp); }
+
+bool istitle(std::string_view text) {
+  bool previous_cased = false, seen_cased = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto [c, len] = utf8::decode_valid(text, i);
+    i += len;
+    if (char_isupper(c) || char_istitle(c)) {
+      if (previous_cased) return false;
+      previous_cased = seen_cased = true;
+    } else if (char_islower(c)) {
+      if (!previous_cased) return false;
+      previous_cased = seen_cased = true;
+    } else {
+      previous_cased = false;
+    }
+  }
+  return seen_cased;
+}
+
+bool isupper(std::string_view text) {
+  bool seen_upper = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto [c, len] = utf8::decode_valid(text, i);
+    i += len;
+    if (char_islower(c) || char_istitle(c)) return false;
+    if (char_isupper(c)) seen_upper = true;
+  }
+  return seen_upper;
+}
+
+std::uint64_t byte_offset(std::string_view text, std::uint64_t index) {
+  if (utf8::is_ascii(text)) return std::min<std::uint64_t>(index, text.size());
+  std::size_t pos = 0;
+  for (std::uint64_t i = 0; i < index && pos < text.size(); ++i)
+    pos += utf8::sequence_length(static_cast<unsigned char>(text[pos]));
+  return std::min(pos, text.size());
+}
+
+std::int64_t find(std::string_view text, std::string_view needle) {
+  const std::size_t at = text.find(needle);
+  if (at == std::string_view::npos) return -1;
+  return static_cast<std::int64_t>(utf8::count_chars(text.substr(0, at)));
+}
+
+std::string_view slice(std::string_view text, std::optional<std::int64_t> start,
+                       std::optional<std::int64_t> end) {
+  const auto count = static_cast<std::int64_t>(utf8::is_ascii(text) ? text.size() : utf8::count_chars(text));
+  auto resolve = [count](std::optional<std::int64_t> v, std::int64_t absent) {
+    if (!v) return absent;
+    if (*v < 0) return std::max<std::int64_t>(*v + count, 0);
+    return std::min(*v, count);
+  };
+  const std::int64_t s = resolve(start, 0);
+  const std::int64_t e = resolve(end, count);
+  if (s >= e) return text.substr(0, 0);
+  const auto b = byte_offset(text, static_cast<std::uint64_t>(s));
+  const auto f = byte_offset(text, static_cast<std::uint64_t>(e));
+  return text.substr(b, f - b);
+}
+
+}  // namespace elvarin::spell::pystr
