@@ -1,0 +1,36 @@
+// Mail pre-send checks: signs that the writer forgot a recipient, a subject, an announced
+// attachment, or greets someone who is not among the recipients.
+#ifndef ELVARIN_CORE_ANTI_OUBLI_H_
+#define ELVARIN_CORE_ANTI_OUBLI_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/mail.h"
+
+namespace elvarin::core::anti_oubli {
+
+// At most one alert of each kind, in the order: missing_recipient, empty_subject,
+// missing_attachment, greeting_name.
+std::vector<Alert> check(const Message& message);
+
+// The body's lines without the quoted ones (first non-blank character ">").
+std::vector<std::string_view> own_text(std::string_view body);
+std::string own_text_joined(std::string_view body);
+
+// The first phrase of `text` that announces an attachment.
+std::optional<std::string> attachment_mention(std::string_view text);
+
+// Lower case (full mapping), accents of Latin letters removed, ’ turned into '.
+std::string fold(std::string_view text);
+
+// Whether the last word of the text before a full stop is a known abbreviation.
+bool is_abbreviation(std::string_view before_stop);
+
+std::optional<Alert> greeting_name(const Message& message);
+
+}  // namespace elvarin::core::anti_oubli
+
+#endif  // ELVARIN_CORE_ANTI_OUBLI_H_

@@ -1,0 +1,23 @@
+// Small Unicode text helpers of the engine: white space, trimming, folding.
+#ifndef ELVARIN_CORE_TEXT_UTIL_H_
+#define ELVARIN_CORE_TEXT_UTIL_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace elvarin::core {
+
+// The Unicode White_Space property.
+bool is_white_space(char32_t c);
+
+std::string_view trim(std::string_view text);
+std::string_view trim_end(std::string_view text);
+bool is_blank(std::string_view text);
+
+// Maximal runs of characters that are not white space.
+std::vector<std::string_view> split_white_space(std::string_view text);
+
+}  // namespace elvarin::core
+
+#endif  // ELVARIN_CORE_TEXT_UTIL_H_
