@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/utf8.h"
 #include "spell/pystr.h"
 #include "spell/word_classes.h"
 
@@ -341,7 +342,10 @@ Split split(std::string_view word) {
   return out;
 }
 
-bool is_valid_sugg(std::string_view sugg, const MorphTest& has_morph) {
+bool is_valid_sugg(std::string_view suggestion, const MorphTest& has_morph) {
+  // The character-indexed helpers need valid UTF-8.
+  const std::string repaired = utf8::is_valid(suggestion) ? std::string() : utf8::decode_lossy(suggestion);
+  const std::string_view sugg = repaired.empty() ? suggestion : std::string_view(repaired);
   if (sugg.size() >= 2 && (sugg.ends_with("è") || sugg.ends_with("È"))) return false;
   if (sugg.find(kApostrophe) == std::string_view::npos) return true;
   if (sugg.size() < 4) return true;
@@ -376,8 +380,8 @@ std::optional<std::string_view> get_tag_labels(std::string_view tag) {
 
 std::string readable_morph(std::string_view morphology) {
   if (morphology.empty()) return "mot inconnu";
-  std::string m = morphology.find(":V") != std::string_view::npos ? strip_verb_flags(morphology)
-                                                                  : std::string(morphology);
+  std::string m = utf8::is_valid(morphology) ? std::string(morphology) : utf8::decode_lossy(morphology);
+  if (m.find(":V") != std::string::npos) m = strip_verb_flags(m);
   // A past participle names its verb after the lemma rather than among the tags.
   std::string verb_tag;
   if (m.find(":Q") != std::string::npos) {

@@ -98,6 +98,8 @@ bool is_word_letter(char32_t c) {
   return (c != U'_' && is_word_char(c)) || (c >= 0x300 && c <= 0x36F);
 }
 
+bool is_underscore(char32_t c) { return c == U'_'; }
+
 bool is_symbol(char32_t c) {
   return (c >= 0x2600 && c <= 0x27BF) || (c >= 0x1F650 && c <= 0x1F67F) || (c >= 0x1F700 && c <= 0x1F8FF);
 }
@@ -215,7 +217,7 @@ class Tokenizer::Scan {
   void run() {
     std::size_t pos = 0;
     for (;;) {
-      pos = skip_spaces(pos);
+      pos = run_of<word_classes::is_space>(pos);
       if (pos >= text_.size()) return;
       const utf8::Decoded c = utf8::decode_valid(text_, pos);
       const auto& entries = tok_.patterns_;
@@ -244,24 +246,16 @@ class Tokenizer::Scan {
   std::size_t next(std::size_t pos) const { return pos + utf8::sequence_length(static_cast<unsigned char>(text_[pos])); }
   bool char_is(std::size_t pos, char32_t c) const { return pos < text_.size() && at(pos) == c; }
 
-  std::size_t skip_spaces(std::size_t pos) const {
+  // End of the run of characters from `pos` that satisfy `pred`.
+  template <bool (*pred)(char32_t)>
+  std::size_t run_of(std::size_t pos) const {
     while (pos < text_.size()) {
       const auto b = static_cast<unsigned char>(text_[pos]);
       if (b < 0x80) {
-        if (!word_classes::is_space(b)) break;
+        if (!pred(b)) break;
         ++pos;
         continue;
       }
-      const utf8::Decoded c = utf8::decode_valid(text_, pos);
-      if (!word_classes::is_space(c.cp)) break;
-      pos += c.len;
-    }
-    return pos;
-  }
-
-  template <class Pred>
-  std::size_t run_of(std::size_t pos, Pred pred) const {
-    while (pos < text_.size()) {
       const utf8::Decoded c = utf8::decode_valid(text_, pos);
       if (!pred(c.cp)) break;
       pos += c.len;
@@ -295,9 +289,9 @@ class Tokenizer::Scan {
       case TokenKind::Word:
         return word(pos);
       case TokenKind::Underscore:
-        return run_of(pos, [](char32_t ch) { return ch == U'_'; }) - pos;
+        return run_of<is_underscore>(pos) - pos;
       case TokenKind::Emoji:
-        return run_of(pos, is_emoji) - pos;
+        return run_of<is_emoji>(pos) - pos;
       case TokenKind::Punc:
       case TokenKind::Sign:
       case TokenKind::Symbol:
@@ -317,10 +311,10 @@ class Tokenizer::Scan {
 
   // Digits, then "." or "," and digits; the first run alone only in French.
   std::size_t number(std::size_t pos) const {
-    const std::size_t end = run_of(pos, word_classes::is_digit);
+    const std::size_t end = run_of<word_classes::is_digit>(pos);
     if (end == pos) return 0;
     if (end < text_.size() && (text_[end] == '.' || text_[end] == ',')) {
-      const std::size_t decimals = run_of(end + 1, word_classes::is_digit);
+      const std::size_t decimals = run_of<word_classes::is_digit>(end + 1);
       if (decimals > end + 1) return decimals - pos;
     }
     return tok_.french_ ? end - pos : 0;
@@ -328,13 +322,13 @@ class Tokenizer::Scan {
 
   // Runs of word letters joined by one apostrophe, grave accent or hyphen.
   std::size_t word(std::size_t pos) const {
-    std::size_t end = run_of(pos, is_word_letter);
+    std::size_t end = run_of<is_word_letter>(pos);
     if (end == pos) return 0;
     while (end < text_.size()) {
       const char32_t sep = at(end);
       if (sep != U'\'' && sep != U'-' && sep != U'`' && sep != U'’') break;
       const std::size_t part = next(end);
-      const std::size_t part_end = run_of(part, is_word_letter);
+      const std::size_t part_end = run_of<is_word_letter>(part);
       if (part_end == part) break;
       end = part_end;
     }
@@ -380,12 +374,12 @@ class Tokenizer::Scan {
   bool link_possible(std::size_t pos) {
     if (scheme_at(pos)) return true;
     if (pos < link_run_end_) return link_run_viable_;
-    const std::size_t end = run_of(pos, is_word_char);
+    const std::size_t end = run_of<is_word_char>(pos);
     link_run_end_ = end;
     link_run_viable_ = false;
     if (!(char_is(end, U'@') || char_is(end, U'.'))) return false;
     const std::size_t second = end + 1;
-    const std::size_t second_end = run_of(second, is_word_char);
+    const std::size_t second_end = run_of<is_word_char>(second);
     std::size_t count = 0;
     for (std::size_t p = second; p < second_end && count < 2; p = next(p)) ++count;
     if (count < 2 || !(char_is(second_end, U'@') || char_is(second_end, U'.'))) return false;

@@ -77,7 +77,7 @@ TEST(LexgraphFr, IsValidSugg) {
       {"qu’il", true, false},   {"’", true, false},      {"d'ami", true, false},    {"d’avoir", true, true},
       {"D’avion", true, true},  {"d’aime", false, true}, {"n’aime", true, true},    {"S’ami", false, true},
       {"j’aime", true, true},   {"j’ami", false, true},  {"c’est", true, true},     {"C’ami", false, true},
-      {"d’xyz", false, true},   {"é’ami", true, false},
+      {"d’xyz", false, true},   {"é’ami", true, false},  {"d’\xE2", false, true},  {"\xC3", true, false},
   };
   for (const auto& c : cases) {
     checker.asked.clear();
@@ -148,6 +148,7 @@ TEST(LexgraphFr, ReadableMorph) {
       {">Paris/:MP:e:i#C/*", " nom propre, épicène invariable : cité"},
       {">finir/:V2_i_n_____:Q:m:p/*", " participe passé, masculin pluriel [finir :  verbe (2ᵉ gr.)]"},
       {">faire/:V3_:P/*", " verbe (3ᵉ gr.), participe présent, [faire]"},
+      {">x/:N\xFF", " [:N\uFFFD]?"},  // ill-formed bytes are repaired, never read past
   };
   for (const auto& c : cases) EXPECT_EQ(readable_morph(c.morph), c.want) << c.morph;
 }

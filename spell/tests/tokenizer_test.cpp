@@ -16,18 +16,18 @@ namespace {
 
 using K = TokenKind;
 
-struct Piece {
+struct TextKind {
   std::string value;
   TokenKind kind;
-  friend bool operator==(const Piece&, const Piece&) = default;
+  friend bool operator==(const TextKind&, const TextKind&) = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Piece& p) {
+std::ostream& operator<<(std::ostream& os, const TextKind& p) {
   return os << "{\"" << p.value << "\", " << static_cast<int>(p.kind) << "}";
 }
 
-std::vector<Piece> pieces(const Tokenizer& tok, std::string_view text) {
-  std::vector<Piece> out;
+std::vector<TextKind> texts_and_kinds(const Tokenizer& tok, std::string_view text) {
+  std::vector<TextKind> out;
   for (const Token& t : tok.gen_tokens(text, false)) out.push_back({t.value, t.kind});
   return out;
 }
@@ -101,7 +101,7 @@ TEST(Tokenizer, WorkedSentence) {
 TEST(Tokenizer, FrenchKinds) {
   struct Case {
     std::string text;
-    std::vector<Piece> want;
+    std::vector<TextKind> want;
   } cases[] = {
       // Words, elisions and apostrophes.
       {"aujourd’hui porte-monnaie", {{"aujourd’hui", K::Word}, {"porte-monnaie", K::Word}}},
@@ -150,7 +150,7 @@ TEST(Tokenizer, FrenchKinds) {
       // Spaces: no-break, narrow no-break, line feed, tab.
       {"a\u00A0b\u202Fc\nd\te", {{"a", K::Word}, {"b", K::Word}, {"c", K::Word}, {"d", K::Word}, {"e", K::Word}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(pieces(french(), c.text), c.want) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(texts_and_kinds(french(), c.text), c.want) << c.text;
 }
 
 TEST(Tokenizer, DefaultList) {
@@ -160,14 +160,14 @@ TEST(Tokenizer, DefaultList) {
   EXPECT_FALSE(Tokenizer("fr-CA").french());
   struct Case {
     std::string text;
-    std::vector<Piece> want;
+    std::vector<TextKind> want;
   } cases[] = {
       {"123 1er", {{"123", K::Word}, {"1er", K::Word}}},
       {"3,5 10h30", {{"3,5", K::Num}, {"10h30", K::Hour}}},
       {"l’homme", {{"l’homme", K::Word}}},
       {"3.", {{"3", K::Word}, {".", K::Punc}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(pieces(standard(), c.text), c.want) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(texts_and_kinds(standard(), c.text), c.want) << c.text;
 }
 
 TEST(Tokenizer, CombiningAccentFoldedWithSourceOffsets) {
@@ -237,8 +237,8 @@ TEST(Tokenizer, LongTextsMakeFewTokens) {
 }
 
 // Reference tokenizer: every entry by its compiled pattern, at every position, no shortcut.
-std::vector<Piece> reference(const Tokenizer& tok, std::string_view text) {
-  std::vector<Piece> out;
+std::vector<TextKind> reference(const Tokenizer& tok, std::string_view text) {
+  std::vector<TextKind> out;
   std::size_t pos = 0;
   while (pos < text.size()) {
     const auto c = utf8::decode_valid(text, pos);
@@ -254,15 +254,15 @@ std::vector<Piece> reference(const Tokenizer& tok, std::string_view text) {
     }
     EXPECT_GT(len, 0u) << text.substr(pos, 20);
     if (len == 0) return out;
-    Piece p{std::string(text.substr(pos, len)), kind};
+    TextKind p{std::string(text.substr(pos, len)), kind};
     out.push_back(p);
     pos += len;
   }
   return out;
 }
 
-std::vector<Piece> raw_pieces(const Tokenizer& tok, std::string_view text) {
-  std::vector<Piece> out;
+std::vector<TextKind> source_texts_and_kinds(const Tokenizer& tok, std::string_view text) {
+  std::vector<TextKind> out;
   for (const Token& t : tok.gen_tokens(text, false)) out.push_back({std::string(text.substr(t.start, t.end - t.start)), t.kind});
   return out;
 }
@@ -287,7 +287,7 @@ TEST(Tokenizer, DirectRecognizersAndTestsAgreeWithThePatterns) {
   ASSERT_GT(lines.size(), 100u) << "corpus missing";
   for (const Tokenizer* tok : {&french(), &standard()}) {
     for (const auto& line : lines) {
-      ASSERT_EQ(raw_pieces(*tok, line), reference(*tok, line)) << line;
+      ASSERT_EQ(source_texts_and_kinds(*tok, line), reference(*tok, line)) << line;
     }
   }
 }
