@@ -71,7 +71,8 @@ class Tokenizer {
   ~Tokenizer();
 
   // The tokens of `text` in text order, with the "<start>" and "<end>" markers when asked.
-  // Tokens never overlap, cover every non-space character and are numbered without gaps.
+  // Tokens never overlap, cover every non-space character and are numbered without gaps;
+  // spaces occur inside HTML tags and Windows paths ("C:\\Program Files") only.
   // Safe to call from many threads at once. An ill-formed UTF-8 byte becomes an Other token
   // of its own, valued U+FFFD; no pattern reaches across it.
   std::vector<Token> gen_tokens(std::string_view text, bool with_markers) const;
@@ -92,7 +93,6 @@ class Tokenizer {
   std::vector<PatternEntry> patterns_;
   std::unique_ptr<Slot[]> compiled_;
   std::array<std::uint32_t, 128> ascii_starts_{};  // per ASCII character, the entries it may start
-
 };
 
 }  // namespace elvarin::spell::tokenizer
