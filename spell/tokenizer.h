@@ -72,7 +72,7 @@ class Tokenizer {
 
   // The tokens of `text` in text order, with the "<start>" and "<end>" markers when asked.
   // Tokens never overlap, cover every non-space character and are numbered without gaps;
-  // spaces occur inside HTML tags and Windows paths ("C:\\Program Files") only.
+  // spaces occur inside HTML tags and Windows paths ("C:\Program Files") only.
   // Safe to call from many threads at once. An ill-formed UTF-8 byte becomes an Other token
   // of its own, valued U+FFFD; no pattern reaches across it.
   std::vector<Token> gen_tokens(std::string_view text, bool with_markers) const;
