@@ -1,0 +1,110 @@
+#include "spell/word_classes.h"
+
+#include <fmt/format.h>
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace elvarin::spell::word_classes {
+namespace {
+
+struct Range {
+  char32_t first;
+  char32_t last;
+};
+
+struct Collector {
+  std::uint32_t category_mask;
+  std::vector<Range> ranges;
+};
+
+// Appends the characters [start, limit) when their category is wanted, joining neighbours.
+UBool collect(const void* context, UChar32 start, UChar32 limit, UCharCategory type) {
+  auto* c = static_cast<Collector*>(const_cast<void*>(context));
+  if ((U_MASK(type) & c->category_mask) == 0) return true;
+  const auto first = static_cast<char32_t>(start);
+  const auto last = static_cast<char32_t>(limit - 1);
+  if (!c->ranges.empty() && c->ranges.back().last + 1 == first) c->ranges.back().last = last;
+  else c->ranges.push_back({first, last});
+  return true;
+}
+
+// Adds [first, last] to sorted, disjoint ranges, joining what touches or overlaps.
+void add_range(std::vector<Range>& ranges, char32_t first, char32_t last) {
+  std::vector<Range> out;
+  out.reserve(ranges.size() + 1);
+  bool placed = false;
+  for (const Range& r : ranges) {
+    if (r.last + 1 < first) {
+      out.push_back(r);
+    } else if (last + 1 < r.first) {
+      if (!placed) out.push_back({first, last});
+      placed = true;
+      out.push_back(r);
+    } else {
+      first = std::min(first, r.first);
+      last = std::max(last, r.last);
+    }
+  }
+  if (!placed) out.push_back({first, last});
+  ranges = std::move(out);
+}
+
+std::string format_ranges(const std::vector<Range>& ranges) {
+  std::string out;
+  for (const Range& r : ranges) {
+    if (r.first == r.last) fmt::format_to(std::back_inserter(out), "\\x{{{:X}}}", static_cast<std::uint32_t>(r.first));
+    else
+      fmt::format_to(std::back_inserter(out), "\\x{{{:X}}}-\\x{{{:X}}}", static_cast<std::uint32_t>(r.first),
+                     static_cast<std::uint32_t>(r.last));
+  }
+  return out;
+}
+
+std::vector<Range> ranges_of(std::uint32_t category_mask) {
+  Collector c{category_mask, {}};
+  u_enumCharTypes(collect, &c);
+  return c.ranges;
+}
+
+}  // namespace
+
+std::string_view word_class() {
+  // Leaked on purpose: threads that outlive main() may still read it.
+  static const std::string& text = *std::make_unique<std::string>([] {
+    auto ranges = ranges_of(U_GC_L_MASK | U_GC_N_MASK);
+    add_range(ranges, U'_', U'_');
+    return format_ranges(ranges);
+  }()).release();
+  return text;
+}
+
+std::string_view word_letters_class() {
+  static const std::string& text = *std::make_unique<std::string>([] {
+    auto ranges = ranges_of(U_GC_L_MASK | U_GC_N_MASK);
+    add_range(ranges, 0x300, 0x36F);
+    return format_ranges(ranges);
+  }()).release();
+  return text;
+}
+
+std::string_view digit_class() {
+  static const std::string& text = *std::make_unique<std::string>(format_ranges(ranges_of(U_GC_ND_MASK))).release();
+  return text;
+}
+
+bool is_space(char32_t c) {
+  if (c <= 0x20) return (c >= 0x9 && c <= 0xD) || c >= 0x1C;
+  return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
+         c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+bool is_digit(char32_t c) {
+  if (c < 0x80) return c >= '0' && c <= '9';
+  return u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER;
+}
+
+}  // namespace elvarin::spell::word_classes
