@@ -292,7 +292,7 @@ class GraphCompiler:
             slots.append((slot, self.keys["cond"].prefix, "graphcond", _set_cond))
         kind = a.kind
         if kind in "-~/!&":
-            start, end, sb, eb = action_positions(a.pos, refmap)
+            start, end, sb, eb = action_positions(a.pos, refmap, a.where)
         if kind == "=":
             c = comp.expr_compiler(E.GRAPH_DA, a.where, refmap=refmap)
             codes = c.da_steps(a.what[1])
@@ -353,7 +353,7 @@ def graph_template(text, refmap, where):
     """A message or suggestion template with its references turned to the variant's."""
     def repl(m):
         ref = m.group(1)
-        code = refmap(ref, template=True)
+        code = refmap(ref, template=True, where=where)
         return "\\" + code
     return GRAPH_TEMPLATE_REF.sub(repl, text)
 
@@ -398,8 +398,8 @@ def make_refmap(branch, n_written, present, absent, steps):
     pos_of = {w: i for i, w in enumerate(present)}  # 0-based position in the variant
     count = len(present)
 
-    def refmap(code, template=False, position=False):
-        where = branch.where
+    def refmap(code, template=False, position=False, where=None):
+        where = where or branch.where
         if code == "0":
             if position:
                 raise where.error("la position \\0 est hors de la correspondance")
@@ -435,10 +435,11 @@ def make_refmap(branch, n_written, present, absent, steps):
     return refmap
 
 
-def action_positions(pos, refmap):
+def action_positions(pos, refmap, where):
     """Stored (start, end, start boundary, end boundary) of an action, whole match by default."""
     start, sb, end, eb = pos if pos is not None else (1, "<", -1, ">")
-    return int(refmap(str(start), position=True)), int(refmap(str(end), position=True)), sb, eb
+    return (int(refmap(str(start), position=True, where=where)),
+            int(refmap(str(end), position=True, where=where)), sb, eb)
 
 
 # --- the graph ---------------------------------------------------------------------------

@@ -361,7 +361,7 @@ class Compiler:
     # ----- leaves
     def _ref(self, code):
         if self.ctx in GRAPH:
-            return Val("tok", self.refmap(code))
+            return Val("tok", self.refmap(code, where=self.where))
         if code.startswith(("-", "+", "<")):
             raise self.err(f"\\{code} : dans une règle d’expression régulière, \\k désigne le groupe k")
         k = int(code)

@@ -63,6 +63,9 @@ def bracket_balance(line):
                 return depth
             i = end + len(closing)
             continue
+        if c == "\\":
+            i += 2
+            continue
         if c == "(":
             depth += 1
         elif c == ")":

@@ -46,6 +46,11 @@ def read_lines(path, text, offset):
             if "\t" in body[:indent + 1]:
                 raise Where(rel, no).error("tabulation dans l’indentation : indentez avec des espaces")
             pending = Line(Where(rel, no), indent, body.strip(), offset + no)
+            if pending.text.startswith("motif"):
+                # A token pattern is one line: its bare patterns may hold parentheses.
+                lines.append(pending)
+                pending = None
+                continue
         else:
             if not stripped:
                 continue
@@ -368,15 +373,23 @@ def _signed(s):
 
 
 def split_line_id(text, where, suffixes):
-    """Splits a trailing « #357p » off a header; returns (rest, line id or None)."""
-    parts = text.rsplit(None, 1)
-    if len(parts) == 2 and parts[1].startswith("#") and parts[1][1:2].isdigit():
-        lid = parts[1]
-        digits = lid[1:].rstrip("ps")
-        if not digits.isdigit() or lid[1 + len(digits):] not in suffixes:
-            raise where.error(f"identifiant de ligne « {lid} » mal formé")
-        return parts[0], lid
-    return text, None
+    """Takes a « #357p » word out of a line; returns (rest, line id or None). Texts are
+    left alone, so a « # » inside quotes is never taken."""
+    words = text.split(" ")
+    found = None
+    rest = []
+    quoted = False
+    for w in words:
+        if not quoted and found is None and w.startswith("#") and w[1:2].isdigit():
+            digits = w[1:].rstrip("ps")
+            if not digits.isdigit() or w[1 + len(digits):] not in suffixes:
+                raise where.error(f"identifiant de ligne « {w} » mal formé")
+            found = w
+            continue
+        if w.count('"') % 2:
+            quoted = not quoted
+        rest.append(w)
+    return " ".join(rest), found
 
 
 class RuleBodyReader:
