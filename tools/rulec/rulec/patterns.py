@@ -23,6 +23,7 @@ _TRANSLATIONS = [
     (re.compile(r"\\[pP]\{[^}]*\}|\\[pP][A-Za-z]"), r"\\w"),
     (re.compile(r"\\x\{([0-9A-Fa-f]+)\}"), lambda m: "\\U%08x" % int(m.group(1), 16)),
     (re.compile(r"\(\?<([A-Za-z_]\w*)>"), r"(?P<\1>"),
+    (re.compile(r"\\k<([A-Za-z_]\w*)>"), r"(?P=\1)"),
     (re.compile(r"\\z"), r"\\Z"),
     (re.compile(r"\\h"), r"[ \\t]"),
     (re.compile(r"\\R"), r"(?:\\r\\n|\\n)"),

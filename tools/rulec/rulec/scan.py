@@ -29,21 +29,28 @@ def read_string(line, pos, where):
     return unescape(line[pos + 1:end]), end + 1
 
 
+def skip_text(line, i):
+    """When a text starts at line[i], the position after it (the end of the line when it
+    is not closed); otherwise None."""
+    if line.startswith('#"', i):
+        end = line.find('"#', i + 2)
+        return len(line) if end < 0 else end + 2
+    if line[i] == '"':
+        end = line.find('"', i + 1)
+        return len(line) if end < 0 else end + 1
+    return None
+
+
 def strip_comment(line):
     """The line without a trailing comment (« # » preceded by a space and followed by a
     space or the end of the line, outside texts)."""
-    i = 0
-    n = len(line)
+    i, n = 0, len(line)
     while i < n:
-        c = line[i]
-        if c == '"' or line.startswith('#"', i):
-            closing = '"#' if c == "#" else '"'
-            end = line.find(closing, i + (2 if c == "#" else 1))
-            if end < 0:
-                return line
-            i = end + len(closing)
+        after = skip_text(line, i)
+        if after is not None:
+            i = after
             continue
-        if c == "#" and (i == 0 or line[i - 1] in " \t") and (i + 1 == n or line[i + 1] in " \t"):
+        if line[i] == "#" and (i == 0 or line[i - 1] in " \t") and (i + 1 == n or line[i + 1] in " \t"):
             return line[:i].rstrip()
         i += 1
     return line
@@ -51,18 +58,13 @@ def strip_comment(line):
 
 def bracket_balance(line):
     """Open minus closed parentheses outside texts, for joining continued lines."""
-    depth = 0
-    i = 0
-    n = len(line)
+    depth, i, n = 0, 0, len(line)
     while i < n:
-        c = line[i]
-        if c == '"' or line.startswith('#"', i):
-            closing = '"#' if c == "#" else '"'
-            end = line.find(closing, i + (2 if c == "#" else 1))
-            if end < 0:
-                return depth
-            i = end + len(closing)
+        after = skip_text(line, i)
+        if after is not None:
+            i = after
             continue
+        c = line[i]
         if c == "\\":
             i += 2
             continue
