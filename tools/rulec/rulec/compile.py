@@ -47,6 +47,7 @@ class Compiler:
     def run(self):
         self.compile_options()
         self.check_passes()
+        self.check_infixes()
         base = self.out.base
         for name, _ in self.prog.paragraph:
             base.paragraph_groups.append(self.regex_group(self.prog.groups[name], "p"))
@@ -69,6 +70,13 @@ class Compiler:
         return self.out
 
     # ----- options
+    def check_infixes(self):
+        seen = {}
+        for g in self.prog.graphs.values():
+            if g.infix in seen:
+                raise g.where.error(f"préfixe « {g.infix} » déjà pris par le graphe « {seen[g.infix]} »")
+            seen[g.infix] = g.name
+
     def compile_options(self):
         prog, base = self.prog, self.out.base
         for opt in prog.options:
@@ -311,14 +319,20 @@ class GraphCompiler:
         elif kind == "~":
             act.what = self.string_part(a, refmap, slots, "tp")
             act.args = [start, end, bool(a.flag)]
+            check_pieces(act.what, start, end, a.where)
         elif kind == "/":
             tags = a.what[1]
+            if "" in tags.split("|"):
+                raise a.where.error(f"alternative vide dans les étiquettes « {tags} »")
             for tag in tags.split("|"):
                 comp.tags_set.add(tag)
             act.what = tags
             act.args = [start, end]
         elif kind in "!&":
             act.what = a.what[1] if a.what else ""
+            if kind == "!" and act.what:
+                for opt in act.what.split("|"):
+                    comp.check_option(opt, a.where)
             act.args = [start, end]
         self.comp_pending(act, slots)
 
@@ -335,6 +349,16 @@ class GraphCompiler:
         slot = alloc.add(body, a.pin, a.where)
         slots.append((slot, alloc.prefix, "graphstr", _set_what_fn))
         return ""
+
+
+def check_pieces(what, start, end, where):
+    """A rewrite of several tokens gives one piece per token, or the engine changes nothing."""
+    if what.startswith(("=", "\u2423")) or what in ("_", "*") or (start > 0) != (end > 0):
+        return
+    count = end - start + 1
+    pieces = what.count("|") + 1
+    if count > 1 and pieces != count:
+        raise where.error(f"réécriture de {count} jetons en {pieces} morceau(x) : séparez un texte par jeton avec « | »")
 
 
 def _set_cond(act, key):

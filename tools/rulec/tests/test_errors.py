@@ -2,7 +2,7 @@
 
 import unittest
 
-from helpers import build_texts, graph_rule, regex_rule
+from helpers import PASSES, build_texts, graph_rule, regex_rule
 from rulec.errors import RuleError
 
 EX = '\n  faute "{{a}}"\n  correct "b"\n'
@@ -92,6 +92,15 @@ class ErrorTest(unittest.TestCase):
         ("colon typo",
          {"g.rules": graph_rule('règle x\n  motif a\n    si g_morph(\\1, ":(:?3[sp]|Ov)")\n    -[1] "m."' + GEX)},
          "g.rules", 5, "(:?"),
+        ("rewrite pieces that do not fit the tokens",
+         {"g.rules": graph_rule('règle x\n  motif a b c\n    ~[1:3] → "\\1|\\2"' + GEX)}, "g.rules", 5, "3 jetons en 2"),
+        ("empty tag",
+         {"g.rules": graph_rule('règle x\n  motif a\n    / "_a_||_b_"' + GEX)}, "g.rules", 5, "alternative vide"),
+        ("unknown option of an immunity",
+         {"g.rules": graph_rule('règle x\n  motif a\n    ! "conf|zzz"' + GEX)}, "g.rules", 5, "option inconnue « zzz »"),
+        ("graph infix used twice",
+         {"h.rules": "graphe h g0\n", "passes.rules": PASSES.replace("g #1s", "g #1s, h #2s")},
+         "h.rules", 1, "préfixe « g0 »"),
         ("unknown directive", {"r.rules": "grammaire x\n"}, "r.rules", 1, "directive inconnue"),
         ("group in no pass", {"r.rules": "groupe r\n"}, "r.rules", 1, "placé dans aucune passe"),
         ("rule identifier used twice",
