@@ -1,7 +1,7 @@
 """From the declarations of the rule source to the image records and generated functions."""
 
-import itertools
 import re
+import unicodedata
 
 from . import expr as E
 from . import model as M
@@ -137,6 +137,8 @@ class Compiler:
                 raise g.where.error(f"graphe « {g.name} » placé dans aucune passe")
 
     def rule_id(self, rid, where):
+        if unicodedata.normalize("NFC", rid) != rid:
+            raise where.error(f"identifiant « {rid} » non composé : écrivez ses lettres accentuées en un caractère (NFC)")
         if rid in self.rule_ids:
             raise where.error(f"identifiant de règle « {rid} » déjà pris ({self.rule_ids[rid]})")
         self.rule_ids[rid] = where
@@ -483,6 +485,8 @@ def check_arcs(comp, branch):
                         lint(p, branch.where, morph)
             elif field == "tags":
                 comp.tags_read.append((key, branch.where))
+            if field in ("values", "lemmas", "phonetic") and unicodedata.normalize("NFC", key) != key:
+                raise branch.where.error(f"« {key} » non composé : les jetons sont en NFC et ne le trouveraient jamais")
 
 
 def build_graph(paths, graph):

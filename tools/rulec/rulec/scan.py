@@ -8,6 +8,7 @@ which keeps invisible spaces visible in the source: \\u00A0 (no-break space), \\
 """
 
 import re
+import unicodedata
 
 UNICODE_ESCAPE = re.compile(r"\\u([0-9A-Fa-f]{4})")
 
@@ -132,6 +133,8 @@ def tokenize(text, where, start=0):
                 i += len(op)
                 break
         else:
+            if unicodedata.category(c).startswith("M"):
+                raise where.error("lettre accentuée écrite en deux caractères : écrivez-la en un seul (NFC)")
             raise where.error(f"caractère inattendu « {c} »")
     toks.append(Tok("end", None, n))
     return toks
