@@ -8,7 +8,7 @@ from . import model as M
 from . import target as T
 from .errors import Where
 from .keys import KeyAllocator, Table
-from .patterns import PatTable, check_regex, lint
+from .patterns import PatTable, check_regex, compile_python, is_literal, lint
 from .typo import french_spaces
 
 GRAPH_TEMPLATE_REF = re.compile(r"\\(-?\d+)")
@@ -163,6 +163,8 @@ class Compiler:
             actions.append(self.regex_action(rule, a, k, groups))
             has_error |= a.kind == "-"
         self.add_examples(rule, rule.name, "paragraphe" if suffix == "p" else "phrase", options, has_error)
+        rule.sentence_pass = suffix == "s"
+        check_regex_examples(rule)
         return M.RegexRule(rule.pattern, rule.case_insensitive, line_id, rule.name, rule.priority, actions)
 
     def regex_action(self, rule, a, k, groups):
@@ -554,3 +556,55 @@ def _gap_pending(paths, item):
     p, i, g = item
     steps = paths[p][0]
     return i < len(steps) and steps[i][1] and g == 0
+
+
+# --- examples of regular-expression rules ----------------------------------------------
+
+# Characters that the checker normalises before the sentence pass (positions would move).
+_NORMALISED = ("\u2010", "\u2011", "'", "\u00a0", "\u202f", "@@")
+
+
+def check_regex_examples(rule):
+    """The pattern must find a faulty example's span on the group of one of its error
+    actions, and, for a rule whose error actions have no condition, nothing in a correct
+    example. Earlier rewrites of the pass are not applied, and a sentence-pass example
+    that holds characters the checker normalises is not checked."""
+    errors = [a for a in rule.actions if a.kind == "-"]
+    if not errors:
+        return
+    rx = None if is_literal(rule.pattern) else compile_python(rule.pattern)
+    for x in rule.examples:
+        if rule.sentence_pass and any(c in x.text for c in _NORMALISED):
+            continue
+        spans = set()
+        for m in _matches(rule.pattern, rx, x.text):
+            for a in errors:
+                g = a.pos
+                if g <= (rx.groups if rx else 0) and m.start(g) >= 0:
+                    spans.add((len(x.text[:m.start(g)].encode()), len(x.text[:m.end(g)].encode()),
+                               a.cond is None))
+        if x.bad and not any((s0, e0) == x.span for s0, e0, _ in spans):
+            raise x.where.error("exemple « faute » : le motif de la règle ne trouve pas le passage marqué")
+        if not x.bad and any(unconditioned for _, _, unconditioned in spans):
+            raise x.where.error("exemple « correct » : le motif de la règle y trouve une faute sans condition")
+
+
+class _LiteralMatch:
+    def __init__(self, start, end):
+        self._s, self._e = start, end
+
+    def start(self, g=0):
+        return self._s
+
+    def end(self, g=0):
+        return self._e
+
+
+def _matches(pattern, rx, text):
+    if rx is not None:
+        return list(rx.finditer(text))
+    out, i = [], text.find(pattern)
+    while i >= 0 and pattern:
+        out.append(_LiteralMatch(i, i + len(pattern)))
+        i = text.find(pattern, i + len(pattern))
+    return out
