@@ -1,0 +1,181 @@
+"""Writer of the rule base image: varints, zigzag integers, texts, sequences, records.
+
+The image is a plain concatenation of values, without header or alignment:
+unsigned integers as little-endian base-128 varints, signed ones zigzag-mapped first,
+booleans and optional tags as one byte, texts as a byte length and UTF-8 bytes.
+"""
+
+U32_MAX = (1 << 32) - 1
+U64_MAX = (1 << 64) - 1
+
+
+class Writer:
+    def __init__(self):
+        self.out = bytearray()
+
+    def bytes(self):
+        return bytes(self.out)
+
+    def uvarint(self, value, bits=64):
+        if value < 0 or value > (1 << bits) - 1:
+            raise ValueError(f"entier hors limites pour {bits} bits : {value}")
+        while True:
+            byte = value & 0x7F
+            value >>= 7
+            if value:
+                self.out.append(byte | 0x80)
+            else:
+                self.out.append(byte)
+                return
+
+    def u32(self, value):
+        self.uvarint(value, 32)
+
+    def svarint(self, value, bits=64):
+        lo, hi = -(1 << (bits - 1)), (1 << (bits - 1)) - 1
+        if value < lo or value > hi:
+            raise ValueError(f"entier signé hors limites pour {bits} bits : {value}")
+        self.uvarint(zigzag(value), bits)
+
+    def i32(self, value):
+        self.svarint(value, 32)
+
+    def i64(self, value):
+        self.svarint(value, 64)
+
+    def boolean(self, value):
+        self.out.append(1 if value else 0)
+
+    def text(self, value):
+        data = value.encode("utf-8")
+        self.uvarint(len(data))
+        self.out += data
+
+    def optional(self, value, write):
+        if value is None:
+            self.out.append(0)
+        else:
+            self.out.append(1)
+            write(value)
+
+    def sequence(self, items, write):
+        self.uvarint(len(items))
+        for item in items:
+            write(item)
+
+
+def zigzag(value):
+    return (value << 1) if value >= 0 else ((-value) << 1) - 1
+
+
+# --- records ---------------------------------------------------------------------------
+
+
+def write_image(base):
+    """`base` is a RuleBase (model.py). Returns the image bytes, eight fields in order."""
+    w = Writer()
+    w.sequence(base.paragraph_groups, lambda g: _group(w, g))
+    w.sequence(base.sentence_groups, lambda g: _group(w, g))
+    w.sequence(base.graphs, lambda g: _graph(w, g))
+    w.sequence(base.graph_actions, lambda a: _graph_action(w, a))
+    w.sequence(base.links, lambda kv: (w.text(kv[0]), w.text(kv[1])))
+    w.sequence(base.option_defaults, lambda kv: (w.text(kv[0]), w.boolean(kv[1])))
+    w.sequence(base.option_labels, lambda t: (w.text(t[0]), w.text(t[1]), w.text(t[2])))
+    w.sequence(base.option_layout, lambda c: _category(w, c))
+    return w.bytes()
+
+
+def _group(w, group):
+    if group.graphs is None:
+        w.u32(0)
+        w.text(group.option)
+        w.sequence(group.rules, lambda r: _regex_rule(w, r))
+    else:
+        w.u32(1)
+        w.sequence(group.graphs, lambda g: (w.text(g[0]), w.text(g[1])))
+
+
+def _regex_rule(w, rule):
+    w.text(rule.pattern)
+    w.boolean(rule.case_insensitive)
+    w.text(rule.line_id)
+    w.text(rule.rule_id)
+    w.i32(rule.priority)
+    w.sequence(rule.actions, lambda a: _regex_action(w, a))
+
+
+def _regex_action(w, action):
+    w.text(action.cond)
+    w.text(action.kind)
+    w.text(action.what)
+    w.i64(action.group)
+    w.text(action.message)
+    w.text(action.url)
+
+
+def _graph(w, graph):
+    name, nodes = graph
+    w.text(name)
+    w.sequence(nodes, lambda n: _node(w, n))
+
+
+def _target_pairs(w, pairs):
+    w.sequence(pairs, lambda p: (w.text(p[0]), w.u32(p[1])))
+
+
+def _pattern_arcs(w, arcs):
+    def one(arc):
+        pattern, exclusion, target = arc
+        w.text(pattern)
+        w.optional(exclusion, w.text)
+        w.u32(target)
+
+    w.sequence(arcs, one)
+
+
+def _node(w, node):
+    _target_pairs(w, node.values)
+    _pattern_arcs(w, node.regex_values)
+    _target_pairs(w, node.lemmas)
+    _target_pairs(w, node.phonetic)
+    _target_pairs(w, node.morphs)
+    _pattern_arcs(w, node.regex_morphs)
+    _pattern_arcs(w, node.multi_token_morphs)
+    _target_pairs(w, node.tags)
+    _target_pairs(w, node.token_types)
+    w.optional(node.jump, w.u32)
+    _target_pairs(w, node.rule_arcs)
+    w.sequence(node.action_ids, w.text)
+
+
+ARG_NONE, ARG_BOOL, ARG_INT, ARG_STR = 0, 1, 2, 3
+
+
+def _arg(w, arg):
+    if arg is None:
+        w.u32(ARG_NONE)
+    elif isinstance(arg, bool):
+        w.u32(ARG_BOOL)
+        w.boolean(arg)
+    elif isinstance(arg, int):
+        w.u32(ARG_INT)
+        w.i64(arg)
+    else:
+        w.u32(ARG_STR)
+        w.text(arg)
+
+
+def _graph_action(w, action):
+    w.text(action.action_id)
+    w.text(action.line_id)
+    w.text(action.option)
+    w.text(action.cond)
+    w.text(action.kind)
+    w.text(action.what)
+    w.sequence(action.args, lambda a: _arg(w, a))
+
+
+def _category(w, category):
+    name, rows = category
+    w.text(name)
+    w.sequence(rows, lambda row: w.sequence(row, w.text))

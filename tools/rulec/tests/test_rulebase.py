@@ -1,0 +1,168 @@
+"""The real rule set: image structure, told records, determinism, name tables."""
+
+import json
+import os
+import re
+import unittest
+
+from helpers import RULES, FIXTURE, build
+from decoder import decode
+
+PARAGRAPH_OPTIONS = ["tab", "esp", "typo", "", "apos", "typo", "html", "latex", "md", "", "maj",
+                     "poncfin", "typo", "nbsp", "unit", "typo", "nbsp", "typo", "liga", "nf", "typo",
+                     "num", "", "date", "redon1", "ocr", "conf", "ocr", "", "tu", "eleu"]
+OFF = {"html", "idrule", "liga", "mapos", "mc", "neg", "ocr", "poncfin", "redon1", "redon2", "tab"}
+LAYOUT = [
+    ("basic", [["typo", "apos", "eepi"], ["esp", "tab"], ["nbsp", "unit"], ["tu", "maj", "minis"],
+               ["num", "nf"], ["virg", "poncfin"], ["ocr", "chim"], ["liga", "mapos"]]),
+    ("gramm", [["conf", "loc", "gn"]]),
+    ("verbs", [["infi", "conj", "ppas"], ["imp", "inte", "vmode"]]),
+    ("style", [["bs", "pleo"], ["eleu", "neg"], ["redon1", "redon2"]]),
+    ("misc", [["date", "mc"]]),
+    ("debug", [["idrule"]]),
+]
+
+
+class RealRulesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.files = build(RULES)
+        cls.image = decode(cls.files["rules.bin"])
+
+    def test_first_bytes_are_the_told_record(self):
+        msg = "Espace·s en début de ligne à supprimer\u00a0: utilisez les retraits de paragraphe.".encode()
+        self.assertEqual(len(msg), 81)
+        expected = bytes.fromhex(
+            "1f" "00" "03746162" "02"
+            "0d5e5b20c2a0e280af2020205d2b" "00" "052333353770"
+            "107461625f64c3a96275745f6c69676e65" "08" "01" "00" "012d" "00" "00" "51") + msg + b"\x00"
+        self.assertEqual(self.files["rules.bin"][:len(expected)], expected)
+
+    def test_paragraph_groups_in_order(self):
+        groups = self.image["paragraph_groups"]
+        self.assertEqual([g["option"] for g in groups], PARAGRAPH_OPTIONS)
+        self.assertTrue(all("rules" in g for g in groups))
+
+    def test_sentence_groups(self):
+        groups = self.image["sentence_groups"]
+        self.assertEqual([g.get("option") for g in groups], ["", "num", "tu", None, "redon2", "mc", None])
+        self.assertEqual(groups[3]["graphs"], [("graphe0", "#1716s"), ("graphe1", "#2675s"), ("ocr", "#6636s"),
+                                               ("graphe2", "#7595s"), ("intergraphe23a", "#20875s"),
+                                               ("intergraphe23b", "#21282s")])
+        self.assertEqual(groups[6]["graphs"], [("graphe3", "#21935s"), ("prégraphe_gv1", "#30980s"),
+                                               ("verbes1", "#31213s"), ("verbes2", "#35239s")])
+        names = [n for n, _ in self.image["graphs"]]
+        self.assertEqual(names, sorted(names, key=lambda s: s.encode()))
+        self.assertEqual(len(names), 10)
+
+    def test_options(self):
+        defaults = dict(self.image["option_defaults"])
+        self.assertEqual(len(defaults), 39)
+        self.assertEqual({k for k, v in defaults.items() if not v}, OFF)
+        labels = {k: (l, d) for k, l, d in self.image["option_labels"]}
+        self.assertEqual(len(labels), 43)
+        self.assertEqual(labels["__optiontitle__"], ("", ""))
+        self.assertNotIn("html", labels)
+        self.assertEqual(labels["nbsp"][0], "Espaces insécables")
+        self.assertEqual(self.image["option_layout"], LAYOUT)
+
+    def test_told_rules(self):
+        rules = {r["rule_id"]: r for g in self.image["paragraph_groups"] + self.image["sentence_groups"]
+                 for r in g.get("rules", [])}
+        self.assertEqual(rules["esp_milieu_ligne"]["pattern"], "(?:\\b|[.?!,:;%‰‱˚»”])(  +)")
+        a = rules["esp_milieu_ligne"]["actions"][0]
+        self.assertEqual((a["kind"], a["what"], a["group"], a["message"]),
+                         ("-", " ", 1, "Espace·s surnuméraire·s à supprimer."))
+        conds = [x["cond"] for x in rules["esp_avant_après_tiret"]["actions"]]
+        self.assertEqual(conds, [f"_c_esp_avant_après_tiret_{k}" for k in range(1, 5)])
+        self.assertEqual(rules["typo_math"]["actions"][0]["what"], "=_s_typo_math_1")
+        self.assertEqual(rules["p_sigle1"]["actions"][0]["what"], "=_p_p_sigle1_1")
+        self.assertEqual(rules["ocr_nombres"]["actions"][1]["what"], "=_s_ocr_nombres_2")
+        self.assertEqual(rules["nbsp_ajout_avant_double_ponctuation"]["pattern"], "\\b[?!;]")
+        for rid in ("doublon", "date_nombres", "conf_1e_1a_1es", "tu_t_euphonique_incorrect"):
+            self.assertTrue(rules[rid]["actions"][0]["cond"].startswith(f"_c_{rid}_"))
+
+    def test_pinned_keys(self):
+        acts = dict(self.image["graph_actions"])
+        self.assertEqual(acts["g0__typo_unités__b1_a1_1"]["cond"], "_g_cond_g0_11")
+        self.assertEqual(acts["g1__eleu_presque__b1_a1_1"]["cond"], "_g_cond_g1_121")
+        self.assertEqual(acts["gv2__conj_moi_qui__b1_a1_1"]["cond"], "_g_cond_gv2_35")
+        self.assertEqual(acts["g2__maj_accents__b1_a1_1"]["what"], "=_g_sugg_g2_27")
+        self.assertEqual(acts["g2__maj_accents__b1_a2_1"]["what"], "=_g_tp_g2_2")
+
+    def test_graph_integrity(self):
+        acts = dict(self.image["graph_actions"])
+        ids = [i for i, _ in self.image["graph_actions"]]
+        self.assertEqual(ids, sorted(ids, key=lambda s: s.encode()))
+        listed = set()
+        for _, nodes in self.image["graphs"]:
+            for node in nodes:
+                for field in ("values", "lemmas", "tags"):
+                    keys = [k for k, _ in node[field]]
+                    self.assertEqual(len(keys), len(set(keys)), "clé d’arc en double")
+                for _, target in node["rule_arcs"]:
+                    self.assertTrue(nodes[target]["action_ids"])
+                listed.update(node["action_ids"])
+        self.assertEqual(listed, set(acts))
+        self.assertEqual(self.image["links"][0], ("0", ""))
+
+    def test_names_bind(self):
+        """Every function name of the image is a key of its table, and the reverse."""
+        tables = {}
+        text = self.files["gen_tables.cpp"].decode()
+        for name, body in re.findall(r"(\w+_FNS) = \{\{\n(.*?)\}\};", text, re.S):
+            tables[name] = re.findall(r'\{"([^"]+)", &', body)
+        for keys in tables.values():
+            self.assertEqual(keys, sorted(keys, key=lambda s: s.encode()))
+        used = {"GRAPHCOND_FNS": set(), "GRAPHDA_FNS": set(), "GRAPHSTR_FNS": set(),
+                "REGEXCOND_FNS": set(), "REGEXSTR_FNS": set()}
+        for _, a in self.image["graph_actions"]:
+            if a["cond"]:
+                used["GRAPHCOND_FNS"].add(a["cond"])
+            if a["kind"] == "=":
+                used["GRAPHDA_FNS"].add(a["what"])
+            elif a["what"].startswith("="):
+                used["GRAPHSTR_FNS"].add(a["what"][1:])
+        for g in self.image["paragraph_groups"] + self.image["sentence_groups"]:
+            for r in g.get("rules", []):
+                for a in r["actions"]:
+                    if a["cond"]:
+                        used["REGEXCOND_FNS"].add(a["cond"])
+                    if a["kind"] in "-~" and a["what"].startswith("="):
+                        used["REGEXSTR_FNS"].add(a["what"][1:])
+        for name, keys in used.items():
+            self.assertEqual(set(tables[name]), keys, name)
+
+    def test_shared_function_and_mangled_names(self):
+        text = self.files["gen_tables.cpp"].decode()
+        self.assertIn('{"_g_sugg_g2_27", &f_g_sugg_g2_27}', text)
+        self.assertIn('{"_g_tp_g2_2", &f_g_sugg_g2_27}', text)
+        self.assertIn('{"_c_esp_avant_après_tiret_1", &f_c_esp_avant_apr_ue8_s_tiret_1}', text)
+        self.assertIn('{"_c_num_lettre_O_zéro2_1", &f_c_num_lettre_O_z_ue9_ro1_1}', text)
+
+    def test_examples_file(self):
+        examples = json.loads(self.files["examples.json"])
+        tab = [x for x in examples if x["rule"] == "tab_début_ligne"]
+        self.assertEqual(tab[0]["text"], "   Texte en retrait.")
+        self.assertEqual((tab[0]["start"], tab[0]["end"], tab[0]["options"]), (0, 3, ["tab"]))
+        self.assertFalse(tab[1]["flagged"])
+        kg = [x for x in examples if x["rule"] == "g0__typo_unités__"][0]
+        self.assertEqual((kg["text"].encode()[kg["start"]:kg["end"]], kg["suggestion"]), (b"Kg", "kg"))
+        nbsp = [x for x in examples if x["rule"] == "nbsp_ajout_avant_double_ponctuation"][0]
+        self.assertEqual((nbsp["country"], nbsp["suggestion"]), ("FR", "\u00a0?"))
+
+
+class DeterminismTest(unittest.TestCase):
+    def test_byte_identical(self):
+        for folder in (RULES, FIXTURE):
+            with self.subTest(folder=os.path.basename(folder)):
+                self.assertEqual(build(folder), build(folder))
+
+    def test_every_output_written(self):
+        from rulec.emit_cpp import output_names
+        files = build(FIXTURE, shards=3)
+        self.assertEqual(set(files), set(output_names(3)) | {"rules.bin", "examples.json"})
+
+
+if __name__ == "__main__":
+    unittest.main()
