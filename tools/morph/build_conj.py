@@ -21,6 +21,7 @@ COLUMNS = (
     (":E", (":2s", ":1p", ":2p")),
 )
 INVERTED = ":1ś"
+AUXILIARIES = {"avoir": "0ait____a", "être": "0ei_____a"}
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -38,9 +39,9 @@ def hand_list(name):
 
 def fallback_type_code(inf, template, lists):
     """Type code of a verb that only verbiste knows, from its template and the hand lists."""
-    if inf in ("avoir", "être"):
-        group = "0"
-    elif inf.endswith("er"):
+    if inf in AUXILIARIES:
+        return AUXILIARIES[inf]
+    if inf.endswith("er"):
         group = "1"
     elif template == "fin:ir":
         group = "2"
@@ -50,7 +51,8 @@ def fallback_type_code(inf, template, lists):
     if pro is not None:
         use, mode, aux = "___", pro or "p", "e"
     else:
-        use, mode = "it_", "e" if inf in lists["en"] else "q"
+        # Pronominal use is assumed for the first group only.
+        use, mode = "it_", "e" if inf in lists["en"] else "q" if group == "1" else "_"
         aux = "e" if inf in lists["etre"] else "_"
     impersonal = "m" if inf in lists["impersonnels"] else "_"
     return group + "_" + use + mode + impersonal + aux + "_"
@@ -98,7 +100,10 @@ def inverted_form(first_person, tense, inf):
     return ""
 
 
-def verb_forms(inf, lex, ref):
+SINGULAR_SPEAKERS = (":1s", ":2s", ":1ś")
+
+
+def verb_forms(inf, vtyp, lex, ref):
     """{tense: {person: form}} of one verb; lex: Verb or None; ref: verbiste slots or None."""
     out = {}
     ref = ref or {}
@@ -115,6 +120,11 @@ def verb_forms(inf, lex, ref):
                 forms[p] = ""  # the lexicon lists the participle as invariable
             else:
                 forms[p] = choose(lex_forms, ref_forms)
+        if vtyp[5] == "r" and tense not in (":P", ":Q"):
+            # Reciprocal verbs have no "je" or "tu" forms.
+            for p in SINGULAR_SPEAKERS:
+                if p in forms:
+                    forms[p] = ""
         if tense == ":Q":
             # A participle identical to the masculine singular is not stored again.
             for p in persons[1:]:
@@ -142,7 +152,7 @@ def build(lex_lines, use_verbiste=True):
             vtyp = sorted(lex.vtyps.items(), key=lambda kv: (-kv[1], kv[0]))[0][0]
         else:
             vtyp = fallback_type_code(inf, templates.get(inf), lists)
-        forms = verb_forms(inf, lex, ref.get(inf))
+        forms = verb_forms(inf, vtyp, lex, ref.get(inf))
         codes = tuple(tuple((p, suffix.code(inf, forms[t][p]) if forms[t][p] else "") for p in persons)
                       for t, persons in COLUMNS)
         verbs[inf] = (vtyp, codes)
