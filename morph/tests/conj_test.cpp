@@ -44,7 +44,7 @@ TEST(ConjQueries, Forms) {
     std::optional<std::string> form;
   } cases[] = {
       {"aimer", ":Ip", ":1s", "aime"},      {"aimer", ":Ip", ":1ś", "aimé"},    {"aimer", ":If", ":1s", "aimerai"},
-      {"aimer", ":Sq", ":1ś", "aimassé"},    {"pouvoir", ":Ip", ":1ś", "puis"},  {"pouvoir", ":Sp", ":1ś", "puissé"},
+      {"aimer", ":Sq", ":1ś", ""},    {"pouvoir", ":Ip", ":1ś", "puis"},  {"pouvoir", ":Sp", ":1ś", "puissé"},
       {"avoir", ":Sq", ":1ś", "eussé"},      {"finir", ":Ip", ":1ś", ""},        {"finir", ":E", ":1s", ""},
       {"finir", ":Ip", ":1p", "finissons"}, {"Finir", ":Ip", ":1s", std::nullopt},
       {"prendre", ":Q", ":m:s", "pris"},    {"prendre", ":Q", ":m:p", ""},      {"prendre", ":Q", ":f:p", "prises"},

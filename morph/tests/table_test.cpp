@@ -76,7 +76,9 @@ TEST(ConjugationTable, SenAllerInEveryWriting) {
 }
 
 TEST(ConjugationTable, PronominalModes) {
-  EXPECT_FALSE(conjugation_table("se finir"));
+  // Verbs without pronominal use (position 5 of the type code "_"); the lexicon gives
+  // "finir" a pronominal use ("le film se finit"), so "se finir" has a table here.
+  for (std::string_view input : {"se falloir", "s’avoir", "s'avoir"}) EXPECT_FALSE(conjugation_table(input)) << input;
   ConjugationTable finir = table("finir");
   EXPECT_EQ(finir.moods[3].tenses.size(), 2u);
   ConjugationTable mefier = table("méfier"), se_mefier = table("se méfier");

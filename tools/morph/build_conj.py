@@ -90,11 +90,18 @@ def choose(lex_forms, ref_forms):
     return ref_forms[0] if ref_forms else ""
 
 
+# Verbs whose subjunctive has an inverted first person ("puissé-je", "eussé-je").
+INVERTED_SUBJUNCTIVE = {"avoir", "être", "pouvoir", "devoir", "savoir", "vouloir"}
+
+
 def inverted_form(first_person, tense, inf):
-    """The first person before an inverted "-je": "aime" → "aimé" ("aimé-je"), "puisse" →
-    "puissé"; "peux" → "puis"; none for other verbs."""
+    """The first person before an inverted "-je" when the lexicon has none: "aime" →
+    "aimé" ("aimé-je"), "peux" → "puis"; in the subjunctive only for the few verbs that
+    keep it ("puisse" → "puissé")."""
     if tense == ":Ip" and inf == "pouvoir":
         return "puis"
+    if tense != ":Ip" and inf not in INVERTED_SUBJUNCTIVE:
+        return ""
     if first_person.endswith("e"):
         return first_person[:-1] + "é"
     return ""
@@ -126,9 +133,11 @@ def verb_forms(inf, vtyp, lex, ref):
                 if p in forms:
                     forms[p] = ""
         if tense == ":Q":
-            # A participle identical to the masculine singular is not stored again.
+            # A participle identical to the masculine singular is not stored again (nor
+            # one of the lexicon's other spellings of it).
+            singular = {forms[":m:s"]} | {f for _, f in (lex.slots.get((tense, ":m:s"), []) if lex else [])}
             for p in persons[1:]:
-                if forms[p] == forms[":m:s"]:
+                if forms[p] in singular:
                     forms[p] = ""
         out[tense] = forms
     return out
