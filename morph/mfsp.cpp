@@ -67,8 +67,9 @@ const MfspData& data() {
 
 bool is_mas_form(std::string_view word) { return find(data().dMasForm, word) != nullptr; }
 
-std::vector<std::string> get_fem_form(std::string_view word, bool plural) {
-  const MfspData& d = data();
+std::vector<std::string> get_fem_form(std::string_view word, bool plural) { return get_fem_form(data(), word, plural); }
+
+std::vector<std::string> get_fem_form(const MfspData& d, std::string_view word, bool plural) {
   const std::uint32_t* index = find(d.dMasForm, word);
   if (!index) return {};
   std::string_view entry = d.lTagFemForm[*index];
@@ -82,8 +83,9 @@ std::vector<std::string> get_fem_form(std::string_view word, bool plural) {
 
 bool has_misc_plural(std::string_view word) { return find(data().dMiscPlur, word) != nullptr; }
 
-std::vector<std::string> get_misc_plural(std::string_view word) {
-  const MfspData& d = data();
+std::vector<std::string> get_misc_plural(std::string_view word) { return get_misc_plural(data(), word); }
+
+std::vector<std::string> get_misc_plural(const MfspData& d, std::string_view word) {
   const std::uint32_t* index = find(d.dMiscPlur, word);
   if (!index) return {};
   return apply_codes(word, d.lTagMiscPlur[*index]);

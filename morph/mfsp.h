@@ -22,11 +22,16 @@ struct MfspData {
   StringMap<std::uint32_t> dMasForm;   // masculine word → index into lTagFemForm
 };
 
+// Look-ups in the compiled-in table.
 bool is_mas_form(std::string_view word);
 // The feminine forms, singular or plural, in the order of the entry's codes.
 std::vector<std::string> get_fem_form(std::string_view word, bool plural);
 bool has_misc_plural(std::string_view word);
 std::vector<std::string> get_misc_plural(std::string_view word);
+
+// The same look-ups in a given table.
+std::vector<std::string> get_fem_form(const MfspData& d, std::string_view word, bool plural);
+std::vector<std::string> get_misc_plural(const MfspData& d, std::string_view word);
 
 // Reads an mfsp.json document; indexes are checked against their lists. The error follows
 // "mfsp.json invalide: ".

@@ -55,22 +55,27 @@ const PhonetData& data() {
   return *table;
 }
 
-std::span<const std::string> get_simil(std::string_view word) {
+std::span<const std::string> get_simil(std::string_view word) { return get_simil(data(), word); }
+std::span<const std::string> get_morph(std::string_view word) { return get_morph(data(), word); }
+std::int64_t get_set_number(std::string_view word) { return get_set_number(data(), word); }
+std::vector<std::string> select_simil(std::string_view word, std::optional<std::string_view> pattern) {
+  return select_simil(data(), word, pattern);
+}
+
+std::span<const std::string> get_simil(const PhonetData& d, std::string_view word) {
   if (word.empty()) return {};
-  const PhonetData& d = data();
   if (const auto* set = set_of(d, word)) return *set;
   if (!casing::starts_upper(word)) return {};
   if (const auto* set = set_of(d, casing::lower(word))) return *set;
   return {};
 }
 
-std::span<const std::string> get_morph(std::string_view word) {
-  const auto* morphs = find(data().dMorph, word);
+std::span<const std::string> get_morph(const PhonetData& d, std::string_view word) {
+  const auto* morphs = find(d.dMorph, word);
   return morphs ? std::span<const std::string>(*morphs) : std::span<const std::string>();
 }
 
-std::int64_t get_set_number(std::string_view word) {
-  const PhonetData& d = data();
+std::int64_t get_set_number(const PhonetData& d, std::string_view word) {
   if (const std::uint32_t* n = find(d.dWord, word)) return *n;
   if (!casing::starts_upper(word)) return -1;
   if (const std::uint32_t* n = find(d.dWord, casing::lower(word))) return *n;
@@ -79,14 +84,15 @@ std::int64_t get_set_number(std::string_view word) {
   return -1;
 }
 
-std::vector<std::string> select_simil(std::string_view word, std::optional<std::string_view> pattern) {
-  const auto set = get_simil(word);
+std::vector<std::string> select_simil(const PhonetData& d, std::string_view word,
+                                      std::optional<std::string_view> pattern) {
+  const auto set = get_simil(d, word);
   if (!pattern || pattern->empty()) return {set.begin(), set.end()};
   const auto re = regex().get(*pattern);
   if (!re) return {};
   std::vector<std::string> out;
   for (const std::string& h : set)
-    for (const std::string& m : get_morph(h))
+    for (const std::string& m : get_morph(d, h))
       if (re->search(m)) out.push_back(h);
   return out;
 }

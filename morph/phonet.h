@@ -38,6 +38,13 @@ std::int64_t get_set_number(std::string_view word);
 // the whole set when the pattern is absent or empty; empty when it does not compile.
 std::vector<std::string> select_simil(std::string_view word, std::optional<std::string_view> pattern);
 
+// The same queries in a given table.
+std::span<const std::string> get_simil(const PhonetData& d, std::string_view word);
+std::span<const std::string> get_morph(const PhonetData& d, std::string_view word);
+std::int64_t get_set_number(const PhonetData& d, std::string_view word);
+std::vector<std::string> select_simil(const PhonetData& d, std::string_view word,
+                                      std::optional<std::string_view> pattern);
+
 // Reads a phonet.json document; set numbers are checked against the sets. The error
 // follows "phonet.json invalide: ".
 std::expected<PhonetData, std::string> parse_data(std::string_view document);

@@ -107,7 +107,8 @@ TEST(VerbisteCrossCheck, EverySimpleTenseFormAgrees) {
         ++equal;
         continue;
       }
-      const bool invariable = participle_rest && vtyp && (*vtyp)[3] != 't';
+      const bool invariable = participle_rest && get_conj(verb, ":Q", ":f:s").value_or("x").empty() &&
+                              get_conj(verb, ":Q", ":f:p").value_or("x").empty();
       const bool reciprocal = ours.empty() && vtyp && (*vtyp)[5] == 'r' && (persons[i] == ":1s" || persons[i] == ":2s");
       if (invariable || reciprocal) {
         ++by_rule;

@@ -16,6 +16,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import build_conj  # noqa: E402
+import build_mfsp  # noqa: E402
+import build_phonet  # noqa: E402
 import lexicon  # noqa: E402
 
 
@@ -34,6 +36,7 @@ def main():
     ap.add_argument("--no-lexicon", action="store_true")
     ap.add_argument("--out", default=os.path.join(root, "morph"))
     ap.add_argument("--only", choices=("conj", "mfsp", "phonet"), action="append")
+    ap.add_argument("--jobs", type=int, default=8, help="espeak-ng processes")
     args = ap.parse_args()
 
     lines = None
@@ -42,6 +45,10 @@ def main():
     only = set(args.only or ("conj", "mfsp", "phonet"))
     if "conj" in only:
         write_json(os.path.join(args.out, "conj.json"), build_conj.build(lines))
+    if "mfsp" in only:
+        write_json(os.path.join(args.out, "mfsp.json"), build_mfsp.build(lines or []))
+    if "phonet" in only:
+        write_json(os.path.join(args.out, "phonet.json"), build_phonet.build(lines, args.jobs))
 
 
 if __name__ == "__main__":
