@@ -329,11 +329,7 @@ std::expected<ConjData, std::string> parse_data(std::string_view document) {
 }
 
 const ConjData& data() {
-  static const ConjData* const table = [] {
-    auto parsed = parse_data(as_text(ELVARIN_EMBEDDED(elvarin_conj_json)));
-    if (!parsed) fatal_invalid("conj.json", parsed.error());
-    return std::make_unique<ConjData>(std::move(*parsed)).release();  // never freed
-  }();
+  static const ConjData* const table = keep_or_die("conj.json", parse_data(as_text(ELVARIN_EMBEDDED(elvarin_conj_json))));
   return *table;
 }
 

@@ -57,11 +57,7 @@ std::expected<MfspData, std::string> parse_data(std::string_view document) {
 }
 
 const MfspData& data() {
-  static const MfspData* const table = [] {
-    auto parsed = parse_data(as_text(ELVARIN_EMBEDDED(elvarin_mfsp_json)));
-    if (!parsed) fatal_invalid("mfsp.json", parsed.error());
-    return std::make_unique<MfspData>(std::move(*parsed)).release();  // never freed
-  }();
+  static const MfspData* const table = keep_or_die("mfsp.json", parse_data(as_text(ELVARIN_EMBEDDED(elvarin_mfsp_json))));
   return *table;
 }
 

@@ -47,11 +47,7 @@ std::expected<PhonetData, std::string> parse_data(std::string_view document) {
 }
 
 const PhonetData& data() {
-  static const PhonetData* const table = [] {
-    auto parsed = parse_data(as_text(ELVARIN_EMBEDDED(elvarin_phonet_json)));
-    if (!parsed) fatal_invalid("phonet.json", parsed.error());
-    return std::make_unique<PhonetData>(std::move(*parsed)).release();  // never freed
-  }();
+  static const PhonetData* const table = keep_or_die("phonet.json", parse_data(as_text(ELVARIN_EMBEDDED(elvarin_phonet_json))));
   return *table;
 }
 
