@@ -7,6 +7,7 @@
 #include "common/embed.h"
 #include "common/utf8.h"
 #include "morph/conj.h"
+#include "morph/fast_record.h"
 #include "morph/fatal.h"
 #include "morph/json_read.h"
 
@@ -37,7 +38,9 @@ std::optional<std::string> check_indexes(const StringMap<std::uint32_t>& map, st
 
 }  // namespace
 
-std::expected<MfspData, std::string> parse_data(std::string_view document) {
+namespace {
+
+Result<MfspData> read_tree(std::string_view document) {
   auto doc = json::parse(document);
   if (!doc) return std::unexpected(doc.error().message());
   static constexpr json::Member kRecord[] = {{"lTagMiscPlur"}, {"lTagFemForm"}, {"dMiscPlur"}, {"dMasForm"}};
@@ -51,9 +54,28 @@ std::expected<MfspData, std::string> parse_data(std::string_view document) {
   if (!plural_words) return std::unexpected(plural_words.error());
   auto masculine_words = json_read::read_index_map(*(*m)[3], "dMasForm");
   if (!masculine_words) return std::unexpected(masculine_words.error());
-  if (auto e = check_indexes(*plural_words, plurals->size(), "dMiscPlur")) return std::unexpected(*e);
-  if (auto e = check_indexes(*masculine_words, feminines->size(), "dMasForm")) return std::unexpected(*e);
   return MfspData{std::move(*plurals), std::move(*feminines), std::move(*plural_words), std::move(*masculine_words)};
+}
+
+std::optional<MfspData> read_fast(std::string_view document) {
+  MfspData d;
+  const fast_record::Field fields[] = {{"lTagMiscPlur", &d.lTagMiscPlur},
+                                       {"lTagFemForm", &d.lTagFemForm},
+                                       {"dMiscPlur", &d.dMiscPlur},
+                                       {"dMasForm", &d.dMasForm}};
+  if (!fast_record::read(document, fields)) return std::nullopt;
+  return d;
+}
+
+}  // namespace
+
+std::expected<MfspData, std::string> parse_data(std::string_view document) {
+  auto fast = read_fast(document);
+  auto d = fast ? Result<MfspData>(std::move(*fast)) : read_tree(document);
+  if (!d) return d;
+  if (auto e = check_indexes(d->dMiscPlur, d->lTagMiscPlur.size(), "dMiscPlur")) return std::unexpected(*e);
+  if (auto e = check_indexes(d->dMasForm, d->lTagFemForm.size(), "dMasForm")) return std::unexpected(*e);
+  return d;
 }
 
 const MfspData& data() {

@@ -6,6 +6,7 @@
 
 #include "common/embed.h"
 #include "morph/casing.h"
+#include "morph/fast_record.h"
 #include "morph/fatal.h"
 #include "morph/json_read.h"
 
@@ -21,7 +22,11 @@ const std::vector<std::string>* set_of(const PhonetData& d, std::string_view wor
 
 }  // namespace
 
-std::expected<PhonetData, std::string> parse_data(std::string_view document) {
+namespace {
+
+using json_read::Result;
+
+Result<PhonetData> read_tree(std::string_view document) {
   auto doc = json::parse(document);
   if (!doc) return std::unexpected(doc.error().message());
   static constexpr json::Member kRecord[] = {{"dWord"}, {"lSet"}, {"dMorph"}};
@@ -40,10 +45,26 @@ std::expected<PhonetData, std::string> parse_data(std::string_view document) {
   }
   auto morphs = json_read::read_string_lists(*(*m)[2], "dMorph");
   if (!morphs) return std::unexpected(morphs.error());
-  for (const auto& [word, n] : *words)
-    if (n >= lset.size())
-      return std::unexpected(json_read::in_member("dWord", fmt::format("ensemble {} hors limites pour « {} »", n, word)));
   return PhonetData{std::move(*words), std::move(lset), std::move(*morphs)};
+}
+
+std::optional<PhonetData> read_fast(std::string_view document) {
+  PhonetData d;
+  const fast_record::Field fields[] = {{"dWord", &d.dWord}, {"lSet", &d.lSet}, {"dMorph", &d.dMorph}};
+  if (!fast_record::read(document, fields)) return std::nullopt;
+  return d;
+}
+
+}  // namespace
+
+std::expected<PhonetData, std::string> parse_data(std::string_view document) {
+  auto fast = read_fast(document);
+  auto d = fast ? Result<PhonetData>(std::move(*fast)) : read_tree(document);
+  if (!d) return d;
+  for (const auto& [word, n] : d->dWord)
+    if (n >= d->lSet.size())
+      return std::unexpected(json_read::in_member("dWord", fmt::format("ensemble {} hors limites pour « {} »", n, word)));
+  return d;
 }
 
 const PhonetData& data() {

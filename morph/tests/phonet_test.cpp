@@ -82,6 +82,13 @@ TEST(Phonet, ReaderChecksSetNumbers) {
   ASSERT_TRUE(array) << array.error();
   EXPECT_EQ(list(get_simil(*array, "a")), (Words{"a", "à"}));
   EXPECT_FALSE(parse_data(R"({"dWord":{},"lSet":[]})"));
+  // Shapes the fast reader leaves to the tree reader: an unknown member, a repeated word.
+  auto extra = parse_data(R"({"version":[1],"dWord":{"a":0},"lSet":[["a","à"]],"dMorph":{"a":[]}})");
+  ASSERT_TRUE(extra) << extra.error();
+  EXPECT_EQ(list(get_simil(*extra, "a")), (Words{"a", "à"}));
+  auto repeated = parse_data(R"({"dWord":{"a":0,"a":0},"lSet":[["a"]],"dMorph":{}})");
+  ASSERT_FALSE(repeated);
+  EXPECT_NE(repeated.error().find("membre en double « a »"), std::string::npos) << repeated.error();
 }
 
 TEST(Phonet, CompiledInTable) {
