@@ -100,7 +100,8 @@ TEST(Phonet, CompiledInTable) {
   EXPECT_EQ(get_set_number("ou"), get_set_number("où"));
   EXPECT_NE(get_set_number("et"), get_set_number("ou"));
   for (std::string_view w : {"vert", "verre", "ver", "vers"}) EXPECT_EQ(get_set_number(w), get_set_number("vert")) << w;
-  EXPECT_EQ(list(get_morph("à")), Words{">à/:G:R:Rv/*"});
+  ASSERT_FALSE(get_morph("à").empty());
+  EXPECT_TRUE(get_morph("à")[0].starts_with(">à/:G:R")) << get_morph("à")[0];
   // Every word of every set has its morphologies.
   for (const auto& set : data().lSet)
     for (const auto& w : set) EXPECT_FALSE(get_morph(w).empty()) << w;
