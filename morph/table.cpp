@@ -22,7 +22,7 @@ struct Row {
   bool que;
 };
 
-struct MoodSpec {
+struct MoodLayout {
   std::string_view name;
   std::span<const Row> rows;
 };
@@ -44,7 +44,7 @@ constexpr Row kConditional[] = {
     {"Passé (1ʳᵉ forme)", ":K", true, false},
     {"Passé (2ᵉ forme)", ":Sq", true, false},
 };
-constexpr MoodSpec kMoods[] = {{"Indicatif", kIndicative}, {"Subjonctif", kSubjunctive}, {"Conditionnel", kConditional}};
+constexpr MoodLayout kMoods[] = {{"Indicatif", kIndicative}, {"Subjonctif", kSubjunctive}, {"Conditionnel", kConditional}};
 
 bool is_space_at(std::string_view s, std::size_t pos, std::size_t& len) {
   auto d = utf8::decode(s, pos);
@@ -120,9 +120,9 @@ std::optional<ConjugationTable> conjugation_table(std::string_view input) {
   table.present_participle = verb->participe_present(pronominal, false, false, false, false);
   for (std::size_t i = 0; std::string_view person : {":m:s", ":m:p", ":f:s", ":f:p"})
     table.past_participles[i++] = std::string(verb->form(":Q", person).value_or(""));
-  for (const MoodSpec& spec : kMoods) {
-    Mood& mood = table.moods.emplace_back(Mood{std::string(spec.name), {}});
-    for (const Row& row : spec.rows) mood.tenses.push_back(finite_tense(*verb, row, pronominal));
+  for (const MoodLayout& layout : kMoods) {
+    Mood& mood = table.moods.emplace_back(Mood{std::string(layout.name), {}});
+    for (const Row& row : layout.rows) mood.tenses.push_back(finite_tense(*verb, row, pronominal));
   }
   Mood& imperative = table.moods.emplace_back(Mood{"Impératif", {}});
   imperative.tenses.push_back(imperative_tense(*verb, "Présent", false, pronominal));

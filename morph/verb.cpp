@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kSix[] = {":1s", ":2s", ":3s", ":1p", ":2p", ":3p"};
 constexpr std::string_view kSeven[] = {":1s", ":1ś", ":2s", ":3s", ":1p", ":2p", ":3p"};
 
-struct TenseSpec {
+struct TenseLayout {
   std::string_view code;
   std::string_view label;
   std::span<const std::string_view> persons;
@@ -22,7 +22,7 @@ constexpr std::string_view kPresentParticiple[] = {":P"};
 constexpr std::string_view kParticiples[] = {":m:s", ":f:s", ":m:p", ":f:p"};
 constexpr std::string_view kImperative[] = {":2s", ":1p", ":2p"};
 
-constexpr TenseSpec kTenses[] = {
+constexpr TenseLayout kTenses[] = {
     {":Y", "Infinitif", kInfinitive},          {":P", "Participe présent", kPresentParticiple},
     {":Q", "Participes passés", kParticiples}, {":Ip", "Présent", kSeven},
     {":Iq", "Imparfait", kSix},                {":Is", "Passé simple", kSix},
@@ -110,11 +110,11 @@ std::expected<Verb, std::string> Verb::make(std::string_view infinitive) {
   v.pronominable_ = pronominal_mode(v.type_at(5));
   v.pro_info_ = pronominal_info(v.type_at(5));
   v.tenses_.reserve(std::size(kTenses));
-  for (const TenseSpec& spec : kTenses) {
-    TenseForms& t = v.tenses_.emplace_back(TenseForms{spec.code, spec.label, {}});
-    t.forms.reserve(spec.persons.size());
-    for (std::string_view person : spec.persons)
-      t.forms.emplace_back(person, get_conj_with_tags(v.infinitive_, v.tags_, spec.code, person));
+  for (const TenseLayout& layout : kTenses) {
+    TenseForms& t = v.tenses_.emplace_back(TenseForms{layout.code, layout.label, {}});
+    t.forms.reserve(layout.persons.size());
+    for (std::string_view person : layout.persons)
+      t.forms.emplace_back(person, get_conj_with_tags(v.infinitive_, v.tags_, layout.code, person));
   }
   return v;
 }

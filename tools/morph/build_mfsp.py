@@ -6,11 +6,8 @@ import lexicon
 import suffix
 
 
-def noun_or_adjective(parts):
-    """(gender, number) of a noun or adjective entry (participles used as adjectives
-    included), or None."""
-    if not any(p in (":N", ":A") for p in parts):
-        return None
+def gender_number(parts):
+    """(gender, number) of an entry, or None."""
     genders = [p for p in parts if p in (":m", ":f", ":e")]
     numbers = [p for p in parts if p in (":s", ":p", ":i")]
     if len(genders) != 1 or len(numbers) != 1:
@@ -19,17 +16,21 @@ def noun_or_adjective(parts):
 
 
 def gather(lines):
-    """lemma → {(gender, number): {form: best code rank}} over single-word forms."""
+    """(lemma, ":N" or ":A") → {(gender, number): {form: best code rank}} over single
+    words. Nouns and adjectives of one lemma are kept apart ("être" the noun has no
+    feminine; participles used as adjectives are adjectives)."""
     words = defaultdict(lambda: defaultdict(dict))
     for e in lexicon.entries(lines):
         if " " in e.form or not e.form[:1].islower():
             continue
-        gn = noun_or_adjective(lexicon.split_tags(e.tags))
+        parts = lexicon.split_tags(e.tags)
+        gn = gender_number(parts)
         if gn is None:
             continue
         rank = lexicon.CODE_RANK.get(e.code, 9)
-        slot = words[e.lemma][gn]
-        slot[e.form] = min(rank, slot.get(e.form, 9))
+        for category in (c for c in (":N", ":A") if c in parts):
+            slot = words[(e.lemma, category)][gn]
+            slot[e.form] = min(rank, slot.get(e.form, 9))
     return words
 
 
@@ -86,7 +87,7 @@ def pair_plurals(singulars, plurals):
 
 def build(lines):
     fem_entries, plural_entries = {}, {}
-    for lemma, slots in gather(lines).items():
+    for slots in gather(lines).values():
         masculine = {f: r for (g, n), forms in slots.items() if g == ":m" and n in (":s", ":i") for f, r in forms.items()}
         fem_s, fem_p = slot_forms(slots, ":f", ":s"), slot_forms(slots, ":f", ":p")
         for m in sorted(masculine):
