@@ -1,0 +1,55 @@
+// Morphology tables: first-use load time of the three compiled-in tables, and conjugation
+// of every verb (the whole display table, all tenses).
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "morph/conj_data.h"
+#include "morph/mfsp.h"
+#include "morph/phonet.h"
+#include "morph/table.h"
+
+namespace {
+
+std::string read_table(const char* name) {
+  std::ifstream in(std::string(ELVARIN_SOURCE_ROOT) + "/morph/" + name, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The work of the first conj::data() call: reading conj.json into the tables.
+void BM_ConjLoad(benchmark::State& state) {
+  const std::string doc = read_table("conj.json");
+  for (auto _ : state) benchmark::DoNotOptimize(elvarin::morph::conj::parse_data(doc));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+}
+BENCHMARK(BM_ConjLoad)->Unit(benchmark::kMillisecond);
+
+void BM_MfspLoad(benchmark::State& state) {
+  const std::string doc = read_table("mfsp.json");
+  for (auto _ : state) benchmark::DoNotOptimize(elvarin::morph::mfsp::parse_data(doc));
+}
+BENCHMARK(BM_MfspLoad)->Unit(benchmark::kMillisecond);
+
+void BM_PhonetLoad(benchmark::State& state) {
+  const std::string doc = read_table("phonet.json");
+  for (auto _ : state) benchmark::DoNotOptimize(elvarin::morph::phonet::parse_data(doc));
+}
+BENCHMARK(BM_PhonetLoad)->Unit(benchmark::kMillisecond);
+
+// Every verb's display table: 15 finite tenses of six persons and the imperatives.
+void BM_ConjugateEveryVerb(benchmark::State& state) {
+  std::vector<std::string> verbs;
+  for (const auto& [infinitive, entry] : elvarin::morph::conj::data().verb_index) verbs.push_back(infinitive);
+  for (auto _ : state)
+    for (const auto& v : verbs) benchmark::DoNotOptimize(elvarin::morph::table::conjugation_table(v));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * verbs.size()));
+  state.counters["verbes"] = static_cast<double>(verbs.size());
+}
+BENCHMARK(BM_ConjugateEveryVerb)->Unit(benchmark::kMillisecond);
+
+}  // namespace

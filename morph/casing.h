@@ -1,0 +1,20 @@
+// Unicode letter case of words, as the homophone look-ups need it (full case mappings).
+#ifndef ELVARIN_MORPH_CASING_H_
+#define ELVARIN_MORPH_CASING_H_
+
+#include <string>
+#include <string_view>
+
+namespace elvarin::morph::casing {
+
+// The first character has the Uppercase property.
+bool starts_upper(std::string_view word);
+// No character has the Lowercase property and at least one has the Uppercase property.
+bool is_all_upper(std::string_view word);
+std::string lower(std::string_view word);
+// First character upper-cased, the rest lower-cased.
+std::string capitalize(std::string_view word);
+
+}  // namespace elvarin::morph::casing
+
+#endif  // ELVARIN_MORPH_CASING_H_

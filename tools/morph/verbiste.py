@@ -1,0 +1,60 @@
+"""Conjugations of the verbs that verbiste knows, read from its XML templates."""
+
+import os
+import xml.etree.ElementTree as ET
+
+DATA_DIR = "/usr/share/verbiste-0.1"
+
+# verbiste section → (tense code, person codes in verbiste's order)
+SECTIONS = {
+    ("indicative", "present"): (":Ip", (":1s", ":2s", ":3s", ":1p", ":2p", ":3p")),
+    ("indicative", "imperfect"): (":Iq", (":1s", ":2s", ":3s", ":1p", ":2p", ":3p")),
+    ("indicative", "future"): (":If", (":1s", ":2s", ":3s", ":1p", ":2p", ":3p")),
+    ("indicative", "simple-past"): (":Is", (":1s", ":2s", ":3s", ":1p", ":2p", ":3p")),
+    ("conditional", "present"): (":K", (":1s", ":2s", ":3s", ":1p", ":2p", ":3p")),
+    ("subjunctive", "present"): (":Sp", (":1s", ":2s", ":3s", ":1p", ":2p", ":3p")),
+    ("subjunctive", "imperfect"): (":Sq", (":1s", ":2s", ":3s", ":1p", ":2p", ":3p")),
+    ("imperative", "imperative-present"): (":E", (":2s", ":1p", ":2p")),
+    ("participle", "present-participle"): (":P", (":P",)),
+    ("participle", "past-participle"): (":Q", (":m:s", ":m:p", ":f:s", ":f:p")),
+}
+
+
+def available(data_dir=DATA_DIR):
+    return os.path.exists(os.path.join(data_dir, "verbs-fr.xml"))
+
+
+def read_templates(data_dir=DATA_DIR):
+    """template name → {(tense, person): [endings, in verbiste's order]}"""
+    root = ET.parse(os.path.join(data_dir, "conjugation-fr.xml")).getroot()
+    templates = {}
+    for tpl in root.findall("template"):
+        slots = {}
+        for (mood, tense), (code, persons) in SECTIONS.items():
+            node = tpl.find(f"{mood}/{tense}")
+            if node is None:
+                continue
+            for person, p in zip(persons, node.findall("p")):
+                slots[(code, person)] = [i.text or "" for i in p.findall("i")]
+        templates[tpl.get("name")] = slots
+    return templates
+
+
+def read_verbs(data_dir=DATA_DIR):
+    """infinitive → template name, in file order."""
+    root = ET.parse(os.path.join(data_dir, "verbs-fr.xml")).getroot()
+    return {v.findtext("i"): v.findtext("t") for v in root.findall("v")}
+
+
+def conjugations(data_dir=DATA_DIR):
+    """infinitive → {(tense, person): [forms]}, and infinitive → template name."""
+    templates = read_templates(data_dir)
+    verbs = read_verbs(data_dir)
+    out = {}
+    for inf, name in verbs.items():
+        ending = name.split(":", 1)[1]
+        if not inf.endswith(ending) or name not in templates:
+            continue
+        stem = inf[: len(inf) - len(ending)]
+        out[inf] = {slot: [stem + e for e in ends if e] for slot, ends in templates[name].items()}
+    return out, verbs
