@@ -56,7 +56,8 @@ void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_
   }
 }
 
-// The keys under which a token may be found: its text, then its lemmas, without repeats.
+// The keys under which a token may be found: its text, then its lemmas, without repeats (a
+// lemma whose key repeats an earlier one would find the same entry, or none).
 std::vector<std::vector<std::string>> token_keys(std::span<const WordToken> tokens) {
   std::vector<std::vector<std::string>> keys(tokens.size());
   for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -87,6 +88,18 @@ const MultiWordExpression* expression_at(const QuebecLexicon::ExpressionIndex& i
   return nullptr;
 }
 
+// The entry of a single word: that of its text, unless written with a space; else that of the
+// first lemma that has one written without a space.
+const QcEntry* single_word_entry(const QuebecLexicon::EntryMap& entries, const std::vector<std::string>& keys) {
+  const auto own = entries.find(keys.front());
+  if (own != entries.end()) return holds_space(own->second) ? nullptr : &own->second;
+  for (std::size_t k = 1; k < keys.size(); ++k) {
+    const auto it = entries.find(keys[k]);
+    if (it != entries.end() && !holds_space(it->second)) return &it->second;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std::span<const WordToken> tokens,
@@ -94,9 +107,9 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
   std::vector<Annotation> out;
   Covered covered;
   annotate_patterns(patterns_, paragraph, international, covered, out);
+  const auto keys = token_keys(tokens);
 
-  if (!tokens.empty() && !multi_word_.empty()) {
-    const auto keys = token_keys(tokens);
+  if (!multi_word_.empty()) {
     for (std::size_t i = 0; i < tokens.size();) {
       const MultiWordExpression* e = expression_at(multi_word_, keys, i);
       if (e == nullptr) {
@@ -114,19 +127,11 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
     }
   }
 
-  for (const WordToken& t : tokens) {
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const WordToken& t = tokens[i];
     if (covered.overlaps(t.start, t.end)) continue;
-    const QcEntry* entry = lookup(t.text);
-    if (entry == nullptr) {
-      for (const std::string& lemma : t.lemmas) {
-        const QcEntry* by_lemma = lookup(lemma);
-        if (by_lemma != nullptr && !holds_space(*by_lemma)) {
-          entry = by_lemma;
-          break;
-        }
-      }
-    }
-    if (entry == nullptr || holds_space(*entry)) continue;
+    const QcEntry* entry = single_word_entry(entries_, keys[i]);
+    if (entry == nullptr) continue;
     keep(out, make_annotation(t.start, t.end, entry->word, entry->senses, international, entry->has_non_regional_sense));
   }
 

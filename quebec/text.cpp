@@ -75,11 +75,13 @@ std::string_view trim_space(std::string_view text) {
     if (!chars::is_space(d.cp)) break;
     begin += d.len;
   }
-  std::size_t end = begin;
-  for (std::size_t pos = begin; pos < text.size();) {
-    const auto d = chars::at(text, pos);
-    pos += d.len;
-    if (!chars::is_space(d.cp)) end = pos;
+  std::size_t end = text.size();
+  while (end > begin) {
+    const std::size_t last = utf8::previous_start(text, end);
+    const auto d = chars::at(text, last);
+    // An ill-formed tail is no white space.
+    if (last + d.len != end || !chars::is_space(d.cp)) break;
+    end = last;
   }
   return text.substr(begin, end - begin);
 }
