@@ -1,0 +1,144 @@
+// Annotation of one paragraph: context patterns, then expressions, then single words.
+#include <algorithm>
+
+#include "common/utf8.h"
+#include "quebec/lexicon.h"
+#include "quebec/text.h"
+
+namespace elvarin::quebec {
+namespace {
+
+struct Span {
+  std::size_t start;
+  std::size_t end;
+};
+
+// Spans claimed by context patterns and expressions during one call; few, so a plain list.
+class Covered {
+ public:
+  bool overlaps(std::size_t s, std::size_t e) const {
+    return std::ranges::any_of(spans_, [&](const Span& c) { return s < c.end && c.start < e; });
+  }
+  void add(std::size_t s, std::size_t e) { spans_.push_back({s, e}); }
+
+ private:
+  std::vector<Span> spans_;
+};
+
+bool holds_space(const QcEntry& e) { return e.word.find(' ') != std::string::npos; }
+
+void keep(std::vector<Annotation>& out, std::optional<Annotation> a) {
+  if (a) out.push_back(std::move(*a));
+}
+
+void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_view paragraph,
+                       bool international, Covered& covered, std::vector<Annotation>& out) {
+  // The expressions run on valid UTF-8 only.
+  if (!utf8::is_valid(paragraph)) return;
+  std::vector<regex::Span> groups;
+  for (const ContextPattern& p : patterns) {
+    std::size_t pos = 0;
+    while (pos <= paragraph.size() && p.pattern.find_at(paragraph, pos, groups)) {
+      const regex::Span whole = groups[0];
+      if (whole.end > whole.start) {
+        pos = whole.end;
+      } else if (whole.end < paragraph.size()) {
+        pos = whole.end + utf8::sequence_length(static_cast<unsigned char>(paragraph[whole.end]));
+      } else {
+        pos = paragraph.size() + 1;
+      }
+      if (groups.size() < 2 || !groups[1].present()) continue;
+      if (p.not_followed_by && p.not_followed_by->match_prefix(paragraph.substr(whole.end))) continue;
+      const regex::Span g = groups[1];
+      keep(out, make_annotation(g.start, g.end, p.word, std::span(&p.sense, 1), international, false));
+      covered.add(g.start, g.end);
+    }
+  }
+}
+
+// The keys under which a token may be found: its text, then its lemmas, without repeats (a
+// lemma whose key repeats an earlier one would find the same entry, or none).
+std::vector<std::vector<std::string>> token_keys(std::span<const WordToken> tokens) {
+  std::vector<std::vector<std::string>> keys(tokens.size());
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    keys[i].push_back(norm_key(tokens[i].text));
+    for (const std::string& lemma : tokens[i].lemmas) {
+      std::string k = norm_key(lemma);
+      if (std::ranges::find(keys[i], k) == keys[i].end()) keys[i].push_back(std::move(k));
+    }
+  }
+  return keys;
+}
+
+// The first expression, longest first, that starts at token i.
+const MultiWordExpression* expression_at(const QuebecLexicon::ExpressionIndex& index,
+                                         const std::vector<std::vector<std::string>>& keys, std::size_t i) {
+  for (const std::string& candidate : keys[i]) {
+    const auto it = index.find(candidate);
+    if (it == index.end()) continue;
+    for (const MultiWordExpression& e : it->second) {
+      if (i + e.words.size() > keys.size()) continue;
+      bool all = true;
+      for (std::size_t j = 0; j < e.words.size() && all; ++j) {
+        all = std::ranges::find(keys[i + j], e.words[j]) != keys[i + j].end();
+      }
+      if (all) return &e;
+    }
+  }
+  return nullptr;
+}
+
+// The entry of a single word: that of its text, unless written with a space; else that of the
+// first lemma that has one written without a space.
+const QcEntry* single_word_entry(const QuebecLexicon::EntryMap& entries, const std::vector<std::string>& keys) {
+  const auto own = entries.find(keys.front());
+  if (own != entries.end()) return holds_space(own->second) ? nullptr : &own->second;
+  for (std::size_t k = 1; k < keys.size(); ++k) {
+    const auto it = entries.find(keys[k]);
+    if (it != entries.end() && !holds_space(it->second)) return &it->second;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std::span<const WordToken> tokens,
+                                                bool international) const {
+  std::vector<Annotation> out;
+  Covered covered;
+  annotate_patterns(patterns_, paragraph, international, covered, out);
+  const auto keys = token_keys(tokens);
+
+  if (!multi_word_.empty()) {
+    for (std::size_t i = 0; i < tokens.size();) {
+      const MultiWordExpression* e = expression_at(multi_word_, keys, i);
+      if (e == nullptr) {
+        ++i;
+        continue;
+      }
+      const std::size_t s = tokens[i].start;
+      const std::size_t end = tokens[i + e->words.size() - 1].end;
+      if (!covered.overlaps(s, end)) {
+        const QcEntry& entry = entries_.at(e->key);
+        keep(out, make_annotation(s, end, entry.word, entry.senses, international, false));
+        covered.add(s, end);
+      }
+      i += e->words.size();
+    }
+  }
+
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const WordToken& t = tokens[i];
+    if (covered.overlaps(t.start, t.end)) continue;
+    const QcEntry* entry = single_word_entry(entries_, keys[i]);
+    if (entry == nullptr) continue;
+    keep(out, make_annotation(t.start, t.end, entry->word, entry->senses, international, entry->has_non_regional_sense));
+  }
+
+  std::ranges::stable_sort(out, [](const Annotation& a, const Annotation& b) {
+    return a.start != b.start ? a.start < b.start : a.end < b.end;
+  });
+  return out;
+}
+
+}  // namespace elvarin::quebec

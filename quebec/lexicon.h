@@ -1,0 +1,74 @@
+// The regional-usage lexicon: Québec, Canadian and other regional words and expressions,
+// register-marked uses and anglicisms, with the context patterns of words that are regional
+// only in some uses. Built once per process from the compiled-in data, then read-only and
+// shared by every thread without locking.
+#ifndef ELVARIN_QUEBEC_LEXICON_H_
+#define ELVARIN_QUEBEC_LEXICON_H_
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "common/regex.h"
+#include "quebec/annotation.h"
+#include "quebec/sense.h"
+
+namespace elvarin::quebec {
+
+// A hand-checked expression for a word whose regional sense shows only in context.
+struct ContextPattern {
+  std::string word;  // the entry word that the message names
+  QcSense sense;     // pos "nom commun", no regions, sense number 0
+  // Case-insensitive; group 1 is the flagged segment.
+  regex::Regex pattern;
+  // The body of the motif's trailing negative look-ahead, anchored: a match followed by it is
+  // not a hit.
+  std::optional<regex::Regex> not_followed_by;
+};
+
+// An expression of two or more words, filed under its first word.
+struct MultiWordExpression {
+  std::vector<std::string> words;  // split_words of the entry word
+  std::string key;                 // its key in entries()
+};
+
+class QuebecLexicon {
+ public:
+  using EntryMap = std::unordered_map<std::string, QcEntry>;
+  using ExpressionIndex = std::unordered_map<std::string, std::vector<MultiWordExpression>>;
+
+  // The process-wide lexicon, built from the compiled-in data on first use; never freed.
+  static const QuebecLexicon& embedded();
+
+  // Reads the lexicon table (tab-separated, named columns) and the context patterns. Never
+  // fails: rows and lines that break the format are skipped.
+  static QuebecLexicon parse(std::string_view lexicon_text, std::string_view context_text);
+
+  // The entry stored under norm_key(word), or nullptr.
+  const QcEntry* lookup(std::string_view word) const;
+
+  // The regional findings of one paragraph, sorted by (start, end): context patterns first,
+  // then expressions (longest first), then single words; a later kind never overlaps a span
+  // that an earlier kind covered. `tokens` are the paragraph's word tokens in text order.
+  std::vector<Annotation> annotate(std::string_view paragraph, std::span<const WordToken> tokens,
+                                   bool international) const;
+
+  const std::vector<ContextPattern>& patterns() const { return patterns_; }
+  const EntryMap& entries() const { return entries_; }
+  // Expressions by first word, most words first; equal lengths keep table order.
+  const ExpressionIndex& multi_word() const { return multi_word_; }
+
+ private:
+  QuebecLexicon() = default;
+
+  std::vector<ContextPattern> patterns_;
+  EntryMap entries_;
+  ExpressionIndex multi_word_;
+};
+
+}  // namespace elvarin::quebec
+
+#endif  // ELVARIN_QUEBEC_LEXICON_H_

@@ -1,0 +1,247 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "quebec/lexicon.h"
+
+namespace elvarin::quebec {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+constexpr std::string_view kHeader =
+    "word\tpos\tsense_number\tregions\tregisters\tgloss\tinternational_equivalents\t"
+    "has_non_regional_sense\twiktionnaire_url\tword_has_non_regional_sense\n";
+
+// One row in the shipped column order.
+std::string row(std::string_view word, std::string_view registers = "quebec", std::string_view number = "1",
+                std::string_view flag = "false", std::string_view word_flag = "false") {
+  return fmt::format("{}\tnom commun\t{}\tQuébec\t{}\tSens de {}.\t\t{}\t\t{}\n", word, number, registers, word,
+                     flag, word_flag);
+}
+
+QuebecLexicon table(const std::string& rows) { return QuebecLexicon::parse(std::string(kHeader) + rows, ""); }
+
+QuebecLexicon patterns(const std::string& lines) { return QuebecLexicon::parse("", lines); }
+
+TEST(ParseTable, ReadsEveryColumnOfARow) {
+  const auto lex = table(
+      "party\tnom commun\t1\tCanada,Amérique du Nord\tanglicisme,canada,amerique-du-nord\tFête entre amis. "
+      "\tfête, partie\tfalse\thttps://exemple.org/party\tfalse\n");
+  const QcEntry* e = lex.lookup("party");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->word, "party");
+  EXPECT_FALSE(e->has_non_regional_sense);
+  ASSERT_THAT(e->senses, SizeIs(1));
+  const QcSense& s = e->senses[0];
+  EXPECT_EQ(s.pos, "nom commun");
+  EXPECT_EQ(s.sense_number, 1u);
+  EXPECT_THAT(s.regions, ElementsAre("Canada", "Amérique du Nord"));
+  EXPECT_THAT(s.registers, ElementsAre("anglicisme", "canada", "amerique-du-nord"));
+  EXPECT_EQ(s.gloss, "Fête entre amis. ");  // not trimmed
+  EXPECT_THAT(s.international_equivalents, ElementsAre("fête", "partie"));
+  EXPECT_EQ(s.wiktionnaire_url, "https://exemple.org/party");
+}
+
+TEST(ParseTable, FindsColumnsByName) {
+  const std::string text =
+      "extra\tgloss\tword\tregisters\tword\n"
+      "x\tVoiture.\tchar\tfamilier\tnot this one\n";
+  const auto lex = QuebecLexicon::parse(text, "");
+  const QcEntry* e = lex.lookup("char");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->senses[0].gloss, "Voiture.");
+  EXPECT_THAT(e->senses[0].registers, ElementsAre("familier"));
+  EXPECT_EQ(e->senses[0].pos, "");  // no such column
+  EXPECT_EQ(e->senses[0].sense_number, 0u);
+}
+
+TEST(ParseTable, ShortRowsReadMissingColumnsAsEmpty) {
+  const auto lex = table("tuque\tnom commun\t2\n");
+  const QcEntry* e = lex.lookup("tuque");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->senses[0].sense_number, 2u);
+  EXPECT_THAT(e->senses[0].regions, IsEmpty());
+  EXPECT_EQ(e->senses[0].gloss, "");
+  EXPECT_FALSE(e->has_non_regional_sense);
+}
+
+TEST(ParseTable, LookupNormalisesBothSides) {
+  const auto lex = table(row("char") + row("aujourd'hui") + row("c’est de valeur"));
+  const QcEntry* e = lex.lookup("char");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(lex.lookup("Char"), e);
+  EXPECT_EQ(lex.lookup(" char "), e);
+  EXPECT_EQ(lex.lookup("CHAR\u00A0"), e);
+  EXPECT_NE(lex.lookup("aujourd\u2019hui"), nullptr);
+  EXPECT_NE(lex.lookup("C'est de valeur"), nullptr);
+  EXPECT_EQ(lex.lookup(""), nullptr);
+  EXPECT_EQ(lex.lookup("chars"), nullptr);
+}
+
+TEST(ParseTable, RowsOfOneKeyShareAnEntry) {
+  const auto lex = table(row("Bleuet", "quebec", "1") + row("bleuet", "familier", "2"));
+  const QcEntry* e = lex.lookup("BLEUET");
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->word, "Bleuet");
+  ASSERT_THAT(e->senses, SizeIs(2));
+  EXPECT_EQ(e->senses[0].sense_number, 1u);
+  EXPECT_EQ(e->senses[1].sense_number, 2u);
+  EXPECT_EQ(lex.entries().size(), 1u);
+}
+
+TEST(ParseTable, NonRegionalFlagIsExactlyTrueAndNeverReset) {
+  const auto lex = table(row("char", "familier", "1", "false", "True") + row("char", "familier", "2", "true") +
+                         row("char", "familier", "3") + row("blonde", "familier", "1", "false", "true") +
+                         row("tuque", "quebec", "1", "TRUE", " true"));
+  EXPECT_TRUE(lex.lookup("char")->has_non_regional_sense);
+  EXPECT_TRUE(lex.lookup("blonde")->has_non_regional_sense);
+  EXPECT_FALSE(lex.lookup("tuque")->has_non_regional_sense);
+}
+
+TEST(ParseTable, SkipsAffixesSymbolsAndNonWords) {
+  std::string rows = row("-ette") + row("1982") + row("5, 10, 15 ¢") + row("6/49") + row("") + row("tuque");
+  rows += "pré\tpréfixe\t1\n" "x\tlettre\t1\n" "ss\tsuffixe\t1\n" "µ\tsymbole\t1\n";
+  rows += "# commentaire\tnom commun\t1\n";
+  rows += " \u00A0 \n\n";
+  const auto lex = table(rows);
+  EXPECT_EQ(lex.entries().size(), 1u);
+  EXPECT_NE(lex.lookup("tuque"), nullptr);
+}
+
+TEST(ParseTable, SkipsAWordThatBeginsWithAHashInAnyColumn) {
+  const auto lex = QuebecLexicon::parse("pos\tword\nnom commun\t#x\nnom commun\tx#\n", "");
+  EXPECT_EQ(lex.lookup("#x"), nullptr);
+  EXPECT_NE(lex.lookup("x#"), nullptr);
+}
+
+TEST(ParseTable, TheHeaderIsNeverAComment) {
+  const auto lex = QuebecLexicon::parse("#\tword\n1\tchum\n", "");
+  EXPECT_NE(lex.lookup("chum"), nullptr);
+}
+
+TEST(ParseTable, LineEndings) {
+  const auto lex = QuebecLexicon::parse(
+      "word\tgloss\r\n"
+      "chum\tAmi.\r\n"
+      "tuque\tBonnet.",
+      "");
+  ASSERT_NE(lex.lookup("chum"), nullptr);
+  EXPECT_EQ(lex.lookup("chum")->senses[0].gloss, "Ami.");
+  ASSERT_NE(lex.lookup("tuque"), nullptr);
+  EXPECT_EQ(lex.lookup("tuque")->senses[0].gloss, "Bonnet.");
+}
+
+TEST(ParseTable, EmptyTextsGiveAnEmptyLexicon) {
+  const auto lex = QuebecLexicon::parse("", "");
+  EXPECT_TRUE(lex.entries().empty());
+  EXPECT_TRUE(lex.multi_word().empty());
+  EXPECT_TRUE(lex.patterns().empty());
+  EXPECT_TRUE(table("").entries().empty());
+}
+
+TEST(ParseTable, SkipsIllFormedLines) {
+  const auto lex = table(row("bon\xff") + row("tuque"));
+  EXPECT_EQ(lex.entries().size(), 1u);
+}
+
+struct NumberCase {
+  std::string_view text;
+  std::uint32_t expected;
+};
+
+TEST(ParseTable, SenseNumbers) {
+  const std::vector<NumberCase> cases = {
+      {"3", 3}, {"+3", 3}, {"007", 7}, {"4294967295", 4294967295u}, {"4294967296", 0}, {"99999999999", 0},
+      {"abc", 0}, {"", 0}, {"+", 0}, {"-1", 0}, {" 3", 0}, {"3a", 0}, {"++3", 0},
+  };
+  for (const auto& c : cases) {
+    const auto lex = table(row("tuque", "quebec", c.text));
+    EXPECT_EQ(lex.lookup("tuque")->senses[0].sense_number, c.expected) << c.text;
+  }
+}
+
+TEST(ExpressionIndex, FilesExpressionsUnderTheirFirstWordLongestFirst) {
+  const auto lex = table(row("à cause") + row("à cause que") + row("à matin") + row("fin de semaine") +
+                         row("faire d’affaire"));
+  const auto& index = lex.multi_word();
+  ASSERT_TRUE(index.contains("à"));
+  const auto& under_a = index.at("à");
+  ASSERT_THAT(under_a, SizeIs(3));
+  EXPECT_THAT(under_a[0].words, ElementsAre("à", "cause", "que"));
+  EXPECT_EQ(under_a[0].key, "à cause que");
+  // Equal lengths keep table order.
+  EXPECT_EQ(under_a[1].key, "à cause");
+  EXPECT_EQ(under_a[2].key, "à matin");
+  EXPECT_THAT(index.at("faire")[0].words, ElementsAre("faire", "d\u2019", "affaire"));
+  for (const auto& [first, list] : index) {
+    for (const auto& e : list) EXPECT_TRUE(lex.entries().contains(e.key)) << e.key;
+  }
+}
+
+TEST(ExpressionIndex, OnlyWordsWithAnInnerSpace) {
+  const auto lex = table(row("fin\u00A0de\u00A0semaine") + row("char ") + row(" tuque") + row("c’t’heure"));
+  EXPECT_TRUE(lex.multi_word().empty());
+  ASSERT_NE(lex.lookup("char"), nullptr);
+  EXPECT_EQ(lex.lookup("char")->word, "char ");
+}
+
+constexpr std::string_view kTanne =
+    "\\b(?:suis|es|est|ben)\\s+(tanné(?:e|s|es)?)\\b(?!\\s+(?:par\\s+le\\s+soleil|au\\s+soleil|à\\s+l[’']écorce))"
+    "\ttanné\tfamilier,quebec\tExcédé, lassé. \tennuyé, exaspéré\thttps://exemple.org/tanné\n";
+
+TEST(ParsePatterns, SplitsOffTheTrailingLookAhead) {
+  const auto lex = patterns(std::string(kTanne));
+  ASSERT_THAT(lex.patterns(), SizeIs(1));
+  const ContextPattern& p = lex.patterns()[0];
+  EXPECT_EQ(p.word, "tanné");
+  EXPECT_EQ(p.sense.pos, "nom commun");
+  EXPECT_THAT(p.sense.regions, IsEmpty());
+  EXPECT_THAT(p.sense.registers, ElementsAre("familier", "quebec"));
+  EXPECT_EQ(p.sense.gloss, "Excédé, lassé. ");
+  EXPECT_THAT(p.sense.international_equivalents, ElementsAre("ennuyé", "exaspéré"));
+  EXPECT_EQ(p.sense.wiktionnaire_url, "https://exemple.org/tanné");
+  EXPECT_EQ(p.sense.sense_number, 0u);
+  ASSERT_TRUE(p.not_followed_by.has_value());
+  // The look-ahead body is anchored and case-insensitive.
+  EXPECT_TRUE(p.not_followed_by->match_prefix("  AU soleil"));
+  EXPECT_TRUE(p.not_followed_by->match_prefix(" à l'écorce"));
+  EXPECT_FALSE(p.not_followed_by->match_prefix("x au soleil"));
+  EXPECT_TRUE(p.pattern.search("Je SUIS TANNÉ"));
+  EXPECT_EQ(p.pattern.group_count(), 1u);
+}
+
+TEST(ParsePatterns, AMotifWithoutLookAheadIsCompiledWhole) {
+  const auto lex = patterns("\\b(frette)\\b\tfrette\tfamilier\tFroid.\tfroid\t\n");
+  ASSERT_THAT(lex.patterns(), SizeIs(1));
+  EXPECT_FALSE(lex.patterns()[0].not_followed_by.has_value());
+}
+
+TEST(ParsePatterns, ABrokenLookAheadIsDroppedAndThePatternStays) {
+  const auto lex = patterns("\\b(char)\\b(?![d)\tchar\tfamilier\tVoiture.\t\t\n");
+  ASSERT_THAT(lex.patterns(), SizeIs(1));
+  EXPECT_FALSE(lex.patterns()[0].not_followed_by.has_value());
+  EXPECT_TRUE(lex.patterns()[0].pattern.search("mon char"));
+}
+
+TEST(ParsePatterns, SkipsCommentsShortLinesAndBrokenMotifs) {
+  const std::string text =
+      "# motif\tmot\tregistres\tsens\téquivalents\tsource\n"
+      "   \n"
+      "\\b(char)\\b\tchar\tfamilier\tVoiture.\tauto\n"        // five fields
+      "\\b(char(\tchar\tfamilier\tVoiture.\tauto\t\n"         // does not compile
+      "\\b(bl\xff)\tblonde\tfamilier\tAmie.\t\t\n"            // ill-formed
+      "\\b(blonde)\\b\tblonde\tfamilier\tAmie.\t\t\textra\n"  // fields after the sixth ignored
+      "\r\n";
+  const auto lex = patterns(text);
+  ASSERT_THAT(lex.patterns(), SizeIs(1));
+  EXPECT_EQ(lex.patterns()[0].word, "blonde");
+}
+
+}  // namespace
+}  // namespace elvarin::quebec

@@ -1,0 +1,70 @@
+#include "quebec/text.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace elvarin::quebec {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST(NormKey, TrimsLowersAndTypesetsTheApostrophe) {
+  EXPECT_EQ(norm_key(" L'Heure "), "l\u2019heure");
+  EXPECT_EQ(norm_key("L\u2019HEURE"), "l\u2019heure");
+  EXPECT_EQ(norm_key("\u00A0\u2003Char\t"), "char");
+  EXPECT_EQ(norm_key("ÉTÉ"), "été");
+  EXPECT_EQ(norm_key(""), "");
+}
+
+TEST(NormKey, KeepsAccentsHyphensAndInnerSpaces) {
+  EXPECT_EQ(norm_key("Fin  de Semaine"), "fin  de semaine");
+  EXPECT_EQ(norm_key("Ti-Gars"), "ti-gars");
+  // No Unicode normalisation: a decomposed accent stays decomposed.
+  EXPECT_EQ(norm_key("E\u0301te"), "e\u0301te");
+}
+
+TEST(NormKey, UsesTheFullLowerCaseMapping) {
+  // Capital I with dot above becomes two characters.
+  EXPECT_EQ(norm_key("\u0130LE"), "i\u0307le");
+}
+
+TEST(NormKey, SurvivesIllFormedBytes) {
+  EXPECT_EQ(norm_key(" A\xff "), "a\xff");
+}
+
+TEST(SplitWords, CutsAtWhiteSpaceAndAfterApostrophes) {
+  EXPECT_THAT(split_words("J'ai  pris l\u2019autobus"),
+              ElementsAre("j\u2019", "ai", "pris", "l\u2019", "autobus"));
+  EXPECT_THAT(split_words("c\u2019t\u2019heure"), ElementsAre("c\u2019", "t\u2019", "heure"));
+  EXPECT_THAT(split_words("Blé d'Inde"), ElementsAre("blé", "d\u2019", "inde"));
+  EXPECT_THAT(split_words("fin\u00A0de semaine"), ElementsAre("fin", "de", "semaine"));
+  EXPECT_THAT(split_words(" \t "), IsEmpty());
+  EXPECT_THAT(split_words(""), IsEmpty());
+}
+
+TEST(LowerFirst, LowersOnlyTheFirstCharacter) {
+  EXPECT_EQ(lower_first("Voiture"), "voiture");
+  EXPECT_EQ(lower_first("ÉCOLE"), "éCOLE");
+  EXPECT_EQ(lower_first("\u0130le"), "i\u0307le");
+  EXPECT_EQ(lower_first(""), "");
+}
+
+TEST(CsvList, TrimsAndDropsEmptyPieces) {
+  EXPECT_THAT(csv_list(" fête, ,partie ,, bal "), ElementsAre("fête", "partie", "bal"));
+  EXPECT_THAT(csv_list("Québec,Canada"), ElementsAre("Québec", "Canada"));
+  EXPECT_THAT(csv_list(""), IsEmpty());
+  EXPECT_THAT(csv_list(" , "), IsEmpty());
+}
+
+TEST(Helpers, WhiteSpaceAndLetters) {
+  EXPECT_EQ(trim_space("\u3000 mot \u2028"), "mot");
+  EXPECT_TRUE(is_blank(" \u00A0\t"));
+  EXPECT_FALSE(is_blank(" x "));
+  EXPECT_TRUE(has_alphabetic("5, 10, 15 ¢ é"));
+  EXPECT_FALSE(has_alphabetic("5, 10, 15 ¢"));
+  EXPECT_FALSE(has_alphabetic("6/49"));
+}
+
+}  // namespace
+}  // namespace elvarin::quebec

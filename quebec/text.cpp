@@ -1,0 +1,143 @@
+#include "quebec/text.h"
+
+#include <unicode/ucasemap.h>
+
+#include <cstdlib>
+
+#include "common/utf8.h"
+#include "quebec/chars.h"
+
+namespace elvarin::quebec {
+namespace {
+
+constexpr std::string_view kTypographicApostrophe = "\u2019";
+
+// The root-locale case mapper, shared read-only and never freed (lower-casing keeps no
+// state in it).
+const UCaseMap* case_map() {
+  static const UCaseMap* map = [] {
+    UErrorCode err = U_ZERO_ERROR;
+    UCaseMap* m = ucasemap_open("", 0, &err);
+    if (U_FAILURE(err)) std::abort();
+    return m;
+  }();
+  return map;
+}
+
+// Full Unicode lower case of the whole text; ASCII needs no table.
+std::string lower(std::string_view text) {
+  if (utf8::is_ascii(text)) {
+    std::string out(text);
+    for (char& c : out) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+  }
+  std::string out(text.size() + 8, '\0');
+  for (;;) {
+    UErrorCode err = U_ZERO_ERROR;
+    const int32_t n = ucasemap_utf8ToLower(case_map(), out.data(), static_cast<int32_t>(out.size()), text.data(),
+                                           static_cast<int32_t>(text.size()), &err);
+    if (err == U_BUFFER_OVERFLOW_ERROR) {
+      out.resize(static_cast<std::size_t>(n));
+      continue;
+    }
+    if (U_FAILURE(err)) return std::string(text);
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+  }
+}
+
+// Calls `piece(begin, end)` for every maximal run of characters that are not white space.
+template <typename Fn>
+void for_each_word(std::string_view text, Fn piece) {
+  std::size_t pos = 0;
+  std::size_t begin = std::string_view::npos;
+  while (pos < text.size()) {
+    const auto d = chars::at(text, pos);
+    if (chars::is_space(d.cp)) {
+      if (begin != std::string_view::npos) piece(text.substr(begin, pos - begin));
+      begin = std::string_view::npos;
+    } else if (begin == std::string_view::npos) {
+      begin = pos;
+    }
+    pos += d.len;
+  }
+  if (begin != std::string_view::npos) piece(text.substr(begin));
+}
+
+}  // namespace
+
+std::string_view trim_space(std::string_view text) {
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    const auto d = chars::at(text, begin);
+    if (!chars::is_space(d.cp)) break;
+    begin += d.len;
+  }
+  std::size_t end = text.size();
+  while (end > begin) {
+    const std::size_t last = utf8::previous_start(text, end);
+    const auto d = chars::at(text, last);
+    // An ill-formed tail is no white space.
+    if (last + d.len != end || !chars::is_space(d.cp)) break;
+    end = last;
+  }
+  return text.substr(begin, end - begin);
+}
+
+bool has_alphabetic(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto d = chars::at(text, pos);
+    if (chars::is_alphabetic(d.cp)) return true;
+    pos += d.len;
+  }
+  return false;
+}
+
+std::string norm_key(std::string_view text) {
+  const std::string lowered = lower(trim_space(text));
+  std::string out;
+  out.reserve(lowered.size() + 4);
+  for (char c : lowered) {
+    if (c == '\'') out.append(kTypographicApostrophe);
+    else out.push_back(c);
+  }
+  return out;
+}
+
+std::vector<std::string> split_words(std::string_view text) {
+  std::vector<std::string> words;
+  for_each_word(text, [&](std::string_view word) {
+    const std::string key = norm_key(word);
+    std::string_view rest = key;
+    for (std::size_t cut; (cut = rest.find(kTypographicApostrophe)) != std::string_view::npos;) {
+      const std::size_t end = cut + kTypographicApostrophe.size();
+      words.emplace_back(rest.substr(0, end));
+      rest.remove_prefix(end);
+    }
+    if (!rest.empty()) words.emplace_back(rest);
+  });
+  return words;
+}
+
+std::string lower_first(std::string_view text) {
+  if (text.empty()) return {};
+  const std::size_t first = chars::at(text, 0).len;
+  std::string out = lower(text.substr(0, first));
+  out.append(text.substr(first));
+  return out;
+}
+
+std::vector<std::string> csv_list(std::string_view text) {
+  std::vector<std::string> out;
+  for (;;) {
+    const std::size_t comma = text.find(',');
+    const std::string_view piece = trim_space(text.substr(0, comma));
+    if (!piece.empty()) out.emplace_back(piece);
+    if (comma == std::string_view::npos) return out;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+}  // namespace elvarin::quebec
