@@ -91,6 +91,26 @@ std::expected<std::vector<std::pair<char32_t, std::uint32_t>>, DicError> alphabe
   return pairs;
 }
 
+template <unsigned W>
+void decode_items_of(const unsigned char* p, std::vector<std::uint32_t>& items) {
+  for (std::uint32_t& v : items) {
+    std::uint32_t x = 0;
+    for (unsigned b = 0; b < W; ++b) x |= static_cast<std::uint32_t>(p[b]) << (8 * b);
+    v = x;
+    p += W;
+  }
+}
+
+// Little-endian items of `w` bytes, widened to 32 bits.
+void decode_items(const unsigned char* p, unsigned w, std::vector<std::uint32_t>& items) {
+  switch (w) {
+    case 1: return decode_items_of<1>(p, items);
+    case 2: return decode_items_of<2>(p, items);
+    case 3: return decode_items_of<3>(p, items);
+    default: return decode_items_of<4>(p, items);
+  }
+}
+
 }  // namespace
 
 std::string DicError::debug() const { return fmt::format("DicError(\"{}\")", text_); }
@@ -113,12 +133,7 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::
   if (image.size() - items_at != w * n) return std::unexpected(DicError("taille du tableau lByDic incohérente"));
 
   std::vector<std::uint32_t> items(n);
-  const unsigned char* p = image.data() + items_at;
-  for (std::uint64_t k = 0; k < n; ++k, p += w) {
-    std::uint32_t v = 0;
-    for (std::uint64_t b = 0; b < w; ++b) v |= static_cast<std::uint32_t>(p[b]) << (8 * b);
-    items[k] = v;
-  }
+  decode_items(image.data() + items_at, static_cast<unsigned>(w), items);
   return build(*header, std::move(items));
 }
 

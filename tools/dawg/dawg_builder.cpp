@@ -58,35 +58,43 @@ class RankedTable {
   std::vector<std::uint64_t> uses_;
 };
 
-// The lines of one form: (stem id, tag id) in line order.
+// One form and its lines, a slice of Collected::readings.
 struct FormGroup {
   std::string_view form;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> readings;
+  std::uint32_t first, count;
 };
 
 // Everything the graph is built from, with provisional ids.
 struct Collected {
-  std::vector<FormGroup> groups;
+  std::vector<FormGroup> groups;  // in code-point order of the forms
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> readings;  // (stem id, tag id), line order
   RankedTable<char32_t> chars;
-  RankedTable<std::string> stems, tags;
+  RankedTable<std::string_view> stems, tags;
   std::uint64_t entries = 0;
 };
 
 void collect(std::span<const LexiconEntry> entries, char left_out, Collected& c) {
-  std::unordered_map<std::string_view, std::size_t> group_of;
+  std::vector<const LexiconEntry*> kept;
+  kept.reserve(entries.size());
   for (const LexiconEntry& e : entries) {
-    if (left_out && e.code == left_out) continue;
-    ++c.entries;
-    const auto [it, fresh] = group_of.try_emplace(e.form, c.groups.size());
-    if (fresh) {
-      c.groups.push_back({e.form, {}});
-      for (std::size_t i = 0; i < e.form.size();) {
-        const auto d = utf8::decode_valid(e.form, i);
+    if (!left_out || e.code != left_out) kept.push_back(&e);
+  }
+  // UTF-8 byte order is code-point order; a stable sort keeps each form's lines in order.
+  std::stable_sort(kept.begin(), kept.end(),
+                   [](const LexiconEntry* a, const LexiconEntry* b) { return a->form < b->form; });
+  c.entries = kept.size();
+  c.readings.reserve(kept.size());
+  for (const LexiconEntry* e : kept) {
+    if (c.groups.empty() || c.groups.back().form != e->form) {
+      c.groups.push_back({e->form, static_cast<std::uint32_t>(c.readings.size()), 0});
+      for (std::size_t i = 0; i < e->form.size();) {
+        const auto d = utf8::decode_valid(e->form, i);
         c.chars.intern(d.cp);
         i += d.len;
       }
     }
-    c.groups[it->second].readings.emplace_back(c.stems.intern(e.stem_code), c.tags.intern(e.tag_text));
+    c.readings.emplace_back(c.stems.intern(e->stem_code), c.tags.intern(e->tag_text));
+    ++c.groups.back().count;
   }
 }
 
@@ -94,32 +102,38 @@ void collect(std::span<const LexiconEntry> entries, char left_out, Collected& c)
 // the tag node of its tags in line order. Tag nodes are shared between forms.
 class TagNodes {
  public:
-  std::vector<Arc> morph_arcs(const FormGroup& g, std::span<const std::uint32_t> stem_value,
-                              std::span<const std::uint32_t> tag_value) {
-    std::vector<std::uint32_t> stems;
-    for (const auto& r : g.readings) {
-      if (std::find(stems.begin(), stems.end(), r.first) == stems.end()) stems.push_back(r.first);
+  using Reading = std::pair<std::uint32_t, std::uint32_t>;
+
+  std::span<const Arc> morph_arcs(std::span<const Reading> readings, std::span<const std::uint32_t> stem_value,
+                                  std::span<const std::uint32_t> tag_value) {
+    stems_.clear();
+    arcs_.clear();
+    for (const Reading& r : readings) {
+      if (std::find(stems_.begin(), stems_.end(), r.first) == stems_.end()) stems_.push_back(r.first);
     }
-    std::vector<Arc> arcs;
-    for (std::uint32_t s : stems) {
-      std::vector<std::uint32_t> tags;
-      for (const auto& r : g.readings) {
-        if (r.first == s) tags.push_back(tag_value[r.second]);
+    for (std::uint32_t s : stems_) {
+      tags_.clear();
+      for (const Reading& r : readings) {
+        if (r.first == s) tags_.push_back(tag_value[r.second]);
       }
-      arcs.push_back({stem_value[s], intern(std::move(tags))});
+      arcs_.push_back({stem_value[s], intern(tags_)});
     }
-    return arcs;
+    return arcs_;
   }
   std::vector<std::vector<std::uint32_t>> take() { return std::move(nodes_); }
 
  private:
-  std::uint32_t intern(std::vector<std::uint32_t> tags) {
-    const auto [it, fresh] = index_.try_emplace(tags, static_cast<std::uint32_t>(nodes_.size()));
-    if (fresh) nodes_.push_back(std::move(tags));
-    return it->second;
+  std::uint32_t intern(const std::vector<std::uint32_t>& tags) {
+    if (const auto it = index_.find(tags); it != index_.end()) return it->second;
+    const auto id = static_cast<std::uint32_t>(nodes_.size());
+    index_.emplace(tags, id);
+    nodes_.push_back(tags);
+    return id;
   }
   std::map<std::vector<std::uint32_t>, std::uint32_t> index_;
   std::vector<std::vector<std::uint32_t>> nodes_;
+  std::vector<std::uint32_t> stems_, tags_;  // scratch, reused from form to form
+  std::vector<Arc> arcs_;
 };
 
 nlohmann::ordered_json header_of(const ImageSpec& spec, const SourceInfo& source, const ImageStats& s,
@@ -170,21 +184,22 @@ std::vector<unsigned char> serialise(const nlohmann::ordered_json& header, std::
 
 // Adjacent character pairs of the forms, in code-point order.
 std::vector<std::string> two_grams_of(const std::vector<FormGroup>& groups) {
-  std::vector<std::pair<char32_t, char32_t>> pairs;
+  std::unordered_set<std::uint64_t> seen;
   for (const FormGroup& g : groups) {
     char32_t prev = 0;
     for (std::size_t i = 0; i < g.form.size();) {
       const auto d = utf8::decode_valid(g.form, i);
-      if (i > 0) pairs.emplace_back(prev, d.cp);
+      if (i > 0) seen.insert((std::uint64_t{prev} << 32) | d.cp);
       prev = d.cp;
       i += d.len;
     }
   }
+  std::vector<std::uint64_t> pairs(seen.begin(), seen.end());
   std::sort(pairs.begin(), pairs.end());
-  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
   std::vector<std::string> out;
   out.reserve(pairs.size());
-  for (const auto& [a, b] : pairs) out.push_back(utf8::encode(a) + utf8::encode(b));
+  for (std::uint64_t p : pairs)
+    out.push_back(utf8::encode(static_cast<char32_t>(p >> 32)) + utf8::encode(static_cast<char32_t>(p & 0xFFFFFFFF)));
   return out;
 }
 
@@ -207,7 +222,7 @@ std::expected<Image, std::string> build_image(std::span<const LexiconEntry> entr
 
   // Arc values: characters from 1, then stemming codes, then tag texts.
   std::vector<char32_t> chars;
-  std::vector<std::string> stems, tags;
+  std::vector<std::string_view> stems, tags;
   const auto char_rank = c.chars.ranks(chars);
   const auto stem_rank = c.stems.ranks(stems);
   const auto tag_rank = c.tags.ranks(tags);
@@ -217,23 +232,18 @@ std::expected<Image, std::string> build_image(std::span<const LexiconEntry> entr
   for (std::size_t i = 0; i < stem_rank.size(); ++i) stem_value[i] = n_char + 1 + stem_rank[i];
   for (std::size_t i = 0; i < tag_rank.size(); ++i) tag_value[i] = n_char + n_aff + 1 + tag_rank[i];
 
-  // Forms in code-point order (the byte order of UTF-8), as the graph needs them.
-  std::vector<const FormGroup*> sorted;
-  sorted.reserve(c.groups.size());
-  for (const FormGroup& g : c.groups) sorted.push_back(&g);
-  std::sort(sorted.begin(), sorted.end(), [](const FormGroup* a, const FormGroup* b) { return a->form < b->form; });
-
   TagNodes tag_nodes;
   MinimalGraph graph(n_char);
   std::vector<std::uint32_t> codes;
-  for (const FormGroup* g : sorted) {
+  const std::span<const TagNodes::Reading> readings(c.readings);
+  for (const FormGroup& g : c.groups) {
     codes.clear();
-    for (std::size_t i = 0; i < g->form.size();) {
-      const auto d = utf8::decode_valid(g->form, i);
+    for (std::size_t i = 0; i < g.form.size();) {
+      const auto d = utf8::decode_valid(g.form, i);
       codes.push_back(1 + char_rank[c.chars.id(d.cp)]);
       i += d.len;
     }
-    graph.add(codes, tag_nodes.morph_arcs(*g, stem_value, tag_value));
+    graph.add(codes, tag_nodes.morph_arcs(readings.subspan(g.first, g.count), stem_value, tag_value));
   }
   graph.finish();
   const auto tag_lists = tag_nodes.take();
@@ -257,8 +267,8 @@ std::expected<Image, std::string> build_image(std::span<const LexiconEntry> entr
   arc_values.reserve(st.arc_values);
   arc_values.emplace_back();
   for (char32_t ch : chars) arc_values.push_back(utf8::encode(ch));
-  for (auto& t : stems) arc_values.push_back(std::move(t));
-  for (auto& t : tags) arc_values.push_back(std::move(t));
+  for (std::string_view t : stems) arc_values.emplace_back(t);
+  for (std::string_view t : tags) arc_values.emplace_back(t);
   auto grams = two_grams_of(c.groups);
   st.two_grams = grams.size();
 

@@ -29,7 +29,7 @@ bool MinimalGraph::NodeEq::operator()(std::uint32_t a, std::uint32_t b) const {
 
 MinimalGraph::MinimalGraph(std::uint32_t n_char)
     : n_char_(n_char), registry_(1 << 16, NodeHash{this}, NodeEq{this}) {
-  path_.emplace_back();
+  path_.resize(1);
 }
 
 // Stores the node with its heaviest character arcs first, or finds its equal.
@@ -54,30 +54,35 @@ std::uint32_t MinimalGraph::intern(PathNode& node) {
 
 // Registers the unfinished nodes deeper than `depth` and links them to their parents.
 void MinimalGraph::close_down_to(std::size_t depth) {
-  while (path_.size() > depth + 1) {
-    const std::uint32_t id = intern(path_.back());
-    path_.pop_back();
-    path_.back().arcs.back().target = id;
+  while (depth_ > depth) {
+    const std::uint32_t id = intern(path_[depth_]);
+    --depth_;
+    path_[depth_].arcs.back().target = id;
   }
 }
 
-void MinimalGraph::add(std::span<const std::uint32_t> codes, std::vector<Arc> morph_arcs) {
+void MinimalGraph::add(std::span<const std::uint32_t> codes, std::span<const Arc> morph_arcs) {
   std::size_t common = 0;
   while (common < codes.size() && common < previous_.size() && codes[common] == previous_[common]) ++common;
   close_down_to(common);
   for (std::size_t i = common; i < codes.size(); ++i) {
-    path_.back().arcs.push_back({codes[i], 0});
-    path_.emplace_back();
+    path_[depth_].arcs.push_back({codes[i], 0});
+    if (++depth_ == path_.size()) path_.emplace_back();
+    PathNode& fresh = path_[depth_];
+    fresh.arcs.clear();
+    fresh.morph.clear();
+    fresh.final = false;
   }
-  path_.back().final = true;
-  path_.back().morph = std::move(morph_arcs);
+  path_[depth_].final = true;
+  path_[depth_].morph.assign(morph_arcs.begin(), morph_arcs.end());
   previous_.assign(codes.begin(), codes.end());
 }
 
 void MinimalGraph::finish() {
   close_down_to(0);
-  root_ = intern(path_.back());
+  root_ = intern(path_[0]);
   path_.clear();
+  depth_ = 0;
 }
 
 std::uint64_t MinimalGraph::item_count(std::span<const std::vector<std::uint32_t>> tag_nodes) const {

@@ -34,7 +34,7 @@ class MinimalGraph {
 
   // Forms come in increasing order, each once, as character codes, with the morphology
   // arcs of their final node.
-  void add(std::span<const std::uint32_t> codes, std::vector<Arc> morph_arcs);
+  void add(std::span<const std::uint32_t> codes, std::span<const Arc> morph_arcs);
   // Registers the root; no form may be added afterwards.
   void finish();
 
@@ -75,7 +75,10 @@ class MinimalGraph {
   std::vector<Node> nodes_;
   std::vector<Arc> pool_;
   std::unordered_set<std::uint32_t, NodeHash, NodeEq> registry_;
+  // The unfinished nodes along the last form: path_[0..depth_]; deeper slots are kept
+  // only to reuse their storage.
   std::vector<PathNode> path_;
+  std::size_t depth_ = 0;
   std::vector<std::uint32_t> previous_;
   std::uint32_t root_ = 0;
 };

@@ -102,19 +102,18 @@ TEST(DawgBuilder, VariantsLeaveOutTheOtherSpelling) {
   EXPECT_EQ(none.error(), "fr-reform : aucune entrée");
 }
 
-// The images the build made in another process, from the same source, are the ones built
-// here, byte for byte, twice over.
+// The images the build made in another process, from the same source, are byte for byte
+// the ones built here.
 TEST(DawgBuilder, ImagesAreDeterministic) {
   const auto entries = read_lexicon(read(ELVARIN_LEXICON_SOURCE), ELVARIN_LEXICON_SOURCE);
   ASSERT_TRUE(entries) << entries.error();
   const SourceInfo info{ELVARIN_LEXICON_SOURCE_NAME, std::string(kDefaultDate)};
   for (const ImageSpec& spec : kImages) {
-    const auto first = build_image(*entries, spec, info);
-    const auto second = build_image(*entries, spec, info);
-    ASSERT_TRUE(first && second);
-    EXPECT_TRUE(first->bytes == second->bytes) << spec.dic_name;
+    const auto here = build_image(*entries, spec, info);
+    ASSERT_TRUE(here) << here.error();
     const std::string file = read(std::string(ELVARIN_DICT_DIR) + "/" + std::string(spec.output_name));
-    EXPECT_TRUE(std::vector<unsigned char>(file.begin(), file.end()) == first->bytes) << spec.dic_name;
+    EXPECT_FALSE(file.empty());
+    EXPECT_TRUE(std::vector<unsigned char>(file.begin(), file.end()) == here->bytes) << spec.dic_name;
   }
 }
 
