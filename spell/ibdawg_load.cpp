@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "common/utf8.h"
 #include "spell/graph_check.h"
@@ -26,13 +27,15 @@ const json::Value* member(const json::Value& header, std::string_view key) {
 // A missing or non-string key reads as the empty text.
 std::string text_of(const json::Value* v) { return v && v->is_string() ? v->get<std::string>() : std::string(); }
 
-// A missing key, or anything but a non-negative integer, reads as 0.
-std::uint64_t number_of(const json::Value* v) {
-  if (!v) return 0;
+std::optional<std::uint64_t> non_negative_int(const json::Value* v) {
+  if (!v) return std::nullopt;
   if (v->is_number_unsigned()) return v->get<std::uint64_t>();
   if (v->is_number_integer() && v->get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(v->get<std::int64_t>());
-  return 0;
+  return std::nullopt;
 }
+
+// A missing key, or anything but a non-negative integer, reads as 0.
+std::uint64_t number_of(const json::Value* v) { return non_negative_int(v).value_or(0); }
 
 std::uint64_t number(const json::Value& header, std::string_view key) { return number_of(member(header, key)); }
 std::uint32_t number32(const json::Value& header, std::string_view key) {
@@ -77,10 +80,9 @@ std::expected<std::vector<std::pair<char32_t, std::uint32_t>>, DicError> alphabe
   const json::Value* d_char = member(header, "dChar");
   if (d_char && d_char->is_object()) {
     for (const auto& [key, value] : d_char->items()) {
-      const bool non_negative = value.is_number_unsigned() ||
-                                (value.is_number_integer() && value.get<std::int64_t>() >= 0);
-      if (key.empty() || !non_negative) continue;
-      pairs.emplace_back(first_char(key), static_cast<std::uint32_t>(number_of(&value)));
+      const auto code = non_negative_int(&value);
+      if (key.empty() || !code) continue;
+      pairs.emplace_back(first_char(key), static_cast<std::uint32_t>(*code));
     }
     return pairs;
   }
@@ -124,8 +126,7 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::
   auto header = json::parse(header_text);
   if (!header) return std::unexpected(DicError("en-tête JSON : " + header.error().message()));
 
-  const json::Value* width = header->is_object() ? member(*header, "nItemBytes") : nullptr;
-  const std::uint64_t w = width && width->is_number_integer() ? number_of(width) : 0;
+  const std::uint64_t w = header->is_object() ? number_of(member(*header, "nItemBytes")) : 0;
   if (w < 1 || w > 4) return std::unexpected(DicError("taille d'entier invalide"));
 
   const std::uint64_t n = read_u32(image, 12 + header_len);
