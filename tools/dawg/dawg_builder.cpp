@@ -13,7 +13,7 @@
 
 namespace elvarin::tools::dawg {
 
-const std::array<ImageSpec, 3> kImages = {{
+const std::array<ImageKind, 3> kImages = {{
     {"fr-allvars", "Français (Toutes variantes)", 0, "fr-allvars.eldawg"},
     {"fr-classic", "Français (Classique)", 'R', "fr-classic.eldawg"},
     {"fr-reform", "Français (Réforme 1990)", 'C', "fr-reform.eldawg"},
@@ -136,14 +136,14 @@ class TagNodes {
   std::vector<Arc> arcs_;
 };
 
-nlohmann::ordered_json header_of(const ImageSpec& spec, const SourceInfo& source, const ImageStats& s,
+nlohmann::ordered_json header_of(const ImageKind& kind, const SourceInfo& source, const ImageStats& s,
                                  std::vector<std::string> arc_values, std::vector<std::string> two_grams) {
   nlohmann::ordered_json h;
   h["sHeader"] = "/elvarin-fsa/";
   h["sLangCode"] = "fr";
   h["sLangName"] = "French";
-  h["sDicName"] = spec.dic_name;
-  h["sDescription"] = spec.description;
+  h["sDicName"] = kind.dic_name;
+  h["sDescription"] = kind.description;
   h["sFileName"] = source.file_name;
   h["sDate"] = source.date;
   h["nEntry"] = s.entries;
@@ -214,11 +214,11 @@ std::optional<unsigned> item_width(std::uint64_t max_arc_value, std::uint64_t n_
   return std::nullopt;
 }
 
-std::expected<Image, std::string> build_image(std::span<const LexiconEntry> entries, const ImageSpec& spec,
+std::expected<Image, std::string> build_image(std::span<const LexiconEntry> entries, const ImageKind& kind,
                                               const SourceInfo& source) {
   Collected c;
-  collect(entries, spec.left_out, c);
-  if (c.groups.empty()) return std::unexpected(fmt::format("{} : aucune entrée", spec.dic_name));
+  collect(entries, kind.left_out, c);
+  if (c.groups.empty()) return std::unexpected(fmt::format("{} : aucune entrée", kind.dic_name));
 
   // Arc values: characters from 1, then stemming codes, then tag texts.
   std::vector<char32_t> chars;
@@ -256,7 +256,7 @@ std::expected<Image, std::string> build_image(std::span<const LexiconEntry> entr
   st.arc_values = 1 + n_char + n_aff + tags.size();
   st.items = graph.item_count(tag_lists);
   const auto width = item_width(st.arc_values - 1, st.items);
-  if (!width) return std::unexpected(fmt::format("{} : graphe trop grand pour des entiers de 4 octets", spec.dic_name));
+  if (!width) return std::unexpected(fmt::format("{} : graphe trop grand pour des entiers de 4 octets", kind.dic_name));
   st.item_bytes = *width;
   const unsigned bits = 8 * *width;
   const Layout layout = graph.lay_out(tag_lists, std::uint32_t{1} << (bits - 1), std::uint32_t{1} << (bits - 2));
@@ -272,7 +272,7 @@ std::expected<Image, std::string> build_image(std::span<const LexiconEntry> entr
   auto grams = two_grams_of(c.groups);
   st.two_grams = grams.size();
 
-  const auto header = header_of(spec, source, st, std::move(arc_values), std::move(grams));
+  const auto header = header_of(kind, source, st, std::move(arc_values), std::move(grams));
   return Image{serialise(header, layout.items, *width), st};
 }
 

@@ -16,7 +16,7 @@
 namespace elvarin::tools::dawg {
 
 // What distinguishes one image from another.
-struct ImageSpec {
+struct ImageKind {
   std::string_view dic_name;      // "fr-allvars"
   std::string_view description;   // "Français (Toutes variantes)"
   char left_out;                  // sub-dictionary code whose entries are left out, or 0
@@ -24,7 +24,7 @@ struct ImageSpec {
 };
 
 // All, Classic, Reform1990, in the order of their image index.
-extern const std::array<ImageSpec, 3> kImages;
+extern const std::array<ImageKind, 3> kImages;
 
 // sDate of images built without an explicit date.
 inline constexpr std::string_view kDefaultDate = "1970-01-01 00:00:00";
@@ -48,9 +48,9 @@ struct Image {
 // and whose items hold every address below `n_items`; none past 4 bytes.
 std::optional<unsigned> item_width(std::uint64_t max_arc_value, std::uint64_t n_items);
 
-// The image of the entries that `spec` keeps. Morphologies of a form come out in the
+// The image of the entries that `kind` keeps. Morphologies of a form come out in the
 // order of its lines. Fails (French) only when the graph does not fit 4-byte items.
-std::expected<Image, std::string> build_image(std::span<const LexiconEntry> entries, const ImageSpec& spec,
+std::expected<Image, std::string> build_image(std::span<const LexiconEntry> entries, const ImageKind& kind,
                                               const SourceInfo& source);
 
 }  // namespace elvarin::tools::dawg

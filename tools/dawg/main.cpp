@@ -56,11 +56,11 @@ std::optional<Options> parse_args(int argc, char** argv) {
   return o;
 }
 
-void print_stats(const ImageSpec& spec, const Image& image) {
+void print_stats(const ImageKind& kind, const Image& image) {
   const ImageStats& s = image.stats;
   fmt::print("{}: {} octets, {} entrées, nChar {}, nAff {}, nTag {}, nNode {}, nArc {}, nArcVal {}, "
              "l2grams {}, N {}, largeur {}\n",
-             spec.dic_name, image.bytes.size(), s.entries, s.chars, s.affixes, s.tags, s.nodes, s.arcs,
+             kind.dic_name, image.bytes.size(), s.entries, s.chars, s.affixes, s.tags, s.nodes, s.arcs,
              s.arc_values, s.two_grams, s.items, s.item_bytes);
 }
 
@@ -78,15 +78,15 @@ int main(int argc, char** argv) {
   if (!entries) return fail(entries.error());
   std::error_code ec;
   std::filesystem::create_directories(options->out_dir, ec);
-  for (const ImageSpec& spec : kImages) {
-    const auto image = build_image(*entries, spec, options->info);
+  for (const ImageKind& kind : kImages) {
+    const auto image = build_image(*entries, kind, options->info);
     if (!image) return fail(image.error());
     const std::string_view bytes(reinterpret_cast<const char*>(image->bytes.data()), image->bytes.size());
-    if (auto w = elvarin::atomic_write(std::filesystem::path(options->out_dir) / spec.output_name, bytes,
+    if (auto w = elvarin::atomic_write(std::filesystem::path(options->out_dir) / kind.output_name, bytes,
                                        {.sync = false, .temp_extension = {}});
         !w)
       return fail(w.error());
-    if (options->stats) print_stats(spec, *image);
+    if (options->stats) print_stats(kind, *image);
   }
   return 0;
 }

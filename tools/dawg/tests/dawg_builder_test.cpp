@@ -108,12 +108,12 @@ TEST(DawgBuilder, ImagesAreDeterministic) {
   const auto entries = read_lexicon(read(ELVARIN_LEXICON_SOURCE), ELVARIN_LEXICON_SOURCE);
   ASSERT_TRUE(entries) << entries.error();
   const SourceInfo info{ELVARIN_LEXICON_SOURCE_NAME, std::string(kDefaultDate)};
-  for (const ImageSpec& spec : kImages) {
-    const auto here = build_image(*entries, spec, info);
+  for (const ImageKind& kind : kImages) {
+    const auto here = build_image(*entries, kind, info);
     ASSERT_TRUE(here) << here.error();
-    const std::string file = read(std::string(ELVARIN_DICT_DIR) + "/" + std::string(spec.output_name));
+    const std::string file = read(std::string(ELVARIN_DICT_DIR) + "/" + std::string(kind.output_name));
     EXPECT_FALSE(file.empty());
-    EXPECT_TRUE(std::vector<unsigned char>(file.begin(), file.end()) == here->bytes) << spec.dic_name;
+    EXPECT_TRUE(std::vector<unsigned char>(file.begin(), file.end()) == here->bytes) << kind.dic_name;
   }
 }
 
