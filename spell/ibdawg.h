@@ -1,0 +1,132 @@
+// A word-graph dictionary: a minimised automaton of every accepted word form, each final
+// node leading on to the stemming codes of its lemmas and their tag texts.
+//
+// Built once from an ELDAWG image (from_eldawg), checked whole at load so that no walk can
+// leave the item array, then immutable and shared by reference counting. Every read below
+// may run on any number of threads at once. Word arguments are UTF-8; invalid UTF-8 is
+// simply not found.
+//
+// Image: "ELDAWG1\n", u32 header length L, L bytes of JSON header, u32 item count N, then N
+// little-endian items of nItemBytes bytes. Items are arc pairs (arc word, target address);
+// a node is the run of pairs from its address up to the arc word with the last-arc bit;
+// the root is at address 0. Arc values 1..nChar are characters; higher values index
+// lArcVal: stemming codes on final nodes, whose targets are tag nodes of tag-text arcs.
+#ifndef ELVARIN_SPELL_IBDAWG_H_
+#define ELVARIN_SPELL_IBDAWG_H_
+
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "common/json.h"
+#include "spell/char_map.h"
+
+namespace elvarin::spell {
+
+enum class StemmingMode : std::uint8_t { None, Suffix, Affix };
+
+// Descriptive header values, named after their header keys.
+struct DicInfo {
+  std::string s_header, s_lang_code, s_lang_name, s_dic_name, s_description, s_file_name, s_date;
+  std::string c_stemming;
+  std::uint64_t n_entry = 0, n_aff = 0, n_tag = 0, n_node = 0, n_arc = 0, n_arc_val = 0;
+  std::uint32_t n_char = 0, n_bytes_arc = 0, n_bytes_node_address = 0;
+};
+
+// A load failure, with its French text.
+class DicError {
+ public:
+  explicit DicError(std::string text) : text_(std::move(text)) {}
+  const std::string& text() const { return text_; }
+  // DicError("fichier tronqué")
+  std::string debug() const;
+  bool operator==(const DicError&) const = default;
+
+ private:
+  std::string text_;
+};
+
+// Where a walk got to: the node reached, or the node where the next character failed.
+struct WalkResult {
+  bool found;
+  std::uint32_t address;
+};
+
+// Morphology strings ">lemma/:tags/code", in the order the graph yields them.
+using MorphList = std::vector<std::string>;
+
+class Ibdawg {
+  struct Key {
+    explicit Key() = default;
+  };
+
+ public:
+  // Decodes and checks an image. The bytes need not outlive the result.
+  static std::expected<std::shared_ptr<const Ibdawg>, DicError> from_eldawg(
+      std::span<const unsigned char> image);
+  // Builds from a parsed header object and the items widened to 32 bits.
+  static std::expected<std::shared_ptr<const Ibdawg>, DicError> build(const json::Value& header,
+                                                                      std::vector<std::uint32_t> items);
+
+  explicit Ibdawg(Key) {}
+
+  // --- Graph data (also read by graph searches) ---
+  const DicInfo& info() const { return info_; }
+  const std::vector<std::string>& arc_values() const { return arc_values_; }
+  const CharMap& char_map() const { return char_map_; }
+  // The character of each code 1..nChar (entry 0 unused).
+  const std::vector<char32_t>& chars_by_code() const { return chars_by_code_; }
+  std::span<const std::uint32_t> items() const { return items_; }
+  bool has_two_gram(char32_t a, char32_t b) const { return two_grams_.contains(two_gram_key(a, b)); }
+  std::size_t two_gram_count() const { return two_grams_.size(); }
+  std::uint32_t arc_mask() const { return arc_mask_; }
+  std::uint32_t final_mask() const { return final_mask_; }
+  std::uint32_t last_arc_mask() const { return last_arc_mask_; }
+  bool is_french() const { return is_french_; }
+  StemmingMode stemming() const { return stemming_; }
+  // Whether the node at `address` (a node of this graph) ends a word form.
+  bool is_final(std::uint32_t address) const { return (items_[address] & final_mask_) != 0; }
+
+  // --- Look-up ---
+  WalkResult walk(std::string_view word) const;
+  // The exact form is a word of the graph.
+  bool lookup(std::string_view word) const;
+  // Correctly spelled, allowing for capitalisation ("Maison", "MAISON"); digits lead to yes.
+  bool is_valid(std::string_view word) const;
+  // is_valid after normalisation, also accepting compounds of valid parts and tokens
+  // holding "." or "·".
+  bool is_valid_token(std::string_view token) const;
+
+  // --- Morphologies ---
+  // Of exactly this form: no normalisation, no case variants.
+  MorphList morph_strict(std::string_view word) const;
+  // Of the normalised word, then of its lower-case and capitalised variants; duplicates kept.
+  MorphList get_morph(std::string_view word) const;
+
+ private:
+  static std::uint64_t two_gram_key(char32_t a, char32_t b) {
+    return (static_cast<std::uint64_t>(a) << 32) | b;
+  }
+  std::uint32_t char_code(char32_t c) const;
+  bool is_valid_case_variant(std::string_view word) const;
+  std::string lemma_of(std::string_view word, std::string_view code) const;
+
+  DicInfo info_;
+  std::vector<std::string> arc_values_;
+  CharMap char_map_;
+  std::vector<char32_t> chars_by_code_;
+  std::vector<std::uint32_t> items_;
+  std::unordered_set<std::uint64_t> two_grams_;
+  std::uint32_t arc_mask_ = 0, final_mask_ = 0, last_arc_mask_ = 0;
+  bool is_french_ = false;
+  StemmingMode stemming_ = StemmingMode::None;
+};
+
+}  // namespace elvarin::spell
+
+#endif  // ELVARIN_SPELL_IBDAWG_H_

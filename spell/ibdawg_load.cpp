@@ -1,0 +1,187 @@
+// Decoding an ELDAWG image into an Ibdawg.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "common/utf8.h"
+#include "spell/graph_check.h"
+#include "spell/ibdawg.h"
+
+namespace elvarin::spell {
+namespace {
+
+constexpr std::string_view kSignature = "ELDAWG1\n";
+
+std::uint32_t read_u32(std::span<const unsigned char> bytes, std::size_t at) {
+  return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
+         static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+const json::Value* member(const json::Value& header, std::string_view key) {
+  const auto it = header.find(key);
+  return it == header.end() ? nullptr : &*it;
+}
+
+// A missing or non-string key reads as the empty text.
+std::string text_of(const json::Value* v) { return v && v->is_string() ? v->get<std::string>() : std::string(); }
+
+std::optional<std::uint64_t> non_negative_int(const json::Value* v) {
+  if (!v) return std::nullopt;
+  if (v->is_number_unsigned()) return v->get<std::uint64_t>();
+  if (v->is_number_integer() && v->get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(v->get<std::int64_t>());
+  return std::nullopt;
+}
+
+// A missing key, or anything but a non-negative integer, reads as 0.
+std::uint64_t number_of(const json::Value* v) { return non_negative_int(v).value_or(0); }
+
+std::uint64_t number(const json::Value& header, std::string_view key) { return number_of(member(header, key)); }
+std::uint32_t number32(const json::Value& header, std::string_view key) {
+  return static_cast<std::uint32_t>(number(header, key));
+}
+std::string text(const json::Value& header, std::string_view key) { return text_of(member(header, key)); }
+
+DicInfo read_info(const json::Value& h) {
+  DicInfo i;
+  i.s_header = text(h, "sHeader");
+  i.s_lang_code = text(h, "sLangCode");
+  i.s_lang_name = text(h, "sLangName");
+  i.s_dic_name = text(h, "sDicName");
+  i.s_description = text(h, "sDescription");
+  i.s_file_name = text(h, "sFileName");
+  i.s_date = text(h, "sDate");
+  i.c_stemming = text(h, "cStemming");
+  i.n_entry = number(h, "nEntry");
+  i.n_aff = number(h, "nAff");
+  i.n_tag = number(h, "nTag");
+  i.n_node = number(h, "nNode");
+  i.n_arc = number(h, "nArc");
+  i.n_arc_val = number(h, "nArcVal");
+  i.n_char = number32(h, "nChar");
+  i.n_bytes_arc = number32(h, "nBytesArc");
+  i.n_bytes_node_address = number32(h, "nBytesNodeAddress");
+  return i;
+}
+
+char32_t first_char(std::string_view s) { return utf8::decode_valid(s, 0).cp; }
+
+StemmingMode stemming_of(std::string_view c) {
+  if (c == "S") return StemmingMode::Suffix;
+  if (c == "A") return StemmingMode::Affix;
+  return StemmingMode::None;
+}
+
+// (character, code) pairs of the alphabet, from dChar when it is an object.
+std::expected<std::vector<std::pair<char32_t, std::uint32_t>>, DicError> alphabet(
+    const json::Value& header, const std::vector<std::string>& arc_values, std::uint32_t n_char) {
+  std::vector<std::pair<char32_t, std::uint32_t>> pairs;
+  const json::Value* d_char = member(header, "dChar");
+  if (d_char && d_char->is_object()) {
+    for (const auto& [key, value] : d_char->items()) {
+      const auto code = non_negative_int(&value);
+      if (key.empty() || !code) continue;
+      pairs.emplace_back(first_char(key), static_cast<std::uint32_t>(*code));
+    }
+    return pairs;
+  }
+  for (std::uint32_t i = 1; i <= n_char; ++i) {
+    if (arc_values[i].empty()) return std::unexpected(DicError("caractère vide"));
+    pairs.emplace_back(first_char(arc_values[i]), i);
+  }
+  return pairs;
+}
+
+template <unsigned W>
+void decode_items_of(const unsigned char* p, std::vector<std::uint32_t>& items) {
+  for (std::uint32_t& v : items) {
+    std::uint32_t x = 0;
+    for (unsigned b = 0; b < W; ++b) x |= static_cast<std::uint32_t>(p[b]) << (8 * b);
+    v = x;
+    p += W;
+  }
+}
+
+// Little-endian items of `w` bytes, widened to 32 bits.
+void decode_items(const unsigned char* p, unsigned w, std::vector<std::uint32_t>& items) {
+  switch (w) {
+    case 1: return decode_items_of<1>(p, items);
+    case 2: return decode_items_of<2>(p, items);
+    case 3: return decode_items_of<3>(p, items);
+    default: return decode_items_of<4>(p, items);
+  }
+}
+
+}  // namespace
+
+std::string DicError::debug() const { return fmt::format("DicError(\"{}\")", text_); }
+
+std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::span<const unsigned char> image) {
+  if (image.size() < 16 || std::memcmp(image.data(), kSignature.data(), kSignature.size()) != 0)
+    return std::unexpected(DicError("signature ELDAWG absente"));
+  const std::uint64_t header_len = read_u32(image, 8);
+  if (image.size() < header_len + 16) return std::unexpected(DicError("fichier tronqué"));
+  const std::string_view header_text(reinterpret_cast<const char*>(image.data()) + 12, header_len);
+  auto header = json::parse(header_text);
+  if (!header) return std::unexpected(DicError("en-tête JSON : " + header.error().message()));
+
+  const std::uint64_t w = header->is_object() ? number_of(member(*header, "nItemBytes")) : 0;
+  if (w < 1 || w > 4) return std::unexpected(DicError("taille d'entier invalide"));
+
+  const std::uint64_t n = read_u32(image, 12 + header_len);
+  const std::size_t items_at = 16 + header_len;
+  if (image.size() - items_at != w * n) return std::unexpected(DicError("taille du tableau lByDic incohérente"));
+
+  std::vector<std::uint32_t> items(n);
+  decode_items(image.data() + items_at, static_cast<unsigned>(w), items);
+  return build(*header, std::move(items));
+}
+
+std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::build(const json::Value& header,
+                                                                    std::vector<std::uint32_t> items) {
+  auto d = std::make_shared<Ibdawg>(Key{});
+  d->info_ = read_info(header);
+  const std::uint32_t n_char = d->info_.n_char;
+
+  const json::Value* arcs = member(header, "lArcVal");
+  if (!arcs || !arcs->is_array()) return std::unexpected(DicError("lArcVal absent"));
+  d->arc_values_.reserve(arcs->size());
+  for (const auto& v : *arcs) d->arc_values_.push_back(text_of(&v));
+  if (d->arc_values_.size() <= n_char) return std::unexpected(DicError("lArcVal trop court"));
+
+  auto pairs = alphabet(header, d->arc_values_, n_char);
+  if (!pairs) return std::unexpected(pairs.error());
+  d->chars_by_code_.assign(static_cast<std::size_t>(n_char) + 1, U'\0');
+  for (const auto& [c, code] : *pairs) {
+    d->char_map_.set(c, code);
+    if (code <= n_char) d->chars_by_code_[code] = c;
+  }
+
+  if (const json::Value* grams = member(header, "l2grams"); grams && grams->is_array()) {
+    for (const auto& g : *grams) {
+      if (!g.is_string()) continue;
+      const auto& s = g.get_ref<const std::string&>();
+      if (utf8::count_chars(s) != 2) continue;
+      const auto a = utf8::decode_valid(s, 0);
+      d->two_grams_.insert(two_gram_key(a.cp, utf8::decode_valid(s, a.len).cp));
+    }
+  }
+  d->stemming_ = stemming_of(d->info_.c_stemming);
+  d->is_french_ = d->info_.s_lang_code == "fr";
+
+  // The arc-word layout: without a valid width the masks would need a negative shift.
+  const std::uint32_t b = d->info_.n_bytes_arc;
+  if (b < 1 || b > 4) return std::unexpected(DicError("nBytesArc absent ou invalide"));
+  d->arc_mask_ = static_cast<std::uint32_t>((std::uint64_t{1} << (8 * b - 3)) - 1);
+  d->final_mask_ = std::uint32_t{1} << (8 * b - 1);
+  d->last_arc_mask_ = std::uint32_t{1} << (8 * b - 2);
+
+  d->items_ = std::move(items);
+  const std::uint64_t n_aff = std::min<std::uint64_t>(d->info_.n_aff, d->arc_values_.size());
+  const GraphShape shape{d->arc_mask_, d->last_arc_mask_, n_char, n_aff, d->arc_values_.size()};
+  if (auto fault = check_graph(d->items_, shape)) return std::unexpected(DicError("graphe invalide : " + *fault));
+  return std::shared_ptr<const Ibdawg>(std::move(d));
+}
+
+}  // namespace elvarin::spell

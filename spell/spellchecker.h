@@ -1,0 +1,99 @@
+// The spelling object of one spelling variant: a main word graph and optional community
+// and personal graphs, the user's words, and a sharded cache of morphologies and lemmas.
+// Every operation may be called from any thread on a shared checker; none fails. A
+// checker never holds two of its locks at once (user words, one cache shard, the process
+// pattern cache), so there is no lock order.
+#ifndef ELVARIN_SPELL_SPELLCHECKER_H_
+#define ELVARIN_SPELL_SPELLCHECKER_H_
+
+#include <memory>
+#include <shared_mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "spell/ibdawg.h"
+#include "spell/morph_cache.h"
+#include "spell/spelling_variant.h"
+#include "spell/text_hash.h"
+
+namespace elvarin::spell {
+
+namespace spellchecker {
+
+// The compiled-in image of a variant (All: 0, Classic: 1, Reform1990: 2).
+std::span<const unsigned char> embedded_image(SpellingVariant variant);
+
+// The shared graph of the variant's compiled-in image, built on the first call for that
+// variant (concurrent first callers wait for one build) and kept until the process ends.
+// An image that does not load stops the process: "dictionnaire embarqué invalide: DicError(…)".
+std::shared_ptr<const Ibdawg> embedded_dictionary(SpellingVariant variant);
+
+// Loads an image that must be sound; any DicError stops the process with its message.
+std::shared_ptr<const Ibdawg> load_embedded(std::span<const unsigned char> image);
+
+}  // namespace spellchecker
+
+class SpellChecker {
+ public:
+  using Graph = std::shared_ptr<const Ibdawg>;
+
+  // An empty user-word set and an empty cache. `main` must not be null.
+  static std::shared_ptr<SpellChecker> with_dictionaries(std::string lang_code, Graph main,
+                                                         Graph community = nullptr, Graph personal = nullptr);
+
+  const std::string& lang_code() const { return lang_code_; }
+  const Ibdawg& main() const { return *main_; }
+  const Ibdawg* community() const { return community_.get(); }
+  const Ibdawg* personal() const { return personal_.get(); }
+  bool is_french() const { return is_french_; }
+
+  // Replaces the user words by their normalised forms. The cache is left as it is.
+  void set_user_words(std::vector<std::string> words);
+  // Normalised word in the set, or its lower-first or lower-case form when it begins
+  // with a capital. The empty word never is.
+  bool is_user_word(std::string_view word) const;
+
+  // Valid in the main, community or personal graph, else a user word.
+  bool is_valid_token(std::string_view token) const;
+
+  // Cached morphologies and lemmas of the word exactly as asked.
+  CacheEntry entry(std::string_view word) const;
+  // The same without the cache.
+  CacheEntry compute_entry(std::string_view word) const;
+  // The shared morphology list of entry().
+  std::shared_ptr<const TextList> get_morph(std::string_view word) const;
+  // A copy of the lemmas of entry().
+  TextList get_lemma(std::string_view word) const;
+
+  // Whether the word's morphologies match `pattern` (searched anywhere in each): with an
+  // empty `negative`, at least one matches; with "*", all match; otherwise none matches
+  // `negative` and at least one matches `pattern`. No morphology, or a pattern that does
+  // not compile: false.
+  bool morph(std::string_view word, std::string_view pattern, std::string_view negative) const;
+
+  // The tokenizer, created on first use, is added here with the tokenizer module.
+
+  // Entries cached in the shard of `word` (for tests and diagnostics).
+  std::size_t cached_in_shard(std::string_view word) const { return cache_.shard_size(word); }
+
+  SpellChecker(std::string lang_code, Graph main, Graph community, Graph personal);
+
+ private:
+  using WordSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+
+  std::string lang_code_;
+  Graph main_, community_, personal_;
+  bool is_french_;
+
+  mutable std::shared_mutex user_lock_;
+  WordSet user_words_;
+
+  mutable MorphCache cache_;
+};
+
+}  // namespace elvarin::spell
+
+#endif  // ELVARIN_SPELL_SPELLCHECKER_H_

@@ -1,0 +1,225 @@
+// The ELDAWG container: every load error, header conversions, masks, alphabet and l2grams.
+#include <gtest/gtest.h>
+
+#include "spell/ibdawg.h"
+#include "spell/tests/dictionary_fixture.h"
+
+namespace elvarin::spell {
+namespace {
+
+using testing::image_of;
+using testing::tiny_graph;
+
+std::string error_of(const std::vector<unsigned char>& image) {
+  auto r = Ibdawg::from_eldawg(image);
+  return r ? std::string("(chargé)") : r.error().text();
+}
+
+std::string error_with(std::string_view key, nlohmann::ordered_json value) {
+  auto t = tiny_graph();
+  if (value.is_discarded()) {
+    t.header.erase(std::string(key));
+  } else {
+    t.header[std::string(key)] = std::move(value);
+  }
+  return error_of(t.image());
+}
+
+const nlohmann::ordered_json kAbsent = nlohmann::ordered_json::value_t::discarded;
+
+TEST(EldawgContainer, TheTinyGraphLoads) {
+  auto d = Ibdawg::from_eldawg(tiny_graph().image());
+  ASSERT_TRUE(d) << d.error().debug();
+  EXPECT_TRUE((*d)->lookup("a"));
+  EXPECT_EQ((*d)->morph_strict("a"), MorphList{">a/:N:m:s/*"});
+}
+
+TEST(EldawgContainer, SignatureAndSizes) {
+  const auto good = tiny_graph().image();
+  auto bad_lf = good;
+  bad_lf[7] = 'X';
+  auto short_header = good;
+  short_header.resize(40);  // ends inside the header
+  auto short_items = good;
+  short_items.resize(short_items.size() - 1);
+  auto extra = good;
+  extra.push_back(0);
+  const struct {
+    std::vector<unsigned char> image;
+    std::string_view error;
+  } cases[] = {
+      {std::vector<unsigned char>(good.begin(), good.begin() + 15), "signature ELDAWG absente"},
+      {bad_lf, "signature ELDAWG absente"},
+      {{}, "signature ELDAWG absente"},
+      {short_header, "fichier tronqué"},
+      {short_items, "taille du tableau lByDic incohérente"},
+      {extra, "taille du tableau lByDic incohérente"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(error_of(c.image), c.error) << c.image.size();
+}
+
+TEST(EldawgContainer, HeaderJsonErrorsCarryTheReadersText) {
+  const std::string e = error_of(image_of("{\"nItemBytes\": 3,", {}));
+  EXPECT_TRUE(e.starts_with("en-tête JSON : ")) << e;
+  EXPECT_GT(e.size(), std::string_view("en-tête JSON : ").size());
+  EXPECT_TRUE(error_of(image_of("{\"a\":1,\"a\":2}", {})).starts_with("en-tête JSON : "));
+}
+
+TEST(EldawgContainer, ItemWidth) {
+  for (const char* header : {R"({"nItemBytes":0})", R"({"nItemBytes":5})", R"({"nItemBytes":-1})",
+                             R"({"nItemBytes":3.0})", R"({"nItemBytes":"3"})", R"({})", R"([3])"}) {
+    EXPECT_EQ(error_of(image_of(header, {})), "taille d'entier invalide") << header;
+  }
+  for (unsigned w : {1u, 2u, 4u}) EXPECT_EQ(error_of(tiny_graph(w).image()), "(chargé)") << w;
+}
+
+TEST(EldawgContainer, ArcValueList) {
+  EXPECT_EQ(error_with("lArcVal", kAbsent), "lArcVal absent");
+  EXPECT_EQ(error_with("lArcVal", "a"), "lArcVal absent");
+  EXPECT_EQ(error_with("nChar", 4), "lArcVal trop court");  // 4 elements
+  EXPECT_EQ(error_with("lArcVal", {"", "", "0", ":N/*"}), "caractère vide");
+  EXPECT_EQ(error_with("lArcVal", {"", 7, "0", ":N/*"}), "caractère vide");  // not a string
+
+  // nChar 187: 187 elements are too short, 188 pass that check.
+  nlohmann::ordered_json values = nlohmann::ordered_json::array();
+  values.push_back("");
+  for (int i = 1; i < 187; ++i) values.push_back("x");
+  auto t = tiny_graph();
+  t.header["nChar"] = 187;
+  t.header["lArcVal"] = values;
+  EXPECT_EQ(error_of(t.image()), "lArcVal trop court");
+  t.header["lArcVal"].push_back("y");
+  EXPECT_NE(error_of(t.image()), "lArcVal trop court");
+}
+
+TEST(EldawgContainer, NumbersAndTextsReadLeniently) {
+  auto t = tiny_graph();
+  t.header["nEntry"] = -5;
+  t.header["nTag"] = 2.5;
+  t.header["sDicName"] = 12;
+  t.header["nArc"] = 7;
+  t.header["nChar"] = (std::uint64_t{1} << 32) + 1;  // 32-bit: low bits kept
+  t.header["sDescription"] = "Français (Toutes variantes)";
+  auto d = Ibdawg::from_eldawg(t.image());
+  ASSERT_TRUE(d) << d.error().debug();
+  const DicInfo& i = (*d)->info();
+  EXPECT_EQ(i.n_entry, 0u);
+  EXPECT_EQ(i.n_tag, 0u);
+  EXPECT_EQ(i.s_dic_name, "");
+  EXPECT_EQ(i.n_arc, 7u);
+  EXPECT_EQ(i.n_char, 1u);
+  EXPECT_EQ(i.s_description, "Français (Toutes variantes)");
+  EXPECT_TRUE((*d)->is_french());
+}
+
+TEST(EldawgContainer, StemmingMode) {
+  const struct {
+    nlohmann::ordered_json value;
+    StemmingMode mode;
+  } cases[] = {{"S", StemmingMode::Suffix}, {"A", StemmingMode::Affix}, {"s", StemmingMode::None},
+               {"SA", StemmingMode::None},  {kAbsent, StemmingMode::None}, {1, StemmingMode::None}};
+  for (const auto& c : cases) {
+    auto t = tiny_graph();
+    if (c.value.is_discarded()) {
+      t.header.erase("cStemming");
+    } else {
+      t.header["cStemming"] = c.value;
+    }
+    auto d = Ibdawg::from_eldawg(t.image());
+    ASSERT_TRUE(d);
+    EXPECT_EQ((*d)->stemming(), c.mode) << c.value.dump();
+  }
+}
+
+TEST(EldawgContainer, MasksFollowTheArcWidth) {
+  const struct {
+    unsigned b;
+    std::uint32_t arc, final_bit, last;
+  } cases[] = {{1, 0x1F, 0x80, 0x40},
+               {2, 0x1FFF, 0x8000, 0x4000},
+               {3, 0x1FFFFF, 0x800000, 0x400000},
+               {4, 0x1FFFFFFF, 0x80000000, 0x40000000}};
+  for (const auto& c : cases) {
+    const auto t = tiny_graph(c.b);
+    auto d = Ibdawg::from_eldawg(t.image());
+    ASSERT_TRUE(d) << c.b << d.error().debug();
+    EXPECT_EQ((*d)->arc_mask(), c.arc);
+    EXPECT_EQ((*d)->final_mask(), c.final_bit);
+    EXPECT_EQ((*d)->last_arc_mask(), c.last);
+    EXPECT_TRUE((*d)->lookup("a"));
+  }
+  // Without a usable arc width the masks would need a negative shift.
+  for (const nlohmann::ordered_json& b : {kAbsent, nlohmann::ordered_json(0), nlohmann::ordered_json(5)})
+    EXPECT_EQ(error_with("nBytesArc", b), "nBytesArc absent ou invalide") << b.dump();
+}
+
+TEST(EldawgContainer, AlphabetFromDChar) {
+  auto t = tiny_graph();
+  t.header["lArcVal"] = {"", "", "0", ":N:m:s/*"};  // empty character: harmless with dChar
+  t.header["dChar"] = {{"ab", 1}, {"", 1}, {"z", -1}, {"y", "1"}};
+  auto d = Ibdawg::from_eldawg(t.image());
+  ASSERT_TRUE(d) << d.error().debug();
+  EXPECT_TRUE((*d)->lookup("a"));
+  EXPECT_EQ((*d)->char_map().code(U'a'), 1u);
+  EXPECT_EQ((*d)->char_map().code(U'z'), 0u);
+  EXPECT_EQ((*d)->char_map().code(U'y'), 0u);
+  EXPECT_EQ((*d)->chars_by_code()[1], U'a');
+
+  // A code past nChar maps the character but is never followed as a character arc.
+  t.header["dChar"] = {{"a", 1}, {"b", 2}};
+  d = Ibdawg::from_eldawg(t.image());
+  ASSERT_TRUE(d);
+  EXPECT_EQ((*d)->char_map().code(U'b'), 2u);
+  EXPECT_FALSE((*d)->walk("ab").found);
+  EXPECT_FALSE((*d)->lookup("b"));
+}
+
+TEST(EldawgContainer, CharMapLowAndHigh) {
+  auto t = tiny_graph();
+  t.header["nChar"] = 3;
+  t.header["lArcVal"] = {"", "a", "\u3042", "\u2019", "0", ":N/*"};
+  t.items = {1 | t.last_bit, 2, 4 | t.final_bit | t.last_bit, 4, 5 | t.last_bit, 6, t.last_bit, 0};
+  auto d = Ibdawg::from_eldawg(t.image());
+  ASSERT_TRUE(d) << d.error().debug();
+  const CharMap& m = (*d)->char_map();
+  EXPECT_EQ(m.high.at(U'\u3042'), 2u);
+  EXPECT_EQ(m.low[0x3042 % CharMap::kLowSize], 0u);
+  EXPECT_EQ(m.low[0x2019], 3u);
+  EXPECT_FALSE(m.high.contains(U'\u2019'));
+  EXPECT_EQ(m.code(U'\u3042'), 2u);
+  EXPECT_EQ(m.code(U'\u3043'), 0u);
+}
+
+TEST(EldawgContainer, RepeatedAlphabetCharacter) {
+  auto t = tiny_graph();
+  t.header["nChar"] = 2;
+  t.header["lArcVal"] = {"", "a", "a", "0", ":N/*"};
+  t.items = {2 | t.last_bit, 2, 3 | t.final_bit | t.last_bit, 4, 4 | t.last_bit, 6, t.last_bit, 0};
+  auto d = Ibdawg::from_eldawg(t.image());
+  ASSERT_TRUE(d) << d.error().debug();
+  EXPECT_EQ((*d)->char_map().code(U'a'), 2u);  // the later code
+  EXPECT_EQ((*d)->chars_by_code(), (std::vector<char32_t>{0, U'a', U'a'}));
+  EXPECT_TRUE((*d)->lookup("a"));
+}
+
+TEST(EldawgContainer, TwoGrams) {
+  auto t = tiny_graph();
+  t.header["l2grams"] = {"a", "abc", "œu", "Gb", 3, "é"};
+  auto d = Ibdawg::from_eldawg(t.image());
+  ASSERT_TRUE(d);
+  EXPECT_EQ((*d)->two_gram_count(), 2u);
+  EXPECT_TRUE((*d)->has_two_gram(U'œ', U'u'));
+  EXPECT_TRUE((*d)->has_two_gram(U'G', U'b'));
+  EXPECT_FALSE((*d)->has_two_gram(U'a', U'b'));
+  t.header["l2grams"] = "Gb";
+  d = Ibdawg::from_eldawg(t.image());
+  ASSERT_TRUE(d);
+  EXPECT_EQ((*d)->two_gram_count(), 0u);
+}
+
+TEST(EldawgContainer, DebugText) {
+  EXPECT_EQ(DicError("fichier tronqué").debug(), "DicError(\"fichier tronqué\")");
+}
+
+}  // namespace
+}  // namespace elvarin::spell

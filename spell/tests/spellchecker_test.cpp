@@ -1,0 +1,188 @@
+#include "spell/spellchecker.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "spell/regex_cache.h"
+#include "spell/tests/dictionary_fixture.h"
+
+namespace elvarin::spell {
+namespace {
+
+std::shared_ptr<SpellChecker> checker() {
+  return SpellChecker::with_dictionaries("fr", testing::dev_graph(SpellingVariant::All));
+}
+
+TEST(SpellChecker, UserWords) {
+  const struct {
+    std::vector<std::string> set;
+    std::string_view word;
+    bool is_user;
+  } cases[] = {
+      {{"Québec"}, "Québec", true},  {{"québec"}, "Québec", true},     {{"mcgill"}, "McGill", true},
+      {{"Québec"}, "québec", false}, {{""}, "", false},                {{}, "truc", false},
+      {{"l'appli"}, "l'appli", true}, {{"l'appli"}, "l\u2019appli", true}, {{"l\u2019appli"}, "l'appli", true},
+      {{"ﬁlou"}, "filou", true},     {{"GIF"}, "gif", false},
+  };
+  for (const auto& c : cases) {
+    auto sc = checker();
+    sc->set_user_words(c.set);
+    EXPECT_EQ(sc->is_user_word(c.word), c.is_user) << c.word;
+  }
+}
+
+TEST(SpellChecker, ValidTokensFallBackToUserWordsThenReplaceThem) {
+  auto sc = checker();
+  EXPECT_TRUE(sc->is_valid_token("maison"));
+  EXPECT_FALSE(sc->is_valid_token("Elvarin"));
+  sc->set_user_words({"Elvarin"});
+  EXPECT_TRUE(sc->is_valid_token("Elvarin"));
+  EXPECT_FALSE(sc->is_valid_token("ELVARIN"));
+  sc->set_user_words({});
+  EXPECT_FALSE(sc->is_valid_token("Elvarin"));
+}
+
+TEST(SpellChecker, GraphsAreConsultedInOrder) {
+  auto sc = SpellChecker::with_dictionaries("fr", testing::dev_graph(SpellingVariant::Classic),
+                                            testing::dev_graph(SpellingVariant::Reform1990));
+  EXPECT_TRUE(sc->is_valid_token("évènement"));  // from the second graph
+  EXPECT_EQ(*sc->get_morph("aigu"), (TextList{">aigu/:A:m:s/C", ">aigu/:A:m:s/R"}));
+  EXPECT_EQ(sc->community(), testing::dev_graph(SpellingVariant::Reform1990).get());
+  EXPECT_EQ(sc->personal(), nullptr);
+  EXPECT_TRUE(sc->is_french());
+  EXPECT_FALSE(SpellChecker::with_dictionaries("fr-CA", testing::dev_graph(SpellingVariant::All))->is_french());
+}
+
+TEST(SpellChecker, EntriesAreSharedAndKeyedByTheWordAsAsked) {
+  auto sc = checker();
+  const CacheEntry a = sc->entry("été");
+  const CacheEntry b = sc->entry("été");
+  EXPECT_EQ(a.morphs.get(), b.morphs.get());
+  EXPECT_EQ(a.lemmas.get(), b.lemmas.get());
+  const CacheEntry title = sc->entry("Été");
+  EXPECT_NE(title.morphs.get(), a.morphs.get());
+  EXPECT_EQ(*title.morphs, *a.morphs);
+  EXPECT_EQ(sc->get_morph("été").get(), a.morphs.get());
+  EXPECT_EQ(sc->get_lemma("été"), (TextList{"été", "être"}));
+}
+
+TEST(SpellChecker, LemmasAreUniqueInFirstOrder) {
+  auto sc = checker();
+  const struct {
+    std::string_view word;
+    TextList lemmas;
+  } cases[] = {
+      {"as", {"as", "avoir", "s"}},  // three readings, three lemmas, in graph order
+      {"chante", {"chanter"}},       // five readings of one lemma
+      {"la", {"la", "le"}},
+      {"maisonx", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sc->get_lemma(c.word), c.lemmas) << c.word;
+  EXPECT_EQ(sc->get_morph("as")->size(), 3u);
+}
+
+TEST(SpellChecker, MorphPatterns) {
+  auto sc = checker();
+  const struct {
+    std::string_view word, pattern, negative;
+    bool result;
+  } cases[] = {
+      {"avions", ":V", "", true},    {"avions", ":V", ":N", false}, {"avions", ":V", "*", false},
+      {"chante", ":V", "*", true},   {"chante", ":V", ":N", true},  {"chante", ":(?:Y|[123][sp])", "", true},
+      {"maisonx", ".*", "", false},  {"maisonx", ".*", "*", false}, {"maison", ":N:f", "", true},
+      {"maison", "(?<=/):N", "", true}, {"maison", ":V", "", false}, {"maison", ":N", "(", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(sc->morph(c.word, c.pattern, c.negative), c.result) << c.word << " " << c.pattern << " " << c.negative;
+
+  const std::size_t before = regex_cache::size();
+  EXPECT_FALSE(sc->morph("maison", "(unclosed", ""));
+  EXPECT_EQ(regex_cache::size(), before);
+}
+
+TEST(SpellChecker, AFullShardIsEmptiedBeforeTheNextWord) {
+  auto sc = checker();
+  const std::size_t shard = MorphCache::shard_index("clé");
+  std::vector<std::string> words;
+  for (int i = 0; words.size() < MorphCache::kMaxShardEntries + 1; ++i) {
+    std::string w = "mot" + std::to_string(i);
+    if (MorphCache::shard_index(w) == shard) words.push_back(std::move(w));
+  }
+  for (std::size_t i = 0; i < MorphCache::kMaxShardEntries; ++i) sc->entry(words[i]);
+  EXPECT_EQ(sc->cached_in_shard("clé"), MorphCache::kMaxShardEntries);
+  sc->entry(words.back());
+  EXPECT_EQ(sc->cached_in_shard("clé"), 1u);
+}
+
+TEST(SpellChecker, ShardOfAWordIsFixed) {
+  // SipHash-1-3, keys 0 and 0, of the bytes and 0xFF: these indexes hold on every run.
+  EXPECT_EQ(MorphCache::shard_index("clé"), MorphCache::shard_index(std::string("clé")));
+  std::array<int, MorphCache::kShards> used{};
+  for (int i = 0; i < 1000; ++i) ++used[MorphCache::shard_index("w" + std::to_string(i))];
+  for (int n : used) EXPECT_GT(n, 20);
+  const std::string long_word(300, 'a');
+  EXPECT_LT(MorphCache::shard_index(long_word), MorphCache::kShards);
+}
+
+TEST(SpellChecker, ManyThreadsAtOnce) {
+  // Expected answers, worked out on one thread straight from the graph.
+  const Ibdawg& graph = *testing::dev_graph(SpellingVariant::All);
+  struct Expected {
+    std::string word;
+    bool valid;
+    MorphList morphs;
+  };
+  std::vector<Expected> expected;
+  for (const auto& [form, morphs] : testing::expected_morphs(ELVARIN_TEST_LEXICON, SpellingVariant::All))
+    expected.push_back({form, true, graph.get_morph(form)});
+  for (std::string w : {"inconnu", "Maison", "QUÉBEC", "l'", "e\xCC\x81t\xC3\xA9"})
+    expected.push_back({w, graph.is_valid_token(w), graph.get_morph(w)});
+
+  auto sc = checker();
+  std::atomic<int> failures{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 20; ++round) {
+        if (t == 0) sc->set_user_words({"Elvarin", "mot" + std::to_string(round)});
+        for (std::size_t i = t; i < expected.size(); i += 3) {
+          const Expected& e = expected[i];
+          if (sc->is_valid_token(e.word) != e.valid) ++failures;
+          if (*sc->entry(e.word).morphs != e.morphs) ++failures;
+          if (sc->morph(e.word, ":", "") != !e.morphs.empty()) ++failures;
+          if (sc->is_user_word(e.word)) ++failures;
+        }
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(failures.load(), 0);
+  EXPECT_TRUE(sc->is_user_word("Elvarin"));
+}
+
+TEST(EmbeddedDictionary, BuiltOncePerVariant) {
+  const struct {
+    SpellingVariant v;
+    std::string_view name;
+  } cases[] = {{SpellingVariant::All, "fr-allvars"},
+               {SpellingVariant::Classic, "fr-classic"},
+               {SpellingVariant::Reform1990, "fr-reform"}};
+  for (const auto& c : cases) {
+    const auto first = spellchecker::embedded_dictionary(c.v);
+    EXPECT_EQ(first.get(), spellchecker::embedded_dictionary(c.v).get());
+    EXPECT_EQ(first->info().s_dic_name, c.name);
+    EXPECT_TRUE(first->lookup("maison"));
+  }
+}
+
+TEST(EmbeddedDictionaryDeathTest, ABadImageStopsTheProcess) {
+  auto image = testing::tiny_graph().image();
+  image.resize(20);
+  EXPECT_DEATH(spellchecker::load_embedded(image),
+               "dictionnaire embarqué invalide: DicError\\(\"fichier tronqué\"\\)");
+}
+
+}  // namespace
+}  // namespace elvarin::spell
