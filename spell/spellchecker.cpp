@@ -168,3 +168,12 @@ bool SpellChecker::morph(std::string_view word, std::string_view pattern, std::s
 }
 
 }  // namespace elvarin::spell
+
+namespace elvarin::spell {
+
+const tokenizer::Tokenizer& SpellChecker::get_tokenizer() const {
+  std::call_once(tokenizer_once_, [this] { tokenizer_.emplace(lang_code_); });
+  return *tokenizer_;
+}
+
+}  // namespace elvarin::spell

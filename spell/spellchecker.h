@@ -7,6 +7,8 @@
 #define ELVARIN_SPELL_SPELLCHECKER_H_
 
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <span>
 #include <string>
@@ -18,6 +20,7 @@
 #include "spell/morph_cache.h"
 #include "spell/spelling_variant.h"
 #include "spell/text_hash.h"
+#include "spell/tokenizer.h"
 
 namespace elvarin::spell {
 
@@ -74,7 +77,8 @@ class SpellChecker {
   // not compile: false.
   bool morph(std::string_view word, std::string_view pattern, std::string_view negative) const;
 
-  // The tokenizer, created on first use, is added here with the tokenizer module.
+  // The tokenizer for the checker's language, created on the first call and then shared.
+  const tokenizer::Tokenizer& get_tokenizer() const;
 
   // Entries cached in the shard of `word` (for tests and diagnostics).
   std::size_t cached_in_shard(std::string_view word) const { return cache_.shard_size(word); }
@@ -92,6 +96,9 @@ class SpellChecker {
   WordSet user_words_;
 
   mutable MorphCache cache_;
+
+  mutable std::once_flag tokenizer_once_;
+  mutable std::optional<tokenizer::Tokenizer> tokenizer_;
 };
 
 }  // namespace elvarin::spell

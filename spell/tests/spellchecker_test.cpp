@@ -177,6 +177,14 @@ TEST(EmbeddedDictionary, BuiltOncePerVariant) {
   }
 }
 
+TEST(SpellChecker, TokenizerIsBuiltOnceForItsLanguage) {
+  const auto fr = SpellChecker::with_dictionaries("fr", spellchecker::embedded_dictionary(SpellingVariant::All));
+  const auto other = SpellChecker::with_dictionaries("en", spellchecker::embedded_dictionary(SpellingVariant::All));
+  EXPECT_EQ(&fr->get_tokenizer(), &fr->get_tokenizer());
+  EXPECT_TRUE(fr->get_tokenizer().french());
+  EXPECT_FALSE(other->get_tokenizer().french());
+}
+
 TEST(EmbeddedDictionaryDeathTest, ABadImageStopsTheProcess) {
   auto image = testing::tiny_graph().image();
   image.resize(20);
