@@ -154,8 +154,8 @@ Result<std::vector<std::pair<std::uint32_t, Example>>> Session::load_examples(st
     text = schema::inflate_raw(data);
   }
   if (!text || !utf8::is_valid(*text)) return out;  // a corrupt chunk costs the examples only
-  for (auto& r : schema::decode_examples(*text))
-    if (r.entry_id == entry_id) out.emplace_back(r.sense, Example{std::move(r.text), std::move(r.source)});
+  for (auto& r : schema::decode_examples(*text, entry_id))
+    out.emplace_back(r.sense, Example{std::move(r.text), std::move(r.source)});
   return out;
 }
 

@@ -146,17 +146,23 @@ std::optional<std::string> usable_prefix(std::string_view word) {
 }
 
 std::vector<std::string> read_prefixes(Session& s) {
-  std::vector<std::string> out;
+  std::vector<std::pair<std::string, std::size_t>> found;  // prefix, row order
   auto q = s.direct(kPrefixQuery);
-  if (!q) return out;
+  if (!q) return {};
   while (true) {
     auto more = q->step();
     if (!more || !*more) break;  // a failing step ends the list; what was read stays
     auto word = q->text(0);
     if (!word) continue;
-    if (auto prefix = usable_prefix(*word)) out.push_back(std::move(*prefix));
+    if (auto prefix = usable_prefix(*word)) found.emplace_back(std::move(*prefix), found.size());
   }
-  std::stable_sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  // Longest first; equal lengths keep the database's order.
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return a.first.size() != b.first.size() ? a.first.size() > b.first.size() : a.second < b.second;
+  });
+  std::vector<std::string> out;
+  out.reserve(found.size());
+  for (auto& f : found) out.push_back(std::move(f.first));
   return out;
 }
 

@@ -46,7 +46,9 @@ std::optional<std::uint32_t> parse_sense(std::string_view s) {
   return static_cast<std::uint32_t>(*value);
 }
 
-std::optional<ExampleRecord> decode_record(std::string_view record) {
+// The record when it is well formed and `keep` accepts its entry id.
+template <typename Keep>
+std::optional<ExampleRecord> decode_record(std::string_view record, Keep&& keep) {
   std::size_t cut[3];
   std::size_t from = 0;
   for (auto& c : cut) {
@@ -55,13 +57,27 @@ std::optional<ExampleRecord> decode_record(std::string_view record) {
     from = c + 1;
   }
   const auto id = parse_entry_id(record.substr(0, cut[0]));
+  if (!id || !keep(*id)) return std::nullopt;
   const auto sense = parse_sense(record.substr(cut[0] + 1, cut[1] - cut[0] - 1));
-  if (!id || !sense) return std::nullopt;
+  if (!sense) return std::nullopt;
   ExampleRecord out;
   out.entry_id = *id;
   out.sense = *sense;
   out.text = std::string(record.substr(cut[1] + 1, cut[2] - cut[1] - 1));
   if (const auto source = record.substr(cut[2] + 1); !source.empty()) out.source = std::string(source);
+  return out;
+}
+
+template <typename Keep>
+std::vector<ExampleRecord> decode_kept(std::string_view text, Keep&& keep) {
+  std::vector<ExampleRecord> out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(kRecordSeparator, start);
+    if (end == std::string_view::npos) end = text.size();
+    if (auto r = decode_record(text.substr(start, end - start), keep)) out.push_back(std::move(*r));
+    start = end + 1;
+  }
   return out;
 }
 
@@ -77,15 +93,11 @@ struct InflateStream {
 }  // namespace
 
 std::vector<ExampleRecord> decode_examples(std::string_view text) {
-  std::vector<ExampleRecord> out;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(kRecordSeparator, start);
-    if (end == std::string_view::npos) end = text.size();
-    if (auto r = decode_record(text.substr(start, end - start))) out.push_back(std::move(*r));
-    start = end + 1;
-  }
-  return out;
+  return decode_kept(text, [](std::int64_t) { return true; });
+}
+
+std::vector<ExampleRecord> decode_examples(std::string_view text, std::int64_t entry_id) {
+  return decode_kept(text, [entry_id](std::int64_t id) { return id == entry_id; });
 }
 
 std::optional<std::string> inflate_raw(std::span<const std::byte> data, std::size_t cap) {

@@ -36,6 +36,9 @@ inline constexpr std::size_t kMaxInflatedChunk = 32u << 20;
 // separators or with a malformed number are left out; nothing else fails.
 std::vector<ExampleRecord> decode_examples(std::string_view text);
 
+// The same, keeping only the records of one entry; the texts of the others are not copied.
+std::vector<ExampleRecord> decode_examples(std::string_view text, std::int64_t entry_id);
+
 // Inflates a raw DEFLATE stream. A corrupt or truncated stream, or an output longer than `cap`
 // bytes, gives nullopt; bytes after the end of the stream are ignored.
 std::optional<std::string> inflate_raw(std::span<const std::byte> data,

@@ -85,6 +85,13 @@ TEST(DecodeExamples, BadRecordsDoNotHideTheOthers) {
   EXPECT_THAT(decode_examples(text), ElementsAre(ex(2, 1, "b")));
 }
 
+TEST(DecodeExamples, OneEntrysRecords) {
+  const std::string text = rec("1", "1", "a", "") + RS + rec("2", "1", "b", "s") + RS + rec("+2", "x", "c", "") + RS +
+                           rec("02", "3", "d", "");
+  EXPECT_THAT(decode_examples(text, 2), ElementsAre(ex(2, 1, "b", "s"), ex(2, 3, "d")));
+  EXPECT_THAT(decode_examples(text, 3), IsEmpty());
+}
+
 TEST(InflateRaw, RoundTripsARawStream) {
   const std::string text = "Le cheval galope dans la prairie.";
   EXPECT_EQ(inflate_raw(bytes(testing::deflate_raw(text))), text);

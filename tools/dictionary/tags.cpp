@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/dictionary/join.h"
+
 namespace elvarin::tools::dictionary {
 namespace {
 
@@ -102,15 +104,6 @@ void add_label(std::vector<std::string>& parts, Kind& last, const Label& label) 
     parts.emplace_back(label.text);
   }
   last = label.kind;
-}
-
-std::string join(const std::vector<std::string>& parts, std::string_view sep) {
-  std::string out;
-  for (const auto& p : parts) {
-    if (!out.empty()) out += sep;
-    out += p;
-  }
-  return out;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/normalize.h"
+#include "tools/dictionary/join.h"
 #include "tools/dictionary/tags.h"
 
 namespace elvarin::tools::dictionary {
@@ -49,21 +50,13 @@ CREATE INDEX relations_by_entry ON relations(entry_id, kind);
 CREATE INDEX thesaurus_by_word ON thesaurus(word);
 )sql";
 
-// Inflated size at which a chunk is closed; entries never straddle two chunks.
-constexpr std::size_t kChunkTarget = 32 * 1024;
+// Inflated size at which a chunk is closed (a look-up inflates and scans a whole chunk);
+// entries never straddle two chunks.
+constexpr std::size_t kChunkTarget = 8 * 1024;
 
 struct Blob {
   std::string_view bytes;
 };
-
-std::string join(const std::vector<std::string>& items, std::string_view sep) {
-  std::string out;
-  for (const auto& i : items) {
-    if (!out.empty()) out += sep;
-    out += i;
-  }
-  return out;
-}
 
 Result<std::string> deflate_raw(std::string_view text) {
   z_stream z{};
