@@ -35,6 +35,7 @@ struct Error {
   std::string message() const;
 };
 
+// Not copyable; a moved-from Dictionary may only be destroyed or assigned to.
 class Dictionary {
  public:
   // Opens the database file read-only and checks its schema version. `entry_link_base` is

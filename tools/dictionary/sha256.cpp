@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -54,13 +55,21 @@ void Sha256::block(const std::uint8_t* p) {
 
 void Sha256::update(std::string_view bytes) {
   length_ += bytes.size();
-  for (char ch : bytes) {
-    buffer_[buffered_++] = static_cast<std::uint8_t>(ch);
-    if (buffered_ == 64) {
-      block(buffer_.data());
-      buffered_ = 0;
-    }
+  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  std::size_t n = bytes.size();
+  if (buffered_ > 0) {
+    const std::size_t take = std::min(n, buffer_.size() - buffered_);
+    std::copy_n(p, take, buffer_.data() + buffered_);
+    buffered_ += take;
+    p += take;
+    n -= take;
+    if (buffered_ < buffer_.size()) return;
+    block(buffer_.data());
+    buffered_ = 0;
   }
+  for (; n >= 64; p += 64, n -= 64) block(p);  // whole blocks straight from the input
+  std::copy_n(p, n, buffer_.data());
+  buffered_ = n;
 }
 
 std::string Sha256::hex_digest() {

@@ -56,16 +56,23 @@ struct VerbGroup {
 constexpr VerbGroup kVerbGroups[] = {
     {'0', "verbe"}, {'1', "verbe du 1er groupe"}, {'2', "verbe du 2e groupe"}, {'3', "verbe du 3e groupe"}};
 
+// Where a translated tag goes in a form's description.
+enum class Slot { Other, Gender, Number, Person };
+
 struct Translation {
   std::string_view english, french;
+  Slot slot = Slot::Other;
 };
 constexpr Translation kWikiTags[] = {
-    {"plural", "pluriel"},
-    {"singular", "singulier"},
-    {"masculine", "masculin"},
-    {"feminine", "féminin"},
-    {"neuter", "neutre"},
-    {"invariable", "invariable"},
+    {"plural", "pluriel", Slot::Number},
+    {"singular", "singulier", Slot::Number},
+    {"invariable", "invariable", Slot::Number},
+    {"masculine", "masculin", Slot::Gender},
+    {"feminine", "féminin", Slot::Gender},
+    {"neuter", "neutre", Slot::Gender},
+    {"first-person", "1re personne", Slot::Person},
+    {"second-person", "2e personne", Slot::Person},
+    {"third-person", "3e personne", Slot::Person},
     {"indicative", "indicatif"},
     {"subjunctive", "subjonctif"},
     {"conditional", "conditionnel"},
@@ -78,14 +85,17 @@ constexpr Translation kWikiTags[] = {
     {"future", "futur"},
     {"simple", "simple"},
     {"historic", "simple"},
-    {"first-person", "1re personne"},
-    {"second-person", "2e personne"},
-    {"third-person", "3e personne"},
     {"comparative", "comparatif"},
     {"superlative", "superlatif"},
     {"diminutive", "diminutif"},
     {"augmentative", "augmentatif"},
 };
+
+const Translation* translation(std::string_view english) {
+  for (const auto& t : kWikiTags)
+    if (t.english == english) return &t;
+  return nullptr;
+}
 
 std::optional<Label> lexicon_label(std::string_view tag) {
   if (tag.size() >= 2 && tag[0] == 'V')
@@ -123,18 +133,29 @@ std::string describe_lexicon_tags(std::string_view tags) {
 }
 
 std::optional<std::string_view> french_tag(std::string_view english) {
-  for (const auto& [en, fr] : kWikiTags)
-    if (en == english) return fr;
+  if (const auto* t = translation(english)) return t->french;
   return std::nullopt;
 }
 
 std::string describe_wiki_form(std::string_view readable_pos, std::span<const std::string> tags) {
-  std::vector<std::string> words;
-  for (const auto& t : tags)
-    if (const auto fr = french_tag(t)) words.emplace_back(*fr);
-  std::string out(readable_pos);
-  if (!words.empty()) out.append(out.empty() ? "" : ", ").append(join(words, " "));
-  return out;
+  std::vector<std::string> others, gender, number, person;
+  for (const auto& tag : tags) {
+    const auto* t = translation(tag);
+    if (t == nullptr) continue;
+    auto& slot = t->slot == Slot::Gender ? gender : t->slot == Slot::Number ? number : t->slot == Slot::Person ? person : others;
+    slot.emplace_back(t->french);
+  }
+  std::vector<std::string> parts;
+  if (!readable_pos.empty()) parts.emplace_back(readable_pos);
+  if (!others.empty()) parts.push_back(join(others, " "));
+  if (!person.empty()) {
+    // "3e personne du singulier"
+    parts.push_back(join(person, " ") + (number.empty() ? "" : " du " + join(number, " ")));
+    number.clear();
+  }
+  gender.insert(gender.end(), number.begin(), number.end());
+  if (!gender.empty()) parts.push_back(join(gender, " "));
+  return join(parts, ", ");
 }
 
 }  // namespace elvarin::tools::dictionary

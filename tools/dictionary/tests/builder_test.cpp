@@ -174,7 +174,7 @@ TEST_F(Built, RelationsAndThesaurus) {
 TEST_F(Built, AnalysesRankTheLexiconFirst) {
   EXPECT_THAT(db().analyze_form("mangeait"),
               ElementsAre(FormAnalysis{"mangeait", "manger", "verbe du 1er groupe, indicatif imparfait, 3e personne du singulier"},
-                          FormAnalysis{"mangeait", "manger", "verbe, indicatif imparfait 3e personne singulier"}));
+                          FormAnalysis{"mangeait", "manger", "verbe, indicatif imparfait, 3e personne du singulier"}));
   EXPECT_THAT(db().analyze_form("chat"),
               ElementsAre(FormAnalysis{"chat", "chat", "nom, masculin singulier"},
                           FormAnalysis{"chat", "chat", "nom commun, masculin"}));
@@ -228,7 +228,7 @@ TEST(Build, WorksWithTheExtractAlone) {
   EXPECT_EQ(d->provenance()[0].version, "non précisée");
   EXPECT_THAT(d->provenance()[0].date, ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}"));
   EXPECT_THAT(d->analyze_form("mangeait"),
-              ElementsAre(FormAnalysis{"mangeait", "manger", "verbe, indicatif imparfait 3e personne singulier"}));
+              ElementsAre(FormAnalysis{"mangeait", "manger", "verbe, indicatif imparfait, 3e personne du singulier"}));
   EXPECT_THAT(d->relations("chat", "syn").size(), 2u);
 }
 

@@ -83,10 +83,14 @@ TEST(Tags, LexiconDescriptions) {
 }
 
 TEST(Tags, WiktionnaireForms) {
-  const std::vector<std::string> tags = {"feminine", "plural", "rare-unknown"};
-  EXPECT_EQ(describe_wiki_form("adjectif", tags), "adjectif, féminin pluriel");
+  using Tags = std::vector<std::string>;
+  EXPECT_EQ(describe_wiki_form("adjectif", Tags{"feminine", "plural", "rare-unknown"}), "adjectif, féminin pluriel");
+  EXPECT_EQ(describe_wiki_form("verbe", Tags{"indicative", "imperfect", "third-person", "singular"}),
+            "verbe, indicatif imparfait, 3e personne du singulier");
+  EXPECT_EQ(describe_wiki_form("verbe", Tags{"participle", "past", "masculine", "plural"}),
+            "verbe, participe passé, masculin pluriel");
   EXPECT_EQ(describe_wiki_form("nom commun", {}), "nom commun");
-  EXPECT_EQ(describe_wiki_form("", tags), "féminin pluriel");
+  EXPECT_EQ(describe_wiki_form("", Tags{"plural"}), "pluriel");
 }
 
 TEST(Extract, SkipsAndTheirReasons) {
