@@ -1,0 +1,172 @@
+#include "dictionary/dictionary.h"
+
+#include <fmt/format.h>
+
+#include <system_error>
+
+#include "dictionary/normalize.h"
+#include "dictionary/session.h"
+
+namespace elvarin::dictionary {
+namespace {
+
+constexpr int kOpenFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+constexpr int kBusyTimeoutMs = 5000;
+constexpr const char* kPragmas = "PRAGMA query_only = 1; PRAGMA cache_size = -16000;";
+// Checks of the b-tree cells as they are read: a corrupt file fails sooner, a sound one reads
+// the same.
+constexpr const char* kHardening = "PRAGMA cell_size_check = ON;";
+constexpr std::string_view kSchemaQuery = "SELECT value FROM meta WHERE key = 'schema_version'";
+constexpr std::string_view kProvenanceQuery =
+    "SELECT component, source, version, date, license, url, sha256 FROM provenance ORDER BY id";
+constexpr std::string_view kSearchQuery =
+    "SELECT word FROM entries WHERE word_key >= ?1 AND word_key < ?2 GROUP BY word "
+    "ORDER BY MAX(freq) DESC, MIN(word_key), word LIMIT ?3";
+
+Error sqlite_error(std::string detail) { return Error{Error::Kind::Sqlite, std::move(detail)}; }
+Error incompatible(std::string detail) { return Error{Error::Kind::Incompatible, std::move(detail)}; }
+
+bool names_regular_file(const std::filesystem::path& path) {
+  if (path.native().find('\0') != std::string::npos) return false;  // no metadata for such a name
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  return !ec && std::filesystem::is_regular_file(status);
+}
+
+// The file name as SQLite must read it: literally, even where URI names are enabled globally.
+std::string literal_name(const std::filesystem::path& path) {
+  const std::string& name = path.native();
+  return name.starts_with("file:") ? "./" + name : name;
+}
+
+std::expected<sql::Db, Error> connect(const std::filesystem::path& path) {
+  const std::string name = literal_name(path);
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, kOpenFlags, nullptr);
+  sql::Db db(raw);
+  if (rc != SQLITE_OK) return std::unexpected(sqlite_error(sql::error_text(raw)));
+  sqlite3_extended_result_codes(raw, 1);
+  if (sqlite3_busy_timeout(raw, kBusyTimeoutMs) != SQLITE_OK ||
+      sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK ||
+      sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK)
+    return std::unexpected(sqlite_error(sql::error_text(raw)));
+  for (const char* batch : {kPragmas, kHardening}) {
+    char* message = nullptr;
+    if (sqlite3_exec(raw, batch, nullptr, nullptr, &message) != SQLITE_OK) {
+      std::string text = message != nullptr ? message : sql::error_text(raw);
+      sqlite3_free(message);
+      return std::unexpected(sqlite_error(std::move(text)));
+    }
+  }
+  return db;
+}
+
+std::expected<void, Error> check_schema(sqlite3* db) {
+  auto query = sql::Query::direct(db, kSchemaQuery);
+  if (!query) return std::unexpected(incompatible(std::move(query.error())));
+  auto row = query->step();
+  if (!row) return std::unexpected(incompatible(std::move(row.error())));
+  if (!*row) return std::unexpected(incompatible("table meta sans schema_version"));
+  auto version = query->text(0);
+  if (!version) return std::unexpected(incompatible(std::move(version.error())));
+  if (*version != kSchemaVersion)
+    return std::unexpected(incompatible(fmt::format("version de schéma {}, attendue {}", *version, kSchemaVersion)));
+  return {};
+}
+
+sql::Result<std::vector<Provenance>> read_provenance(detail::Session& s) {
+  auto q = s.take(kProvenanceQuery);
+  if (!q) return std::unexpected(std::move(q.error()));
+  std::vector<Provenance> out;
+  while (true) {
+    auto row = q->step();
+    if (!row) return std::unexpected(std::move(row.error()));
+    if (!*row) return out;
+    Provenance p;
+    std::string* fields[] = {&p.component, &p.source, &p.version, &p.date, &p.license, &p.url, &p.sha256};
+    for (int i = 0; i < 7; ++i) {
+      auto v = q->text(i);
+      if (!v) return std::unexpected(std::move(v.error()));
+      *fields[i] = std::move(*v);
+    }
+    out.push_back(std::move(p));
+  }
+}
+
+sql::Result<std::vector<std::string>> read_completions(detail::Session& s, const std::string& key,
+                                                       std::uint32_t limit) {
+  auto q = s.take(kSearchQuery);
+  if (!q) return std::unexpected(std::move(q.error()));
+  if (auto b = q->bind_all(key, key + "\U0010FFFF", static_cast<std::int64_t>(limit)); !b)
+    return std::unexpected(std::move(b.error()));
+  std::vector<std::string> out;
+  while (true) {
+    auto row = q->step();
+    if (!row) return std::unexpected(std::move(row.error()));
+    if (!*row) return out;
+    auto word = q->text(0);
+    if (!word) return std::unexpected(std::move(word.error()));
+    out.push_back(std::move(*word));
+  }
+}
+
+}  // namespace
+
+std::string Error::message() const {
+  switch (kind) {
+    case Kind::Sqlite: return fmt::format("erreur SQLite : {}", detail);
+    case Kind::NotFound: return fmt::format("base lexicale introuvable : {}", detail);
+    case Kind::Incompatible: break;
+  }
+  return fmt::format("base lexicale incompatible : {}", detail);
+}
+
+std::expected<Dictionary, Error> Dictionary::open(const std::filesystem::path& path,
+                                                  std::string_view entry_link_base) {
+  if (!names_regular_file(path)) return std::unexpected(Error{Error::Kind::NotFound, path.string()});
+  auto db = connect(path);
+  if (!db) return std::unexpected(std::move(db.error()));
+  if (auto ok = check_schema(db->get()); !ok) return std::unexpected(std::move(ok.error()));
+  return Dictionary(path, std::make_unique<Connection>(std::move(*db), std::string(entry_link_base)));
+}
+
+Dictionary::Dictionary(std::filesystem::path path, std::unique_ptr<Connection> connection)
+    : path_(std::move(path)), connection_(std::move(connection)) {}
+Dictionary::Dictionary(Dictionary&&) noexcept = default;
+Dictionary& Dictionary::operator=(Dictionary&&) noexcept = default;
+Dictionary::~Dictionary() = default;
+
+const std::filesystem::path& Dictionary::path() const { return path_; }
+
+std::vector<Provenance> Dictionary::provenance() const {
+  return detail::with_session<std::vector<Provenance>>(
+      *connection_, [](detail::Session& s) { return detail::value_or(read_provenance(s)); });
+}
+
+std::vector<std::string> Dictionary::search(std::string_view prefix, std::uint32_t limit) const {
+  const std::string key = normalize::word_key(normalize::trim_white_space(prefix));
+  if (key.empty() || limit == 0) return {};
+  return detail::with_session<std::vector<std::string>>(
+      *connection_, [&](detail::Session& s) { return detail::value_or(read_completions(s, key, limit)); });
+}
+
+std::vector<std::string> split_list(std::string_view stored) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start <= stored.size()) {
+    std::size_t end = stored.find('|', start);
+    if (end == std::string_view::npos) end = stored.size();
+    if (end > start) out.emplace_back(stored.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string wiktionnaire_url(std::string_view headword, std::string_view base) {
+  std::string out(base);
+  out.reserve(base.size() + headword.size());
+  for (char c : headword) out.push_back(c == ' ' ? '_' : c);
+  return out;
+}
+
+}  // namespace elvarin::dictionary

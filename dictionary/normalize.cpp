@@ -1,0 +1,238 @@
+#include "dictionary/normalize.h"
+
+#include <unicode/bytestream.h>
+#include <unicode/casemap.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include <cstdint>
+
+#include "common/utf8.h"
+
+namespace elvarin::dictionary::normalize {
+namespace {
+
+// Calls fn(code point) for each character of `text`; an ill-formed sequence reads as U+FFFD.
+template <typename Fn>
+void for_each_char(std::string_view text, Fn&& fn) {
+  const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto n = static_cast<std::int32_t>(text.size());
+  std::int32_t i = 0;
+  while (i < n) {
+    UChar32 c;
+    U8_NEXT(s, i, n, c);
+    fn(c < 0 ? UChar32{0xFFFD} : c);
+  }
+}
+
+void append_cp(std::string& out, UChar32 c) { utf8::append(out, static_cast<char32_t>(c)); }
+
+void append_utf16(std::string& out, const UChar* s, std::int32_t n) {
+  std::int32_t i = 0;
+  while (i < n) {
+    UChar32 c;
+    U16_NEXT(s, i, n, c);
+    append_cp(out, c);
+  }
+}
+
+// The full lower-case mapping of one character taken alone (no context rule applies).
+void append_lower(std::string& out, UChar32 c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
+    return;
+  }
+  UChar src[2];
+  std::int32_t len = 0;
+  U16_APPEND_UNSAFE(src, len, c);
+  UChar dst[8];
+  UErrorCode status = U_ZERO_ERROR;
+  const std::int32_t n = u_strToLower(dst, 8, src, len, "", &status);
+  if (U_FAILURE(status)) {
+    append_cp(out, c);
+    return;
+  }
+  append_utf16(out, dst, n);
+}
+
+bool is_mark(UChar32 c) {
+  return (U_GET_GC_MASK(c) & (U_GC_MN_MASK | U_GC_MC_MASK | U_GC_ME_MASK)) != 0;
+}
+
+// One character of a canonical decomposition, written into the key.
+void append_key_char(std::string& key, UChar32 c) {
+  if (is_mark(c)) return;
+  switch (c) {
+    case 0x2018: case 0x2019: case 0x2032: case 0x02BC:
+      key.push_back('\'');
+      return;
+    case 0x0152: case 0x0153:
+      key += "oe";
+      return;
+    case 0x00C6: case 0x00E6:
+      key += "ae";
+      return;
+    default:
+      append_lower(key, c);
+  }
+}
+
+const icu::Normalizer2& nfd_instance() {
+  static const icu::Normalizer2* instance = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    return icu::Normalizer2::getNFDInstance(status);
+  }();
+  return *instance;
+}
+
+const icu::Normalizer2& nfc_instance() {
+  static const icu::Normalizer2* instance = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    return icu::Normalizer2::getNFCInstance(status);
+  }();
+  return *instance;
+}
+
+// The text itself when it is well-formed, else its repaired copy in `storage`.
+std::string_view well_formed(std::string_view text, std::string& storage) {
+  if (utf8::is_valid(text)) return text;
+  storage = utf8::decode_lossy(text);
+  return storage;
+}
+
+bool is_white_space(UChar32 c) { return u_hasBinaryProperty(c, UCHAR_WHITE_SPACE) != 0; }
+
+// `text` without its trailing characters for which drop(c) holds.
+template <typename Pred>
+std::string_view trim_end(std::string_view text, Pred&& drop) {
+  std::size_t end = text.size();
+  while (end > 0) {
+    const std::size_t start = utf8::previous_start(text, end);
+    if (!drop(static_cast<UChar32>(utf8::decode_valid(text, start).cp))) break;
+    end = start;
+  }
+  return text.substr(0, end);
+}
+
+std::string lower_string(std::string_view text) {
+  std::string out;
+  icu::StringByteSink<std::string> sink(&out, static_cast<std::int32_t>(text.size()));
+  UErrorCode status = U_ZERO_ERROR;
+  icu::CaseMap::utf8ToLower("", 0, icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())),
+                            sink, nullptr, status);
+  if (U_FAILURE(status)) return std::string(text);
+  return out;
+}
+
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  std::size_t pos = 0;
+  while (true) {
+    const std::size_t hit = text.find(from, pos);
+    if (hit == std::string_view::npos) break;
+    out.append(text, pos, hit - pos);
+    out += to;
+    pos = hit + from.size();
+  }
+  out.append(text, pos);
+  return out;
+}
+
+void add_unique(std::vector<std::string>& list, std::string candidate) {
+  if (candidate.empty()) return;
+  for (const auto& kept : list)
+    if (kept == candidate) return;
+  list.push_back(std::move(candidate));
+}
+
+constexpr std::string_view kTypographic = "\u2019";
+constexpr std::string_view kStraight = "'";
+
+}  // namespace
+
+std::string word_key(std::string_view word) {
+  std::string key;
+  key.reserve(word.size());
+  const icu::Normalizer2& nfd = nfd_instance();
+  icu::UnicodeString decomposition;
+  for_each_char(word, [&](UChar32 c) {
+    if (c >= 0x80 && nfd.getDecomposition(c, decomposition)) {
+      const UChar* s = decomposition.getBuffer();
+      const std::int32_t n = decomposition.length();
+      std::int32_t i = 0;
+      while (i < n) {
+        UChar32 d;
+        U16_NEXT(s, i, n, d);
+        append_key_char(key, d);
+      }
+    } else {
+      append_key_char(key, c);
+    }
+  });
+  return key;
+}
+
+std::string nfc(std::string_view text) {
+  std::string storage;
+  const std::string_view valid = well_formed(text, storage);
+  const icu::Normalizer2& norm = nfc_instance();
+  const icu::StringPiece piece(valid.data(), static_cast<std::int32_t>(valid.size()));
+  UErrorCode status = U_ZERO_ERROR;
+  if (norm.isNormalizedUTF8(piece, status) && U_SUCCESS(status)) return std::string(valid);
+  std::string out;
+  icu::StringByteSink<std::string> sink(&out, static_cast<std::int32_t>(valid.size()));
+  status = U_ZERO_ERROR;
+  norm.normalizeUTF8(0, piece, sink, nullptr, status);
+  if (U_FAILURE(status)) return std::string(valid);
+  return out;
+}
+
+std::vector<std::string> apostrophe_variants(std::string_view word) {
+  std::vector<std::string> out;
+  out.emplace_back(word);
+  if (word.find(kTypographic) != std::string_view::npos)
+    out.push_back(replace_all(word, kTypographic, kStraight));
+  if (word.find(kStraight) != std::string_view::npos)
+    out.push_back(replace_all(word, kStraight, kTypographic));
+  return out;
+}
+
+std::vector<std::string> lookup_candidates(std::string_view query) {
+  std::string storage;
+  const std::string composed = nfc(trim_white_space(well_formed(query, storage)));
+  std::vector<std::string> out;
+  for (auto& v : apostrophe_variants(composed)) add_unique(out, std::move(v));
+  for (auto& v : apostrophe_variants(lower_string(composed))) add_unique(out, std::move(v));
+  return out;
+}
+
+std::string_view trim_white_space(std::string_view text) {
+  if (!utf8::is_valid(text)) return text;  // only well-formed text is trimmed
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    const auto d = utf8::decode_valid(text, begin);
+    if (!is_white_space(static_cast<UChar32>(d.cp))) break;
+    begin += d.len;
+  }
+  return trim_end(text.substr(begin), is_white_space);
+}
+
+std::string readable_pos(std::string_view title) {
+  std::string storage;
+  const std::string_view kept = trim_end(well_formed(title, storage), [](UChar32 c) {
+    return (c >= '0' && c <= '9') || is_white_space(c);
+  });
+  if (kept.empty()) return {};
+  const auto first = utf8::decode_valid(kept, 0);
+  std::string out;
+  out.reserve(kept.size());
+  append_lower(out, static_cast<UChar32>(first.cp));
+  out.append(kept.substr(first.len));
+  return out;
+}
+
+}  // namespace elvarin::dictionary::normalize

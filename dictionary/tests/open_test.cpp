@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "dictionary/dictionary.h"
+#include "dictionary/tests/fixture.h"
+
+namespace elvarin::dictionary {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using testing::TempDir;
+using testing::write_database;
+using testing::write_fixture;
+
+std::string open_error(const std::filesystem::path& path) {
+  auto d = Dictionary::open(path);
+  return d ? std::string("ouverte") : d.error().message();
+}
+
+void write_file(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(Open, AcceptsTheTextVersion3AndKeepsThePath) {
+  TempDir dir;
+  const auto file = write_fixture(dir);
+  auto d = Dictionary::open(file);
+  ASSERT_TRUE(d) << d.error().message();
+  EXPECT_EQ(d->path(), file);
+}
+
+TEST(Open, MissingPathsAndFoldersAreNotFound) {
+  TempDir dir;
+  EXPECT_EQ(open_error(dir.path()), "base lexicale introuvable : " + dir.path().string());
+  EXPECT_EQ(open_error(dir / "absente.sqlite"), "base lexicale introuvable : " + (dir / "absente.sqlite").string());
+  EXPECT_EQ(open_error("/dev/null"), "base lexicale introuvable : /dev/null");
+  const auto nul = std::filesystem::path(std::string("base\0.sqlite", 12));
+  EXPECT_THAT(open_error(nul), StartsWith("base lexicale introuvable : "));
+}
+
+TEST(Open, FollowsSymbolicLinks) {
+  TempDir dir;
+  const auto file = write_fixture(dir);
+  std::filesystem::create_symlink(file, dir / "lien.sqlite");
+  EXPECT_TRUE(Dictionary::open(dir / "lien.sqlite"));
+  std::filesystem::create_directory(dir / "dossier");
+  std::filesystem::create_symlink(dir / "dossier", dir / "lien-dossier");
+  EXPECT_THAT(open_error(dir / "lien-dossier"), StartsWith("base lexicale introuvable : "));
+}
+
+TEST(Open, EmptyFileLacksTheMetaTable) {
+  TempDir dir;
+  write_file(dir / "vide.sqlite", "");
+  EXPECT_EQ(open_error(dir / "vide.sqlite"), "base lexicale incompatible : no such table: meta");
+}
+
+TEST(Open, FileThatIsNoDatabaseFailsOnThePragmas) {
+  // Setting the page cache reads the file header, before the schema query runs.
+  TempDir dir;
+  write_file(dir / "texte.sqlite", std::string(4096, 'x'));
+  EXPECT_EQ(open_error(dir / "texte.sqlite"), "erreur SQLite : file is not a database");
+}
+
+TEST(Open, MetaWithoutTheVersionRow) {
+  TempDir dir;
+  write_database(dir / "b.sqlite", "CREATE TABLE meta(key, value); INSERT INTO meta VALUES ('autre', '3');");
+  EXPECT_EQ(open_error(dir / "b.sqlite"), "base lexicale incompatible : table meta sans schema_version");
+}
+
+TEST(Open, VersionIsComparedAsExactText) {
+  struct Case {
+    std::string value;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"'2'", "base lexicale incompatible : version de schéma 2, attendue 3"},
+      {"'03'", "base lexicale incompatible : version de schéma 03, attendue 3"},
+      {"'3 '", "base lexicale incompatible : version de schéma 3 , attendue 3"},
+      {"''", "base lexicale incompatible : version de schéma , attendue 3"},
+      {"3", "base lexicale incompatible : colonne « value » : INTEGER au lieu de TEXT"},
+      {"3.0", "base lexicale incompatible : colonne « value » : REAL au lieu de TEXT"},
+      {"NULL", "base lexicale incompatible : colonne « value » : NULL au lieu de TEXT"},
+      {"X'33'", "base lexicale incompatible : colonne « value » : BLOB au lieu de TEXT"},
+      {"CAST(X'33FF' AS TEXT)", "base lexicale incompatible : colonne « value » : texte UTF-8 invalide"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    write_database(dir / "b.sqlite", "CREATE TABLE meta(key, value); INSERT INTO meta VALUES ('schema_version', " +
+                                         c.value + ");");
+    EXPECT_EQ(open_error(dir / "b.sqlite"), c.error) << c.value;
+  }
+}
+
+TEST(Open, FileNamesAreTakenLiterally) {
+  TempDir dir;
+  const auto file = write_fixture(dir);
+  const auto old = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  std::filesystem::rename(file, dir / "file:base.sqlite?mode=rw");
+  auto d = Dictionary::open("file:base.sqlite?mode=rw");
+  std::filesystem::current_path(old);
+  ASSERT_TRUE(d) << d.error().message();
+  EXPECT_FALSE(d->lookup("cheval").empty());
+}
+
+TEST(Open, UnreadableFileIsAnSqliteError) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  TempDir dir;
+  const auto file = write_fixture(dir);
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  EXPECT_THAT(open_error(file), StartsWith("erreur SQLite : "));
+}
+
+TEST(ErrorMessage, EachKindHasItsText) {
+  EXPECT_EQ((Error{Error::Kind::Sqlite, "disk I/O error"}).message(), "erreur SQLite : disk I/O error");
+  EXPECT_EQ((Error{Error::Kind::NotFound, "/x"}).message(), "base lexicale introuvable : /x");
+  EXPECT_EQ((Error{Error::Kind::Incompatible, "d"}).message(), "base lexicale incompatible : d");
+}
+
+}  // namespace
+}  // namespace elvarin::dictionary
