@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -99,13 +100,18 @@ std::string Caps::expand(std::string_view tmpl) const {
   return out;
 }
 
-Pat::Pat(std::string source) : owned_(std::make_unique<const std::string>(std::move(source)).release()) {
+Pat::Pat(std::string source)
+    : owned_(std::make_unique<const std::string>(std::move(source)).release()), frees_(true) {
   source_ = *owned_;
 }
 
+Pat Pat::viewing(std::string_view source) { return Pat(ViewTag{}, source); }
+
 Pat::Pat(Pat&& other) noexcept
-    : source_(other.source_), owned_(other.owned_), compiled_(other.compiled_.exchange(nullptr)) {
-  other.owned_ = nullptr;
+    : source_(other.source_),
+      owned_(std::exchange(other.owned_, nullptr)),
+      compiled_(other.compiled_.exchange(nullptr)),
+      frees_(other.frees_) {
   other.source_ = {};
 }
 

@@ -57,6 +57,8 @@ class Pat {
   consteval Pat(const char (&literal)[N]) : source_(literal, N - 1) {}  // NOLINT: implicit on purpose
   // Owns its text; frees it and the compiled form with itself.
   explicit Pat(std::string source);
+  // Views a text that outlives it (the rule base image); frees the compiled form with itself.
+  static Pat viewing(std::string_view source);
 
   // Moving is for building containers before the pattern is shared between threads.
   Pat(Pat&& other) noexcept;
@@ -64,7 +66,8 @@ class Pat {
   Pat(const Pat&) = delete;
   Pat& operator=(const Pat&) = delete;
   constexpr ~Pat() {
-    if (!std::is_constant_evaluated() && owned_ != nullptr) release();
+    if (!std::is_constant_evaluated() && frees_ && (owned_ != nullptr || compiled_.load(std::memory_order_relaxed)))
+      release();
   }
 
   std::string_view source() const { return source_; }
@@ -81,12 +84,16 @@ class Pat {
   std::vector<Caps> find_iter(std::string_view text) const;
 
  private:
+  struct ViewTag {};
+  Pat(ViewTag, std::string_view source) : source_(source), frees_(true) {}
   const Compiled& compile() const;
   void release() noexcept;
 
   std::string_view source_;
-  const std::string* owned_ = nullptr;  // the owned text, when not static
+  const std::string* owned_ = nullptr;  // the owned text, if any
   mutable std::atomic<const Compiled*> compiled_{nullptr};
+  bool frees_ = false;  // static Pats never free their compiled form
+
 };
 
 namespace pattern {

@@ -2,8 +2,6 @@
 
 namespace elvarin::grammar::testing {
 
-using namespace rules_data;
-
 namespace {
 
 RegexGroupData tab_group() {

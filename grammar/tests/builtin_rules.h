@@ -7,11 +7,11 @@
 #ifndef ELVARIN_GRAMMAR_TESTS_BUILTIN_RULES_H_
 #define ELVARIN_GRAMMAR_TESTS_BUILTIN_RULES_H_
 
-#include "grammar/rules_data.h"
+#include "grammar/tests/image_model.h"
 
 namespace elvarin::grammar::testing {
 
-rules_data::RulesData builtin_rules();
+RulesData builtin_rules();
 
 }  // namespace elvarin::grammar::testing
 

@@ -1,5 +1,5 @@
-// Writes rule base images for test fixtures and benchmarks: the exact inverse of
-// rules_data::decode, value by value.
+// Writes rule base images for test fixtures and benchmarks, value by value in the format
+// that ImageReader reads.
 #ifndef ELVARIN_GRAMMAR_TESTS_IMAGE_WRITER_H_
 #define ELVARIN_GRAMMAR_TESTS_IMAGE_WRITER_H_
 
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "grammar/rules_data.h"
+#include "grammar/tests/image_model.h"
 
 namespace elvarin::grammar::testing {
 
@@ -35,7 +35,7 @@ class ImageWriter {
     for (const T& item : items) write_one(item);
   }
 
-  void image(const rules_data::RulesData& d) {
+  void image(const RulesData& d) {
     sequence(d.paragraph_groups, [&](const auto& g) { group(g); });
     sequence(d.sentence_groups, [&](const auto& g) { group(g); });
     sequence(d.graphs, [&](const auto& g) { graph(g); });
@@ -59,20 +59,20 @@ class ImageWriter {
     });
   }
 
-  void group(const rules_data::GroupData& g) {
+  void group(const GroupData& g) {
     u64(g.index());
-    if (const auto* r = std::get_if<rules_data::RegexGroupData>(&g)) {
+    if (const auto* r = std::get_if<RegexGroupData>(&g)) {
       text(r->option);
       sequence(r->rules, [&](const auto& rule) { regex_rule(rule); });
     } else {
-      sequence(std::get<rules_data::GraphGroupData>(g).graphs, [&](const auto& ref) {
+      sequence(std::get<GraphGroupData>(g).graphs, [&](const auto& ref) {
         text(ref.first);
         text(ref.second);
       });
     }
   }
 
-  void regex_rule(const rules_data::RegexRuleData& r) {
+  void regex_rule(const RegexRuleData& r) {
     text(r.pattern);
     boolean(r.case_insensitive);
     text(r.line_id);
@@ -88,13 +88,13 @@ class ImageWriter {
     });
   }
 
-  void text_arcs(const std::vector<rules_data::TextArc>& arcs) {
+  void text_arcs(const std::vector<TextArc>& arcs) {
     sequence(arcs, [&](const auto& a) {
       text(a.text);
       u64(a.target);
     });
   }
-  void pattern_arcs(const std::vector<rules_data::PatternArc>& arcs) {
+  void pattern_arcs(const std::vector<PatternArc>& arcs) {
     sequence(arcs, [&](const auto& a) {
       text(a.pattern);
       boolean(a.exclusion.has_value());
@@ -103,7 +103,7 @@ class ImageWriter {
     });
   }
 
-  void node(const rules_data::NodeData& n) {
+  void node(const NodeData& n) {
     text_arcs(n.values);
     pattern_arcs(n.regex_values);
     text_arcs(n.lemmas);
@@ -119,19 +119,19 @@ class ImageWriter {
     sequence(n.action_ids, [&](const auto& id) { text(id); });
   }
 
-  void graph(const rules_data::GraphData& g) {
+  void graph(const GraphData& g) {
     text(g.name);
     sequence(g.nodes, [&](const auto& n) { node(n); });
   }
 
-  void graph_action(const rules_data::GraphActionData& a) {
+  void graph_action(const GraphActionData& a) {
     text(a.id);
     text(a.rule.line_id);
     text(a.rule.option);
     text(a.rule.cond);
     text(a.rule.kind);
     text(a.rule.what);
-    sequence(a.rule.args, [&](const rules_data::ArgData& arg) {
+    sequence(a.rule.args, [&](const ArgData& arg) {
       u64(arg.index());
       if (const auto* b = std::get_if<bool>(&arg)) boolean(*b);
       if (const auto* i = std::get_if<std::int64_t>(&arg)) i64(*i);
@@ -140,7 +140,7 @@ class ImageWriter {
   }
 };
 
-inline std::vector<std::uint8_t> encode(const rules_data::RulesData& d) {
+inline std::vector<std::uint8_t> encode(const RulesData& d) {
   ImageWriter w;
   w.image(d);
   return std::move(w.bytes);

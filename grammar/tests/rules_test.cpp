@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "grammar/engine.h"
+#include "grammar/rules_data.h"
 #include "grammar/tests/builtin_rules.h"
 #include "grammar/tests/image_writer.h"
 
 namespace elvarin::grammar {
 namespace {
 
-using namespace rules_data;
 using generated::NameRow;
+using namespace testing;
 
 bool regex_cond(const Parser&, std::string_view, std::string_view, const Caps&, bool) { return true; }
 std::string regex_str(const Parser&, std::string_view, const Caps&) { return "r"; }
@@ -57,7 +59,7 @@ RulesData fixture() {
   return d;
 }
 
-std::expected<Rules, std::string> load(const RulesData& d) { return Rules::decode(testing::encode(d), kTables); }
+std::expected<Rules, std::string> load(const RulesData& d) { return Rules::decode(encode(d), kTables); }
 
 TEST(RulesTest, BindsKnownNames) {
   const auto rules = load(fixture());
@@ -74,10 +76,10 @@ TEST(RulesTest, BindsKnownNames) {
   EXPECT_EQ(a.group, 1u);
   EXPECT_EQ(a.url, "https://x");
 
-  const GraphRule& e = rules->graph_actions.at("g0__a__b1_a1_1");
+  const GraphRule& e = *rules->graph_action("g0__a__b1_a1_1");
   EXPECT_EQ(e.cond, &graph_cond);
   EXPECT_EQ(std::get<GraphStrFn>(e.what), &graph_str);
-  EXPECT_EQ(std::get<std::string>(e.message), "Le pronom…");
+  EXPECT_EQ(std::get<std::string_view>(e.message), "Le pronom…");
   EXPECT_EQ(e.url, "https://sept");
   EXPECT_EQ(e.start, 1);
   EXPECT_EQ(e.end, 0);
@@ -131,9 +133,9 @@ TEST(RulesTest, NamesBindOnlyWhereTheirKindSaysSo) {
   const auto rules = load(d);
   ASSERT_TRUE(rules) << rules.error();
   const RegexAction& a = std::get<RegexGroup>(rules->paragraph_groups[0]).rules[0].actions[0];
-  EXPECT_EQ(std::get<std::string>(a.what), "=_s_r_1");
+  EXPECT_EQ(std::get<std::string_view>(a.what), "=_s_r_1");
   EXPECT_EQ(std::get<RegexStrFn>(a.message), &regex_str);  // messages bind under every kind
-  EXPECT_EQ(std::get<std::string>(rules->graph_actions.at("g0__b__b1_a1_1").what), "_g_da_g0_4");
+  EXPECT_EQ(std::get<std::string_view>(rules->graph_actions.at("g0__b__b1_a1_1").what), "_g_da_g0_4");
 }
 
 TEST(RulesTest, ReadsFieldsAsTheLoaderSays) {
@@ -153,7 +155,7 @@ TEST(RulesTest, ReadsFieldsAsTheLoaderSays) {
   EXPECT_EQ(a.group, 0u);
   EXPECT_EQ(a.kind, U' ');
   const GraphRule& e = rules->graph_actions.at("g0__a__b1_a1_1");
-  EXPECT_EQ(std::get<std::string>(e.message), "");
+  EXPECT_EQ(std::get<std::string_view>(e.message), "");
   EXPECT_EQ(e.url, "lien zéro");
   EXPECT_EQ(e.start_boundary, U' ');
   EXPECT_EQ(e.priority, 1);
@@ -166,7 +168,7 @@ TEST(RulesTest, ReadsFieldsAsTheLoaderSays) {
   EXPECT_FALSE(rules->option_defaults.at("neg"));
   EXPECT_EQ(rules->option_labels.at("typo").label, "Signes typographiques");
   ASSERT_EQ(rules->option_layout.size(), 1u);
-  EXPECT_EQ(rules->option_layout[0].rows[0], (std::vector<std::string>{"typo", "apos"}));
+  EXPECT_EQ(rules->option_layout[0].rows[0], (std::vector<std::string_view>{"typo", "apos"}));
 }
 
 TEST(RulesTest, BuildsGraphNodes) {
@@ -175,18 +177,21 @@ TEST(RulesTest, BuildsGraphNodes) {
   const Graph* g = rules->graph("graphe0");
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(rules->graph("graphe9"), nullptr);
-  const GraphNode& root = (*g)[0];
-  EXPECT_EQ(root.values.at("que"), 1u);
+  ASSERT_EQ(g->size(), 2u);
+  const GraphNode& root = g->node(0);
+  EXPECT_EQ(g->find(root.values, "que"), 1u);
+  EXPECT_EQ(g->find(root.values, "qu"), std::nullopt);
   EXPECT_EQ(root.jump, 1u);
+  const auto morphs = g->arcs(root.morphs);
   struct Split {
-    std::string text;
-    std::optional<std::string> exclusion;
+    std::string_view text;
+    std::optional<std::string_view> exclusion;
   };
   const Split expected[] = {{":N", ""}, {":N", std::nullopt}, {"", ":N"}, {":A", ">content/"}};
-  ASSERT_EQ(root.morphs.size(), std::size(expected));
-  for (std::size_t i = 0; i < root.morphs.size(); ++i) {
-    EXPECT_EQ(root.morphs[i].text, expected[i].text) << i;
-    EXPECT_EQ(root.morphs[i].exclusion, expected[i].exclusion) << i;
+  ASSERT_EQ(morphs.size(), std::size(expected));
+  for (std::size_t i = 0; i < morphs.size(); ++i) {
+    EXPECT_EQ(morphs[i].text, expected[i].text) << i;
+    EXPECT_EQ(morphs[i].exclusion, expected[i].exclusion) << i;
   }
 }
 
@@ -214,11 +219,124 @@ TEST(RulesTest, BrokenGraphsStopTheLoad) {
 }
 
 TEST(RulesTest, DecodingErrorsAreNamed) {
-  auto image = testing::encode(fixture());
-  image.resize(image.size() - 1);
+  const std::vector<std::uint8_t> image = encode(fixture());
+  for (std::size_t n = 0; n < image.size(); ++n) {
+    const auto rules = Rules::decode(std::span(image).first(n), kTables);
+    ASSERT_FALSE(rules) << n;
+    EXPECT_EQ(rules.error(), "règles binaires invalides: fin inattendue des données") << n;
+  }
+  std::vector<std::uint8_t> longer = image;
+  longer.insert(longer.end(), {0xFF, 0x02, 0xC3});  // bytes after the layout are not read
+  EXPECT_TRUE(Rules::decode(longer, kTables));
+}
+
+// Offset of the first rule's case_insensitive byte, found by writing the image up to it.
+std::size_t case_insensitive_offset(const RulesData& d) {
+  const auto& group = std::get<RegexGroupData>(d.paragraph_groups[0]);
+  ImageWriter w;
+  w.u64(d.paragraph_groups.size());
+  w.u64(0);
+  w.text(group.option);
+  w.u64(group.rules.size());
+  w.text(group.rules[0].pattern);
+  return w.bytes.size();
+}
+
+TEST(RulesTest, InvalidBytesStopTheLoadBeforeAnyBinding) {
+  RulesData unknown = fixture();
+  first_action(unknown).cond = "_c_absent";  // would be reported if decoding went on
+  std::vector<std::uint8_t> bad_bool = encode(unknown);
+  bad_bool[case_insensitive_offset(unknown)] = 0x02;
+  RulesData bad_arg = unknown;
+  bad_arg.graph_actions[1].rule.args = {true};
+  std::vector<std::uint8_t> bad_arg_bytes = encode(bad_arg);
+  // The last action's one argument (variant 1, then true) comes right before the tables.
+  RulesData tables_only;
+  tables_only.links = bad_arg.links;
+  tables_only.option_defaults = bad_arg.option_defaults;
+  tables_only.option_labels = bad_arg.option_labels;
+  tables_only.option_layout = bad_arg.option_layout;
+  const std::size_t tail = encode(tables_only).size() - 4;  // without its four empty fields
+  ASSERT_EQ(bad_arg_bytes[bad_arg_bytes.size() - tail - 2], 0x01);
+  bad_arg_bytes[bad_arg_bytes.size() - tail - 2] = 0x04;
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"02 for a boolean", bad_bool, "règles binaires invalides: booléen invalide"},
+      {"argument variant 4", bad_arg_bytes, "règles binaires invalides: variante inconnue"},
+      {"group variant 2", {0x01, 0x02}, "règles binaires invalides: variante inconnue"},
+      {"a 6-byte 32-bit varint", {0x01, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00}, "règles binaires invalides: entier variable trop long"},
+  };
+  for (const auto& c : cases) {
+    const auto rules = Rules::decode(c.bytes, kTables);
+    ASSERT_FALSE(rules) << c.what;
+    EXPECT_EQ(rules.error(), c.message) << c.what;
+  }
+}
+
+TEST(RulesTest, BuildsEveryArcKind) {
+  RulesData d = fixture();
+  NodeData& n = d.graphs[0].nodes[1];
+  n.values = {{"b", 0}, {"a", 1}, {"b", 1}};  // unsorted, "b" twice: the later one stays
+  n.regex_values = {{"^a", std::nullopt, 0}, {"b", std::string(), 1}};
+  n.lemmas = {{"être", 0}};
+  n.phonetic = {{"tard!", 1}};
+  n.regex_morphs = {{":[NA].*:[me]:s", ":(?:G|V0)", 0}};
+  n.multi_token_morphs = {{":LW", std::nullopt, 1}};
+  n.tags = {{"_Tit_", 1}};
+  n.token_types = {{"NUM", 0}, {"WORD", 1}};
+  n.rule_arcs = {{"#1768", 0}};
+  n.action_ids = {"g0__a__b1_a1_1", "g0__b__b1_a1_1"};
+  const auto rules = load(d);
+  ASSERT_TRUE(rules) << rules.error();
+  const Graph& g = *rules->graph("graphe0");
+  const GraphNode& node = g.node(1);
+  const auto values = g.arcs(node.values);
+  ASSERT_EQ(values.size(), 2u);
+  EXPECT_EQ(values[0].text, "a");
+  EXPECT_EQ(g.find(node.values, "a"), 1u);
+  EXPECT_EQ(g.find(node.values, "b"), 1u);
+  const auto regex_values = g.arcs(node.regex_values);
+  ASSERT_EQ(regex_values.size(), 2u);
+  EXPECT_EQ(regex_values[0].pattern.source(), "^a");
+  EXPECT_FALSE(regex_values[0].exclusion);
+  ASSERT_TRUE(regex_values[1].exclusion);  // an empty exclusion is still one
+  EXPECT_EQ(regex_values[1].exclusion->source(), "");
+  EXPECT_EQ(g.find(node.lemmas, "être"), 0u);
+  EXPECT_EQ(g.arcs(node.phonetic)[0].text, "tard!");
+  EXPECT_EQ(g.arcs(node.regex_morphs)[0].exclusion->source(), ":(?:G|V0)");
+  EXPECT_EQ(g.arcs(node.multi_token_morphs)[0].pattern.source(), ":LW");
+  EXPECT_EQ(g.find(node.tags, "_Tit_"), 1u);
+  EXPECT_EQ(g.arcs(node.token_types)[1].text, "WORD");
+  EXPECT_FALSE(node.jump);
+  EXPECT_EQ(g.arcs(node.rule_arcs)[0].text, "#1768");
+  ASSERT_EQ(g.arcs(node.action_ids).size(), 2u);
+  EXPECT_EQ(g.arcs(node.action_ids)[1], "g0__b__b1_a1_1");
+  EXPECT_TRUE(node.morphs.empty());
+}
+
+TEST(RulesTest, DecodedRulesOwnTheirTexts) {
+  std::vector<std::uint8_t> image = encode(fixture());
   const auto rules = Rules::decode(image, kTables);
-  ASSERT_FALSE(rules);
-  EXPECT_EQ(rules.error(), "règles binaires invalides: fin inattendue des données");
+  ASSERT_TRUE(rules);
+  std::fill(image.begin(), image.end(), 0);
+  EXPECT_EQ(std::get<RegexGroup>(rules->paragraph_groups[0]).rules[0].rule_id, "r");
+  const Graph& g = *rules->graph("graphe0");
+  EXPECT_EQ(g.find(g.node(0).values, "que"), 1u);
+}
+
+TEST(RulesTest, EmptyValuesTakeOneByteEach) {
+  ImageWriter w;
+  w.node(NodeData{});
+  EXPECT_EQ(w.bytes, std::vector<std::uint8_t>(12, 0x00));  // eleven empty sequences, an absent jump
+  const std::vector<std::uint8_t> empty(8, 0x00);
+  EXPECT_EQ(encode(RulesData{}), empty);
+  const auto rules = Rules::decode(empty, kTables);
+  ASSERT_TRUE(rules);
+  EXPECT_TRUE(rules->paragraph_groups.empty() && rules->graphs.empty() && rules->option_defaults.empty());
 }
 
 TEST(RulesTest, TwoLoadsShareNoCompiledPattern) {
@@ -232,8 +350,8 @@ TEST(RulesTest, TwoLoadsShareNoCompiledPattern) {
 }
 
 TEST(RulesTest, TheBuiltinImageIsTheFixtureAndLoads) {
-  const auto expected = testing::encode(testing::builtin_rules());
-  const auto image = builtin_image();
+  const auto expected = encode(builtin_rules());
+  const auto image = rules_data::image();
   EXPECT_TRUE(std::equal(image.begin(), image.end(), expected.begin(), expected.end()))
       << "grammar/data/builtin-rules.bin is stale: rewrite it with write_builtin_image";
   const Rules rules = Rules::load();
