@@ -2,10 +2,10 @@
 
 namespace elvarin::grammar::cregex {
 
-constinit const Pat GENDER_NUMBER(":[mfe]:[spi]");
-constinit const Pat AD(":[AB]");
-constinit const Pat LEMMA("^>(\\w[\\w-]*)");
-constinit const Pat PN_NOT_A(":(?:N(?!:A)|Q)");
+constinit const StaticPat GENDER_NUMBER(":[mfe]:[spi]");
+constinit const StaticPat AD(":[AB]");
+constinit const StaticPat LEMMA("^>(\\w[\\w-]*)");
+constinit const StaticPat PN_NOT_A(":(?:N(?!:A)|Q)");
 
 std::pair<std::string_view, std::string_view> get_gender_number(std::span<const std::string> morphs) {
   std::string_view gender, number;

@@ -11,10 +11,10 @@
 
 namespace elvarin::grammar::cregex {
 
-extern constinit const Pat GENDER_NUMBER;  // ":[mfe]:[spi]"
-extern constinit const Pat AD;             // ":[AB]"
-extern constinit const Pat LEMMA;          // "^>(\w[\w-]*)"
-extern constinit const Pat PN_NOT_A;       // ":(?:N(?!:A)|Q)"
+extern constinit const StaticPat GENDER_NUMBER;  // ":[mfe]:[spi]"
+extern constinit const StaticPat AD;             // ":[AB]"
+extern constinit const StaticPat LEMMA;          // "^>(\w[\w-]*)"
+extern constinit const StaticPat PN_NOT_A;       // ":(?:N(?!:A)|Q)"
 
 // (gender, number): ":m" ":f" ":e" and ":s" ":p" ":i", static texts; both empty when no
 // morphology carries them. Morphologies that disagree give ":e" and ":i".

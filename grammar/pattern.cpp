@@ -58,7 +58,7 @@ Compiled compile_source(std::string_view source) {
 
 }  // namespace
 
-constinit const Pat pattern::EMPTY_PAT("");
+constinit const StaticPat pattern::EMPTY_PAT("");
 
 std::string_view Caps::group(std::size_t n) const {
   if (!took_part(n)) return {};
@@ -100,8 +100,7 @@ std::string Caps::expand(std::string_view tmpl) const {
   return out;
 }
 
-Pat::Pat(std::string source)
-    : owned_(std::make_unique<const std::string>(std::move(source)).release()), frees_(true) {
+Pat::Pat(std::string source) : owned_(std::make_unique<const std::string>(std::move(source)).release()) {
   source_ = *owned_;
 }
 
@@ -110,8 +109,7 @@ Pat Pat::viewing(std::string_view source) { return Pat(ViewTag{}, source); }
 Pat::Pat(Pat&& other) noexcept
     : source_(other.source_),
       owned_(std::exchange(other.owned_, nullptr)),
-      compiled_(other.compiled_.exchange(nullptr)),
-      frees_(other.frees_) {
+      compiled_(other.compiled_.exchange(nullptr)) {
   other.source_ = {};
 }
 

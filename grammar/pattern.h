@@ -50,14 +50,12 @@ struct Caps {
 
 class Pat {
  public:
-  // Borrows a text that lives for the whole program. A static Pat made this way is a
-  // constant (usable with constinit), and its compiled form is never freed, so threads
-  // still running at exit never see it die.
+  // Views a string literal.
   template <std::size_t N>
   consteval Pat(const char (&literal)[N]) : source_(literal, N - 1) {}  // NOLINT: implicit on purpose
-  // Owns its text; frees it and the compiled form with itself.
+  // Owns its text.
   explicit Pat(std::string source);
-  // Views a text that outlives it (the rule base image); frees the compiled form with itself.
+  // Views a text that outlives it (the rule base image).
   static Pat viewing(std::string_view source);
 
   // Moving is for building containers before the pattern is shared between threads.
@@ -65,9 +63,9 @@ class Pat {
   Pat& operator=(Pat&&) = delete;
   Pat(const Pat&) = delete;
   Pat& operator=(const Pat&) = delete;
+  // Frees the owned text and the compiled form.
   constexpr ~Pat() {
-    if (!std::is_constant_evaluated() && frees_ && (owned_ != nullptr || compiled_.load(std::memory_order_relaxed)))
-      release();
+    if (!std::is_constant_evaluated() && (owned_ != nullptr || compiled_.load(std::memory_order_relaxed))) release();
   }
 
   std::string_view source() const { return source_; }
@@ -85,21 +83,43 @@ class Pat {
 
  private:
   struct ViewTag {};
-  Pat(ViewTag, std::string_view source) : source_(source), frees_(true) {}
+  Pat(ViewTag, std::string_view source) : source_(source) {}
   const Compiled& compile() const;
   void release() noexcept;
 
   std::string_view source_;
   const std::string* owned_ = nullptr;  // the owned text, if any
   mutable std::atomic<const Compiled*> compiled_{nullptr};
-  bool frees_ = false;  // static Pats never free their compiled form
+};
 
+// A process-wide pattern of a literal text: a constant (declare it constinit) that is never
+// destroyed, so threads still running at exit never see its compiled form die.
+class StaticPat {
+ public:
+  template <std::size_t N>
+  consteval StaticPat(const char (&literal)[N]) : pat_(literal) {}  // NOLINT: implicit on purpose
+  StaticPat(const StaticPat&) = delete;
+  StaticPat& operator=(const StaticPat&) = delete;
+  constexpr ~StaticPat() {}  // leaves the pattern alive on purpose
+
+  operator const Pat&() const { return pat_; }  // NOLINT: implicit on purpose
+  const Pat& pat() const { return pat_; }
+  std::string_view source() const { return pat_.source(); }
+  const Compiled& compiled() const { return pat_.compiled(); }
+  bool search(std::string_view text) const { return pat_.search(text); }
+  std::optional<Caps> find_at(std::string_view text, std::size_t pos) const { return pat_.find_at(text, pos); }
+  std::vector<Caps> find_iter(std::string_view text) const { return pat_.find_iter(text); }
+
+ private:
+  union {
+    Pat pat_;
+  };
 };
 
 namespace pattern {
 
 // The static pattern with the empty text: matches everywhere; helpers read it as "no pattern".
-extern constinit const Pat EMPTY_PAT;
+extern constinit const StaticPat EMPTY_PAT;
 
 // Whether `text` holds one of the 14 metacharacters $ ( ) * + . ? [ \ ] ^ { | }.
 bool has_metachar(std::string_view text);

@@ -13,8 +13,8 @@ namespace {
 
 namespace pystr = spell::pystr;
 
-constinit const Pat NEXT_WORD("^ +(\\w[\\w-]*)");
-constinit const Pat PREV_WORD("(\\w[\\w-]*) +$");
+constinit const StaticPat NEXT_WORD("^ +(\\w[\\w-]*)");
+constinit const StaticPat PREV_WORD("(\\w[\\w-]*) +$");
 
 // The index rule: absent → `absent`, negative → + length, then clamped into [0, length].
 std::size_t resolve(Index i, std::size_t length, std::size_t absent) {

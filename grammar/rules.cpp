@@ -174,17 +174,21 @@ class RulesLoader {
     Slice<TextArc> s = text_arcs(g, nodes, name);
     const auto first = g.text_arcs_.begin() + s.begin;
     const auto last = first + s.count;
-    const auto by_text = [](const TextArc& a, const TextArc& b) { return a.text < b.text; };
-    if (std::adjacent_find(first, last, [](const TextArc& a, const TextArc& b) { return !(a.text < b.text); }) != last) {
-      std::stable_sort(first, last, by_text);
-      // Keep the last arc of every run of equal texts.
-      auto out = first;
-      for (auto it = first; it != last; ++it) {
-        if (it + 1 != last && (it + 1)->text == it->text) continue;
-        *out++ = *it;
-      }
-      s.count = static_cast<std::uint32_t>(out - first);
+    if (std::adjacent_find(first, last, [](const TextArc& a, const TextArc& b) { return !(a.text < b.text); }) == last) {
+      return {s};  // the usual case: already sorted, no text twice
     }
+    std::vector<std::pair<TextArc, std::uint32_t>> order;  // with the image position
+    order.reserve(s.count);
+    for (auto it = first; it != last; ++it) order.emplace_back(*it, static_cast<std::uint32_t>(it - first));
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+      return a.first.text != b.first.text ? a.first.text < b.first.text : a.second < b.second;
+    });
+    auto out = first;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      if (i + 1 < order.size() && order[i + 1].first.text == order[i].first.text) continue;
+      *out++ = order[i].first;
+    }
+    s.count = static_cast<std::uint32_t>(out - first);
     return {s};
   }
 

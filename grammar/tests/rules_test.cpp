@@ -61,6 +61,23 @@ RulesData fixture() {
 
 std::expected<Rules, std::string> load(const RulesData& d) { return Rules::decode(encode(d), kTables); }
 
+// A change to the fixture and the message of the load it breaks.
+struct FaultCase {
+  const char* what;
+  std::function<void(RulesData&)> change;
+  std::string message;
+};
+
+void expect_load_fails(std::span<const FaultCase> cases) {
+  for (const auto& c : cases) {
+    RulesData d = fixture();
+    c.change(d);
+    const auto rules = load(d);
+    ASSERT_FALSE(rules) << c.what;
+    EXPECT_EQ(rules.error(), c.message) << c.what;
+  }
+}
+
 TEST(RulesTest, BindsKnownNames) {
   const auto rules = load(fixture());
   ASSERT_TRUE(rules) << rules.error();
@@ -92,12 +109,7 @@ TEST(RulesTest, BindsKnownNames) {
 }
 
 TEST(RulesTest, UnknownNamesStopTheLoad) {
-  struct Case {
-    const char* what;
-    std::function<void(RulesData&)> change;
-    std::string message;
-  };
-  const Case cases[] = {
+  const FaultCase cases[] = {
       {"regex condition", [](RulesData& d) { first_action(d).cond = "_c_r_2"; }, "fonction inconnue _c_r_2"},
       {"regex suggestion", [](RulesData& d) { first_action(d).what = "=_s_r_2"; }, "fonction inconnue _s_r_2"},
       {"regex message", [](RulesData& d) { first_action(d).message = "=_s_x"; }, "fonction inconnue _s_x"},
@@ -116,13 +128,7 @@ TEST(RulesTest, UnknownNamesStopTheLoad) {
        },
        "fonction de désambiguïsation inconnue _g_da_g0_5"},
   };
-  for (const auto& c : cases) {
-    RulesData d = fixture();
-    c.change(d);
-    const auto rules = load(d);
-    ASSERT_FALSE(rules) << c.what;
-    EXPECT_EQ(rules.error(), c.message) << c.what;
-  }
+  expect_load_fails(cases);
 }
 
 TEST(RulesTest, NamesBindOnlyWhereTheirKindSaysSo) {
@@ -196,12 +202,7 @@ TEST(RulesTest, BuildsGraphNodes) {
 }
 
 TEST(RulesTest, BrokenGraphsStopTheLoad) {
-  struct Case {
-    const char* what;
-    std::function<void(RulesData&)> change;
-    std::string message;
-  };
-  const Case cases[] = {
+  const FaultCase cases[] = {
       {"value target", [](RulesData& d) { d.graphs[0].nodes[0].values[0].target = 2; },
        "règles binaires invalides: nœud cible 2 hors du graphe graphe0 (2 nœuds)"},
       {"jump target", [](RulesData& d) { d.graphs[0].nodes[1].jump = 7; },
@@ -209,13 +210,7 @@ TEST(RulesTest, BrokenGraphsStopTheLoad) {
       {"unknown graph", [](RulesData& d) { std::get<GraphGroupData>(d.sentence_groups[0]).graphs[0].first = "ocr"; },
        "règles binaires invalides: graphe inconnu ocr"},
   };
-  for (const auto& c : cases) {
-    RulesData d = fixture();
-    c.change(d);
-    const auto rules = load(d);
-    ASSERT_FALSE(rules) << c.what;
-    EXPECT_EQ(rules.error(), c.message) << c.what;
-  }
+  expect_load_fails(cases);
 }
 
 TEST(RulesTest, DecodingErrorsAreNamed) {
