@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "grammar/engine.h"
-#include "grammar/rules.h"
 #include "grammar/image_reader.h"
+#include "grammar/rules.h"
 #include "grammar/tests/image_writer.h"
 
 namespace {
@@ -66,10 +66,11 @@ struct Fixture {
     Lcg rng;
     RulesData d;
     for (int g = 0; g < 31; ++g) {
-      auto& group = std::get<RegexGroupData>(d.paragraph_groups.emplace_back(RegexGroupData{g % 3 == 0 ? "" : "typo", {}}));
+      auto& group =
+          std::get<RegexGroupData>(d.paragraph_groups.emplace_back(RegexGroupData{g % 3 == 0 ? "" : "typo", {}}));
       for (int r = 0; r < 6; ++r) {
         RegexRuleData rule{"(?:\\b|[.?!,:;%‰‱˚»”])(  +)[a-zé]{2,}", r % 2 == 0, "#" + std::to_string(357 + r) + "p",
-                           "règle_" + std::to_string(g * 6 + r), 4, {}};
+                           "règle_" + std::to_string(g * 6 + r),    4,          {}};
         rule.actions.push_back({r % 3 == 0 ? key("_c_typo_règle_", 1 + rng.next(102)) : "", "-",
                                 r % 4 == 0 ? "=" + key("_s_typo_règle_", 1 + rng.next(50)) : "\\1 \\2", 1,
                                 "Espace·s surnuméraire·s à supprimer.", ""});
@@ -89,7 +90,8 @@ struct Fixture {
           continue;
         }
         const auto target = [&] { return rng.next(sizes[gi]); };
-        for (std::uint32_t v = 0; v < 1 + rng.next(2); ++v) node.values.push_back({key("mot", rng.next(20000)), target()});
+        for (std::uint32_t v = 0; v < 1 + rng.next(2); ++v)
+          node.values.push_back({key("mot", rng.next(20000)), target()});
         if (n % 3 == 0) node.regex_values.push_back({"^[a-zé]+(?:ment|ions)$", std::nullopt, target()});
         if (n % 4 == 0) node.regex_morphs.push_back({":[NA].*:[me]:s", ":(?:G|V0)", target()});
         if (n % 5 == 0) node.morphs.push_back({":A\u00AC>content/", target()});
@@ -111,7 +113,12 @@ struct Fixture {
       } else {
         ga.rule.kind = "-";
         ga.rule.what = a % 5 ? "=" + key("_g_sugg_g3_", 1 + rng.next(563)) : "\\1";
-        ga.rule.args = {std::int64_t{1}, std::int64_t{0}, std::string("<"), std::string(">"), true, std::int64_t{4},
+        ga.rule.args = {std::int64_t{1},
+                        std::int64_t{0},
+                        std::string("<"),
+                        std::string(">"),
+                        true,
+                        std::int64_t{4},
                         std::string("Le pronom personnel objet ne prend pas de “s” ; “leurs” est un déterminant."),
                         std::int64_t{static_cast<std::int64_t>(a % 526)}};
       }
@@ -125,9 +132,11 @@ struct Fixture {
       }
     }
     std::sort(d.graph_actions.begin(), d.graph_actions.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
-    for (int l = 0; l < 526; ++l) d.links.push_back({std::to_string(l), "https://fr.wiktionary.org/wiki/mot" + std::to_string(l)});
+    for (int l = 0; l < 526; ++l)
+      d.links.push_back({std::to_string(l), "https://fr.wiktionary.org/wiki/mot" + std::to_string(l)});
     for (int o = 0; o < 39; ++o) d.option_defaults.push_back({"option" + std::to_string(o), o % 4 != 0});
-    for (int o = 0; o < 43; ++o) d.option_labels.push_back({"option" + std::to_string(o), "Libellé", "Description de l’option."});
+    for (int o = 0; o < 43; ++o)
+      d.option_labels.push_back({"option" + std::to_string(o), "Libellé", "Description de l’option."});
     d.option_layout.push_back({"basic", {{"option1", "option2"}, {"option3"}}});
     return d;
   }

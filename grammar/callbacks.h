@@ -19,8 +19,8 @@ struct Caps;
 // the token before the first matched token (-1 when the match begins with "<start>");
 // last_token: position of the last matched token; cond_memo: result of the previous
 // condition of the same rule arc; sentence, sentence0: the working and unrewritten texts.
-using GraphCondFn = bool (*)(const Parser& parser, std::int64_t token_offset, std::int64_t last_token,
-                             bool cond_memo, std::string_view sentence, std::string_view sentence0);
+using GraphCondFn = bool (*)(const Parser& parser, std::int64_t token_offset, std::int64_t last_token, bool cond_memo,
+                             std::string_view sentence, std::string_view sentence0);
 
 // Disambiguation action of a graph rule ("_g_da_…"); changes tokens, result ignored.
 using GraphDaFn = bool (*)(const Parser& parser, std::int64_t token_offset, std::int64_t last_token);

@@ -53,23 +53,23 @@ class Parser {
   Parser(const Parser&) = delete;
   Parser& operator=(const Parser&) = delete;
 
-  std::string text;                       // the paragraph, rewritten by the paragraph pass
-  std::string text0;                      // the paragraph as given; never changed
-  std::vector<engine::TokenRef> tokens;   // tokens of the current sentence, "<start>" … "<end>"
-  std::optional<PosMap> norm_map;         // normalised paragraph → text
-  std::optional<PosMap> text_map;         // rewritten paragraph → text0
-  std::optional<PosMap> sentence_map;     // rewritten sentence → sentence as cut
+  std::string text;                          // the paragraph, rewritten by the paragraph pass
+  std::string text0;                         // the paragraph as given; never changed
+  std::vector<engine::TokenRef> tokens;      // tokens of the current sentence, "<start>" … "<end>"
+  std::optional<PosMap> norm_map;            // normalised paragraph → text
+  std::optional<PosMap> text_map;            // rewritten paragraph → text0
+  std::optional<PosMap> sentence_map;        // rewritten sentence → sentence as cut
   std::optional<PosMap> token_sentence_map;  // sentence_map when tokens were last made
   const GrammarChecker& checker;
   const Options& options;
-  std::string_view country;               // "CA" or "FR"
-  engine::SharedStr sentence;             // current sentence, as the passes rewrite it
-  engine::SharedStr sentence0;            // current sentence as cut from the unrewritten text
+  std::string_view country;                                     // "CA" or "FR"
+  engine::SharedStr sentence;                                   // current sentence, as the passes rewrite it
+  engine::SharedStr sentence0;                                  // current sentence as cut from the unrewritten text
   std::unordered_map<std::size_t, engine::TokenRef> token_pos;  // by start, "INFO" left out
-  std::unordered_map<std::size_t, GrammarError> errors;          // by paragraph start
-  std::unordered_map<std::size_t, std::int32_t> priorities;      // of the errors, same keys
-  std::size_t sentence_offset = 0;        // of the sentence in the normalised paragraph
-  StringMap<std::pair<std::size_t, std::size_t>> tags;  // tag → (first, last) token position
+  std::unordered_map<std::size_t, GrammarError> errors;         // by paragraph start
+  std::unordered_map<std::size_t, std::int32_t> priorities;     // of the errors, same keys
+  std::size_t sentence_offset = 0;                              // of the sentence in the normalised paragraph
+  StringMap<std::pair<std::size_t, std::size_t>> tags;          // tag → (first, last) token position
 
   const Rules& rules() const { return checker.rules; }
   const lexicon::Lexicon& lexicon() const { return *checker.lexicon; }

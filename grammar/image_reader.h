@@ -34,8 +34,7 @@ std::string_view error_name(DecodeError error);
 
 class ImageReader {
  public:
-  explicit ImageReader(std::span<const std::uint8_t> bytes)
-      : pos_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+  explicit ImageReader(std::span<const std::uint8_t> bytes) : pos_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
   bool ok() const { return !error_; }
   std::optional<DecodeError> error() const { return error_; }

@@ -24,7 +24,7 @@ struct RawToken {
   std::size_t index = 0;  // "<start>" 0, the first real token 1, "<end>" the count + 1
   std::size_t start = 0;  // byte offsets in the tokenized text
   std::size_t end = 0;
-  Morphs morph;           // "INFO" tokens: their own value; null for every other type
+  Morphs morph;  // "INFO" tokens: their own value; null for every other type
 };
 
 class Lexicon {

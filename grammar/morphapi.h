@@ -45,7 +45,7 @@ class PatCache {
 };
 
 // Entries kept by the process-wide cache.
-inline constexpr std::size_t kCachedPatCapacity = 4096;
+inline constexpr std::size_t kCachedPatCapacity = 1024;
 
 // The process-wide cache's Pat of that text.
 PatRef cached_pat(std::string_view text);

@@ -1,13 +1,13 @@
 #include "grammar/pattern.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "common/utf8.h"
 
@@ -92,9 +92,7 @@ std::string Caps::expand(std::string_view tmpl) const {
       case '\\': out.push_back('\\'); break;
       case 'n': out.push_back('\n'); break;
       case 't': out.push_back('\t'); break;
-      default:
-        out.push_back('\\');
-        out.push_back(e);
+      default: out.push_back('\\'); out.push_back(e);
     }
   }
   return out;
@@ -184,9 +182,7 @@ std::vector<Caps> Pat::find_iter(std::string_view text) const {
   return out;
 }
 
-bool pattern::has_metachar(std::string_view text) {
-  return text.find_first_of(kMetachars) != std::string_view::npos;
-}
+bool pattern::has_metachar(std::string_view text) { return text.find_first_of(kMetachars) != std::string_view::npos; }
 
 std::string pattern::escape(std::string_view text) {
   std::string out;

@@ -36,8 +36,8 @@ std::size_t byte_pos(std::string_view text, std::int64_t pos) {
 // Characters that Unicode counts as numbers but that are no digits here: fractions, Roman
 // numerals and ideographic numbers.
 bool excluded_number(char32_t c) {
-  return (c >= 0xBC && c <= 0xBE) || (c >= 0x16EE && c <= 0x16F0) || (c >= 0x2150 && c <= 0x218B) ||
-         c == 0x3007 || (c >= 0x3021 && c <= 0x3029) || (c >= 0x3038 && c <= 0x303A);
+  return (c >= 0xBC && c <= 0xBE) || (c >= 0x16EE && c <= 0x16F0) || (c >= 0x2150 && c <= 0x218B) || c == 0x3007 ||
+         (c >= 0x3021 && c <= 0x3029) || (c >= 0x3038 && c <= 0x303A);
 }
 
 bool is_digit(char32_t c) {

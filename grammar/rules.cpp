@@ -1,10 +1,10 @@
 #include "grammar/rules.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-
-#include <fmt/format.h>
 
 #include "common/utf8.h"
 #include "grammar/image_reader.h"
@@ -14,8 +14,8 @@ namespace elvarin::grammar {
 
 std::optional<std::uint32_t> Graph::find(ArcMap m, std::string_view text) const {
   const auto list = arcs(m);
-  const auto it = std::lower_bound(list.begin(), list.end(), text,
-                                   [](const TextArc& a, std::string_view t) { return a.text < t; });
+  const auto it =
+      std::lower_bound(list.begin(), list.end(), text, [](const TextArc& a, std::string_view t) { return a.text < t; });
   if (it == list.end() || it->text != text) return std::nullopt;
   return it->target;
 }
@@ -174,7 +174,8 @@ class RulesLoader {
     Slice<TextArc> s = text_arcs(g, nodes, name);
     const auto first = g.text_arcs_.begin() + s.begin;
     const auto last = first + s.count;
-    if (std::adjacent_find(first, last, [](const TextArc& a, const TextArc& b) { return !(a.text < b.text); }) == last) {
+    if (std::adjacent_find(first, last, [](const TextArc& a, const TextArc& b) { return !(a.text < b.text); }) ==
+        last) {
       return {s};  // the usual case: already sorted, no text twice
     }
     std::vector<std::pair<TextArc, std::uint32_t>> order;  // with the image position
@@ -296,8 +297,8 @@ class RulesLoader {
 
   void option_category() {
     OptionCategory c{r_.text(), {}};
-    c.rows = sequence<std::vector<std::string_view>>(
-        [&] { return sequence<std::string_view>([&] { return r_.text(); }); });
+    c.rows =
+        sequence<std::vector<std::string_view>>([&] { return sequence<std::string_view>([&] { return r_.text(); }); });
     rules_.option_layout.push_back(std::move(c));
   }
 

@@ -41,7 +41,7 @@ struct RegexRule {
   Pat pattern;
   std::string_view line_id;  // "#357p"
   std::string_view rule_id;
-  std::string_view option;   // the option of the group that holds the rule
+  std::string_view option;  // the option of the group that holds the rule
   std::vector<RegexAction> actions;
   std::int32_t priority = 0;
   bool case_insensitive = false;

@@ -30,20 +30,20 @@ struct MultiToken {
 };
 
 struct Token {
-  std::vector<std::string> tags;          // first-insertion order, no duplicates
-  std::optional<std::string> merge_text;  // replaces the whole span of a merge starting here
-  std::optional<std::string> new_value;   // replacement text set by a text processor
-  std::string_view kind;                  // static type name ("WORD", "DATE", …)
-  std::optional<std::size_t> multi_end;   // first token of a unit: index of its last token
-  std::optional<std::size_t> multi_start; // last token of a unit: index of its first token
+  std::vector<std::string> tags;           // first-insertion order, no duplicates
+  std::optional<std::string> merge_text;   // replaces the whole span of a merge starting here
+  std::optional<std::string> new_value;    // replacement text set by a text processor
+  std::string_view kind;                   // static type name ("WORD", "DATE", …)
+  std::optional<std::size_t> multi_end;    // first token of a unit: index of its last token
+  std::optional<std::size_t> multi_start;  // last token of a unit: index of its first token
   std::shared_ptr<MultiToken> multi_token;
-  std::optional<std::size_t> merge_until; // merge with the following tokens up to this position
-  std::size_t index = 0;                  // the tokenizer's running number, never renumbered
-  SharedStr value;                        // current text
-  std::size_t start = 0;                  // byte offsets in the parser's sentence
+  std::optional<std::size_t> merge_until;  // merge with the following tokens up to this position
+  std::size_t index = 0;                   // the tokenizer's running number, never renumbered
+  SharedStr value;                         // current text
+  std::size_t start = 0;                   // byte offsets in the parser's sentence
   std::size_t end = 0;
-  lexicon::Morphs morph;                  // own morphologies; null: ask the Lexicon
-  SharedStr immunity;                     // "*" or option names; null: none
+  lexicon::Morphs morph;  // own morphologies; null: ask the Lexicon
+  SharedStr immunity;     // "*" or option names; null: none
   bool to_remove = false;
 };
 

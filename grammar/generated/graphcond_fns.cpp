@@ -7,9 +7,7 @@ namespace elvarin::grammar::generated {
 namespace {
 
 // "ca va": always applies.
-bool f_g_cond_g0_1(const Parser&, std::int64_t, std::int64_t, bool, std::string_view, std::string_view) {
-  return true;
-}
+bool f_g_cond_g0_1(const Parser&, std::int64_t, std::int64_t, bool, std::string_view, std::string_view) { return true; }
 
 constexpr NameRow<GraphCondFn> kRows[] = {
     {"_g_cond_g0_1", &f_g_cond_g0_1},

@@ -7,8 +7,7 @@ namespace elvarin::grammar::generated {
 namespace {
 
 // Three full stops not followed by a fourth.
-bool f_c_typo_points_suspension_1(const Parser&, std::string_view sentence, std::string_view, const Caps& caps,
-                                  bool) {
+bool f_c_typo_points_suspension_1(const Parser&, std::string_view sentence, std::string_view, const Caps& caps, bool) {
   return caps.end() >= sentence.size() || sentence[caps.end()] != '.';
 }
 

@@ -5,21 +5,33 @@ namespace elvarin::grammar::testing {
 namespace {
 
 RegexGroupData tab_group() {
-  return {"tab",
-          {{"^[ \u00A0\u202F   ]+", false, "#357p", "tab_début_ligne", 4,
-            {{"", "-", "", 0,
-              "Espace·s en début de ligne à supprimer\u00A0: utilisez les retraits de paragraphe.", ""}}}}};
+  return {
+      "tab",
+      {{"^[ \u00A0\u202F   ]+",
+        false,
+        "#357p",
+        "tab_début_ligne",
+        4,
+        {{"", "-", "", 0, "Espace·s en début de ligne à supprimer\u00A0: utilisez les retraits de paragraphe.", ""}}}}};
 }
 
 RegexGroupData esp_group() {
   return {"esp",
-          {{"(?:\\b|[.?!,:;%‰‱˚»”])(  +)", false, "#371p", "esp_milieu_ligne", 4,
+          {{"(?:\\b|[.?!,:;%‰‱˚»”])(  +)",
+            false,
+            "#371p",
+            "esp_milieu_ligne",
+            4,
             {{"", "-", " ", 1, "Espace·s surnuméraire·s à supprimer.", ""}}}}};
 }
 
 RegexGroupData typo_group() {
   return {"typo",
-          {{"[.]{3}", false, "#402p", "typo_points_suspension", 4,
+          {{"[.]{3}",
+            false,
+            "#402p",
+            "typo_points_suspension",
+            4,
             {{"_c_typo_points_suspension_1", "-", "=_s_typo_points_suspension_1", 0,
               "Points de suspension\u00A0: utilisez le caractère «\u00A0…\u00A0».",
               "https://vitrinelinguistique.oqlf.gouv.qc.ca/"}}}}};
@@ -43,7 +55,11 @@ GraphData graphe0() {
 std::vector<GraphActionData> graph_actions() {
   return {
       {"g0__conf_ça__b1_a1_1",
-       {"#1001", "conf", "_g_cond_g0_1", "-", "=_g_sugg_g0_1",
+       {"#1001",
+        "conf",
+        "_g_cond_g0_1",
+        "-",
+        "=_g_sugg_g0_1",
         {std::int64_t{1}, std::int64_t{1}, std::string("<"), std::string(">"), true, std::int64_t{4},
          std::string("Confusion\u00A0: « ça » (pronom démonstratif) s’écrit avec une cédille."), std::int64_t{1}}}},
       {"g0__conf_ça__b1_a2_1", {"#1001", "conf", "", "=", "_g_da_g0_1", {}}},

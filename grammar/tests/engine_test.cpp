@@ -98,7 +98,7 @@ TEST(EngineTest, TokenReadsClampTheirIndex) {
     const char* value;
     std::size_t end;
   };
-  const Case cases[] = {{0, "<start>", 0}, {1, "le", 2}, {2, "chat", 7}, {-1, "<end>", 7},
+  const Case cases[] = {{0, "<start>", 0}, {1, "le", 2},       {2, "chat", 7},      {-1, "<end>", 7},
                         {-2, "chat", 7},   {-4, "<start>", 0}, {-40, "<start>", 0}, {10000, "<end>", 7}};
   for (const auto& c : cases) {
     EXPECT_EQ(*p.val(c.k), c.value) << c.k;

@@ -34,8 +34,8 @@ class FakeLexicon : public lexicon::Lexicon {
       const std::size_t start = text.find_first_not_of(' ', pos);
       if (start == std::string_view::npos) break;
       const std::size_t end = std::min(text.find(' ', start), text.size());
-      out.push_back({std::string(text.substr(start, end - start)), "WORD", out.size() + (with_markers ? 0 : 1),
-                     start, end, nullptr});
+      out.push_back({std::string(text.substr(start, end - start)), "WORD", out.size() + (with_markers ? 0 : 1), start,
+                     end, nullptr});
       pos = end;
     }
     if (with_markers) out.push_back({"<end>", "INFO", out.size(), text.size(), text.size(), info("<end>")});

@@ -13,9 +13,9 @@
 namespace elvarin::grammar::testing {
 
 struct RegexActionData {
-  std::string cond;     // regular-expression condition name, empty for none
-  std::string kind;     // "-" error, "~" rewrite, ">" guard
-  std::string what;     // template, or "=" + string function name
+  std::string cond;  // regular-expression condition name, empty for none
+  std::string kind;  // "-" error, "~" rewrite, ">" guard
+  std::string what;  // template, or "=" + string function name
   std::int64_t group = 0;
   std::string message;  // text, or "=" + string function name
   std::string url;

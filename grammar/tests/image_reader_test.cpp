@@ -27,7 +27,8 @@ TEST(ImageReaderTest, ReadsIntegers) {
       {{0xF1, 0x10}, 2161, -1081},
       {{0xD3, 0x29}, 5331, -2666},
       {{0x80, 0x01}, 128, 64},
-      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}, std::numeric_limits<std::uint64_t>::max(),
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01},
+       std::numeric_limits<std::uint64_t>::max(),
        std::numeric_limits<std::int64_t>::min()},
   };
   for (const auto& c : cases) {
@@ -43,8 +44,8 @@ TEST(ImageReaderTest, ReadsIntegers) {
 }
 
 TEST(ImageReaderTest, WriterAndReaderAgree) {
-  const std::int64_t values[] = {0, 4, -1, 2161, -5331, std::numeric_limits<std::int64_t>::min(),
-                                 std::numeric_limits<std::int64_t>::max()};
+  const std::int64_t values[] = {
+      0, 4, -1, 2161, -5331, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()};
   for (std::int64_t v : values) {
     testing::ImageWriter w;
     w.i64(v);
@@ -70,8 +71,14 @@ TEST(ImageReaderTest, RefusesWhatTheFormatForbids) {
     DecodeError error;
   };
   const Case cases[] = {
-      {"10th byte above 1", {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x02}, Read::U64, DecodeError::BadVarint},
-      {"11 bytes", {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00}, Read::U64, DecodeError::BadVarint},
+      {"10th byte above 1",
+       {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x02},
+       Read::U64,
+       DecodeError::BadVarint},
+      {"11 bytes",
+       {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00},
+       Read::U64,
+       DecodeError::BadVarint},
       {"5th byte above 15", {0x80, 0x80, 0x80, 0x80, 0x10}, Read::U32, DecodeError::BadVarint},
       {"cut varint", {0x80}, Read::U64, DecodeError::UnexpectedEnd},
       {"no byte", {}, Read::Bool, DecodeError::UnexpectedEnd},

@@ -8,12 +8,14 @@ namespace elvarin::grammar::generated {
 namespace {
 
 template <int N>
-bool da(const Parser&, std::int64_t, std::int64_t) { return N > 0; }
+bool da(const Parser&, std::int64_t, std::int64_t) {
+  return N > 0;
+}
 
 // Sorted by bytes: a key that begins another comes first, "1" < "10" < "11" < "2".
 constexpr NameRow<GraphDaFn> kRows[] = {
-    {"_g_da_g1_1", &da<1>},  {"_g_da_g1_10", &da<10>}, {"_g_da_g1_11", &da<11>},
-    {"_g_da_g1_2", &da<2>},  {"_g_da_g3_5", &da<11>},  {"_g_da_g\xC3\xA9_1", &da<3>},
+    {"_g_da_g1_1", &da<1>}, {"_g_da_g1_10", &da<10>}, {"_g_da_g1_11", &da<11>},
+    {"_g_da_g1_2", &da<2>}, {"_g_da_g3_5", &da<11>},  {"_g_da_g\xC3\xA9_1", &da<3>},
 };
 
 TEST(NamesTest, FindsExactKeysOnly) {
@@ -23,11 +25,20 @@ TEST(NamesTest, FindsExactKeysOnly) {
     std::optional<GraphDaFn> fn;
   };
   const Case cases[] = {
-      {"_g_da_g1_1", &da<1>},      {"_g_da_g1_10", &da<10>},  {"_g_da_g1_2", &da<2>},
-      {"_g_da_g3_5", &da<11>},     {"_g_da_g\xC3\xA9_1", &da<3>},
-      {"_g_da_g1_", std::nullopt},  {"_g_da_g1_98", std::nullopt}, {"=_g_da_g1_1", std::nullopt},
-      {"_g_da_g1_1 ", std::nullopt}, {"_G_DA_G1_1", std::nullopt}, {"", std::nullopt},
-      {"_", std::nullopt},          {"~", std::nullopt},       {"_g_da_ge\xCC\x81_1", std::nullopt},
+      {"_g_da_g1_1", &da<1>},
+      {"_g_da_g1_10", &da<10>},
+      {"_g_da_g1_2", &da<2>},
+      {"_g_da_g3_5", &da<11>},
+      {"_g_da_g\xC3\xA9_1", &da<3>},
+      {"_g_da_g1_", std::nullopt},
+      {"_g_da_g1_98", std::nullopt},
+      {"=_g_da_g1_1", std::nullopt},
+      {"_g_da_g1_1 ", std::nullopt},
+      {"_G_DA_G1_1", std::nullopt},
+      {"", std::nullopt},
+      {"_", std::nullopt},
+      {"~", std::nullopt},
+      {"_g_da_ge\xCC\x81_1", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(find_name(rows, c.name), c.fn) << c.name;
   EXPECT_EQ(find_name(std::span<const NameRow<GraphDaFn>>{}, "_g_da_g1_1"), std::nullopt);

@@ -55,9 +55,14 @@ TEST(PatternTest, SearchesAnywhere) {
     bool found;
   };
   const Case cases[] = {
-      {"", "", true},          {"", "abc", true},          {"déjà", "c'est déjà fait", true},
-      {"déjà", "deja", false}, {":V", ">avoir/:V0a/*", true}, {":[NA]", ">avoir/:V0a/*", false},
-      {"(?i)^de$", "DE", true}, {"(?<!x)de", "xde", false},
+      {"", "", true},
+      {"", "abc", true},
+      {"déjà", "c'est déjà fait", true},
+      {"déjà", "deja", false},
+      {":V", ">avoir/:V0a/*", true},
+      {":[NA]", ">avoir/:V0a/*", false},
+      {"(?i)^de$", "DE", true},
+      {"(?<!x)de", "xde", false},
   };
   for (const auto& c : cases) EXPECT_EQ(Pat(std::string(c.source)).search(c.text), c.found) << c.source;
 }
@@ -123,17 +128,12 @@ TEST(PatternTest, ExpandReadsGroupNumbersAndEscapes) {
     const char* expected;
   };
   const Case cases[] = {
-      {13, "\\12", "c"},        // group 12
-      {5, "\\12", "12"},        // group 1, then the text "2"
-      {13, "\\01", "1"},        // leading zeros are absorbed
-      {13, "\\0012", "c"},
-      {1, "\\1", ""},           // beyond the groups
-      {3, "<\\2\\1>", "<21>"},  // a digit run ends where the next reference starts
-      {3, "a\\\\b", "a\\b"},
-      {3, "\\n\\t", "\n\t"},
-      {3, "\\q", "\\q"},
-      {3, "fin\\", "fin\\"},
-      {3, "sans", "sans"},
+      {13, "\\12", "c"},                        // group 12
+      {5, "\\12", "12"},                        // group 1, then the text "2"
+      {13, "\\01", "1"},                        // leading zeros are absorbed
+      {13, "\\0012", "c"},     {1, "\\1", ""},  // beyond the groups
+      {3, "<\\2\\1>", "<21>"},                  // a digit run ends where the next reference starts
+      {3, "a\\\\b", "a\\b"},   {3, "\\n\\t", "\n\t"}, {3, "\\q", "\\q"}, {3, "fin\\", "fin\\"}, {3, "sans", "sans"},
   };
   for (const auto& c : cases) EXPECT_EQ(match_of(c.groups).expand(c.tmpl), c.expected) << c.tmpl;
   EXPECT_EQ(match_of(3, {2}).expand("\\0-\\2"), "0-");  // group 2 did not take part

@@ -36,17 +36,12 @@ TEST(PyfnTest, CaseAndDigitTests) {
     bool upper, lower, title, digit;
   };
   const Case cases[] = {
-      {"L'ÉTÉ", true, false, false, false},
-      {"123", false, false, false, true},
+      {"L'ÉTÉ", true, false, false, false},   {"123", false, false, false, true},
       {"ǅ", false, false, true, false},  // title case is neither upper nor lower
-      {"Le Chat", false, false, true, false},
-      {"LeChat", false, false, false, false},
-      {"L'Été", false, false, true, false},
-      {"été", false, true, false, false},
-      {"", false, false, false, false},
-      {"12³", false, false, false, true},
-      {"1,5", false, false, false, false},
-      {"½", false, false, false, false},
+      {"Le Chat", false, false, true, false}, {"LeChat", false, false, false, false},
+      {"L'Été", false, false, true, false},   {"été", false, true, false, false},
+      {"", false, false, false, false},       {"12³", false, false, false, true},
+      {"1,5", false, false, false, false},    {"½", false, false, false, false},
       {"Ⅻ", true, false, true, false},  // a Roman numeral is an upper-case letter, not a digit
       {"٣", false, false, false, true},
   };
@@ -77,7 +72,7 @@ TEST(PyfnTest, NextAndPreviousWord) {
   EXPECT_EQ(nextword1("le  chat noir", 2), (WordAt{4, "chat"}));
   EXPECT_EQ(nextword1("le chat", 0), std::nullopt);  // no space at the position
   EXPECT_EQ(nextword1("le porte-clé", 2), (WordAt{3, "porte-clé"}));
-  EXPECT_EQ(nextword1("le -x", 2), std::nullopt);     // a word begins with a word character
+  EXPECT_EQ(nextword1("le -x", 2), std::nullopt);  // a word begins with a word character
   EXPECT_EQ(nextword1("le chat", -5), (WordAt{3, "chat"}));
   EXPECT_EQ(prevword1("le chat noir", 8), (WordAt{3, "chat"}));
   EXPECT_EQ(prevword1("le chat", 2), std::nullopt);

@@ -47,7 +47,11 @@ RulesData fixture() {
   d.graphs = {{"graphe0", {root, NodeData{}}}};
   d.graph_actions = {
       {"g0__a__b1_a1_1",
-       {"#3", "imp", "_g_cond_g0_1", "-", "=_g_sugg_g0_20",
+       {"#3",
+        "imp",
+        "_g_cond_g0_1",
+        "-",
+        "=_g_sugg_g0_20",
         {std::int64_t{1}, std::int64_t{0}, std::string("<"), std::string(">"), true, std::int64_t{4},
          std::string("Le pronom…"), std::int64_t{7}}}},
       {"g0__b__b1_a1_1", {"#4", "", "", "=", "_g_da_g0_4", {}}},
@@ -133,7 +137,7 @@ TEST(RulesTest, UnknownNamesStopTheLoad) {
 
 TEST(RulesTest, NamesBindOnlyWhereTheirKindSaysSo) {
   RulesData d = fixture();
-  first_action(d).kind = ">";  // a guard keeps "=…" as a text
+  first_action(d).kind = ">";          // a guard keeps "=…" as a text
   d.graph_actions[1].rule.kind = "-";  // an error keeps a name without "=" as a text
   d.graph_actions[1].rule.what = "_g_da_g0_4";
   const auto rules = load(d);
@@ -263,7 +267,9 @@ TEST(RulesTest, InvalidBytesStopTheLoadBeforeAnyBinding) {
       {"02 for a boolean", bad_bool, "règles binaires invalides: booléen invalide"},
       {"argument variant 4", bad_arg_bytes, "règles binaires invalides: variante inconnue"},
       {"group variant 2", {0x01, 0x02}, "règles binaires invalides: variante inconnue"},
-      {"a 6-byte 32-bit varint", {0x01, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00}, "règles binaires invalides: entier variable trop long"},
+      {"a 6-byte 32-bit varint",
+       {0x01, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00},
+       "règles binaires invalides: entier variable trop long"},
   };
   for (const auto& c : cases) {
     const auto rules = Rules::decode(c.bytes, kTables);
