@@ -41,6 +41,7 @@ struct Caps {
   bool took_part(std::size_t n) const { return n < spans.size() && spans[n].present(); }
   // The text of group n; empty when the group is absent or beyond the groups.
   std::string_view group(std::size_t n) const;
+  // Offsets of a group that took part (group 0 always does).
   std::size_t start(std::size_t n = 0) const { return spans[n].start; }
   std::size_t end(std::size_t n = 0) const { return spans[n].end; }
 

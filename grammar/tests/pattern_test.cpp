@@ -127,14 +127,22 @@ TEST(PatternTest, ExpandReadsGroupNumbersAndEscapes) {
     const char* tmpl;
     const char* expected;
   };
+  // clang-format off
   const Case cases[] = {
-      {13, "\\12", "c"},                        // group 12
-      {5, "\\12", "12"},                        // group 1, then the text "2"
-      {13, "\\01", "1"},                        // leading zeros are absorbed
-      {13, "\\0012", "c"},     {1, "\\1", ""},  // beyond the groups
-      {3, "<\\2\\1>", "<21>"},                  // a digit run ends where the next reference starts
-      {3, "a\\\\b", "a\\b"},   {3, "\\n\\t", "\n\t"}, {3, "\\q", "\\q"}, {3, "fin\\", "fin\\"}, {3, "sans", "sans"},
+      {13, "\\12", "c"},        // group 12
+      {5, "\\12", "12"},        // group 1, then the text "2"
+      {10, "\\12", "12"},       // groups 0 to 9 only
+      {13, "\\01", "1"},        // leading zeros are absorbed
+      {13, "\\0012", "c"},
+      {1, "\\1", ""},           // beyond the groups
+      {3, "<\\2\\1>", "<21>"},  // a digit run ends where the next reference starts
+      {3, "a\\\\b", "a\\b"},
+      {3, "\\n\\t", "\n\t"},
+      {3, "\\q", "\\q"},
+      {3, "fin\\", "fin\\"},
+      {3, "sans", "sans"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(match_of(c.groups).expand(c.tmpl), c.expected) << c.tmpl;
   EXPECT_EQ(match_of(3, {2}).expand("\\0-\\2"), "0-");  // group 2 did not take part
 }
