@@ -1,0 +1,165 @@
+// Decoding and binding a rule base image the size of the shipped one (about 2.5 MB: ten
+// graphs of 38,348 nodes, 5,331 graph actions, 181 regular-expression rules), against name
+// tables of the shipped sizes. Every engine build pays this once.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "grammar/engine.h"
+#include "grammar/image_reader.h"
+#include "grammar/rules.h"
+#include "grammar/tests/image_writer.h"
+
+namespace {
+
+using namespace elvarin::grammar;
+using namespace elvarin::grammar::testing;
+using generated::NameRow;
+
+bool graph_cond(const Parser&, std::int64_t, std::int64_t, bool, std::string_view, std::string_view) { return true; }
+bool graph_da(const Parser&, std::int64_t, std::int64_t) { return true; }
+std::string graph_str(const Parser&, std::int64_t, std::int64_t) { return {}; }
+bool regex_cond(const Parser&, std::string_view, std::string_view, const Caps&, bool) { return true; }
+std::string regex_str(const Parser&, std::string_view, const Caps&) { return {}; }
+
+// Deterministic numbers.
+struct Lcg {
+  std::uint64_t state = 0x2545F4914F6CDD1DULL;
+  std::uint32_t next(std::uint32_t bound) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<std::uint32_t>((state >> 33) % bound);
+  }
+};
+
+std::string key(const char* prefix, std::size_t n) { return prefix + std::to_string(n); }
+
+// Sorted keys of one table; the rows view them.
+template <class Fn>
+struct Table {
+  std::vector<std::string> keys;
+  std::vector<NameRow<Fn>> rows;
+  Table(const char* prefix, std::size_t n, Fn fn) {
+    for (std::size_t i = 1; i <= n; ++i) keys.push_back(key(prefix, i));
+    std::sort(keys.begin(), keys.end());
+    for (const auto& k : keys) rows.push_back({k, fn});
+  }
+};
+
+struct Fixture {
+  Table<GraphCondFn> graphcond{"_g_cond_g2_", 1895, &graph_cond};
+  Table<GraphDaFn> graphda{"_g_da_g1_", 149, &graph_da};
+  Table<GraphStrFn> graphstr{"_g_sugg_g3_", 563, &graph_str};
+  Table<RegexCondFn> regexcond{"_c_typo_règle_", 102, &regex_cond};
+  Table<RegexStrFn> regexstr{"_s_typo_règle_", 50, &regex_str};
+  std::vector<std::uint8_t> image;
+
+  generated::NameTables tables() const {
+    return {graphcond.rows, graphda.rows, graphstr.rows, regexcond.rows, regexstr.rows};
+  }
+
+  Fixture() { image = elvarin::grammar::testing::encode(data()); }
+
+  static RulesData data() {
+    Lcg rng;
+    RulesData d;
+    for (int g = 0; g < 31; ++g) {
+      auto& group =
+          std::get<RegexGroupData>(d.paragraph_groups.emplace_back(RegexGroupData{g % 3 == 0 ? "" : "typo", {}}));
+      for (int r = 0; r < 6; ++r) {
+        RegexRuleData rule{"(?:\\b|[.?!,:;%‰‱˚»”])(  +)[a-zé]{2,}", r % 2 == 0, "#" + std::to_string(357 + r) + "p",
+                           "règle_" + std::to_string(g * 6 + r),    4,          {}};
+        rule.actions.push_back({r % 3 == 0 ? key("_c_typo_règle_", 1 + rng.next(102)) : "", "-",
+                                r % 4 == 0 ? "=" + key("_s_typo_règle_", 1 + rng.next(50)) : "\\1 \\2", 1,
+                                "Espace·s surnuméraire·s à supprimer.", ""});
+        group.rules.push_back(std::move(rule));
+      }
+    }
+    GraphGroupData graphs;
+    const std::uint32_t sizes[] = {2161, 7805, 12570, 7291, 564, 675, 288, 372, 4968, 1654};
+    std::size_t action = 0;
+    for (std::size_t gi = 0; gi < std::size(sizes); ++gi) {
+      GraphData graph{"graphe" + std::to_string(gi), std::vector<NodeData>(sizes[gi])};
+      graphs.graphs.push_back({graph.name, "#" + std::to_string(1716 + gi) + "s"});
+      for (std::uint32_t n = 0; n < sizes[gi]; ++n) {
+        NodeData& node = graph.nodes[n];
+        if (n % 9 == 8) {  // action nodes hold one identifier and nothing else
+          node.action_ids.push_back("g" + std::to_string(gi) + "__règle_" + std::to_string(action++) + "__b1_a1_1");
+          continue;
+        }
+        const auto target = [&] { return rng.next(sizes[gi]); };
+        for (std::uint32_t v = 0; v < 1 + rng.next(2); ++v)
+          node.values.push_back({key("mot", rng.next(20000)), target()});
+        if (n % 3 == 0) node.regex_values.push_back({"^[a-zé]+(?:ment|ions)$", std::nullopt, target()});
+        if (n % 4 == 0) node.regex_morphs.push_back({":[NA].*:[me]:s", ":(?:G|V0)", target()});
+        if (n % 5 == 0) node.morphs.push_back({":A\u00AC>content/", target()});
+        if (n % 7 == 0) node.lemmas.push_back({key("lemme", rng.next(5000)), target()});
+        if (n % 11 == 0) node.token_types.push_back({"WORD", target()});
+        if (n % 9 == 7) node.rule_arcs.push_back({"#" + std::to_string(n), n + 1});
+      }
+      d.graphs.push_back(std::move(graph));
+    }
+    d.sentence_groups.push_back(std::move(graphs));
+    for (std::size_t a = 0; a < action; ++a) {
+      GraphActionData ga;
+      ga.rule.line_id = "#" + std::to_string(2000 + a);
+      ga.rule.option = a % 2 ? "conf" : "";
+      ga.rule.cond = a % 3 ? key("_g_cond_g2_", 1 + rng.next(1895)) : "";
+      if (a % 16 == 0) {
+        ga.rule.kind = "=";
+        ga.rule.what = key("_g_da_g1_", 1 + rng.next(149));
+      } else {
+        ga.rule.kind = "-";
+        ga.rule.what = a % 5 ? "=" + key("_g_sugg_g3_", 1 + rng.next(563)) : "\\1";
+        ga.rule.args = {std::int64_t{1},
+                        std::int64_t{0},
+                        std::string("<"),
+                        std::string(">"),
+                        true,
+                        std::int64_t{4},
+                        std::string("Le pronom personnel objet ne prend pas de “s” ; “leurs” est un déterminant."),
+                        std::int64_t{static_cast<std::int64_t>(a % 526)}};
+      }
+      d.graph_actions.push_back(std::move(ga));
+    }
+    // The identifiers, in the node order they were made in, sorted as the image stores them.
+    std::size_t next = 0;
+    for (const GraphData& g : d.graphs) {
+      for (const NodeData& node : g.nodes) {
+        for (const auto& id : node.action_ids) d.graph_actions[next++].id = id;
+      }
+    }
+    std::sort(d.graph_actions.begin(), d.graph_actions.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    for (int l = 0; l < 526; ++l)
+      d.links.push_back({std::to_string(l), "https://fr.wiktionary.org/wiki/mot" + std::to_string(l)});
+    for (int o = 0; o < 39; ++o) d.option_defaults.push_back({"option" + std::to_string(o), o % 4 != 0});
+    for (int o = 0; o < 43; ++o)
+      d.option_labels.push_back({"option" + std::to_string(o), "Libellé", "Description de l’option."});
+    d.option_layout.push_back({"basic", {{"option1", "option2"}, {"option3"}}});
+    return d;
+  }
+};
+
+const Fixture& fixture() {
+  static const Fixture f;
+  return f;
+}
+
+void BM_DecodeAndBindRules(benchmark::State& state) {
+  const Fixture& f = fixture();
+  const auto tables = f.tables();
+  for (auto _ : state) {
+    auto rules = Rules::decode_in_place(f.image, tables);
+    if (!rules) state.SkipWithError(rules.error().c_str());
+    benchmark::DoNotOptimize(rules);
+    state.PauseTiming();  // an engine drops its rules only when it goes
+    rules = std::unexpected(std::string());
+    state.ResumeTiming();
+  }
+  state.counters["octets"] = static_cast<double>(f.image.size());
+}
+BENCHMARK(BM_DecodeAndBindRules)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,135 @@
+// Rule patterns: compiled once, on first use, into the cheapest form that can run them.
+//
+// A text without metacharacters is searched as a plain substring; anything else goes to the
+// linear engine and, when that engine refuses it (look-around, back-references, \b), to the
+// backtracking engine. A pattern that neither accepts writes one line on the standard error
+// stream at its first use and never matches. Positions are byte offsets into valid UTF-8.
+#ifndef ELVARIN_GRAMMAR_PATTERN_H_
+#define ELVARIN_GRAMMAR_PATTERN_H_
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "common/regex.h"
+
+namespace elvarin::grammar {
+
+// The compiled form of a pattern.
+struct Compiled {
+  enum class Kind : std::uint8_t { Literal, Automaton, Backtracking, Invalid };
+  Kind kind;
+  std::string literal;                // Literal: the text searched
+  std::optional<regex::Regex> regex;  // Automaton, Backtracking
+  std::string error;                  // Invalid: the backtracking engine's message
+};
+
+// The capture positions of one match.
+struct Caps {
+  using Span = regex::Span;
+  // One entry per group, group 0 (the whole match) first; absent groups have !present().
+  std::vector<Span> spans;
+  // The whole text that was searched; a Caps never outlives it.
+  std::string_view text;
+
+  // Whether group n exists and took part in the match.
+  bool took_part(std::size_t n) const { return n < spans.size() && spans[n].present(); }
+  // The text of group n; empty when the group is absent or beyond the groups.
+  std::string_view group(std::size_t n) const;
+  // Offsets of a group that took part (group 0 always does).
+  std::size_t start(std::size_t n = 0) const { return spans[n].start; }
+  std::size_t end(std::size_t n = 0) const { return spans[n].end; }
+
+  // The template with "\N" group references, "\\", "\n" and "\t" replaced.
+  std::string expand(std::string_view tmpl) const;
+};
+
+class Pat {
+ public:
+  // Views a string literal.
+  template <std::size_t N>
+  consteval Pat(const char (&literal)[N]) : source_(literal, N - 1) {}  // NOLINT: implicit on purpose
+  // Owns its text.
+  explicit Pat(std::string source);
+  // Views a text that outlives it (the rule base image).
+  static Pat viewing(std::string_view source);
+
+  // Moving is for building containers before the pattern is shared between threads.
+  Pat(Pat&& other) noexcept;
+  Pat& operator=(Pat&&) = delete;
+  Pat(const Pat&) = delete;
+  Pat& operator=(const Pat&) = delete;
+  // Frees the owned text and the compiled form.
+  constexpr ~Pat() {
+    if (!std::is_constant_evaluated() && (owned_ != nullptr || compiled_.load(std::memory_order_relaxed))) release();
+  }
+
+  std::string_view source() const { return source_; }
+
+  // The compiled form, compiled by the first call (concurrent first callers wait for it).
+  const Compiled& compiled() const;
+
+  // Whether the pattern matches anywhere in `text`.
+  bool search(std::string_view text) const;
+  // The leftmost match that starts at `pos` or later; the text before `pos` is visible to
+  // anchors, word boundaries and look-behind. `pos` is on a character boundary.
+  std::optional<Caps> find_at(std::string_view text, std::size_t pos) const;
+  // All successive non-overlapping matches; an empty match right after a match is kept.
+  std::vector<Caps> find_iter(std::string_view text) const;
+
+ private:
+  struct ViewTag {};
+  Pat(ViewTag, std::string_view source) : source_(source) {}
+  const Compiled& compile() const;
+  void release() noexcept;
+
+  std::string_view source_;
+  const std::string* owned_ = nullptr;  // the owned text, if any
+  mutable std::atomic<const Compiled*> compiled_{nullptr};
+};
+
+// A process-wide pattern of a literal text: a constant (declare it constinit) that is never
+// destroyed, so threads still running at exit never see its compiled form die.
+class StaticPat {
+ public:
+  template <std::size_t N>
+  consteval StaticPat(const char (&literal)[N]) : pat_(literal) {}  // NOLINT: implicit on purpose
+  StaticPat(const StaticPat&) = delete;
+  StaticPat& operator=(const StaticPat&) = delete;
+  constexpr ~StaticPat() {}  // leaves the pattern alive on purpose
+
+  operator const Pat&() const { return pat_; }  // NOLINT: implicit on purpose
+  const Pat& pat() const { return pat_; }
+  std::string_view source() const { return pat_.source(); }
+  const Compiled& compiled() const { return pat_.compiled(); }
+  bool search(std::string_view text) const { return pat_.search(text); }
+  std::optional<Caps> find_at(std::string_view text, std::size_t pos) const { return pat_.find_at(text, pos); }
+  std::vector<Caps> find_iter(std::string_view text) const { return pat_.find_iter(text); }
+
+ private:
+  union {
+    Pat pat_;
+  };
+};
+
+namespace pattern {
+
+// The static pattern with the empty text: matches everywhere; helpers read it as "no pattern".
+extern constinit const StaticPat EMPTY_PAT;
+
+// Whether `text` holds one of the 14 metacharacters $ ( ) * + . ? [ \ ] ^ { | }.
+bool has_metachar(std::string_view text);
+
+// `text` with every metacharacter escaped, so that a pattern built from a run-time word
+// matches that word literally (a word without metacharacters stays unchanged).
+std::string escape(std::string_view text);
+
+}  // namespace pattern
+}  // namespace elvarin::grammar
+
+#endif  // ELVARIN_GRAMMAR_PATTERN_H_

@@ -1,0 +1,416 @@
+#include "grammar/rules.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/utf8.h"
+#include "grammar/image_reader.h"
+#include "grammar/rules_data.h"
+
+namespace elvarin::grammar {
+
+std::optional<std::uint32_t> Graph::find(ArcMap m, std::string_view text) const {
+  const auto list = arcs(m);
+  const auto it =
+      std::lower_bound(list.begin(), list.end(), text, [](const TextArc& a, std::string_view t) { return a.text < t; });
+  if (it == list.end() || it->text != text) return std::nullopt;
+  return it->target;
+}
+
+namespace {
+
+constexpr std::string_view kUnknownFn = "fonction inconnue {}";
+constexpr std::string_view kUnknownDa = "fonction de désambiguïsation inconnue {}";
+constexpr std::string_view kNot = "\xC2\xAC";  // "¬" between a morphology and its exclusion
+
+// First character of a kind or boundary text, a space for the empty text.
+char32_t first_char(std::string_view text) { return text.empty() ? U' ' : utf8::decode_valid(text, 0).cp; }
+
+// A graph action argument: variant 0 None, 1 Bool, 2 Int, 3 Str.
+using Arg = std::variant<std::monostate, bool, std::int64_t, std::string_view>;
+
+// Read as a number: an Int, a Bool as 0 or 1, anything else 0.
+std::int64_t number(const std::vector<Arg>& args, std::size_t i) {
+  if (i >= args.size()) return 0;
+  if (const auto* n = std::get_if<std::int64_t>(&args[i])) return *n;
+  if (const auto* b = std::get_if<bool>(&args[i])) return *b ? 1 : 0;
+  return 0;
+}
+
+bool boolean(const std::vector<Arg>& args, std::size_t i) {
+  const bool* b = i < args.size() ? std::get_if<bool>(&args[i]) : nullptr;
+  return b != nullptr && *b;
+}
+
+// A graph action as decoded, its names not bound yet.
+struct PendingAction {
+  std::string_view id;
+  GraphRule rule;
+  std::string_view cond;
+  std::string_view what;
+  std::string_view message;
+  std::int64_t link = 0;
+};
+
+}  // namespace
+
+// Decodes the eight fields of an image into Rules, then binds the names. Errors come in
+// this order: decoding, graph structure, then names as the binding meets them.
+class RulesLoader {
+ public:
+  RulesLoader(std::span<const std::uint8_t> image, const generated::NameTables& tables, Rules& rules)
+      : r_(image), tables_(tables), rules_(rules) {}
+
+  std::optional<std::string> run() {
+    rules_.paragraph_groups = groups();
+    rules_.sentence_groups = groups();
+    repeat([&] { graph(); });
+    repeat([&] { graph_action(); });
+    repeat([&] {
+      const std::string_view number = r_.text();
+      links_.insert_or_assign(number, r_.text());
+    });
+    repeat([&] {
+      std::string option(r_.text());
+      rules_.option_defaults.insert_or_assign(std::move(option), r_.boolean());
+    });
+    repeat([&] {
+      const std::string_view key = r_.text();
+      const std::string_view label = r_.text();
+      rules_.option_labels.insert_or_assign(key, OptionLabel{label, r_.text()});
+    });
+    repeat([&] { option_category(); });
+    if (const auto e = r_.error()) return fmt::format("règles binaires invalides: {}", error_name(*e));
+    if (invalid_) return invalid_;
+    bind();
+    return error_;
+  }
+
+ private:
+  template <class F>
+  void repeat(F&& read_one) {
+    const std::uint64_t n = r_.u64();
+    for (std::uint64_t i = 0; i < n && r_.ok(); ++i) read_one();
+  }
+
+  template <class T, class F>
+  std::vector<T> sequence(F&& read_one) {
+    std::vector<T> out;
+    const std::uint64_t n = r_.u64();
+    out.reserve(r_.reserve_hint(n));
+    for (std::uint64_t i = 0; i < n && r_.ok(); ++i) out.push_back(read_one());
+    return out;
+  }
+
+  // ---- Decoding -------------------------------------------------------------------
+
+  std::vector<RuleGroup> groups() {
+    return sequence<RuleGroup>([&]() -> RuleGroup {
+      switch (r_.u32()) {
+        case 0: {
+          RegexGroup g{r_.text(), {}};
+          g.rules = sequence<RegexRule>([&] { return regex_rule(g.option); });
+          return g;
+        }
+        case 1:
+          return GraphGroup{sequence<std::pair<std::string_view, std::string_view>>([&] {
+            const std::string_view name = r_.text();
+            return std::pair(name, r_.text());
+          })};
+        default: r_.fail(DecodeError::UnknownVariant); return GraphGroup{};
+      }
+    });
+  }
+
+  RegexRule regex_rule(std::string_view option) {
+    RegexRule rule{Pat::viewing(r_.text()), {}, {}, option, {}, 0, false};
+    rule.case_insensitive = r_.boolean();
+    rule.line_id = r_.text();
+    rule.rule_id = r_.text();
+    rule.priority = r_.i32();
+    rule.actions = sequence<RegexAction>([&] {
+      RegexAction a;
+      regex_conds_.push_back(r_.text());
+      a.kind = first_char(r_.text());
+      a.what = r_.text();
+      const std::int64_t group = r_.i64();
+      a.group = group < 0 ? 0 : static_cast<std::size_t>(group);
+      a.message = r_.text();
+      a.url = r_.text();
+      return a;
+    });
+    return rule;
+  }
+
+  std::uint32_t target(std::uint64_t nodes, std::string_view graph) {
+    const std::uint32_t t = r_.u32();
+    if (t >= nodes && r_.ok() && !invalid_) {
+      invalid_ = fmt::format("règles binaires invalides: nœud cible {} hors du graphe {} ({} nœuds)", t, graph, nodes);
+    }
+    return t;
+  }
+
+  // Appends what read_one reads, once per element of a sequence, to `storage`.
+  template <class T, class F>
+  Slice<T> slice(std::vector<T>& storage, F&& read_one) {
+    const auto begin = static_cast<std::uint32_t>(storage.size());
+    repeat([&] { read_one(storage); });
+    return {begin, static_cast<std::uint32_t>(storage.size() - begin)};
+  }
+
+  // A sequence of (text, target).
+  Slice<TextArc> text_arcs(Graph& g, std::uint64_t nodes, std::string_view name) {
+    return slice(g.text_arcs_, [&](std::vector<TextArc>& out) {
+      const std::string_view text = r_.text();
+      out.push_back({text, target(nodes, name)});
+    });
+  }
+
+  // The same, sorted by text for look-up; of a text given twice the later arc stays.
+  ArcMap arc_map(Graph& g, std::uint64_t nodes, std::string_view name) {
+    Slice<TextArc> s = text_arcs(g, nodes, name);
+    const auto first = g.text_arcs_.begin() + s.begin;
+    const auto last = first + s.count;
+    if (std::adjacent_find(first, last, [](const TextArc& a, const TextArc& b) { return !(a.text < b.text); }) ==
+        last) {
+      return {s};  // the usual case: already sorted, no text twice
+    }
+    std::vector<std::pair<TextArc, std::uint32_t>> order;  // with the image position
+    order.reserve(s.count);
+    for (auto it = first; it != last; ++it) order.emplace_back(*it, static_cast<std::uint32_t>(it - first));
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+      return a.first.text != b.first.text ? a.first.text < b.first.text : a.second < b.second;
+    });
+    auto out = first;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      if (i + 1 < order.size() && order[i + 1].first.text == order[i].first.text) continue;
+      *out++ = order[i].first;
+    }
+    s.count = static_cast<std::uint32_t>(out - first);
+    return {s};
+  }
+
+  Slice<ReArc> re_arcs(Graph& g, std::uint64_t nodes, std::string_view name) {
+    return slice(g.re_arcs_, [&](std::vector<ReArc>& out) {
+      Pat pattern = Pat::viewing(r_.text());
+      std::optional<Pat> exclusion;
+      if (r_.present()) exclusion.emplace(Pat::viewing(r_.text()));
+      out.push_back({std::move(pattern), std::move(exclusion), target(nodes, name)});
+    });
+  }
+
+  Slice<MorphArc> morph_arcs(Graph& g, std::uint64_t nodes, std::string_view name) {
+    return slice(g.morph_arcs_, [&](std::vector<MorphArc>& out) {
+      std::string_view text = r_.text();
+      std::optional<std::string_view> exclusion;
+      if (const std::size_t at = text.find(kNot); at != std::string_view::npos) {
+        exclusion = text.substr(at + kNot.size());
+        text = text.substr(0, at);
+      }
+      out.push_back({text, exclusion, target(nodes, name)});
+    });
+  }
+
+  GraphNode node(Graph& g, std::uint64_t nodes, std::string_view name) {
+    GraphNode n;
+    n.values = arc_map(g, nodes, name);
+    n.regex_values = re_arcs(g, nodes, name);
+    n.lemmas = arc_map(g, nodes, name);
+    n.phonetic = text_arcs(g, nodes, name);
+    n.morphs = morph_arcs(g, nodes, name);
+    n.regex_morphs = re_arcs(g, nodes, name);
+    n.multi_token_morphs = re_arcs(g, nodes, name);
+    n.tags = arc_map(g, nodes, name);
+    n.token_types = text_arcs(g, nodes, name);
+    if (r_.present()) n.jump = target(nodes, name);
+    n.rule_arcs = text_arcs(g, nodes, name);
+    n.action_ids = slice(g.action_ids_, [&](std::vector<std::string_view>& out) { out.push_back(r_.text()); });
+    return n;
+  }
+
+  void graph() {
+    const std::string_view name = r_.text();
+    Graph g;
+    const std::uint64_t count = r_.u64();
+    g.nodes_.reserve(r_.reserve_hint(count, 1 << 16));
+    for (std::uint64_t i = 0; i < count && r_.ok(); ++i) g.nodes_.push_back(node(g, count, name));
+    rules_.graphs.insert_or_assign(name, std::move(g));
+  }
+
+  Arg arg() {
+    switch (r_.u32()) {
+      case 0: return std::monostate{};
+      case 1: return r_.boolean();
+      case 2: return r_.i64();
+      case 3: return r_.text();
+      default: r_.fail(DecodeError::UnknownVariant); return std::monostate{};
+    }
+  }
+
+  // Read as a text: a Str, the decimal writing of an Int, anything else empty.
+  std::string_view text_arg(const std::vector<Arg>& args, std::size_t i) {
+    if (i >= args.size()) return {};
+    if (const auto* s = std::get_if<std::string_view>(&args[i])) return *s;
+    if (const auto* n = std::get_if<std::int64_t>(&args[i])) return rules_.made_texts_.emplace_back(std::to_string(*n));
+    return {};
+  }
+
+  void graph_action() {
+    PendingAction p;
+    p.id = r_.text();
+    GraphRule& rule = p.rule;
+    rule.line_id = r_.text();
+    rule.option = r_.text();
+    p.cond = r_.text();
+    rule.kind = first_char(r_.text());
+    p.what = r_.text();
+    const auto args = sequence<Arg>([&] { return arg(); });
+    switch (rule.kind) {
+      case U'-':
+        rule.start = number(args, 0);
+        rule.end = number(args, 1);
+        rule.start_boundary = first_char(text_arg(args, 2));
+        rule.end_boundary = first_char(text_arg(args, 3));
+        rule.flag = boolean(args, 4);
+        rule.priority = static_cast<std::int32_t>(number(args, 5));
+        p.message = text_arg(args, 6);
+        p.link = number(args, 7);
+        break;
+      case U'~':
+        rule.start = number(args, 0);
+        rule.end = number(args, 1);
+        rule.flag = boolean(args, 2);
+        break;
+      case U'!':
+      case U'&':
+      case U'/':
+        rule.start = number(args, 0);
+        rule.end = number(args, 1);
+        break;
+      default: break;
+    }
+    pending_.push_back(std::move(p));
+  }
+
+  void option_category() {
+    OptionCategory c{r_.text(), {}};
+    c.rows =
+        sequence<std::vector<std::string_view>>([&] { return sequence<std::string_view>([&] { return r_.text(); }); });
+    rules_.option_layout.push_back(std::move(c));
+  }
+
+  // ---- Binding ----------------------------------------------------------------------
+
+  void fail(std::string message) {
+    if (!error_) error_ = std::move(message);
+  }
+
+  template <class Fn>
+  Fn bind(std::span<const generated::NameRow<Fn>> table, std::string_view name, std::string_view message) {
+    if (auto fn = generated::find_name(table, name)) return *fn;
+    fail(fmt::format(fmt::runtime(message), name));
+    return nullptr;
+  }
+
+  // A text starting with "=" names a string function; any other text stays a text.
+  template <class Fn, class Variant>
+  void bind_text(Variant& slot, std::span<const generated::NameRow<Fn>> table, std::string_view text) {
+    if (text.starts_with('=')) {
+      slot = bind(table, text.substr(1), kUnknownFn);
+    } else {
+      slot = text;
+    }
+  }
+
+  void bind_graph_action(PendingAction& p) {
+    GraphRule& rule = p.rule;
+    if (!p.cond.empty()) rule.cond = bind(tables_.graphcond, p.cond, kUnknownFn);
+    if (rule.kind == U'=') {
+      rule.what = bind(tables_.graphda, p.what, kUnknownDa);
+    } else {
+      bind_text(rule.what, tables_.graphstr, p.what);
+    }
+    if (rule.kind == U'-') {
+      bind_text(rule.message, tables_.graphstr, p.message);
+      if (const auto link = links_.find(std::to_string(p.link)); link != links_.end()) rule.url = link->second;
+    }
+  }
+
+  void bind_groups(std::vector<RuleGroup>& groups) {
+    for (RuleGroup& group : groups) {
+      if (const auto* g = std::get_if<GraphGroup>(&group)) {
+        for (const auto& [name, line] : g->graphs) {
+          if (!rules_.graphs.contains(name)) fail(fmt::format("règles binaires invalides: graphe inconnu {}", name));
+        }
+        continue;
+      }
+      for (RegexRule& rule : std::get<RegexGroup>(group).rules) {
+        for (RegexAction& a : rule.actions) {
+          const std::string_view cond = regex_conds_[next_cond_++];
+          if (!cond.empty()) a.cond = bind(tables_.regexcond, cond, kUnknownFn);
+          if (a.kind == U'~' || a.kind == U'-') bind_text(a.what, tables_.regexstr, std::get<std::string_view>(a.what));
+          bind_text(a.message, tables_.regexstr, std::get<std::string_view>(a.message));
+        }
+      }
+    }
+  }
+
+  void bind() {
+    rules_.graph_actions.reserve(pending_.size());
+    for (PendingAction& p : pending_) {
+      bind_graph_action(p);
+      rules_.graph_actions.insert_or_assign(p.id, std::move(p.rule));
+    }
+    bind_groups(rules_.paragraph_groups);
+    bind_groups(rules_.sentence_groups);
+  }
+
+  ImageReader r_;
+  const generated::NameTables& tables_;
+  Rules& rules_;
+  std::unordered_map<std::string_view, std::string_view> links_;
+  std::vector<PendingAction> pending_;
+  std::vector<std::string_view> regex_conds_;  // condition names of the regex actions, in order
+  std::size_t next_cond_ = 0;
+  std::optional<std::string> invalid_;  // a broken graph
+  std::optional<std::string> error_;    // an unknown name
+};
+
+std::expected<Rules, std::string> Rules::decode_in_place(std::span<const std::uint8_t> image,
+                                                         const generated::NameTables& tables) {
+  Rules rules;
+  if (auto error = RulesLoader(image, tables, rules).run()) return std::unexpected(std::move(*error));
+  return rules;
+}
+
+std::expected<Rules, std::string> Rules::decode(std::span<const std::uint8_t> image,
+                                                const generated::NameTables& tables) {
+  std::vector<std::uint8_t> copy(image.begin(), image.end());
+  auto rules = decode_in_place(copy, tables);
+  if (rules) rules->image_copy_ = std::move(copy);  // the buffer moves, the views stay valid
+  return rules;
+}
+
+Rules Rules::load() {
+  auto rules = decode_in_place(rules_data::image(), generated::tables());
+  if (!rules) {
+    std::fputs((rules.error() + "\n").c_str(), stderr);
+    std::abort();
+  }
+  return std::move(*rules);
+}
+
+const Graph* Rules::graph(std::string_view name) const {
+  const auto it = graphs.find(name);
+  return it == graphs.end() ? nullptr : &it->second;
+}
+
+const GraphRule* Rules::graph_action(std::string_view id) const {
+  const auto it = graph_actions.find(id);
+  return it == graph_actions.end() ? nullptr : &it->second;
+}
+
+}  // namespace elvarin::grammar

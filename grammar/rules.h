@@ -1,0 +1,204 @@
+// The decoded rule base that one grammar checker owns.
+//
+// Rules::load decodes the compiled-in image and binds every function name it holds to a
+// generated function, so the passes never search by name. Texts are views into the image,
+// which the Rules keep alive (the compiled-in one lives as long as the program); patterns
+// compile on first use. Every engine build decodes its own copy. Read-only after the
+// load, shared by threads.
+#ifndef ELVARIN_GRAMMAR_RULES_H_
+#define ELVARIN_GRAMMAR_RULES_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <expected>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "grammar/callbacks.h"
+#include "grammar/generated/names.h"
+#include "grammar/pattern.h"
+#include "grammar/string_map.h"
+
+namespace elvarin::grammar {
+
+struct RegexAction {
+  RegexCondFn cond = nullptr;                       // null: unconditional
+  char32_t kind = U' ';                             // '-' error, '~' rewrite, '>' guard
+  std::variant<std::string_view, RegexStrFn> what;  // template, or a bound string function
+  std::size_t group = 0;                            // capture group, 0 = whole match
+  std::variant<std::string_view, RegexStrFn> message;
+  std::string_view url;
+};
+
+struct RegexRule {
+  Pat pattern;
+  std::string_view line_id;  // "#357p"
+  std::string_view rule_id;
+  std::string_view option;  // the option of the group that holds the rule
+  std::vector<RegexAction> actions;
+  std::int32_t priority = 0;
+  bool case_insensitive = false;
+};
+
+struct RegexGroup {
+  std::string_view option;  // empty: always runs
+  std::vector<RegexRule> rules;
+};
+
+struct GraphGroup {
+  std::vector<std::pair<std::string_view, std::string_view>> graphs;  // (graph name, line id)
+};
+
+using RuleGroup = std::variant<RegexGroup, GraphGroup>;
+
+// (text, target node)
+struct TextArc {
+  std::string_view text;
+  std::uint32_t target = 0;
+};
+
+// A pattern arc: on a token value, its morphologies or those of its multi-word unit.
+struct ReArc {
+  Pat pattern;
+  std::optional<Pat> exclusion;  // present exactly when the image has one, even empty
+  std::uint32_t target = 0;
+};
+
+// A morphology substring arc: "text¬exclusion" split at its first "¬".
+struct MorphArc {
+  std::string_view text;
+  std::optional<std::string_view> exclusion;
+  std::uint32_t target = 0;
+};
+
+// Consecutive elements of a graph's storage; Graph::arcs gives them.
+template <class T>
+struct Slice {
+  std::uint32_t begin = 0;
+  std::uint32_t count = 0;
+  bool empty() const { return count == 0; }
+};
+
+// Exact-match arcs, sorted by text; a text given twice keeps its later target.
+struct ArcMap {
+  Slice<TextArc> arcs;
+  bool empty() const { return arcs.empty(); }
+};
+
+// The arcs of one node, in image order unless sorted for look-up.
+struct GraphNode {
+  ArcMap values;
+  Slice<ReArc> regex_values;
+  ArcMap lemmas;
+  Slice<TextArc> phonetic;
+  Slice<MorphArc> morphs;
+  Slice<ReArc> regex_morphs;
+  Slice<ReArc> multi_token_morphs;
+  ArcMap tags;
+  Slice<TextArc> token_types;
+  std::optional<std::uint32_t> jump;
+  Slice<TextArc> rule_arcs;  // (line id, node holding the actions)
+  Slice<std::string_view> action_ids;
+};
+
+// Node 0 is the root; every target is below the node count. Nodes hold slices of the
+// graph's own arc storage, which keeps a graph compact (38,000 nodes load at every
+// engine build).
+class Graph {
+ public:
+  std::size_t size() const { return nodes_.size(); }
+  const GraphNode& node(std::size_t n) const { return nodes_[n]; }
+
+  std::span<const TextArc> arcs(Slice<TextArc> s) const { return view(text_arcs_, s); }
+  std::span<const TextArc> arcs(ArcMap m) const { return view(text_arcs_, m.arcs); }
+  std::span<const ReArc> arcs(Slice<ReArc> s) const { return view(re_arcs_, s); }
+  std::span<const MorphArc> arcs(Slice<MorphArc> s) const { return view(morph_arcs_, s); }
+  std::span<const std::string_view> arcs(Slice<std::string_view> s) const { return view(action_ids_, s); }
+
+  // The target of the arc with exactly that text.
+  std::optional<std::uint32_t> find(ArcMap m, std::string_view text) const;
+
+ private:
+  friend class RulesLoader;
+  template <class T>
+  static std::span<const T> view(const std::vector<T>& storage, Slice<T> s) {
+    return std::span<const T>(storage).subspan(s.begin, s.count);
+  }
+
+  std::vector<GraphNode> nodes_;
+  std::vector<TextArc> text_arcs_;
+  std::vector<ReArc> re_arcs_;
+  std::vector<MorphArc> morph_arcs_;
+  std::vector<std::string_view> action_ids_;
+};
+
+struct GraphRule {
+  std::string_view line_id;
+  std::string_view option;  // empty: always on
+  std::variant<std::string_view, GraphStrFn, GraphDaFn> what;
+  std::variant<std::monostate, std::string_view, GraphStrFn> message;  // errors only
+  std::string_view url;
+  GraphCondFn cond = nullptr;  // null: no condition
+  std::int64_t start = 0;      // token positions
+  std::int64_t end = 0;
+  char32_t kind = U' ';  // '-' '~' '=' '/' '!' '&' '>'
+  char32_t start_boundary = U'<';
+  char32_t end_boundary = U'>';
+  std::int32_t priority = 0;
+  bool flag = false;  // adapt the case of suggestions or replacements
+};
+
+struct OptionLabel {
+  std::string_view label;
+  std::string_view description;
+};
+
+struct OptionCategory {
+  std::string_view category;
+  std::vector<std::vector<std::string_view>> rows;  // each row a list of options
+};
+
+class Rules {
+ public:
+  std::vector<RuleGroup> paragraph_groups;
+  std::vector<RuleGroup> sentence_groups;
+  std::unordered_map<std::string_view, Graph> graphs;
+  std::unordered_map<std::string_view, GraphRule> graph_actions;
+  Options option_defaults;
+  std::unordered_map<std::string_view, OptionLabel> option_labels;  // options, categories, "__optiontitle__"
+  std::vector<OptionCategory> option_layout;
+
+  // The compiled-in rule base. A broken image or an unknown function name stops the
+  // program with its message on the standard error stream.
+  static Rules load();
+
+  // Decodes a copy of `image` and binds its names in `tables`. The error is the French
+  // message: "règles binaires invalides: …", "fonction inconnue …" or
+  // "fonction de désambiguïsation inconnue …".
+  static std::expected<Rules, std::string> decode(std::span<const std::uint8_t> image,
+                                                  const generated::NameTables& tables = generated::tables());
+  // The same without the copy: the texts view `image`, which must outlive the Rules.
+  static std::expected<Rules, std::string> decode_in_place(std::span<const std::uint8_t> image,
+                                                           const generated::NameTables& tables);
+
+  // The graph of that name, or null.
+  const Graph* graph(std::string_view name) const;
+  // The graph action of that identifier, or null.
+  const GraphRule* graph_action(std::string_view id) const;
+
+ private:
+  friend class RulesLoader;
+  std::vector<std::uint8_t> image_copy_;  // the bytes the texts view, unless compiled in
+  std::deque<std::string> made_texts_;    // texts that the image holds only as numbers
+};
+
+}  // namespace elvarin::grammar
+
+#endif  // ELVARIN_GRAMMAR_RULES_H_

@@ -1,0 +1,366 @@
+#include "grammar/rules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "grammar/engine.h"
+#include "grammar/rules_data.h"
+#include "grammar/tests/builtin_rules.h"
+#include "grammar/tests/image_writer.h"
+
+namespace elvarin::grammar {
+namespace {
+
+using generated::NameRow;
+using namespace testing;
+
+bool regex_cond(const Parser&, std::string_view, std::string_view, const Caps&, bool) { return true; }
+std::string regex_str(const Parser&, std::string_view, const Caps&) { return "r"; }
+bool graph_cond(const Parser&, std::int64_t, std::int64_t, bool, std::string_view, std::string_view) { return true; }
+bool graph_da(const Parser&, std::int64_t, std::int64_t) { return true; }
+std::string graph_str(const Parser&, std::int64_t, std::int64_t) { return "g"; }
+
+constexpr NameRow<GraphCondFn> kGraphCond[] = {{"_g_cond_g0_1", &graph_cond}};
+constexpr NameRow<GraphDaFn> kGraphDa[] = {{"_g_da_g0_4", &graph_da}};
+constexpr NameRow<GraphStrFn> kGraphStr[] = {{"_g_sugg_g0_20", &graph_str}};
+constexpr NameRow<RegexCondFn> kRegexCond[] = {{"_c_r_1", &regex_cond}};
+constexpr NameRow<RegexStrFn> kRegexStr[] = {{"_s_r_1", &regex_str}};
+const generated::NameTables kTables{kGraphCond, kGraphDa, kGraphStr, kRegexCond, kRegexStr};
+
+RegexActionData& first_action(RulesData& d) {
+  return std::get<RegexGroupData>(d.paragraph_groups[0]).rules[0].actions[0];
+}
+
+// One regular-expression rule with a bound condition and suggestion builder, one graph of
+// two nodes run by a graph group, and an error and a disambiguation graph action.
+RulesData fixture() {
+  RulesData d;
+  d.paragraph_groups = {RegexGroupData{
+      "typo", {{"a(b)?", true, "#1p", "r", 4, {{"_c_r_1", "-", "=_s_r_1", 1, "=_s_r_1", "https://x"}}}}}};
+  d.sentence_groups = {GraphGroupData{{{"graphe0", "#2s"}}}};
+  NodeData root;
+  root.values = {{"que", 1}};
+  root.morphs = {{":N\u00AC", 1}, {":N", 1}, {"\u00AC:N", 1}, {":A\u00AC>content/", 1}};
+  root.jump = 1;
+  d.graphs = {{"graphe0", {root, NodeData{}}}};
+  d.graph_actions = {
+      {"g0__a__b1_a1_1",
+       {"#3",
+        "imp",
+        "_g_cond_g0_1",
+        "-",
+        "=_g_sugg_g0_20",
+        {std::int64_t{1}, std::int64_t{0}, std::string("<"), std::string(">"), true, std::int64_t{4},
+         std::string("Le pronom…"), std::int64_t{7}}}},
+      {"g0__b__b1_a1_1", {"#4", "", "", "=", "_g_da_g0_4", {}}},
+  };
+  d.links = {{"0", "lien zéro"}, {"7", "https://sept"}};
+  d.option_defaults = {{"typo", true}, {"neg", false}};
+  d.option_labels = {{"typo", "Signes typographiques", ""}};
+  d.option_layout = {{"basic", {{"typo", "apos"}}}};
+  return d;
+}
+
+std::expected<Rules, std::string> load(const RulesData& d) { return Rules::decode(encode(d), kTables); }
+
+// A change to the fixture and the message of the load it breaks.
+struct FaultCase {
+  const char* what;
+  std::function<void(RulesData&)> change;
+  std::string message;
+};
+
+void expect_load_fails(std::span<const FaultCase> cases) {
+  for (const auto& c : cases) {
+    RulesData d = fixture();
+    c.change(d);
+    const auto rules = load(d);
+    ASSERT_FALSE(rules) << c.what;
+    EXPECT_EQ(rules.error(), c.message) << c.what;
+  }
+}
+
+TEST(RulesTest, BindsKnownNames) {
+  const auto rules = load(fixture());
+  ASSERT_TRUE(rules) << rules.error();
+  const auto& rule = std::get<RegexGroup>(rules->paragraph_groups[0]).rules[0];
+  EXPECT_EQ(rule.pattern.source(), "a(b)?");
+  EXPECT_EQ(rule.option, "typo");
+  EXPECT_TRUE(rule.case_insensitive);
+  const RegexAction& a = rule.actions[0];
+  EXPECT_EQ(a.cond, &regex_cond);
+  EXPECT_EQ(a.kind, U'-');
+  EXPECT_EQ(std::get<RegexStrFn>(a.what), &regex_str);
+  EXPECT_EQ(std::get<RegexStrFn>(a.message), &regex_str);
+  EXPECT_EQ(a.group, 1u);
+  EXPECT_EQ(a.url, "https://x");
+
+  const GraphRule& e = *rules->graph_action("g0__a__b1_a1_1");
+  EXPECT_EQ(e.cond, &graph_cond);
+  EXPECT_EQ(std::get<GraphStrFn>(e.what), &graph_str);
+  EXPECT_EQ(std::get<std::string_view>(e.message), "Le pronom…");
+  EXPECT_EQ(e.url, "https://sept");
+  EXPECT_EQ(e.start, 1);
+  EXPECT_EQ(e.end, 0);
+  EXPECT_EQ(e.start_boundary, U'<');
+  EXPECT_EQ(e.end_boundary, U'>');
+  EXPECT_TRUE(e.flag);
+  EXPECT_EQ(e.priority, 4);
+  EXPECT_EQ(e.option, "imp");
+  EXPECT_EQ(std::get<GraphDaFn>(rules->graph_actions.at("g0__b__b1_a1_1").what), &graph_da);
+}
+
+TEST(RulesTest, UnknownNamesStopTheLoad) {
+  const FaultCase cases[] = {
+      {"regex condition", [](RulesData& d) { first_action(d).cond = "_c_r_2"; }, "fonction inconnue _c_r_2"},
+      {"regex suggestion", [](RulesData& d) { first_action(d).what = "=_s_r_2"; }, "fonction inconnue _s_r_2"},
+      {"regex message", [](RulesData& d) { first_action(d).message = "=_s_x"; }, "fonction inconnue _s_x"},
+      {"graph condition", [](RulesData& d) { d.graph_actions[0].rule.cond = "_g_cond_g0_2"; },
+       "fonction inconnue _g_cond_g0_2"},
+      {"graph suggestion", [](RulesData& d) { d.graph_actions[0].rule.what = "=_g_sugg_g0_2"; },
+       "fonction inconnue _g_sugg_g0_2"},
+      {"graph message", [](RulesData& d) { d.graph_actions[0].rule.args[6] = std::string("=_g_msg"); },
+       "fonction inconnue _g_msg"},
+      {"disambiguation", [](RulesData& d) { d.graph_actions[1].rule.what = "_g_da_g0_5"; },
+       "fonction de désambiguïsation inconnue _g_da_g0_5"},
+      {"graph actions come first",
+       [](RulesData& d) {
+         first_action(d).cond = "_c_r_2";
+         d.graph_actions[1].rule.what = "_g_da_g0_5";
+       },
+       "fonction de désambiguïsation inconnue _g_da_g0_5"},
+  };
+  expect_load_fails(cases);
+}
+
+TEST(RulesTest, NamesBindOnlyWhereTheirKindSaysSo) {
+  RulesData d = fixture();
+  first_action(d).kind = ">";          // a guard keeps "=…" as a text
+  d.graph_actions[1].rule.kind = "-";  // an error keeps a name without "=" as a text
+  d.graph_actions[1].rule.what = "_g_da_g0_4";
+  const auto rules = load(d);
+  ASSERT_TRUE(rules) << rules.error();
+  const RegexAction& a = std::get<RegexGroup>(rules->paragraph_groups[0]).rules[0].actions[0];
+  EXPECT_EQ(std::get<std::string_view>(a.what), "=_s_r_1");
+  EXPECT_EQ(std::get<RegexStrFn>(a.message), &regex_str);  // messages bind under every kind
+  EXPECT_EQ(std::get<std::string_view>(rules->graph_actions.at("g0__b__b1_a1_1").what), "_g_da_g0_4");
+}
+
+TEST(RulesTest, ReadsFieldsAsTheLoaderSays) {
+  RulesData d = fixture();
+  first_action(d).group = -1;
+  first_action(d).kind = "";
+  auto& args = d.graph_actions[0].rule.args;
+  args.resize(6);  // no message, no link number
+  args[2] = std::string();
+  args[5] = true;  // a boolean read as a number
+  d.graph_actions[1].rule.kind = "/x";
+  d.graph_actions[1].rule.args = {std::int64_t{-1}};
+  d.option_defaults.push_back({"typo", false});  // a later key wins
+  const auto rules = load(d);
+  ASSERT_TRUE(rules) << rules.error();
+  const RegexAction& a = std::get<RegexGroup>(rules->paragraph_groups[0]).rules[0].actions[0];
+  EXPECT_EQ(a.group, 0u);
+  EXPECT_EQ(a.kind, U' ');
+  const GraphRule& e = rules->graph_actions.at("g0__a__b1_a1_1");
+  EXPECT_EQ(std::get<std::string_view>(e.message), "");
+  EXPECT_EQ(e.url, "lien zéro");
+  EXPECT_EQ(e.start_boundary, U' ');
+  EXPECT_EQ(e.priority, 1);
+  const GraphRule& tag = rules->graph_actions.at("g0__b__b1_a1_1");
+  EXPECT_EQ(tag.kind, U'/');
+  EXPECT_EQ(tag.start, -1);
+  EXPECT_EQ(tag.end, 0);
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(tag.message));
+  EXPECT_FALSE(rules->option_defaults.at("typo"));
+  EXPECT_FALSE(rules->option_defaults.at("neg"));
+  EXPECT_EQ(rules->option_labels.at("typo").label, "Signes typographiques");
+  ASSERT_EQ(rules->option_layout.size(), 1u);
+  EXPECT_EQ(rules->option_layout[0].rows[0], (std::vector<std::string_view>{"typo", "apos"}));
+}
+
+TEST(RulesTest, BuildsGraphNodes) {
+  const auto rules = load(fixture());
+  ASSERT_TRUE(rules) << rules.error();
+  const Graph* g = rules->graph("graphe0");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(rules->graph("graphe9"), nullptr);
+  ASSERT_EQ(g->size(), 2u);
+  const GraphNode& root = g->node(0);
+  EXPECT_EQ(g->find(root.values, "que"), 1u);
+  EXPECT_EQ(g->find(root.values, "qu"), std::nullopt);
+  EXPECT_EQ(root.jump, 1u);
+  const auto morphs = g->arcs(root.morphs);
+  struct Split {
+    std::string_view text;
+    std::optional<std::string_view> exclusion;
+  };
+  const Split expected[] = {{":N", ""}, {":N", std::nullopt}, {"", ":N"}, {":A", ">content/"}};
+  ASSERT_EQ(morphs.size(), std::size(expected));
+  for (std::size_t i = 0; i < morphs.size(); ++i) {
+    EXPECT_EQ(morphs[i].text, expected[i].text) << i;
+    EXPECT_EQ(morphs[i].exclusion, expected[i].exclusion) << i;
+  }
+}
+
+TEST(RulesTest, BrokenGraphsStopTheLoad) {
+  const FaultCase cases[] = {
+      {"value target", [](RulesData& d) { d.graphs[0].nodes[0].values[0].target = 2; },
+       "règles binaires invalides: nœud cible 2 hors du graphe graphe0 (2 nœuds)"},
+      {"jump target", [](RulesData& d) { d.graphs[0].nodes[1].jump = 7; },
+       "règles binaires invalides: nœud cible 7 hors du graphe graphe0 (2 nœuds)"},
+      {"unknown graph", [](RulesData& d) { std::get<GraphGroupData>(d.sentence_groups[0]).graphs[0].first = "ocr"; },
+       "règles binaires invalides: graphe inconnu ocr"},
+  };
+  expect_load_fails(cases);
+}
+
+TEST(RulesTest, DecodingErrorsAreNamed) {
+  const std::vector<std::uint8_t> image = encode(fixture());
+  for (std::size_t n = 0; n < image.size(); ++n) {
+    const auto rules = Rules::decode(std::span(image).first(n), kTables);
+    ASSERT_FALSE(rules) << n;
+    EXPECT_EQ(rules.error(), "règles binaires invalides: fin inattendue des données") << n;
+  }
+  std::vector<std::uint8_t> longer = image;
+  longer.insert(longer.end(), {0xFF, 0x02, 0xC3});  // bytes after the layout are not read
+  EXPECT_TRUE(Rules::decode(longer, kTables));
+}
+
+// Offset of the first rule's case_insensitive byte, found by writing the image up to it.
+std::size_t case_insensitive_offset(const RulesData& d) {
+  const auto& group = std::get<RegexGroupData>(d.paragraph_groups[0]);
+  ImageWriter w;
+  w.u64(d.paragraph_groups.size());
+  w.u64(0);
+  w.text(group.option);
+  w.u64(group.rules.size());
+  w.text(group.rules[0].pattern);
+  return w.bytes.size();
+}
+
+TEST(RulesTest, InvalidBytesStopTheLoadBeforeAnyBinding) {
+  RulesData unknown = fixture();
+  first_action(unknown).cond = "_c_absent";  // would be reported if decoding went on
+  std::vector<std::uint8_t> bad_bool = encode(unknown);
+  bad_bool[case_insensitive_offset(unknown)] = 0x02;
+  RulesData bad_arg = unknown;
+  bad_arg.graph_actions[1].rule.args = {true};
+  std::vector<std::uint8_t> bad_arg_bytes = encode(bad_arg);
+  // The last action's one argument (variant 1, then true) comes right before the tables.
+  RulesData tables_only;
+  tables_only.links = bad_arg.links;
+  tables_only.option_defaults = bad_arg.option_defaults;
+  tables_only.option_labels = bad_arg.option_labels;
+  tables_only.option_layout = bad_arg.option_layout;
+  const std::size_t tail = encode(tables_only).size() - 4;  // without its four empty fields
+  ASSERT_EQ(bad_arg_bytes[bad_arg_bytes.size() - tail - 2], 0x01);
+  bad_arg_bytes[bad_arg_bytes.size() - tail - 2] = 0x04;
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"02 for a boolean", bad_bool, "règles binaires invalides: booléen invalide"},
+      {"argument variant 4", bad_arg_bytes, "règles binaires invalides: variante inconnue"},
+      {"group variant 2", {0x01, 0x02}, "règles binaires invalides: variante inconnue"},
+      {"a 6-byte 32-bit varint",
+       {0x01, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00},
+       "règles binaires invalides: entier variable trop long"},
+  };
+  for (const auto& c : cases) {
+    const auto rules = Rules::decode(c.bytes, kTables);
+    ASSERT_FALSE(rules) << c.what;
+    EXPECT_EQ(rules.error(), c.message) << c.what;
+  }
+}
+
+TEST(RulesTest, BuildsEveryArcKind) {
+  RulesData d = fixture();
+  NodeData& n = d.graphs[0].nodes[1];
+  n.values = {{"b", 0}, {"a", 1}, {"b", 1}};  // unsorted, "b" twice: the later one stays
+  n.regex_values = {{"^a", std::nullopt, 0}, {"b", std::string(), 1}};
+  n.lemmas = {{"être", 0}};
+  n.phonetic = {{"tard!", 1}};
+  n.regex_morphs = {{":[NA].*:[me]:s", ":(?:G|V0)", 0}};
+  n.multi_token_morphs = {{":LW", std::nullopt, 1}};
+  n.tags = {{"_Tit_", 1}};
+  n.token_types = {{"NUM", 0}, {"WORD", 1}};
+  n.rule_arcs = {{"#1768", 0}};
+  n.action_ids = {"g0__a__b1_a1_1", "g0__b__b1_a1_1"};
+  const auto rules = load(d);
+  ASSERT_TRUE(rules) << rules.error();
+  const Graph& g = *rules->graph("graphe0");
+  const GraphNode& node = g.node(1);
+  const auto values = g.arcs(node.values);
+  ASSERT_EQ(values.size(), 2u);
+  EXPECT_EQ(values[0].text, "a");
+  EXPECT_EQ(g.find(node.values, "a"), 1u);
+  EXPECT_EQ(g.find(node.values, "b"), 1u);
+  const auto regex_values = g.arcs(node.regex_values);
+  ASSERT_EQ(regex_values.size(), 2u);
+  EXPECT_EQ(regex_values[0].pattern.source(), "^a");
+  EXPECT_FALSE(regex_values[0].exclusion);
+  ASSERT_TRUE(regex_values[1].exclusion);  // an empty exclusion is still one
+  EXPECT_EQ(regex_values[1].exclusion->source(), "");
+  EXPECT_EQ(g.find(node.lemmas, "être"), 0u);
+  EXPECT_EQ(g.arcs(node.phonetic)[0].text, "tard!");
+  EXPECT_EQ(g.arcs(node.regex_morphs)[0].exclusion->source(), ":(?:G|V0)");
+  EXPECT_EQ(g.arcs(node.multi_token_morphs)[0].pattern.source(), ":LW");
+  EXPECT_EQ(g.find(node.tags, "_Tit_"), 1u);
+  EXPECT_EQ(g.arcs(node.token_types)[1].text, "WORD");
+  EXPECT_FALSE(node.jump);
+  EXPECT_EQ(g.arcs(node.rule_arcs)[0].text, "#1768");
+  ASSERT_EQ(g.arcs(node.action_ids).size(), 2u);
+  EXPECT_EQ(g.arcs(node.action_ids)[1], "g0__b__b1_a1_1");
+  EXPECT_TRUE(node.morphs.empty());
+}
+
+TEST(RulesTest, DecodedRulesOwnTheirTexts) {
+  std::vector<std::uint8_t> image = encode(fixture());
+  const auto rules = Rules::decode(image, kTables);
+  ASSERT_TRUE(rules);
+  std::fill(image.begin(), image.end(), 0);
+  EXPECT_EQ(std::get<RegexGroup>(rules->paragraph_groups[0]).rules[0].rule_id, "r");
+  const Graph& g = *rules->graph("graphe0");
+  EXPECT_EQ(g.find(g.node(0).values, "que"), 1u);
+}
+
+TEST(RulesTest, EmptyValuesTakeOneByteEach) {
+  ImageWriter w;
+  w.node(NodeData{});
+  EXPECT_EQ(w.bytes, std::vector<std::uint8_t>(12, 0x00));  // eleven empty sequences, an absent jump
+  const std::vector<std::uint8_t> empty(8, 0x00);
+  EXPECT_EQ(encode(RulesData{}), empty);
+  const auto rules = Rules::decode(empty, kTables);
+  ASSERT_TRUE(rules);
+  EXPECT_TRUE(rules->paragraph_groups.empty() && rules->graphs.empty() && rules->option_defaults.empty());
+}
+
+TEST(RulesTest, TwoLoadsShareNoCompiledPattern) {
+  const auto a = load(fixture());
+  const auto b = load(fixture());
+  ASSERT_TRUE(a && b);
+  const Pat& pa = std::get<RegexGroup>(a->paragraph_groups[0]).rules[0].pattern;
+  const Pat& pb = std::get<RegexGroup>(b->paragraph_groups[0]).rules[0].pattern;
+  EXPECT_NE(&pa.compiled(), &pb.compiled());
+  EXPECT_EQ(&pa.compiled(), &pa.compiled());
+}
+
+TEST(RulesTest, TheBuiltinImageIsTheFixtureAndLoads) {
+  const auto expected = encode(builtin_rules());
+  const auto image = rules_data::image();
+  EXPECT_TRUE(std::equal(image.begin(), image.end(), expected.begin(), expected.end()))
+      << "grammar/data/builtin-rules.bin is stale: rewrite it with write_builtin_image";
+  const Rules rules = Rules::load();
+  EXPECT_EQ(rules.paragraph_groups.size(), 4u);
+  ASSERT_NE(rules.graph("graphe0"), nullptr);
+  EXPECT_NE(rules.graph_actions.at("g0__conf_ça__b1_a1_1").cond, nullptr);
+  EXPECT_TRUE(rules.option_defaults.at("typo"));
+}
+
+}  // namespace
+}  // namespace elvarin::grammar

@@ -1,0 +1,58 @@
+// Sentence tokens of the grammar passes.
+//
+// A token is shared, within the one thread that checks a paragraph, by the parser's token
+// list, its tokens-by-position map, multi-word links and the rule functions; graph actions
+// and disambiguation change it in place.
+#ifndef ELVARIN_GRAMMAR_TOKEN_H_
+#define ELVARIN_GRAMMAR_TOKEN_H_
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grammar/lexicon.h"
+
+namespace elvarin::grammar::engine {
+
+// An immutable shared text (token values, sentence texts).
+using SharedStr = std::shared_ptr<const std::string>;
+
+inline SharedStr make_shared_str(std::string_view s) { return std::make_shared<const std::string>(s); }
+
+// A multi-word unit made by an "&" action; its first and last tokens link to it.
+struct MultiToken {
+  lexicon::Morphs morph;
+  std::size_t start = 0;  // positions of its first and last token in the token list
+  std::size_t end = 0;
+};
+
+struct Token {
+  std::vector<std::string> tags;           // first-insertion order, no duplicates
+  std::optional<std::string> merge_text;   // replaces the whole span of a merge starting here
+  std::optional<std::string> new_value;    // replacement text set by a text processor
+  std::string_view kind;                   // static type name ("WORD", "DATE", …)
+  std::optional<std::size_t> multi_end;    // first token of a unit: index of its last token
+  std::optional<std::size_t> multi_start;  // last token of a unit: index of its first token
+  std::shared_ptr<MultiToken> multi_token;
+  std::optional<std::size_t> merge_until;  // merge with the following tokens up to this position
+  std::size_t index = 0;                   // the tokenizer's running number, never renumbered
+  SharedStr value;                         // current text
+  std::size_t start = 0;                   // byte offsets in the parser's sentence
+  std::size_t end = 0;
+  lexicon::Morphs morph;  // own morphologies; null: ask the Lexicon
+  SharedStr immunity;     // "*" or option names; null: none
+  bool to_remove = false;
+};
+
+using TokenRef = std::shared_ptr<Token>;
+
+// A text of exactly n bytes: s cut at the last character boundary at or before n, then
+// padded with spaces. Keeps rewritten spans at their byte length.
+std::string fit_bytes(std::string_view s, std::size_t n);
+
+}  // namespace elvarin::grammar::engine
+
+#endif  // ELVARIN_GRAMMAR_TOKEN_H_
