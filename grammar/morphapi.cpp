@@ -1,5 +1,7 @@
 #include "grammar/morphapi.h"
 
+#include "morph/phonet.h"
+
 #include <string>
 
 namespace elvarin::grammar::morphapi {
@@ -30,6 +32,16 @@ PatRef cached_pat(std::string_view text) {
   // Leaked on purpose: threads still running at exit may use it.
   static PatCache& cache = *std::make_unique<PatCache>(kCachedPatCapacity).release();
   return cache.get(text);
+}
+
+std::vector<std::string> select_simil_pat(std::string_view word, const Pat* pattern) {
+  const auto simil = morph::phonet::get_simil(word);
+  if (pattern == nullptr || pattern->source().empty()) return {simil.begin(), simil.end()};
+  std::vector<std::string> out;
+  for (const std::string& homophone : simil)
+    for (const std::string& morph : morph::phonet::get_morph(homophone))
+      if (pattern->search(morph)) out.push_back(homophone);
+  return out;
 }
 
 }  // namespace elvarin::grammar::morphapi

@@ -15,7 +15,9 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "grammar/pattern.h"
 
@@ -49,6 +51,10 @@ inline constexpr std::size_t kCachedPatCapacity = 1024;
 
 // The process-wide cache's Pat of that text.
 PatRef cached_pat(std::string_view text);
+
+// The homophones of `word` whose recorded morphologies match `pattern`, in table order, a
+// homophone once per matching morphology. No pattern, or one with an empty text: all of them.
+std::vector<std::string> select_simil_pat(std::string_view word, const Pat* pattern);
 
 }  // namespace elvarin::grammar::morphapi
 

@@ -56,3 +56,24 @@ TEST(MorphapiTest, ConcurrentCallersStayWithinTheBound) {
 
 }  // namespace
 }  // namespace elvarin::grammar::morphapi
+
+namespace elvarin::grammar::morphapi {
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(MorphapiTest, SelectSimilPatFiltersHomophonesByMorphology) {
+  EXPECT_EQ(select_simil_pat("a", &pattern::EMPTY_PAT.pat()), (Words{"a", "ah", "as", "ha", "à"}));
+  EXPECT_EQ(select_simil_pat("a", nullptr), (Words{"a", "ah", "as", "ha", "à"}));
+  const Pat verb(std::string(":V"));
+  EXPECT_EQ(select_simil_pat("a", &verb), (Words{"a", "as"}));
+  // One entry per matching morphology: "a" and "as" are both a noun and a verb form.
+  const Pat any_tag(std::string(":[NV]"));
+  EXPECT_EQ(select_simil_pat("a", &any_tag), (Words{"a", "a", "as", "as"}));
+  const Pat invalid(std::string("("));
+  EXPECT_TRUE(select_simil_pat("a", &invalid).empty());
+  EXPECT_TRUE(select_simil_pat("motsanshomophone", &verb).empty());
+}
+
+}  // namespace
+}  // namespace elvarin::grammar::morphapi
