@@ -74,21 +74,23 @@ std::optional<std::vector<Diagnostic>> TextDriver::analyze(std::string_view text
   const auto key_text = std::make_shared<const std::string>(scope_key(scope));
   const std::uint64_t scope_hash = siphash13(*key_text);
 
+  // Hashes are taken before locking, so the cache mutex covers look-ups only.
+  std::vector<std::optional<std::uint64_t>> hashes(paragraphs.size());
+  for (std::size_t i = 0; i < paragraphs.size(); ++i)
+    if (!is_blank(paragraphs[i].text)) hashes[i] = config_.paragraph_hash(paragraphs[i].text);
+
   std::vector<SharedFindings> results(paragraphs.size());
   std::vector<std::size_t> miss_index;
-  std::vector<std::uint64_t> miss_hash;
   std::vector<std::string_view> misses;
   {
     std::lock_guard lock(mutex_);
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+      if (!hashes[i]) continue;  // blank: neither looked up nor stored
       const std::string_view p = paragraphs[i].text;
-      if (is_blank(p)) continue;
-      const std::uint64_t h = config_.paragraph_hash(p);
-      if (auto hit = cache_.get({h, scope_hash}, p, *key_text)) {
+      if (auto hit = cache_.get({*hashes[i], scope_hash}, p, *key_text)) {
         results[i] = std::move(hit);
       } else {
         miss_index.push_back(i);
-        miss_hash.push_back(h);
         misses.push_back(p);
       }
     }
@@ -99,7 +101,7 @@ std::optional<std::vector<Diagnostic>> TextDriver::analyze(std::string_view text
     if (cancel.load(std::memory_order_relaxed)) return std::nullopt;
     std::lock_guard lock(mutex_);
     for (std::size_t k = 0; k < misses.size(); ++k) {
-      cache_.put({miss_hash[k], scope_hash}, misses[k], key_text, analysed[k]);
+      cache_.put({*hashes[miss_index[k]], scope_hash}, misses[k], key_text, analysed[k]);
       results[miss_index[k]] = std::move(analysed[k]);
     }
   }

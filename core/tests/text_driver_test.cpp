@@ -6,7 +6,6 @@
 #include <string>
 #include <thread>
 
-#include "common/utf8.h"
 #include "core/make_diag.h"
 #include "core/paragraphs.h"
 
@@ -147,7 +146,9 @@ TEST(TextDriver, OffsetsAcrossManyParagraphsOnWorkers) {
   for (const Diagnostic& d : *result) {
     EXPECT_EQ(text.substr(d.start, d.end - d.start), "é");
     // The character offsets denote the same positions as the byte offsets.
-    EXPECT_EQ(d.start_char, utf8::count_chars(std::string_view(text).substr(0, d.start)));
+    std::size_t chars = 0;
+    for (std::size_t b = 0; b < d.start; ++b) chars += (static_cast<unsigned char>(text[b]) & 0xC0) != 0x80;
+    EXPECT_EQ(d.start_char, chars);
     EXPECT_EQ(d.end_char, d.start_char + 1);
   }
 }
