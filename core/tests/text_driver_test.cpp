@@ -5,7 +5,9 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <unordered_map>
 
+#include "core/grammar_options.h"
 #include "core/make_diag.h"
 #include "core/paragraphs.h"
 
@@ -35,6 +37,16 @@ std::vector<std::string> messages(const std::optional<std::vector<Diagnostic>>& 
   std::vector<std::string> out;
   for (const auto& d : *result) out.push_back(d.message);
   return out;
+}
+
+TEST(GrammarOptionMap, DefaultsThenFixedThenCaller) {
+  using Map = std::unordered_map<std::string, bool>;
+  const Map defaults = {{"apos", true}, {"nbsp", true}, {"unit", true}, {"neg", false}, {"typo", true}, {"date", false}};
+  EXPECT_EQ(grammar_option_map(defaults, {}),
+            (Map{{"apos", false}, {"nbsp", false}, {"unit", false}, {"neg", true}, {"typo", true}, {"date", false}}));
+  EXPECT_EQ(grammar_option_map(defaults, {{"apos", true}, {"date", true}, {"neuf", false}}),
+            (Map{{"apos", true}, {"nbsp", false}, {"unit", false}, {"neg", true}, {"typo", true}, {"date", true},
+                 {"neuf", false}}));
 }
 
 TEST(SplitParagraphs, Lines) {
