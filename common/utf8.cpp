@@ -1,5 +1,8 @@
 #include "common/utf8.h"
 
+#include <bit>
+#include <cstring>
+
 namespace elvarin::utf8 {
 namespace {
 
@@ -105,9 +108,16 @@ std::string decode_lossy(std::string_view bytes) {
 }
 
 std::size_t count_chars(std::string_view text) {
-  std::size_t n = 0;
-  for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
+  // Characters = bytes that are not continuation bytes (10xxxxxx); eight bytes at a time.
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  std::size_t continuation = 0, i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, text.data() + i, 8);
+    continuation += static_cast<std::size_t>(std::popcount(w & ~(w << 1) & kHigh));
+  }
+  for (; i < text.size(); ++i) continuation += (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+  return text.size() - continuation;
 }
 
 bool is_ascii(std::string_view text) {

@@ -1,0 +1,47 @@
+#include "core/chars.h"
+
+#include <unicode/uchar.h>
+
+#include "common/utf8.h"
+#include "core/text_util.h"
+
+namespace elvarin::core {
+
+bool is_upper(char32_t c) { return (c >= 'A' && c <= 'Z') || u_isUUppercase(static_cast<UChar32>(c)); }
+
+bool is_lower(char32_t c) { return (c >= 'a' && c <= 'z') || u_isULowercase(static_cast<UChar32>(c)); }
+
+bool is_alphabetic(char32_t c) {
+  if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  return u_isUAlphabetic(static_cast<UChar32>(c));
+}
+
+bool is_alphanumeric(char32_t c) {
+  if (c < 0x80) return is_alphabetic(c) || (c >= '0' && c <= '9');
+  return is_alphabetic(c) || (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_N_MASK) != 0;
+}
+
+std::optional<char32_t> first_char(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  return utf8::decode_valid(text, 0).cp;
+}
+
+std::optional<char32_t> last_char(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  return utf8::decode_valid(text, utf8::previous_start(text, text.size())).cp;
+}
+
+bool is_one_of(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
+
+bool at_sentence_start(std::string_view before) {
+  const auto last = last_char(trim_end(before));
+  return !last || is_one_of(*last, kSentenceEndChars);
+}
+
+bool is_word_kind(spell::tokenizer::TokenKind kind) {
+  using spell::tokenizer::TokenKind;
+  return kind == TokenKind::Word || kind == TokenKind::WordAcronym || kind == TokenKind::WordElided ||
+         kind == TokenKind::WordOrdinal;
+}
+
+}  // namespace elvarin::core

@@ -1,0 +1,128 @@
+#include "core/text_driver.h"
+
+#include <memory>
+#include <span>
+#include <utility>
+
+#include "common/siphash.h"
+#include "common/utf8.h"
+#include "core/paragraphs.h"
+#include "core/text_util.h"
+
+namespace elvarin::core {
+
+namespace {
+
+std::uint64_t hash_with_end_byte(std::string bytes) {
+  bytes.push_back('\xFF');
+  return siphash13(bytes);
+}
+
+}  // namespace
+
+std::uint64_t hash_str(std::string_view text) { return hash_with_end_byte(std::string(text)); }
+
+std::string scope_key(const AnalysisScope& scope) {
+  std::string key = scope.options_text;
+  key.push_back('\xFF');
+  for (int i = 0; i < 8; ++i) key.push_back(static_cast<char>((scope.generation >> (8 * i)) & 0xFF));
+  return key;
+}
+
+TextDriver::TextDriver(Config config)
+    : config_(std::move(config)),
+      workers_(config_.workers != 0 ? config_.workers : worker_count()),
+      cache_(config_.capacity) {}
+
+void TextDriver::clear_cache() {
+  std::lock_guard lock(mutex_);
+  cache_.clear();
+}
+
+std::size_t TextDriver::cache_size() const {
+  std::lock_guard lock(mutex_);
+  return cache_.size();
+}
+
+std::uint64_t TextDriver::cache_clock() const {
+  std::lock_guard lock(mutex_);
+  return cache_.clock();
+}
+
+std::vector<SharedFindings> TextDriver::analyze_misses(const std::vector<std::string_view>& misses,
+                                                       const ParagraphAnalyzer& analyze_paragraph,
+                                                       const std::atomic<bool>& cancel) const {
+  auto one = [&](std::string_view paragraph) -> SharedFindings {
+    if (cancel.load(std::memory_order_relaxed)) return nullptr;
+    return std::make_shared<const std::vector<Diagnostic>>(analyze_paragraph(paragraph));
+  };
+  const std::span<const std::string_view> items(misses);
+  const std::size_t chunk = chunk_size(misses.size(), workers_);
+  if (chunk == 0) {
+    std::vector<SharedFindings> out;
+    out.reserve(misses.size());
+    for (std::string_view p : items) out.push_back(one(p));
+    return out;
+  }
+  return parallel_map(items, chunk, one, config_.launch);
+}
+
+std::optional<std::vector<Diagnostic>> TextDriver::analyze(std::string_view text, const AnalysisScope& scope,
+                                                           const ParagraphAnalyzer& analyze_paragraph,
+                                                           const std::atomic<bool>& cancel) {
+  const std::vector<Paragraph> paragraphs = split_paragraphs(text);
+  const auto key_text = std::make_shared<const std::string>(scope_key(scope));
+  const std::uint64_t scope_hash = siphash13(*key_text);
+
+  // Hashes are taken before locking, so the cache mutex covers look-ups only.
+  std::vector<std::optional<std::uint64_t>> hashes(paragraphs.size());
+  for (std::size_t i = 0; i < paragraphs.size(); ++i)
+    if (!is_blank(paragraphs[i].text)) hashes[i] = config_.paragraph_hash(paragraphs[i].text);
+
+  std::vector<SharedFindings> results(paragraphs.size());
+  std::vector<std::size_t> miss_index;
+  std::vector<std::string_view> misses;
+  {
+    std::lock_guard lock(mutex_);
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+      if (!hashes[i]) continue;  // blank: neither looked up nor stored
+      const std::string_view p = paragraphs[i].text;
+      if (auto hit = cache_.get({*hashes[i], scope_hash}, p, *key_text)) {
+        results[i] = std::move(hit);
+      } else {
+        miss_index.push_back(i);
+        misses.push_back(p);
+      }
+    }
+  }
+
+  if (!misses.empty()) {
+    std::vector<SharedFindings> analysed = analyze_misses(misses, analyze_paragraph, cancel);
+    if (cancel.load(std::memory_order_relaxed)) return std::nullopt;
+    std::lock_guard lock(mutex_);
+    for (std::size_t k = 0; k < misses.size(); ++k) {
+      cache_.put({*hashes[miss_index[k]], scope_hash}, misses[k], key_text, analysed[k]);
+      results[miss_index[k]] = std::move(analysed[k]);
+    }
+  }
+  if (cancel.load(std::memory_order_relaxed)) return std::nullopt;
+
+  std::vector<Diagnostic> out;
+  std::size_t chars_before = 0, counted_to = 0;
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    if (!results[i] || results[i]->empty()) continue;
+    const std::size_t offset = paragraphs[i].offset;
+    chars_before += utf8::count_chars(text.substr(counted_to, offset - counted_to));
+    counted_to = offset;
+    for (const Diagnostic& d : *results[i]) {
+      Diagnostic& copy = out.emplace_back(d);
+      copy.start += offset;
+      copy.end += offset;
+      copy.start_char += chars_before;
+      copy.end_char += chars_before;
+    }
+  }
+  return out;
+}
+
+}  // namespace elvarin::core

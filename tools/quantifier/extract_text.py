@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Extracts the French prose of unpacked Debian documentation packages as plain text.
+
+Usage: extract_text.py UNPACKED_ROOT OUT_DIR
+
+UNPACKED_ROOT is a folder into which the packages listed in fetch_sources.sh were unpacked
+(dpkg-deb -x). One text file per source is written to OUT_DIR, one paragraph per line.
+Code, commands and program output are left out: only running text is wanted.
+"""
+
+import gzip
+import html.parser
+import pathlib
+import re
+import sys
+
+# Source name → (folder under the unpacked root, file pattern, reader).
+SOURCES = {
+    "debian-handbook": ("usr/share/doc/debian-handbook/html/fr-FR", "*.html", "html"),
+    "debian-reference-fr": ("usr/share/debian-reference", "*.fr.html", "html"),
+    "developers-reference-fr": ("usr/share/developers-reference/fr", "**/*.html", "html"),
+    "maint-guide-fr": ("usr/share/doc/maint-guide-fr/html", "*.fr.html", "html"),
+    "debian-faq-fr": ("usr/share/doc/debian/FAQ/fr", "*.fr.html", "html"),
+    "gnome-user-docs": ("usr/share/help/fr", "**/*.page", "mallard"),
+    "libreoffice-help-fr": ("usr/share/libreoffice/help/fr", "**/*.html", "html"),
+    "latex2e-help-texinfo-fr": ("usr/share/doc/texlive-doc/latex/latex2e-help-texinfo-fr", "latex2e-fr.html", "html"),
+    "manpages-fr": ("usr/share/man/fr", "**/*.gz", "man"),  # with manpages-fr-dev
+}
+
+# Elements whose content is not running text.
+SKIPPED = {"pre", "code", "script", "style", "screen", "cmd", "kbd", "tt", "samp", "var",
+           "output", "sys", "app", "file", "info", "head", "title", "nav", "synopsis"}
+BLOCKS = {"p", "li", "dd", "dt", "td", "th", "h1", "h2", "h3", "h4", "h5", "h6", "div",
+          "section", "title", "desc", "item", "note", "br", "tr", "table", "blockquote"}
+
+
+class TextExtractor(html.parser.HTMLParser):
+    """Running text of HTML or Mallard XML, one block per line."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.skip = 0
+        self.lines = [[]]
+
+    def handle_starttag(self, tag, attrs):
+        tag = tag.split(":")[-1]
+        if tag in SKIPPED:
+            self.skip += 1
+        if tag in BLOCKS:
+            self.lines.append([])
+
+    def handle_startendtag(self, tag, attrs):
+        if tag.split(":")[-1] in BLOCKS:
+            self.lines.append([])
+
+    def handle_endtag(self, tag):
+        tag = tag.split(":")[-1]
+        if tag in SKIPPED and self.skip:
+            self.skip -= 1
+        if tag in BLOCKS:
+            self.lines.append([])
+
+    def handle_data(self, data):
+        if not self.skip:
+            self.lines[-1].append(data)
+
+    def text(self):
+        out = []
+        for parts in self.lines:
+            line = " ".join("".join(parts).split())
+            if line:
+                out.append(line)
+        return out
+
+
+MAN_TEXT_MACROS = {"B", "I", "BI", "IB", "BR", "RB", "IR", "RI", "SM", "SB"}
+
+
+def man_lines(source):
+    """Running text of a man page: text lines and the arguments of font macros; no-fill
+    blocks (.nf … .fi, .EX … .EE) are examples and are left out."""
+    out, para, example = [], [], False
+    for raw in source.splitlines():
+        if raw.startswith(('.\\"', "'\\\"")):
+            continue
+        if raw.startswith((".", "'")):
+            macro, _, rest = raw[1:].partition(" ")
+            if macro in {"nf", "EX"}:
+                example = True
+            elif macro in {"fi", "EE"}:
+                example = False
+            if example or macro in {"fi", "EE"}:
+                continue
+            if macro in MAN_TEXT_MACROS:
+                para.append(rest.replace('"', ""))
+                continue
+            if para:
+                out.append(" ".join(para))
+            para = []
+            continue
+        if not example:
+            para.append(raw)
+    if para:
+        out.append(" ".join(para))
+    cleaned = []
+    for line in out:
+        line = re.sub(r"\\f(\[[^]]*\]|\(..|.)", "", line)
+        line = re.sub(r"\\\((..)", lambda m: {"aq": "'", "dq": '"', "em": "—", "en": "–", "Fo": "«", "Fc": "»"}.get(m.group(1), " "), line)
+        line = re.sub(r"\\\[[^]]*\]", " ", line)
+        line = line.replace("\\-", "-").replace("\\&", "").replace("\\ ", " ").replace("\\e", "\\")
+        line = re.sub(r"\\.", "", line)
+        line = " ".join(line.split())
+        if line:
+            cleaned.append(line)
+    return cleaned
+
+
+def read_file(path, kind):
+    if kind == "man":
+        with gzip.open(path, "rt", encoding="utf-8", errors="replace") as f:
+            return man_lines(f.read())
+    parser = TextExtractor()
+    parser.feed(path.read_text(encoding="utf-8", errors="replace"))
+    parser.close()
+    return parser.text()
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    root, out_dir = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    out_dir.mkdir(parents=True, exist_ok=True)
+    for name, (folder, pattern, kind) in SOURCES.items():
+        base = root / folder
+        files = sorted(base.glob(pattern))
+        if not files:
+            print(f"{name}: no file under {base}", file=sys.stderr)
+            continue
+        lines = []
+        for path in files:
+            lines.extend(read_file(path, kind))
+        (out_dir / f"{name}.txt").write_text("\n".join(lines) + "\n", encoding="utf-8")
+        words = sum(len(line.split()) for line in lines)
+        print(f"{name}: {len(files)} files, {words} words", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
