@@ -17,7 +17,9 @@ sys.path.insert(0, str(HERE))
 
 import lexsources as src  # noqa: E402
 from lexhand import HandError, read_hand_lexicon  # noqa: E402
-from lexnominal import nominal_lines  # noqa: E402
+from lexcomplete import complete  # noqa: E402
+from lexnominal import nominal_lines, with_variants  # noqa: E402
+from lexnorm import normalize  # noqa: E402
 from lexreform import Reform  # noqa: E402
 from lextags import TagError, check_line  # noqa: E402
 from lexverbs import VerbLists, load_verbs, verb_lines  # noqa: E402
@@ -44,7 +46,7 @@ def collect(root, report):
     reform = Reform(data_dir)
     wfrench = src.read_wfrench()
     words = src.read_french_words()
-    word_lists = set(wfrench) | set(words)
+    word_lists = {normalize(w) for w in set(wfrench) | set(words)}
     lists = VerbLists(data_dir)
     verbs = load_verbs(lists, reform, word_lists, report)
     lines = {}
@@ -62,6 +64,9 @@ def collect(root, report):
         add(line, f"data/lexicon/{name}")
     for line, source in nominal_lines(data_dir, reform, verbs, word_lists, report):
         add(line, source)
+    for (form, lemma, tags, _), source in complete(list(lines), verbs, word_lists, report):
+        for line in with_variants([(form, lemma, tags)], reform, set()):
+            add(line, f"listes de mots ({source})")
     for line in lines:
         check_line(*line)
     return lines, verbs

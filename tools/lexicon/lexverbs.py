@@ -93,6 +93,7 @@ class VerbLists:
         self.intransitive_too = words("verbes-intransitifs.txt")
         self.not_transitive = words("verbes-non-transitifs.txt")
         self.inverted_1s = words("verbes-1s-inverse.txt")
+        self.invariable_pp = words("verbes-participe-invariable.txt")
         self.extra = read_table(data_dir / "verbes-ajouts.txt", 2)
         self.corrections = read_table(data_dir / "verbes-corrections.txt", 4)
 
@@ -175,11 +176,16 @@ def _template_for(word, suffixes):
     return "aim:er"
 
 
-def confirmed_share(paradigm, words):
+def confirmed(paradigm, words):
+    """A verb found in a word list is kept when its template's forms are attested there:
+    most of them, or at least three of which one is a participle or an imperfect (so that
+    a noun in -er whose stem happens to be a word, "mer" → "me", "ment", is not taken)."""
     forms = {f for (tense, _), fs in paradigm.items() if tense != ":Y" for f in fs}
-    if not forms:
-        return 0.0
-    return sum(1 for f in forms if f in words) / len(forms)
+    attested = {f for f in forms if f in words}
+    if forms and len(attested) >= _FIRST_GROUP_CONFIRM * len(forms):
+        return True
+    typical = {f for (tense, _), fs in paradigm.items() if tense in (":P", ":Q", ":Iq") for f in fs}
+    return len(attested) >= 3 and bool(attested & typical)
 
 
 def load_verbs(lists, reform, word_lists, report):
@@ -229,7 +235,7 @@ def load_verbs(lists, reform, word_lists, report):
             continue
         tpl = _template_for(name, suffixes)
         paradigm = from_verbiste(src.verbiste_conjugate(name, tpl, templates))
-        if confirmed_share(paradigm, word_lists) >= _FIRST_GROUP_CONFIRM:
+        if confirmed(paradigm, word_lists):
             verbs[name] = Verb(name, paradigm, "listes de mots (modèle verbiste)")
             found.append(name)
     report.note("listes de mots", f"{len(found)} verbes du 1er groupe confirmés par leur conjugaison")
@@ -277,7 +283,7 @@ def verb_lines(verb, reform, lists):
     inf, code = verb.infinitive, verb.code
     head = f":V{code}"
     kind = _kind(verb)
-    invariable_pp = code[3] == "_" and code[5] == "_" and code[7] != "e"
+    invariable_pp = inf in lists.invariable_pp or (code[6] == "m" and code[3] == "_")
     out = []
     participles = {}
     for (tense, person), forms in verb.paradigm.items():
