@@ -20,6 +20,7 @@ from lexhand import HandError, read_hand_lexicon  # noqa: E402
 from lexcomplete import complete  # noqa: E402
 from lexnominal import nominal_lines, with_variants  # noqa: E402
 from lexnorm import normalize  # noqa: E402
+from lexnumbers import number_lines  # noqa: E402
 from lexreform import Reform  # noqa: E402
 from lextags import TagError, check_line  # noqa: E402
 from lexverbs import VerbLists, load_verbs, verb_lines  # noqa: E402
@@ -59,9 +60,11 @@ def collect(root, report):
     for verb in verbs.values():
         for line in verb_lines(verb, reform, lists):
             add(line, verb.source)
-    hand = read_hand_lexicon(data_dir)
-    for line, name in hand:
-        add(line, f"data/lexicon/{name}")
+    for line, name in read_hand_lexicon(data_dir):
+        for out in hand_lines(line, reform):
+            add(out, f"data/lexicon/{name}")
+    for line in number_lines(data_dir):
+        add(line, "data/lexicon/nombres.txt")
     for line, source in nominal_lines(data_dir, reform, verbs, word_lists, report):
         add(line, source)
     for (form, lemma, tags, _), source in complete(list(lines), verbs, word_lists, report):
@@ -70,6 +73,19 @@ def collect(root, report):
     for line in lines:
         check_line(*line)
     return lines, verbs
+
+
+def hand_lines(line, reform):
+    """A hand line, its 1990 variants when it is a common word coded "*", and the
+    capitalised noun of a demonym adjective ("québécois" → "Québécois")."""
+    form, lemma, tags, code = line
+    if code == "*" and tags.startswith((":N", ":A", ":W", ":J")):
+        out = with_variants([(form, lemma, tags)], reform, set())
+    else:
+        out = [line]
+    if tags.startswith(":A") and "#G" in tags:
+        out += [(f[0].upper() + f[1:], lemma[0].upper() + lemma[1:], ":N" + t[2:], c) for f, _, t, c in out]
+    return out
 
 
 def render(lines):

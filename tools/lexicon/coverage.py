@@ -73,7 +73,7 @@ def corpus_rejects(path, forms):
     text = Path(path).read_text(encoding="utf-8")
     rejected = Counter()
     for token in _CORPUS_WORD.findall(text):
-        token = token.strip("-'’")
+        token = token.strip("-").lstrip("’'")
         if not token or any(c.isdigit() for c in token) or "_" in token:
             continue
         word = prepare(token)
