@@ -25,3 +25,9 @@ Aurélie Justine Mathilde Margaux Pauline Inès Manon Camille Marguerite Rose Vi
 Fatima Aïcha Yasmine Maude Myriam Mylène Roxanne Kim Alexandra Andréanne Ariane Arianne
 [:M1:e:i]
 Dominique Claude Camille Maxime Alex Sacha Morgan Charlie Andrea Noa
+[:M1:m:i]
+Brian Kevin Ryan Steven Steve Michael Mike John James Robert Donald Nelson Scott Jason
+Justin Tyler Dylan Connor Ethan Owen Jack Harry George Henry Edward
+[:M1:f:i]
+Amanda Jennifer Jessica Ashley Emily Hannah Megan Lauren Leslie Nancy Susan Karen Mary
+Elizabeth Sarah Kelly Tracy Emma Olivia Ava Sophia Isabella Mia

@@ -16,3 +16,7 @@ prérequis/ multiutilisateur multitâche hébergeur pseudocode mégapixel
 incrémentiel/incrémentielle/incrémentiels/incrémentielles multitâche/multitâche/multitâches/multitâches
 multiutilisateur/multiutilisateur/multiutilisateurs/multiutilisateurs
 attachable/attachable/attachables/attachables infonuagique/infonuagique/infonuagiques/infonuagiques
+[:A]
+karmique/karmique/karmiques/karmiques
+[:N:m]
+inœud i-nœud

@@ -20,7 +20,7 @@ sys.path.insert(0, str(HERE))
 
 import lexsources as src  # noqa: E402
 
-_CORPUS_WORD = re.compile(r"[\w’'-]+")
+_CORPUS_WORD = re.compile(r"[\w’'-]+\.?")
 
 
 def load_forms(path):
@@ -73,7 +73,9 @@ def corpus_rejects(path, forms):
     text = Path(path).read_text(encoding="utf-8")
     rejected = Counter()
     for token in _CORPUS_WORD.findall(text):
-        token = token.strip("-").lstrip("’'")
+        if token.endswith(".") and accepted(token, forms):
+            continue
+        token = token.rstrip(".").strip("-").lstrip("’'")
         if not token or any(c.isdigit() for c in token) or "_" in token:
             continue
         word = prepare(token)

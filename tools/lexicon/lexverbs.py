@@ -95,7 +95,14 @@ class VerbLists:
         self.inverted_1s = words("verbes-1s-inverse.txt")
         self.invariable_pp = words("verbes-participe-invariable.txt")
         self.extra = read_table(data_dir / "verbes-ajouts.txt", 2)
+        self._sets = (self.pronominal_only, self.reciprocal, self.pronominal_en,
+                      self.pronominal_possible, self.not_pronominal, self.impersonal, self.etre,
+                      self.etre_avoir, self.indirect, self.intransitive_too, self.not_transitive,
+                      self.inverted_1s, self.invariable_pp)
         self.corrections = read_table(data_dir / "verbes-corrections.txt", 4)
+
+    def all_words(self):
+        return set().union(*self._sets)
 
 
 def group_of(verb):
@@ -240,6 +247,9 @@ def load_verbs(lists, reform, word_lists, report):
             found.append(name)
     report.note("listes de mots", f"{len(found)} verbes du 1er groupe confirmés par leur conjugaison")
     _apply_corrections(verbs, lists)
+    unknown = sorted(w for w in lists.all_words() if w not in verbs)
+    if unknown:
+        report.note("data/lexicon/verbes-*.txt", "verbes des listes absents du lexique : " + ", ".join(unknown))
     for verb in verbs.values():
         verb.code = type_code(verb, lists, transitive)
         verb.adjectival = adjectival
