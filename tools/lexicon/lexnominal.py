@@ -143,6 +143,8 @@ def _sub(tags, sub):
 
 def nominal_lines(data_dir, reform, verbs, word_lists, report):
     genders = {normalize(k): v for k, v in src.read_genders().items()}
+    for lemma, gender in read_table(data_dir / "genres.txt", 2):
+        genders[lemma] = gender
     nouns = _groups(src.read_lefff_nouns().items())
     raw_adj = src.read_lefff_adjectives()
     adjectives = _groups((f, l) for f, (l, is_pp) in raw_adj.items()

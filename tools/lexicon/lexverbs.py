@@ -326,7 +326,8 @@ def _participle_lines(verb, head, participles, invariable_pp):
         found = []
         for form, lemma, tags in inflected(slots, verb.infinitive, "", ""):
             if which == 0:
-                adjectival[tags] = adjectival.get(tags, False) or form in verb.adjectival
+                usable = tags != ":e:i" and verb.code[0] != "0"
+                adjectival[tags] = adjectival.get(tags, False) or (usable and form in verb.adjectival)
             adj = ":A" if adjectival.get(tags, form in verb.adjectival) else ""
             found.append((form, lemma, f"{head}:Q{adj}{tags}"))
         lines.append(found)
