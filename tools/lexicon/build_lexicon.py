@@ -49,7 +49,8 @@ def collect(root, report):
     words = src.read_french_words()
     word_lists = {normalize(w) for w in set(wfrench) | set(words)}
     lists = VerbLists(data_dir)
-    verbs = load_verbs(lists, reform, word_lists, report)
+    nominal_forms = {normalize(f) for f in list(src.read_lefff_nouns()) + list(src.read_lefff_adjectives())}
+    verbs = load_verbs(lists, reform, word_lists, nominal_forms, report)
     lines = {}
 
     def add(line, source):

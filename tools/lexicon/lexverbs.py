@@ -92,13 +92,15 @@ class VerbLists:
         self.indirect = words("verbes-indirects.txt")
         self.intransitive_too = words("verbes-intransitifs.txt")
         self.not_transitive = words("verbes-non-transitifs.txt")
+        self.transitive = words("verbes-transitifs.txt")
+        self.excluded = words("verbes-exclus.txt")
         self.inverted_1s = words("verbes-1s-inverse.txt")
         self.invariable_pp = words("verbes-participe-invariable.txt")
         self.extra = read_table(data_dir / "verbes-ajouts.txt", 2)
         self._sets = (self.pronominal_only, self.reciprocal, self.pronominal_en,
                       self.pronominal_possible, self.not_pronominal, self.impersonal, self.etre,
                       self.etre_avoir, self.indirect, self.intransitive_too, self.not_transitive,
-                      self.inverted_1s, self.invariable_pp)
+                      self.inverted_1s, self.invariable_pp, self.transitive)
         self.corrections = read_table(data_dir / "verbes-corrections.txt", 4)
 
     def all_words(self):
@@ -128,7 +130,8 @@ def type_code(verb, lists, transitive):
         pro = "r" if inf in lists.reciprocal else "p"
         imp = "m" if inf in lists.impersonal else "_"
         return f"{group}____{pro}{imp}e_"
-    trans = "t" if inf in transitive and inf not in lists.not_transitive else "_"
+    listed = inf in transitive or inf in lists.transitive
+    trans = "t" if listed and inf not in lists.not_transitive else "_"
     intr = "i" if trans == "_" or inf in lists.intransitive_too else "_"
     ind = "n" if inf in lists.indirect else "_"
     if inf in lists.pronominal_en:
@@ -146,8 +149,6 @@ def type_code(verb, lists, transitive):
         aux = "ea"
     else:
         aux = "_a"
-    if ind == "n" and trans == "_" and intr == "i" and inf not in lists.intransitive_too:
-        intr = "_"
     return f"{group}_{intr}{trans}{ind}{pro}{imp}{aux}"
 
 
@@ -183,7 +184,7 @@ def _template_for(word, suffixes):
     return "aim:er"
 
 
-def confirmed(paradigm, words):
+def confirmed(paradigm, words, nominal):
     """A verb found in a word list is kept when its template's forms are attested there:
     most of them, or at least three of which one is a participle or an imperfect (so that
     a noun in -er whose stem happens to be a word, "mer" → "me", "ment", is not taken)."""
@@ -192,10 +193,10 @@ def confirmed(paradigm, words):
     if forms and len(attested) >= _FIRST_GROUP_CONFIRM * len(forms):
         return True
     typical = {f for (tense, _), fs in paradigm.items() if tense in (":P", ":Q", ":Iq") for f in fs}
-    return len(attested) >= 3 and bool(attested & typical)
+    return not nominal and len(attested) >= 3 and bool(attested & typical)
 
 
-def load_verbs(lists, reform, word_lists, report):
+def load_verbs(lists, reform, word_lists, nominal_forms, report):
     """Every verb with its paradigm and type code: infinitive → Verb."""
     lefff = src.read_lefff_verbs()
     vb_verbs, templates = src.read_verbiste()
@@ -238,11 +239,11 @@ def load_verbs(lists, reform, word_lists, report):
     candidates = sorted({w for w in word_lists if w.endswith("er") and _INFINITIVE.fullmatch(w)})
     for word in candidates:
         name = normalize(word)
-        if name in verbs or name in reformed_infinitives:
+        if name in verbs or name in reformed_infinitives or name in lists.excluded or len(name) < 5:
             continue
         tpl = _template_for(name, suffixes)
         paradigm = from_verbiste(src.verbiste_conjugate(name, tpl, templates))
-        if confirmed(paradigm, word_lists):
+        if confirmed(paradigm, word_lists, name in nominal_forms):
             verbs[name] = Verb(name, paradigm, "listes de mots (modèle verbiste)")
             found.append(name)
     report.note("listes de mots", f"{len(found)} verbes du 1er groupe confirmés par leur conjugaison")
