@@ -31,3 +31,7 @@ francophone/francophone/francophones/francophones anglophone/anglophone/anglopho
 allophone/allophone/allophones/allophones
 [:W]
 icitte asteure pantoute tantôt mettons genre toute full tiguidou
+[:N:f]
+débarbouillette épluchette sacoche camisole espadrille balayeuse bobette tuque
+[:N:m]
+suçon chandail breuvage mème abreuvoir coton-ouaté

@@ -103,13 +103,19 @@ def write_report(path, report, lines, verbs, size):
     versions = src.versions()
     out.append("## Sources")
     out.append("")
-    out.append("| source | version | lignes |")
+    out.append("| source | version | SHA-256 de l’archive npm |")
     out.append("|---|---|---|")
+    for name, version in src.NPM_PACKAGES.items():
+        out.append(f"| npm {name} | {version} | `{src.NPM_SHA256[name]}` |")
+    for name, version in versions.items():
+        out.append(f"| Debian {name} | {version} | |")
+    out.append("")
+    out.append("## Lignes par origine")
+    out.append("")
+    out.append("| origine | lignes |")
+    out.append("|---|---|")
     for name in sorted(report.lines_by_source):
-        version = src.NPM_PACKAGES.get(name, "")
-        if name == "verbiste":
-            version = versions["verbiste"]
-        out.append(f"| {name} | {version} | {report.lines_by_source[name]} |")
+        out.append(f"| {name} | {report.lines_by_source[name]} |")
     out.append("")
     out.append("## Notes d’import")
     out.append("")

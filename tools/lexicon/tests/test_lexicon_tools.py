@@ -219,32 +219,52 @@ class Normalisation(unittest.TestCase):
 
 
 class Sources(unittest.TestCase):
-    def test_broken_tarball_fails_loudly(self):
-        cache = Path(tempfile.mkdtemp())
-        data = b'{"aimer": {"P": ["aime"'
-        with tarfile.open(cache / "french-verbs-lefff-3.4.0.tgz", "w:gz") as tar:
+    def test_broken_verbiste_fails_loudly(self):
+        folder = Path(tempfile.mkdtemp())
+        (folder / "conjugation-fr.xml").write_text("<conjugation-fr><template name='aim:er'>", encoding="utf-8")
+        (folder / "verbs-fr.xml").write_text("<verbs-fr/>", encoding="utf-8")
+        old = lexsources.VERBISTE_DIR
+        lexsources.VERBISTE_DIR = folder
+        try:
+            with self.assertRaises(lexsources.SourceError) as err:
+                lexsources.read_verbiste()
+            self.assertIn("XML invalide", str(err.exception))
+        finally:
+            lexsources.VERBISTE_DIR = old
+
+    def write_tarball(self, cache, data):
+        path = cache / "french-verbs-lefff-3.4.0.tgz"
+        with tarfile.open(path, "w:gz") as tar:
             info = tarfile.TarInfo("package/dist/conjugations.json")
             info.size = len(data)
             tar.addfile(info, io.BytesIO(data))
-        old = os.environ.get("ELVARIN_NPM_CACHE")
+        return lexsources.sha256(path)
+
+    def test_broken_tarball_fails_loudly(self):
+        cache = Path(tempfile.mkdtemp())
+        old_env = os.environ.get("ELVARIN_NPM_CACHE")
+        old_sum = lexsources.NPM_SHA256["french-verbs-lefff"]
         os.environ["ELVARIN_NPM_CACHE"] = str(cache)
         try:
+            digest = self.write_tarball(cache, b'{"aimer": {"P": ["aime"')
+            with self.assertRaises(lexsources.SourceError) as err:
+                lexsources.read_lefff_verbs()
+            self.assertIn("SHA-256", str(err.exception))
+            lexsources.NPM_SHA256["french-verbs-lefff"] = digest
             with self.assertRaises(lexsources.SourceError) as err:
                 lexsources.read_lefff_verbs()
             self.assertIn("JSON invalide", str(err.exception))
-            good = json.dumps({"aimer": {"P": "aime"}}).encode()
-            with tarfile.open(cache / "french-verbs-lefff-3.4.0.tgz", "w:gz") as tar:
-                info = tarfile.TarInfo("package/dist/conjugations.json")
-                info.size = len(good)
-                tar.addfile(info, io.BytesIO(good))
-            with self.assertRaises(lexsources.SourceError):
-                lexsources.read_lefff_verbs()  # a tense that is not a list
+            digest = self.write_tarball(cache, json.dumps({"aimer": {"P": "aime"}}).encode())
+            lexsources.NPM_SHA256["french-verbs-lefff"] = digest
+            with self.assertRaises(lexsources.SourceError) as err:
+                lexsources.read_lefff_verbs()  # a tense that is not a list of forms
+            self.assertIn("liste de formes", str(err.exception))
         finally:
-            if old is None:
+            lexsources.NPM_SHA256["french-verbs-lefff"] = old_sum
+            if old_env is None:
                 del os.environ["ELVARIN_NPM_CACHE"]
             else:
-                os.environ["ELVARIN_NPM_CACHE"] = old
-
+                os.environ["ELVARIN_NPM_CACHE"] = old_env
 
 if __name__ == "__main__":
     unittest.main()
