@@ -30,3 +30,10 @@ peut-être également
 parfois jadis alias illico primo naguère sciemment volontiers
 aucunement nullement quasiment davantage guère désormais dorénavant
 ensuite auparavant entre-temps entretemps cependant également notamment tôt tard
+
+# Éléments de locutions adverbiales latines écrites en plusieurs mots (« ad hoc »,
+# « a priori », « statu quo », « ex aequo ») : chaque mot est un élément de locution.
+[:ÉW]
+ad hoc priori posteriori fortiori statu quo versa extenso grosso modo ipso facto sine die
+cetera mea culpa sui generis in vitro vivo aequo mortem honoris causa manu militari
+vitae vivendi modus ante nec ultra bis repetita placent urbi orbi

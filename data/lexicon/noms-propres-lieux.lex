@@ -17,7 +17,7 @@ Bavière Flandre Wallonie Saskatchewan Alberta Colombie-Britannique Nouvelle-Éc
 Île-du-Prince-Édouard Terre-Neuve Terre-Neuve-et-Labrador Louisiane Californie Floride
 Géorgie Virginie Caroline Pennsylvanie Arménie Moldavie Tchétchénie Ouzbékistan
 Micronésie Mélanésie Scandinavie Sibérie Laponie Acadie Nouvelle-France Gaspésie
-Mauricie Montérégie Estrie Côte-Nord Capitale-Nationale Beauce Matapédia Abitibie
+Mauricie Montérégie Estrie Côte-Nord Capitale-Nationale Beauce Matapédia
 Jamésie Haute-Côte-Nord Côte-de-Beaupré Nouvelle-Angleterre Mésopotamie Perse Gaule
 
 [:MP:m:s#P]

@@ -37,14 +37,17 @@ def complete(lines, verbs, word_lists, report):
     index = _nominal_index(lines)
     out = []
 
+    added = set()
+
     def add(form, lemma, tags, source):
-        if form not in known:
+        if (form, tags) not in added and not any(r[1] == tags[:2] for r in index.get(form, ())):
+            added.add((form, tags))
             known.add(form)
             out.append(((form, lemma, tags, "*"), source))
 
     _plurals_and_feminines(index, word_lists, add)
     _participle_adjectives(verbs, word_lists, add)
-    _new_adjectives(known, word_lists, add)
+    _new_adjectives(known, set(index), word_lists, add)
     _adverbs(known, _nominal_index(lines + [line for line, _ in out]), word_lists, add)
     counts = {}
     for _, source in out:
@@ -82,11 +85,15 @@ def _participle_adjectives(verbs, word_lists, add):
                     add(f, form, tag, "adjectifs en -ant attestés")
 
 
-def _new_adjectives(known, word_lists, add):
+def _new_adjectives(known, nominal, word_lists, add):
+    """New adjectives (and agent nouns in -er, -ier, -eur: "boucher, bouchère") whose
+    inflection is attested; a word already known only as a verb form may be one."""
     for word in sorted(word_lists):
-        if word in known or not word.isalpha() or not word.islower() or len(word) < 5:
+        if word in nominal or not word.isalpha() or not word.islower() or len(word) < 5:
             continue
-        if word.endswith(_EPICENE_ENDINGS) and word + "s" in word_lists:
+        if word in known and not word.endswith(("er", "eur")):
+            continue
+        if word not in known and word.endswith(_EPICENE_ENDINGS) and word + "s" in word_lists:
             add(word, word, ":A:e:s", "adjectifs attestés (quatre formes)")
             add(word + "s", word, ":A:e:p", "adjectifs attestés (quatre formes)")
             continue
@@ -96,11 +103,12 @@ def _new_adjectives(known, word_lists, add):
         plural = word[:-2] + "aux" if word.endswith("al") else regular_plural(word)
         forms = (word, fem, plural, fem + "s")
         if all(f in word_lists for f in forms[1:]):
-            tags = (":A:m:s", ":A:f:s", ":A:m:p", ":A:f:p")
+            cls = ":N" if word.endswith(("er", "eur")) else ":A"
+            tags = tuple(cls + t for t in (":m:s", ":f:s", ":m:p", ":f:p"))
             if plural == word:
-                forms, tags = (word, fem, fem + "s"), (":A:m:i", ":A:f:s", ":A:f:p")
+                forms, tags = (word, fem, fem + "s"), (cls + ":m:i", cls + ":f:s", cls + ":f:p")
             for f, tag in zip(forms, tags):
-                add(f, word, tag, "adjectifs attestés (quatre formes)")
+                add(f, word, tag, "adjectifs et noms attestés (quatre formes)")
 
 
 def _adverbs(known, index, word_lists, add):
