@@ -16,7 +16,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 import lexsources as src  # noqa: E402
-from lexhand import HandError, read_hand_lexicon  # noqa: E402
+from lexhand import HandError, read_hand_lexicon, read_table  # noqa: E402
 from lexcomplete import complete  # noqa: E402
 from lexnominal import nominal_lines, with_variants  # noqa: E402
 from lexnorm import normalize  # noqa: E402
@@ -38,9 +38,6 @@ class Report:
     def note(self, source, text):
         self.notes.append((source, text))
 
-    def count(self, source, n=1):
-        self.lines_by_source[source] += n
-
 
 def collect(root, report):
     data_dir = root / "data" / "lexicon"
@@ -56,7 +53,6 @@ def collect(root, report):
     def add(line, source):
         if line not in lines:
             lines[line] = source
-            report.count(source)
 
     for verb in verbs.values():
         for line in verb_lines(verb, reform, lists):
@@ -71,8 +67,13 @@ def collect(root, report):
     for (form, lemma, tags, _), source in complete(list(lines), verbs, word_lists, report):
         for line in with_variants([(form, lemma, tags)], reform, set()):
             add(line, f"listes de mots ({source})")
+    # Wrong forms of the sources and word lists ("vieils", "fols"): no noun or adjective line.
+    excluded = {tuple(pair) for pair in read_table(data_dir / "formes-exclues.txt", 2)}
+    lines = {line: source for line, source in lines.items()
+             if not (line[:2] in excluded and line[2].startswith((":N", ":A")))}
     for line in lines:
         check_line(*line)
+    report.lines_by_source = Counter(lines.values())
     return lines, verbs
 
 
