@@ -5,7 +5,9 @@ words of a corpus that the lexicon rejects, entries and file size.
 A word is accepted when its form (apostrophe made typographic, NFC) is a form of
 data/lexique-fr.tsv, or when it is capitalised or all capitals and its lower-case form is.
 
-Usage: tools/lexicon/coverage.py [--root REPO] [--misses FILE] [--corpus FILE]
+Usage: tools/lexicon/coverage.py [--root REPO] [--misses FILE] [--corpus FILE] [--readme]
+  --readme  rewrite the measured block of tools/lexicon/README.md (between the two
+            "<!-- mesures -->" marks).
 """
 
 import argparse
@@ -30,6 +32,23 @@ def load_forms(path):
             if not line.startswith("#"):
                 forms.add(line.split("\t", 1)[0])
     return forms
+
+
+def lexicon_counts(path):
+    """(lemmas, distinct tag texts with their code, verbs, lines coded C, lines coded R)."""
+    lemmas, tags, verbs = set(), set(), set()
+    codes = Counter()
+    with open(path, encoding="utf-8") as stream:
+        for line in stream:
+            if line.startswith("#"):
+                continue
+            _, lemma, tag, code = line.rstrip("\n").split("\t")
+            lemmas.add(lemma)
+            tags.add(tag + "/" + code)
+            codes[code] += 1
+            if tag.startswith(":V"):
+                verbs.add(lemma)
+    return len(lemmas), len(tags), len(verbs), codes["C"], codes["R"]
 
 
 def prepare(word):
@@ -101,29 +120,59 @@ def main():
     parser.add_argument("--root", type=Path, default=HERE.parent.parent)
     parser.add_argument("--misses", type=Path, help="write every missed word here")
     parser.add_argument("--corpus", type=Path, default=None)
+    parser.add_argument("--readme", action="store_true")
     args = parser.parse_args()
     lexicon = args.root / "data" / "lexique-fr.tsv"
     forms = load_forms(lexicon)
     lines = sum(1 for line in open(lexicon, encoding="utf-8") if not line.startswith("#"))
-    print(f"entrées : {lines} ; formes distinctes : {len(forms)} ; taille : {lexicon.stat().st_size} octets")
+    size = lexicon.stat().st_size
+    n_lemmas, n_tags, n_verbs, n_c, n_r = lexicon_counts(lexicon)
+    report = [f"| entries (lines) | {lines:,} ({len(forms):,} distinct forms, {n_lemmas:,} lemmas, "
+              f"{n_verbs:,} verbs) |",
+              f"| distinct tag texts (with their code) | {n_tags:,} |",
+              f"| lines coded \"C\" / \"R\" | {n_c:,} / {n_r:,} |",
+              f"| file size | {size:,} bytes |"]
+    print(f"entrées : {lines} ; formes distinctes : {len(forms)} ; taille : {size} octets")
     out = []
+    classes_md = []
     for name, words in (("wfrench", src.read_wfrench()), ("an-array-of-french-words", src.read_french_words())):
         total, misses = coverage(words, forms)
         share = 100.0 * (total - len(misses)) / total
         print(f"{name} : {total - len(misses)} / {total} mots acceptés = {share:.2f} %")
-        classes = Counter(miss_class(w, forms) for w in misses)
-        for cls, n in classes.most_common():
-            print(f"  manqués, {cls} : {n}")
+        report.append(f"| {name} ({total:,} distinct words) | **{share:.2f} %** accepted "
+                      f"({total - len(misses):,}; {len(misses):,} missed) |")
+        by_class = {}
+        for w in misses:
+            by_class.setdefault(miss_class(w, forms), []).append(w)
+        classes_md.append(f"Misses of {name}, by class:")
+        classes_md.append("")
+        for cls, found in sorted(by_class.items(), key=lambda kv: (-len(kv[1]), kv[0])):
+            print(f"  manqués, {cls} : {len(found)}")
+            sample = ", ".join(f"“{w}”" for w in found[:: max(1, len(found) // 6)][:6])
+            classes_md.append(f"- {cls} : {len(found)} ({sample})")
+        classes_md.append("")
         out.extend(f"{name}\t{miss_class(w, forms)}\t{w}" for w in misses)
     corpus = args.corpus or args.root.parent / "shared" / "corpus" / "technique-fr.txt"
     if corpus.is_file():
         rejected = corpus_rejects(corpus, forms)
         print(f"corpus {corpus.name} : {len(rejected)} mots distincts refusés")
+        report.append(f"| corpus {corpus.name} | {len(rejected)} distinct words rejected |")
         out.extend(f"corpus\t{n}\t{w}" for w, n in rejected.most_common())
     if args.misses:
         args.misses.write_text("\n".join(out) + "\n", encoding="utf-8")
+    if args.readme:
+        _rewrite_readme(HERE / "README.md", ["| measure | result |", "|---|---|"] + report + [""] + classes_md)
     return 0
 
+
+def _rewrite_readme(path, block):
+    mark = "<!-- mesures -->"
+    text = path.read_text(encoding="utf-8")
+    head, found, rest = text.partition(mark)
+    if not found or mark not in rest:
+        raise SystemExit(f"{path}: marques {mark} absentes")
+    _, _, tail = rest.partition(mark)
+    path.write_text(head + mark + "\n" + "\n".join(block).rstrip() + "\n" + mark + tail, encoding="utf-8")
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -46,7 +46,7 @@ class TagVocabulary(unittest.TestCase):
 
     def test_line_fields(self):
         check_line("l’", "le", ":G:D:e:s", "*")
-        for line in (("a b\t", "a", ":N:m:s", "*"), ("chat", "chat", ":N:m:s", "Z"),
+        for line in (("a b\t", "a", ":N:m:s", "*"), ("chat", "chat", ":N:m:s", "Z"), ("le mien", "=", ":G:Oi:m:s", "*"),
                      ("", "chat", ":N:m:s", "*")):
             with self.subTest(line=line):
                 with self.assertRaises(TagError):
