@@ -94,13 +94,13 @@ class VerbLists:
         self.not_transitive = words("verbes-non-transitifs.txt")
         self.transitive = words("verbes-transitifs.txt")
         self.excluded = words("verbes-exclus.txt")
-        self.inverted_1s = words("verbes-1s-inverse.txt")
+        self.inverted_1s = {inf: set(tenses.split()) for inf, tenses in read_table(data_dir / "verbes-1s-inverse.txt", 2)}
         self.invariable_pp = words("verbes-participe-invariable.txt")
         self.extra = read_table(data_dir / "verbes-ajouts.txt", 2)
         self._sets = (self.pronominal_only, self.reciprocal, self.pronominal_en,
                       self.pronominal_possible, self.not_pronominal, self.impersonal, self.etre,
                       self.etre_avoir, self.indirect, self.intransitive_too, self.not_transitive,
-                      self.inverted_1s, self.invariable_pp, self.transitive)
+                      set(self.inverted_1s), self.invariable_pp, self.transitive)
         self.corrections = read_table(data_dir / "verbes-corrections.txt", 4)
 
     def all_words(self):
@@ -312,7 +312,7 @@ def verb_lines(verb, reform, lists):
         tag = f"{head}{tense}{person}"
         coded = list(_coded([(f, inf, tag) for f in trad], [(f, inf, tag) for f in ref]))
         out.extend(coded)
-        if tense in (":Ip", ":Sp", ":Sq") and person == ":1s" and (tense == ":Ip" or inf in lists.inverted_1s):
+        if tense in (":Ip", ":Sp", ":Sq") and person == ":1s" and (tense == ":Ip" or tense in lists.inverted_1s.get(inf, ())):
             out.extend(_inverted_1s(coded, head, tense))
     if participles:
         out.extend(_participle_lines(verb, head, participles, invariable_pp))
