@@ -35,3 +35,13 @@ icitte asteure pantoute tantôt mettons genre toute full tiguidou
 débarbouillette épluchette sacoche camisole espadrille balayeuse bobette tuque
 [:N:m]
 suçon chandail breuvage mème abreuvoir coton-ouaté
+
+# Féminins des noms de métiers et de fonctions (usage québécois et recommandations de
+# l’Office québécois de la langue française).
+[:N:f]
+autrice professeure ingénieure docteure chercheure défenseure entraîneure sculptrice cheffe
+superviseure réviseure metteure assureure successeure prédécesseure
+administratrice conseillère agente soldate camionneuse plombière électricienne mécanicienne
+pompière policière factrice chauffeuse vendeuse coiffeuse rédactrice éditrice réalisatrice
+productrice animatrice journaliste présidente vice-présidente directrice sous-ministre
+mairesse préfète avocate greffière huissière
