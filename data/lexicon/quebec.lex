@@ -43,5 +43,5 @@ autrice professeure ingénieure docteure chercheure défenseure entraîneure scu
 superviseure réviseure metteure assureure successeure prédécesseure
 administratrice conseillère agente soldate camionneuse plombière électricienne mécanicienne
 pompière policière factrice chauffeuse vendeuse coiffeuse rédactrice éditrice réalisatrice
-productrice animatrice journaliste présidente vice-présidente directrice sous-ministre
+productrice animatrice présidente vice-présidente directrice
 mairesse préfète avocate greffière huissière
