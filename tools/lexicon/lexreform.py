@@ -1,5 +1,5 @@
 """The 1990 spelling rectifications, as rules that turn a traditional form into its reformed
-spelling, and the sub-dictionary codes that follow from them.
+spelling (the codes "C"/"R" that follow are set by lexverbs and lexnominal).
 
 Rule lists (exceptions, listed words, compounds) live in data/lexicon/reforme-*.txt.
 """
@@ -29,17 +29,22 @@ class Reform:
 
     # -- words of every class ------------------------------------------------------------
 
-    def common(self, form):
-        """Rules that apply to any common word: listed words, spellings, circumflex."""
+    def listed(self, form):
+        """The listed reformed word, else the form with the listed spellings replaced."""
         if form in self.words:
             return self.words[form]
         out = form
         for old, new in self.substrings.items():
             if old in out:
                 out = out.replace(old, new)
-        if out not in self.circ_kept:
-            out = out.translate(_CIRC)
         return out
+
+    def common(self, form):
+        """Rules that apply to any common word: listed words, spellings, circumflex."""
+        out = self.listed(form)
+        if form in self.words or out in self.circ_kept:
+            return out
+        return out.translate(_CIRC)
 
     # -- verbs ---------------------------------------------------------------------------
 
@@ -60,10 +65,7 @@ class Reform:
     def _verb_spelling(self, form, infinitive, tense, kind):
         if form in self.words:
             return self.words[form]
-        out = form
-        for old, new in self.substrings.items():
-            if old in out:
-                out = out.replace(old, new)
+        out = self.listed(form)
         if "céder" in kind and tense in (":If", ":K"):
             stem = infinitive[:-2]
             pos = stem.rfind("é")
@@ -95,23 +97,3 @@ class Reform:
             return None
         return singular, singular + "s"
 
-
-def classify(forms, reform):
-    """Given the source forms of one slot and a reform function, yields (form, code) for
-    every form of the slot in both spellings: "*" both, "C" traditional only, "R" reformed
-    only."""
-    source = list(dict.fromkeys(forms))
-    reformed = {f: reform(f) for f in source}
-    targets = {r for f, r in reformed.items() if r != f}
-    out = {}
-    for f in source:
-        if reformed[f] != f:
-            out[f] = "C"
-        elif f in targets:
-            out[f] = "R"
-        else:
-            out[f] = "*"
-    for f, r in reformed.items():
-        if r != f and r not in out:
-            out[r] = "R"
-    return list(out.items())
