@@ -20,7 +20,6 @@ TENSES = {
     "S": (":Sp", PERSONS), "T": (":Sq", PERSONS),
     "Y": (":E", (":2s", ":1p", ":2p")),
 }
-TENSE_ORDER = (":Y", ":P", ":Q", ":Ip", ":Iq", ":Is", ":If", ":K", ":Sp", ":Sq", ":E")
 _INFINITIVE = re.compile(r"[a-zàâäçéèêëîïôöûùüÿœæ’-]+(?:er|ir|ïr|re)")
 _FIRST_GROUP_CONFIRM = 0.6
 
