@@ -324,16 +324,15 @@ def _participle_lines(verb, head, participles, invariable_pp):
         trad, ref = participles[":m:s"]
         tag = f"{head}:Q:e:i"
         return list(_coded([(f, verb.infinitive, tag) for f in trad], [(f, verb.infinitive, tag) for f in ref]))
+    # The participle is an adjective too when the adjective list has any of its forms.
+    trad_forms = {f for trad, _ in participles.values() for f in trad}
+    adjective = verb.code[0] != "0" and bool(trad_forms & verb.adjectival)
     lines = []
-    adjectival = {}
     for which in (0, 1):
         slots = {cells[p]: v[which] for p, v in participles.items()}
         found = []
         for form, lemma, tags in inflected(slots, verb.infinitive, "", ""):
-            if which == 0:
-                usable = tags != ":e:i" and verb.code[0] != "0"
-                adjectival[tags] = adjectival.get(tags, False) or (usable and form in verb.adjectival)
-            adj = ":A" if adjectival.get(tags, form in verb.adjectival) else ""
+            adj = ":A" if adjective and tags != ":e:i" else ""
             found.append((form, lemma, f"{head}:Q{adj}{tags}"))
         lines.append(found)
     return list(_coded(lines[0], lines[1]))
