@@ -86,8 +86,13 @@ def hand_lines(line, reform):
     else:
         out = [line]
     if tags.startswith(":A") and "#G" in tags:
-        out += [(f[0].upper() + f[1:], lemma[0].upper() + lemma[1:], ":N" + t[2:], c) for f, _, t, c in out]
+        out += [(_capitalised(f), _capitalised(lemma), ":N" + t[2:], c) for f, _, t, c in out]
     return out
+
+
+def _capitalised(word):
+    """"néo-écossais" → "Néo-Écossais": every part of a demonym takes a capital."""
+    return "-".join(part[:1].upper() + part[1:] for part in word.split("-"))
 
 
 def render(lines):
