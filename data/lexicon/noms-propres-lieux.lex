@@ -31,7 +31,7 @@ Kosovo Liechtenstein Vatican Kazakhstan Kirghizistan Tadjikistan Turkménistan A
 Sri Lanka Tibet Groenland Vermont Maine Texas Nevada Colorado Oregon Michigan Wisconsin
 Minnesota Ohio Kentucky Tennessee Missouri Nebraska Kansas Dakota Montana Wyoming Idaho
 Utah Arizona Nouveau-Mexique Connecticut Massachusetts Delaware Maryland Alaska
-Saguenay Lac-Saint-Jean Saguenay–Lac-Saint-Jean Bas-Saint-Laurent Centre-du-Québec
+Saguenay Lac-Saint-Jean Saguenay–Lac-Saint-Jean Bas-Saint-Laurent Centre-du-Québec Abitibi
 Nord-du-Québec Outaouais Témiscamingue Abitibi-Témiscamingue Témiscouata Kamouraska
 Charlevoix Nunavik Pontiac Haut-Saint-Laurent Nord-Est Moyen-Orient Proche-Orient
 Maghreb Sahara Sahel Québec-Labrador Grand-Nord
