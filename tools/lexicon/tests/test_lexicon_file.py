@@ -1,0 +1,122 @@
+"""Invariants of the committed lexicon source data/lexique-fr.tsv."""
+
+import sys
+import unicodedata
+import unittest
+from collections import defaultdict
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parent.parent.parent
+sys.path.insert(0, str(HERE.parent))
+
+from lextags import check_line  # noqa: E402
+
+PERSONS = (":1s", ":2s", ":3s", ":1p", ":2p", ":3p")
+FULL_PARADIGM = ({":Y", ":P", ":Q", ":E:2s", ":E:1p", ":E:2p"}
+                 | {t + p for t in (":Ip", ":Iq", ":Is", ":If", ":K", ":Sp", ":Sq") for p in PERSONS})
+# Verbs that French grammar gives without some simple tenses (no simple past for the
+# "traire" family and "absoudre", no imperative for "pouvoir", and so on).
+DEFECTIVE = {"absoudre", "abstraire", "attraire", "autodissoudre", "braire", "choir", "dissoudre",
+             "distraire", "déchoir", "enclore", "extraire", "gésir", "paître", "pouvoir", "raire",
+             "rentraire", "soustraire", "traire", "échoir"}
+
+
+def read_lexicon():
+    raw = (ROOT / "data" / "lexique-fr.tsv").read_bytes()
+    return raw, raw.decode("utf-8").split("\n")
+
+
+class LexiconFile(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.raw, lines = read_lexicon()
+        cls.header = lines[0]
+        cls.lines = lines[1:]
+        cls.entries = [tuple(line.split("\t")) for line in cls.lines if line]
+        cls.forms = defaultdict(list)
+        for form, lemma, tags, code in cls.entries:
+            cls.forms[form].append((lemma, tags, code))
+
+    def test_layout(self):
+        self.assertTrue(self.header.startswith("# "))
+        self.assertEqual(self.lines[-1], "", "the file ends with a line feed")
+        self.assertNotIn(b"\r", self.raw)
+        body = self.lines[:-1]
+        self.assertNotIn("", body, "no blank line")
+        self.assertFalse(any(line.startswith("#") for line in body))
+        encoded = [line.encode("utf-8") for line in body]
+        self.assertEqual(encoded, sorted(set(encoded)), "sorted by bytes, without duplicates")
+
+    def test_every_line_is_valid(self):
+        for entry in self.entries:
+            self.assertEqual(len(entry), 4, entry)
+            check_line(*entry)
+            self.assertEqual(unicodedata.normalize("NFC", entry[0]), entry[0], entry)
+            self.assertNotIn("'", entry[0], "typographic apostrophe only")
+
+    def test_verbs_have_one_type_code_and_full_paradigms(self):
+        codes = defaultdict(set)
+        slots = defaultdict(set)
+        for form, lemma, tags, code in self.entries:
+            if not tags.startswith(":V"):
+                continue
+            codes[lemma].add(tags[2:11])
+            rest = tags[11:]
+            if code != "R":
+                slots[lemma].add(":Q" if rest.startswith(":Q") else rest)
+            if rest == ":Y" and code != "R":
+                self.assertEqual(form, lemma)
+        self.assertGreater(len(codes), 8000)
+        self.assertEqual([v for v, c in codes.items() if len(c) != 1], [])
+        incomplete = {v for v, s in slots.items() if ":Ip:1p" in s and FULL_PARADIGM - s}
+        self.assertEqual(incomplete, DEFECTIVE)
+        self.assertEqual(sorted(v for v, s in slots.items() if ":Y" not in s), [])
+
+    def test_known_analyses(self):
+        expected = [
+            ("avions", ("avoir", ":V0ait____a:Iq:1p", "*")),
+            ("avions", ("avion", ":N:m:p", "*")),
+            ("été", ("être", ":V0ei_____a:Q:e:i", "*")),
+            ("aimons", ("aimer", ":V1_it_q__a:Ip:1p", "*")),
+            ("allés", ("aller", ":V1_i__e_e_:Q:m:p", "*")),
+            ("méfiez", ("méfier", ":V1____p_e_:Ip:2p", "*")),
+            ("faut", ("falloir", ":V3_i___m_a:Ip:3s", "*")),
+            ("pris", ("prendre", ":V3_it_q__a:Q:A:m:i", "*")),
+            ("cèderai", ("céder", ":V1__t_q__a:If:1s", "R")),
+            ("céderai", ("céder", ":V1__t_q__a:If:1s", "C")),
+            ("connait", ("connaître", ":V3__t_q__a:Ip:3s", "R")),
+            ("maison", ("maison", ":N:f:s", "*")),
+            ("souris", ("souris", ":N:f:i", "*")),
+            ("rapides", ("rapide", ":A:e:p", "*")),
+            ("maitre", ("maître", ":N:m:s", "R")),
+            ("l’", ("le", ":G:D:e:s", "*")),
+            ("qu’", ("que", ":G:Cs", "*")),
+            ("jusqu’", ("jusque", ":G:R", "*")),
+            ("le", ("le", ":G:Oo:O3:m:s", "*")),
+            (",", (",", ":@p", "*")),
+            ("Québec", ("Québec", ":MP:e:i#C", "*")),
+            ("Québécoise", ("Québécois", ":N:f:s#G", "*")),
+            ("magasiner", ("magasiner", ":V1_it_q__a:Y", "*")),
+            ("courriels", ("courriel", ":N:m:p", "*")),
+            ("vingt-et-un", ("vingt-et-un", ":B:e:p", "R")),
+            ("XIV", ("XIV", ":B:Br:e:p", "*")),
+        ]
+        for form, analysis in expected:
+            with self.subTest(form=form, analysis=analysis):
+                self.assertIn(analysis, self.forms[form])
+
+    def test_reform_variants_pair_up(self):
+        # A form proper to the traditional spelling has a reformed counterpart of the same
+        # lemma and word class (the same tense for verbs): "céderai"/"cèderai",
+        # "aimé-je"/"aimè-je", "porte-monnaie" (:i) / "portemonnaie" (:s) and "portemonnaies".
+        codes = defaultdict(set)
+        for form, lemma, tags, code in self.entries:
+            parts = tags.split(":")
+            key = (lemma, parts[1], parts[2] if tags.startswith(":V") else "")
+            codes[key].add(code)
+        lonely = [k for k, c in codes.items() if "C" in c and "R" not in c]
+        self.assertEqual(lonely, [])
+
+if __name__ == "__main__":
+    unittest.main()
