@@ -115,100 +115,94 @@ bool embedded_is_real_lexicon() {
 TEST(SpellCheckerSuggestReal, CommonMisspellingsGetTheirCorrectionFirst) {
   if (!embedded_is_real_lexicon()) GTEST_SKIP() << "dictionnaire embarqué : lexique de développement";
   const auto sc = SpellChecker::with_dictionaries("fr", spellchecker::embedded_dictionary(SpellingVariant::All));
-  // misspelling → the expected first suggestion ("a|b": two spellings that score alike, in
-  // byte order, either being right).
+  // misspelling → its correction, expected first; two when two spellings score alike and
+  // either is right (they come in byte order).
   const struct {
-    std::string_view word, first;
+    std::string_view word;
+    std::vector<std::string_view> first;
   } cases[] = {
       // Accents left out.
-      {"eleve", "élevé|élève"},
-      {"ecole", "école"},
-      {"etre", "être"},
-      {"tres", "très"},
-      {"deja", "déjà"},
-      {"probleme", "problème"},
-      {"systeme", "système"},
-      {"reseau", "réseau"},
-      {"evenement", "évènement|événement"},
-      {"premiere", "première"},
-      {"numero", "numéro"},
-      {"memoire", "mémoire"},
-      {"telephone", "téléphone"},
-      {"fenetre", "fenêtre"},
-      {"hopital", "hôpital"},
-      {"interessant", "intéressant"},
-      {"bibliotheque", "bibliothèque"},
-      {"etait", "était"},
-      {"methode", "méthode"},
-      {"necessaire", "nécessaire"},
-      {"recu", "reçu"},
-      {"garcon", "garçon"},
-      {"lecon", "leçon"},
-      {"soeur", "sœur"},
-      {"coeur", "cœur"},
-      {"Ecole", "École"},
-      {"ECOLE", "ÉCOLE"},
+      {"eleve", {"élevé", "élève"}},
+      {"ecole", {"école"}},
+      {"etre", {"être"}},
+      {"tres", {"très"}},
+      {"deja", {"déjà"}},
+      {"probleme", {"problème"}},
+      {"systeme", {"système"}},
+      {"reseau", {"réseau"}},
+      {"evenement", {"évènement", "événement"}},
+      {"premiere", {"première"}},
+      {"numero", {"numéro"}},
+      {"memoire", {"mémoire"}},
+      {"telephone", {"téléphone"}},
+      {"fenetre", {"fenêtre"}},
+      {"hopital", {"hôpital"}},
+      {"interessant", {"intéressant"}},
+      {"bibliotheque", {"bibliothèque"}},
+      {"etait", {"était"}},
+      {"methode", {"méthode"}},
+      {"necessaire", {"nécessaire"}},
+      {"recu", {"reçu"}},
+      {"garcon", {"garçon"}},
+      {"lecon", {"leçon"}},
+      {"soeur", {"sœur"}},
+      {"coeur", {"cœur"}},
+      {"Ecole", {"École"}},
+      {"ECOLE", {"ÉCOLE"}},
       // Doubled or missing consonants.
-      {"apartement", "appartement"},
-      {"addresse", "adresse"},
-      {"courrir", "courir"},
-      {"developement", "développement"},
-      {"environement", "environnement"},
-      {"personelle", "personnelle"},
-      {"professionel", "professionnel"},
-      {"dificile", "difficile"},
-      {"aplication", "application"},
-      {"occurence", "occurrence"},
-      {"baterie", "batterie"},
-      {"litterature", "littérature"},
-      {"rapeler", "rappeler"},
-      {"tranquile", "tranquille"},
-      {"millionaire", "millionnaire"},
-      {"gouvernment", "gouvernement"},
-      {"maisonnn", "maison"},
-      {"fraper", "frapper"},
+      {"apartement", {"appartement"}},
+      {"addresse", {"adresse"}},
+      {"courrir", {"courir"}},
+      {"developement", {"développement"}},
+      {"environement", {"environnement"}},
+      {"personelle", {"personnelle"}},
+      {"professionel", {"professionnel"}},
+      {"dificile", {"difficile"}},
+      {"aplication", {"application"}},
+      {"occurence", {"occurrence"}},
+      {"baterie", {"batterie"}},
+      {"litterature", {"littérature"}},
+      {"rapeler", {"rappeler"}},
+      {"tranquile", {"tranquille"}},
+      {"millionaire", {"millionnaire"}},
+      {"gouvernment", {"gouvernement"}},
+      {"maisonnn", {"maison"}},
+      {"fraper", {"frapper"}},
       // Letters swapped.
-      {"porbleme", "problème"},
-      {"ordinatuer", "ordinateur"},
-      {"maisno", "maison"},
-      {"focntion", "fonction"},
-      {"utilsiateur", "utilisateur"},
-      {"prgoramme", "programme"},
-      {"qeulque", "quelque"},
-      {"acceuil", "accueil"},
+      {"porbleme", {"problème"}},
+      {"ordinatuer", {"ordinateur"}},
+      {"maisno", {"maison"}},
+      {"focntion", {"fonction"}},
+      {"utilsiateur", {"utilisateur"}},
+      {"prgoramme", {"programme"}},
+      {"qeulque", {"quelque"}},
+      {"acceuil", {"accueil"}},
       // Anglicised spellings.
-      {"example", "exemple"},
-      {"traffic", "trafic"},
-      {"independant", "indépendant"},
-      {"comfort", "confort"},
-      {"hazard", "hasard"},
-      {"rhythme", "rythme"},
-      {"baggage", "bagage"},
-      {"cotton", "coton"},
-      {"exercise", "exercice"},
-      {"literature", "littérature"},
-      {"marriage", "mariage"},
-      {"resource", "ressource"},
-      {"abbreviation", "abréviation"},
-      {"developper", "développer"},
+      {"example", {"exemple"}},
+      {"traffic", {"trafic"}},
+      {"independant", {"indépendant"}},
+      {"comfort", {"confort"}},
+      {"hazard", {"hasard"}},
+      {"rhythme", {"rythme"}},
+      {"baggage", {"bagage"}},
+      {"cotton", {"coton"}},
+      {"exercise", {"exercice"}},
+      {"literature", {"littérature"}},
+      {"marriage", {"mariage"}},
+      {"resource", {"ressource"}},
+      {"abbreviation", {"abréviation"}},
+      {"developper", {"développer"}},
       // Words run together, endings.
-      {"parcontre", "par contre"},
-      {"quelquepart", "quelque part"},
-      {"lontemps", "longtemps"},
-      {"chevaus", "chevaux"},
+      {"parcontre", {"par contre"}},
+      {"quelquepart", {"quelque part"}},
+      {"lontemps", {"longtemps"}},
+      {"chevaus", {"chevaux"}},
   };
   for (const auto& c : cases) {
     const Texts got = sc->suggest_flat(c.word, 5);
     ASSERT_FALSE(got.empty()) << c.word;
-    std::string_view accepted = c.first;
-    bool ok = false;
-    for (std::size_t at = 0; !ok;) {
-      const std::size_t bar = accepted.find('|', at);
-      ok = got.front() == accepted.substr(at, bar == std::string_view::npos ? bar : bar - at);
-      if (bar == std::string_view::npos) break;
-      at = bar + 1;
-    }
-    EXPECT_TRUE(ok) << c.word << " → " << got.front() << " (attendu " << c.first << ")";
+    EXPECT_TRUE(std::find(c.first.begin(), c.first.end(), got.front()) != c.first.end())
+        << c.word << " → " << got.front() << ", attendu " << c.first.front();
   }
 }
 
