@@ -18,8 +18,21 @@ std::uint32_t Ibdawg::char_code(char32_t c) const {
   return code <= info_.n_char ? code : 0;
 }
 
-WalkResult Ibdawg::walk(std::string_view word) const {
+std::optional<std::uint32_t> Ibdawg::child(std::uint32_t node, char32_t c) const {
   const std::size_t n_items = items_.size();
+  const std::uint32_t code = char_code(c);
+  if (code == 0 || node >= n_items) return std::nullopt;
+  std::size_t i = node;
+  for (;;) {
+    const std::uint32_t arc = items_[i];
+    if ((arc & arc_mask_) == code) break;
+    if ((arc & last_arc_mask_) || i + 3 >= n_items) return std::nullopt;
+    i += 2;
+  }
+  return items_[i + 1];
+}
+
+WalkResult Ibdawg::walk(std::string_view word) const {
   std::uint32_t h = 0;
   for (std::size_t pos = 0; pos < word.size();) {
     char32_t c;
@@ -33,16 +46,9 @@ WalkResult Ibdawg::walk(std::string_view word) const {
       c = d->cp;
       pos += d->len;
     }
-    const std::uint32_t code = char_code(c);
-    if (code == 0 || h >= n_items) return {false, h};
-    std::size_t i = h;
-    for (;;) {
-      const std::uint32_t arc = items_[i];
-      if ((arc & arc_mask_) == code) break;
-      if ((arc & last_arc_mask_) || i + 3 >= n_items) return {false, h};
-      i += 2;
-    }
-    h = items_[i + 1];
+    const auto next = child(h, c);
+    if (!next) return {false, h};
+    h = *next;
   }
   return {true, h};
 }

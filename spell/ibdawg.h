@@ -17,10 +17,12 @@
 #include <cstdint>
 #include <expected>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "common/json.h"
@@ -94,6 +96,8 @@ class Ibdawg {
 
   // --- Look-up ---
   WalkResult walk(std::string_view word) const;
+  // The node reached from `node` by the character arc of `c`, if it has one.
+  std::optional<std::uint32_t> child(std::uint32_t node, char32_t c) const;
   // The exact form is a word of the graph.
   bool lookup(std::string_view word) const;
   // Correctly spelled, allowing for capitalisation ("Maison", "MAISON"); digits lead to yes.
@@ -107,6 +111,18 @@ class Ibdawg {
   MorphList morph_strict(std::string_view word) const;
   // Of the normalised word, then of its lower-case and capitalised variants; duplicates kept.
   MorphList get_morph(std::string_view word) const;
+
+  // --- Suggestions (spell/suggest.cpp) ---
+  // The words of the graph closest to `word`, best first, at most `limit`, in the case of
+  // the input; an elided prefix and a pronoun suffix of a French word come back around
+  // each. `split_numbers`: a unit with a trailing exponent ("m2") is offered as "m²".
+  // Never fails; the work is bounded whatever the input.
+  std::vector<std::string> suggest(std::string_view word, std::size_t limit, bool split_numbers) const;
+  // Endings of one to three characters that complete a word from `node`, each after
+  // `prefix`; longer ones only while no shorter one is found.
+  std::vector<std::string> get_tails(std::uint32_t node, std::string_view prefix, unsigned depth) const;
+  // "m2" → ("m", "2"): letters then ASCII digits only, at least one of each.
+  static std::optional<std::pair<std::string, std::string>> split_trailing_numbers(std::string_view word);
 
  private:
   static std::uint64_t two_gram_key(char32_t a, char32_t b) {

@@ -77,6 +77,14 @@ class SpellChecker {
   // not compile: false.
   bool morph(std::string_view word, std::string_view pattern, std::string_view negative) const;
 
+  // Spelling suggestions, one list per source: the main list (for a French checker the
+  // built-in suggestions of the word when it has some, else the main graph's search,
+  // filtered by lexgraph_fr::is_valid_sugg), then the community graph's and the personal
+  // graph's, when present, of at most limit / 2 + 1 each. Built-in lists are not cut.
+  std::vector<std::vector<std::string>> suggest(std::string_view word, std::size_t limit) const;
+  // The lists of suggest() one after the other, duplicates kept.
+  std::vector<std::string> suggest_flat(std::string_view word, std::size_t limit) const;
+
   // The tokenizer for the checker's language, created on the first call and then shared.
   const tokenizer::Tokenizer& get_tokenizer() const;
 

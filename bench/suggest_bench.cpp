@@ -1,0 +1,69 @@
+// Latency of SpellChecker::suggest (limit 5) per misspelled word, on the All checker.
+//
+// The words are the first column of the file named by ELVARIN_SUGGEST_WORDS (the set that
+// bench/suggest_vs_aspell.py --dump writes), else a fixed list of common misspellings.
+// Besides the mean, the counters give the median and the 99th percentile of the time of
+// one word, over every word of every iteration.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "spell/spellchecker.h"
+
+namespace {
+
+using elvarin::spell::SpellChecker;
+using elvarin::spell::SpellingVariant;
+namespace spellchecker = elvarin::spell::spellchecker;
+
+const std::vector<std::string>& misspellings() {
+  static const std::vector<std::string> words = [] {
+    std::vector<std::string> out;
+    if (const char* path = std::getenv("ELVARIN_SUGGEST_WORDS")) {
+      std::ifstream in(path);
+      for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) out.push_back(line.substr(0, line.find('\t')));
+      }
+    }
+    if (out.empty()) {
+      out = {"eleve",      "ecole",     "apartement", "addresse",  "courrir",    "language",  "connection",
+             "fraper",     "chevaus",   "lontemps",   "parcontre", "quelquepart", "maisonnn", "ortografe",
+             "reseau",     "systeme",   "fichiers.",  "utilisateru", "comande", "parametre", "developement",
+             "enviroment", "bibliotheque", "prgramme", "repertoire", "acceuil",  "definiton", "intérressant"};
+    }
+    return out;
+  }();
+  return words;
+}
+
+double percentile(std::vector<double>& v, double p) {
+  const auto k = static_cast<std::size_t>(p / 100.0 * static_cast<double>(v.size() - 1) + 0.5);
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+  return v[k];
+}
+
+void BM_SuggestMisspelled(benchmark::State& state) {
+  const auto checker = SpellChecker::with_dictionaries("fr", spellchecker::embedded_dictionary(SpellingVariant::All));
+  const auto& words = misspellings();
+  checker->suggest("chauffer", 5);  // builds the lexicographer's patterns
+  std::vector<double> ms;
+  for (auto _ : state) {
+    for (const std::string& w : words) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(checker->suggest(w, 5));
+      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * words.size()));
+  state.counters["words"] = static_cast<double>(words.size());
+  state.counters["median_ms"] = percentile(ms, 50);
+  state.counters["p99_ms"] = percentile(ms, 99);
+}
+BENCHMARK(BM_SuggestMisspelled)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,73 @@
+// Spelling suggestions of a SpellChecker: built-in suggestions, then the graph searches.
+#include <optional>
+
+#include "common/utf8.h"
+#include "spell/lexgraph_fr.h"
+#include "spell/pystr.h"
+#include "spell/spellchecker.h"
+
+namespace elvarin::spell {
+namespace {
+
+using Transform = std::string (*)(std::string_view);
+
+std::string as_is(std::string_view s) { return std::string(s); }
+
+// The pieces of a "|"-joined list, each through `transform`.
+std::vector<std::string> split_defaults(std::string_view joined, Transform transform) {
+  std::vector<std::string> out;
+  for (;;) {
+    const std::size_t bar = joined.find('|');
+    out.push_back(transform(joined.substr(0, bar)));
+    if (bar == std::string_view::npos) return out;
+    joined.remove_prefix(bar + 1);
+  }
+}
+
+// The built-in suggestions of the word as typed, else of its lower-case form for a word
+// in title case or in capitals, in that case.
+std::optional<std::vector<std::string>> default_suggestions(std::string_view word) {
+  if (const auto d = lexgraph_fr::get_default_sugg(word)) return split_defaults(*d, as_is);
+  const bool title = pystr::istitle(word);
+  if (!title && !pystr::isupper(word)) return std::nullopt;
+  const auto d = lexgraph_fr::get_default_sugg(pystr::lower(word));
+  if (!d) return std::nullopt;
+  return split_defaults(*d, title ? Transform(pystr::upper_first) : Transform(pystr::upper));
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> SpellChecker::suggest(std::string_view word, std::size_t limit) const {
+  const std::string repaired = utf8::is_valid(word) ? std::string() : utf8::decode_lossy(word);
+  const std::string_view w = repaired.empty() ? word : std::string_view(repaired);
+
+  std::vector<std::vector<std::string>> lists;
+  if (!is_french_) {
+    lists.push_back(main_->suggest(w, limit, true));
+  } else if (auto defaults = default_suggestions(w)) {
+    lists.push_back(std::move(*defaults));
+  } else {
+    const lexgraph_fr::MorphTest has_morph = [this](std::string_view m, std::string_view pattern) {
+      return morph(m, pattern, "");
+    };
+    std::vector<std::string> kept;
+    for (std::string& s : main_->suggest(w, limit, true)) {
+      if (lexgraph_fr::is_valid_sugg(s, has_morph)) kept.push_back(std::move(s));
+    }
+    lists.push_back(std::move(kept));
+  }
+  const std::size_t side_limit = limit / 2 + 1;
+  if (community_) lists.push_back(community_->suggest(w, side_limit, false));
+  if (personal_) lists.push_back(personal_->suggest(w, side_limit, false));
+  return lists;
+}
+
+std::vector<std::string> SpellChecker::suggest_flat(std::string_view word, std::size_t limit) const {
+  std::vector<std::string> flat;
+  for (std::vector<std::string>& list : suggest(word, limit)) {
+    flat.insert(flat.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+  }
+  return flat;
+}
+
+}  // namespace elvarin::spell

@@ -1,0 +1,60 @@
+// The candidates of one suggestion search and their scores.
+//
+// Every candidate is offered once; one close enough to the best sift4 distance met so far
+// is scored with the weighted edit distance (lower is better). The search reads
+// dist_limit(), which only ever falls: to the best sift4 distance + 1, and to -1 (stop)
+// once more than 6 × max_sugg candidates are scored. Lives for one call; not shared.
+#ifndef ELVARIN_SPELL_SUGG_RESULT_H_
+#define ELVARIN_SPELL_SUGG_RESULT_H_
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "spell/text_hash.h"
+
+namespace elvarin::spell {
+
+class SuggResult {
+ public:
+  // `word`: the word searched for, valid UTF-8. A negative `dist_limit` takes the default,
+  // its character count / 3 + 1.
+  SuggResult(std::string_view word, std::size_t max_sugg, std::int64_t dist_limit = -1);
+
+  // Records and, when close enough, scores a candidate (valid UTF-8).
+  void add_sugg(std::string_view candidate);
+
+  // The best max_sugg candidates by score, then byte order, in the input's case: all in
+  // capitals for a word in capitals, capitalised for a capitalised word; duplicates that
+  // the case change makes are dropped.
+  std::vector<std::string> get_suggestions() const;
+
+  const std::string& word() const { return word_; }
+  const std::u32string& word_chars() const { return word_chars_; }
+  const std::string& word_lower() const { return word_lower_; }
+  std::int64_t dist_limit() const { return dist_limit_; }
+  std::int64_t min_dist() const { return min_dist_; }
+  // The score of a candidate, when it was scored.
+  std::optional<double> score(std::string_view candidate) const;
+  std::size_t scored_count() const { return scored_.size(); }
+
+ private:
+  std::string word_;
+  std::u32string word_chars_;
+  std::string word_lower_;
+  std::u32string simplified_chars_;
+  std::unordered_set<std::string, TextHash, std::equal_to<>> seen_;
+  std::unordered_map<std::string, double, TextHash, std::equal_to<>> scored_;
+  std::int64_t dist_limit_;
+  std::int64_t min_dist_ = 1000;
+  std::size_t max_sugg_;
+  std::size_t max_scored_;
+};
+
+}  // namespace elvarin::spell
+
+#endif  // ELVARIN_SPELL_SUGG_RESULT_H_

@@ -1,0 +1,340 @@
+// The suggestion search: a bounded depth-first walk of the word graph along the letters of
+// the input. Look-alike characters and common French spellings cost nothing; true edits
+// (transposition, deletion, substitution, insertion) each draw on a budget set by the
+// word's length and on a distance limit that falls as close candidates are found.
+#include <algorithm>
+#include <array>
+
+#include "common/utf8.h"
+#include "spell/char_player.h"
+#include "spell/chars.h"
+#include "spell/ibdawg.h"
+#include "spell/lexgraph_fr.h"
+#include "spell/pystr.h"
+#include "spell/str_transform.h"
+#include "spell/sugg_result.h"
+#include "spell/word_classes.h"
+
+namespace elvarin::spell {
+namespace {
+
+constexpr std::string_view kApostrophe = "’";
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+// Tails are looked for this deep below a final node: one to three characters.
+constexpr unsigned kTailDepth = 2;
+// Bounds on the work of one call whatever the input. The longest word of the lexicons is
+// under 40 characters, so a longer stem can only be split into words; past this length
+// nothing useful is found and the scoring would grow with the length.
+constexpr std::size_t kMaxStemChars = 64;
+// Steps of one search pass: real misspellings stay below half of it; a hostile input
+// stops there instead of exploring the graph combinatorially.
+constexpr std::uint64_t kMaxStepsPerPass = 300'000;
+// Nested steps: a path descends at most one arc per input character plus free rewrites,
+// far below this; it bounds the stack.
+constexpr std::uint32_t kMaxDepth = 256;
+
+// The edits one pass may still spend.
+struct SuggBudget {
+  std::uint32_t transpositions = 0, deletions = 0, substitutions = 0, insertions = 0;
+};
+
+// Words that elide before a vowel ("jusqu" in "jusqu’a").
+bool is_elided_word(std::string_view lowered) {
+  static constexpr std::array<std::string_view, 14> kElided = {
+      "c", "d", "j", "l", "m", "n", "s", "t", "qu", "jusqu", "lorsqu", "puisqu", "quoiqu", "quelqu"};
+  return std::find(kElided.begin(), kElided.end(), lowered) != kElided.end();
+}
+
+bool is_vowel(char32_t c) {
+  static constexpr std::u32string_view kVowels =
+      U"AEIOUYaeiouyÀÁÂÄÆÈÉÊËÌÍÎÏÒÓÔÖÙÚÛÜÝàáâäæèéêëìíîïòóôöùúûüýÿĀāĒēĪīŌōŒœŪūŶŷŸȲȳỲỳ";
+  return kVowels.find(c) != std::u32string_view::npos;
+}
+
+// A one-letter side of a split must be "a", "à" or "y".
+bool is_in_aay(std::string_view s) { return std::string_view("aày").find(s) != std::string_view::npos; }
+
+std::optional<char32_t> at(std::u32string_view s, std::size_t i) {
+  if (i < s.size()) return s[i];
+  return std::nullopt;
+}
+
+std::u32string concat(std::u32string_view a, std::u32string_view b) {
+  std::u32string out;
+  out.reserve(a.size() + b.size());
+  out.append(a).append(b);
+  return out;
+}
+
+// One pass of the search over one graph, writing into the call's result.
+class Search {
+ public:
+  Search(const Ibdawg& graph, SuggResult& result) : g_(graph), result_(result) {
+    new_word_.reserve(result.word_chars().size() + 8);
+  }
+
+  void run(std::u32string_view word, SuggBudget budget) {
+    new_word_.clear();
+    steps_ = 0;
+    rec(word, budget, 0, 0, false);
+  }
+
+ private:
+  struct Arc {
+    char32_t c;
+    std::uint32_t target;
+  };
+
+  // The character arcs of `node`, in stored order; none for an address outside the graph.
+  template <class F>
+  void for_each_arc(std::uint32_t node, F&& f) const {
+    const auto items = g_.items();
+    const auto& chars = g_.chars_by_code();
+    const std::uint32_t n_char = g_.info().n_char;
+    for (std::size_t i = node; i + 1 < items.size(); i += 2) {
+      const std::uint32_t arc = items[i];
+      const std::uint32_t value = arc & g_.arc_mask();
+      if (value >= 1 && value <= n_char && value < chars.size() && items[i + 1] < items.size()) {
+        f(Arc{chars[value], items[i + 1]});
+      }
+      if (arc & g_.last_arc_mask()) break;
+    }
+  }
+
+  bool is_final(std::uint32_t node) const { return node < g_.items().size() && g_.is_final(node); }
+
+  bool allowed(std::optional<char32_t> x, std::optional<char32_t> y) const {
+    return !x || !y || g_.two_gram_count() == 0 || g_.has_two_gram(*x, *y);
+  }
+
+  void offer(std::string_view candidate) { result_.add_sugg(candidate); }
+
+  // Ibdawg::is_valid of the characters. A word that begins with neither a capital nor a
+  // digit is valid only as it stands, which a walk settles without building its text.
+  bool is_valid(std::u32string_view word) const {
+    if (word.empty()) return true;
+    if (pystr::char_isupper(word.front()) || pystr::char_isdigit(word.front())) return g_.is_valid(from_chars(word));
+    std::uint32_t node = 0;
+    for (char32_t c : word) {
+      const auto next = g_.child(node, c);
+      if (!next) return false;
+      node = *next;
+    }
+    return is_final(node);
+  }
+
+  // At a final node with input left: the input may be two words run together, or an
+  // elided word glued to the next ("jusqua" → "jusqu’a").
+  void try_split(std::u32string_view word) {
+    const std::string typed = from_chars(new_word_);
+    const std::string lowered = pystr::lower(typed);
+    if (!result_.word_lower().starts_with(lowered)) return;
+    if (!is_valid(word)) return;
+    const std::string rest = from_chars(word);
+    if (g_.is_french() && is_elided_word(lowered) && is_vowel(word.front())) {
+      offer(typed + std::string(kApostrophe) + rest);
+    }
+    if ((word.size() != 1 && new_word_.size() > 1) || is_in_aay(typed) || is_in_aay(rest)) {
+      offer(typed + " " + rest);
+    }
+  }
+
+  void offer_with_tails(std::uint32_t node) {
+    const std::string typed = from_chars(new_word_);
+    offer(typed);
+    for (const std::string& tail : g_.get_tails(node, "", kTailDepth)) offer(typed + tail);
+  }
+
+  void descend(char32_t c, std::u32string_view word, SuggBudget budget, std::int64_t dist, std::uint32_t node,
+               bool just_edited) {
+    new_word_.push_back(c);
+    rec(word, budget, dist, node, just_edited);
+    new_word_.pop_back();
+  }
+
+  void rec(std::u32string_view word, SuggBudget budget, std::int64_t dist, std::uint32_t node, bool just_edited) {
+    if (++steps_ > kMaxStepsPerPass || depth_ >= kMaxDepth) return;
+    ++depth_;
+    step(word, budget, dist, node, just_edited);
+    --depth_;
+  }
+
+  void step(std::u32string_view word, SuggBudget budget, std::int64_t dist, std::uint32_t node, bool just_edited) {
+    if (is_final(node)) {
+      if (word.empty()) {
+        offer_with_tails(node);
+        return;
+      }
+      if (new_word_.size() + word.size() == result_.word_chars().size()) try_split(word);
+    }
+    if (dist > result_.dist_limit()) return;
+
+    const std::optional<char32_t> cur = at(word, 0), next = at(word, 1);
+    const std::optional<std::u32string_view> alike = cur ? char_player_data::d1to1(*cur) : std::nullopt;
+    auto is_similar = [&](char32_t c) {
+      if (!cur) return false;
+      return alike ? alike->find(c) != std::u32string_view::npos : c == *cur;
+    };
+    const std::u32string_view after_first = word.empty() ? word : word.substr(1);
+
+    for_each_arc(node, [&](Arc a) {
+      if (is_similar(a.c)) descend(a.c, after_first, budget, dist, a.target, false);
+    });
+    if (!just_edited) {
+      for_each_arc(node, [&](Arc a) {
+        if (is_similar(a.c)) return;
+        if (budget.substitutions > 0 && allowed(a.c, next)) {
+          SuggBudget b = budget;
+          --b.substitutions;
+          descend(a.c, after_first, b, dist + 1, a.target, true);
+        }
+        if (budget.insertions > 0) {
+          SuggBudget b = budget;
+          --b.insertions;
+          descend(a.c, word, b, dist + 1, a.target, true);
+        }
+      });
+    }
+    if (just_edited) return;
+
+    const std::optional<char32_t> last = new_word_.empty() ? std::nullopt : std::optional(new_word_.back());
+    if (word.size() >= 2) {
+      if (*cur == *next) {
+        rec(after_first, budget, dist, node, false);
+      } else {
+        if (budget.transpositions > 0 && allowed(last, next) && allowed(next, cur)) {
+          SuggBudget b = budget;
+          --b.transpositions;
+          std::u32string swapped(word);
+          std::swap(swapped[0], swapped[1]);
+          rec(swapped, b, dist + 1, node, true);
+        }
+        if (budget.deletions > 0 && allowed(last, next)) {
+          SuggBudget b = budget;
+          --b.deletions;
+          rec(after_first, b, dist + 1, node, true);
+        }
+      }
+      for (std::u32string_view r : char_player::get_1tox_replacement(last, *cur, next)) {
+        rec(concat(r, after_first), budget, dist, node, true);
+      }
+      for (std::u32string_view r : char_player_data::d2tox(word.substr(0, 2))) {
+        rec(concat(r, word.substr(2)), budget, dist, node, true);
+      }
+    }
+    if (word.size() == 1) {
+      // The last input character may be dropped, or stand for a longer ending.
+      rec(std::u32string_view(), budget, dist, node, true);
+      for (std::u32string_view r : char_player_data::d_final1(word[0])) rec(r, budget, dist, node, true);
+    }
+    if (word.size() == 2) {
+      for (std::u32string_view r : char_player_data::d_final2(word)) rec(r, budget, dist, node, true);
+    }
+  }
+
+  const Ibdawg& g_;
+  SuggResult& result_;
+  std::u32string new_word_;
+  std::uint64_t steps_ = 0;
+  std::uint32_t depth_ = 0;
+};
+
+// The edit allowance of the second pass for a stem of `n` characters.
+SuggBudget second_pass_budget(std::int64_t n) {
+  auto at_least_one = [](std::int64_t v) { return static_cast<std::uint32_t>(std::max<std::int64_t>(v, 1)); };
+  // Below 5 characters (n − 5) / 4 is negative, so one substitution.
+  const std::int64_t sub = n >= 5 ? (n - 5) / 4 : 0;
+  return {at_least_one(n / 3), static_cast<std::uint32_t>(n / 5), at_least_one(sub), at_least_one(n / 4)};
+}
+
+// "m2" → "m", U+00A0, "²": a unit with its exponent.
+void offer_unit_exponent(SuggResult& result, std::string_view w) {
+  auto r = Ibdawg::split_trailing_numbers(w);
+  if (!r && w.ends_with('\n')) r = Ibdawg::split_trailing_numbers(w.substr(0, w.size() - 1));
+  if (!r) return;
+  const auto [letters, digits] = *r;
+  const std::size_t last = utf8::previous_start(letters, letters.size());
+  if (!pystr::char_isalpha(utf8::decode_valid(letters, last).cp)) return;
+  result.add_sugg(letters + std::string(kNoBreakSpace) + str_transform::numbers_to_exponent(digits));
+}
+
+// Two valid words joined by an apostrophe ("c’est’a"), or an apostrophe before a word.
+void offer_apostrophe_split(const Ibdawg& graph, SuggResult& result, std::string_view w) {
+  const std::size_t pos = w.find(kApostrophe);
+  if (pos == std::string_view::npos) return;
+  const std::string_view left = w.substr(0, pos), right = w.substr(pos + kApostrophe.size());
+  if (graph.is_valid(left) && graph.is_valid(right)) result.add_sugg(std::string(left) + " " + std::string(right));
+}
+
+}  // namespace
+
+std::vector<std::string> Ibdawg::suggest(std::string_view word, std::size_t limit, bool split_numbers) const {
+  std::string input = utf8::is_valid(word) ? std::string(word) : utf8::decode_lossy(word);
+  while (input.ends_with('.')) input.pop_back();
+  const std::string normalised = str_transform::spelling_normalization(input);
+  lexgraph_fr::Split parts;
+  if (is_french_) {
+    parts = lexgraph_fr::split(normalised);
+  } else {
+    parts.stem = normalised;
+  }
+  const std::string& stem = parts.stem;
+  if (utf8::count_chars(stem) > kMaxStemChars) return {};
+
+  SuggResult result(stem, limit, -1);
+  const std::string w = str_transform::clean_word(stem);
+  if (split_numbers) offer_unit_exponent(result, w);
+  offer_apostrophe_split(*this, result, w);
+
+  const std::u32string chars = to_chars(w);
+  Search search(*this, result);
+  search.run(chars, SuggBudget{});
+  search.run(chars, second_pass_budget(static_cast<std::int64_t>(utf8::count_chars(stem))));
+
+  std::vector<std::string> out = result.get_suggestions();
+  if (!parts.prefix.empty() || !parts.suffix.empty()) {
+    for (std::string& s : out) s = parts.prefix + s + parts.suffix;
+  }
+  return out;
+}
+
+std::vector<std::string> Ibdawg::get_tails(std::uint32_t node, std::string_view prefix, unsigned depth) const {
+  std::vector<std::string> tails;
+  auto add = [&tails](std::string s) {
+    if (std::find(tails.begin(), tails.end(), s) == tails.end()) tails.push_back(std::move(s));
+  };
+  for (std::size_t i = node; i + 1 < items_.size(); i += 2) {
+    const std::uint32_t arc = items_[i];
+    const std::uint32_t value = arc & arc_mask_;
+    const std::uint32_t target = items_[i + 1];
+    if (value >= 1 && value <= info_.n_char && value < chars_by_code_.size() && target < items_.size()) {
+      std::string s(prefix);
+      utf8::append(s, chars_by_code_[value]);
+      if (is_final(target)) add(s);
+      if (depth > 0 && tails.empty()) {
+        for (std::string& t : get_tails(target, s, depth - 1)) add(std::move(t));
+      }
+    }
+    if (arc & last_arc_mask_) break;
+  }
+  return tails;
+}
+
+std::optional<std::pair<std::string, std::string>> Ibdawg::split_trailing_numbers(std::string_view word) {
+  if (!utf8::is_valid(word)) return std::nullopt;
+  std::size_t first = std::string_view::npos;
+  for (std::size_t i = 0; i < word.size();) {
+    const auto [c, len] = utf8::decode_valid(word, i);
+    if ((c >= U'0' && c <= U'9') || word_classes::is_digit(c)) {
+      first = i;
+      break;
+    }
+    i += len;
+  }
+  if (first == std::string_view::npos || first == 0) return std::nullopt;
+  const std::string_view digits = word.substr(first);
+  if (!std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) return std::nullopt;
+  return std::pair{std::string(word.substr(0, first)), std::string(digits)};
+}
+
+}  // namespace elvarin::spell

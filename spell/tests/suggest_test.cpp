@@ -1,0 +1,219 @@
+// The suggestion search: scoring and ranking (SuggResult), then Ibdawg::suggest on the
+// development lexicon and on a few words of its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/utf8.h"
+#include "spell/ibdawg.h"
+#include "spell/sugg_result.h"
+#include "spell/tests/dictionary_fixture.h"
+
+namespace elvarin::spell {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const Ibdawg& dev() { return *testing::dev_graph(SpellingVariant::All); }
+
+// abcde, aime, aimè, avion, d, j, mot.
+const Ibdawg& few_words() {
+  static const auto graph = [] {
+    auto g = Ibdawg::from_eldawg(testing::read_file(ELVARIN_TEST_SUGGEST_DICT));
+    if (!g) throw std::runtime_error(g.error().debug());
+    return *g;
+  }();
+  return *graph;
+}
+
+bool contains(const Texts& list, std::string_view s) { return std::find(list.begin(), list.end(), s) != list.end(); }
+
+std::uint32_t node_of(const Ibdawg& g, std::string_view prefix) {
+  const WalkResult r = g.walk(prefix);
+  EXPECT_TRUE(r.found) << prefix;
+  return r.address;
+}
+
+TEST(SuggResult, DefaultDistanceLimitCountsCharacters) {
+  EXPECT_EQ(SuggResult("chevaus", 5).dist_limit(), 3);
+  EXPECT_EQ(SuggResult("été", 5).dist_limit(), 2);  // 3 characters, 5 bytes
+  EXPECT_EQ(SuggResult("", 5).dist_limit(), 1);
+  EXPECT_EQ(SuggResult("chevaus", 5, 0).dist_limit(), 0);
+  EXPECT_EQ(SuggResult("chevaus", 5).min_dist(), 1000);
+}
+
+TEST(SuggResult, CloseCandidatesAreScoredAndTightenTheLimit) {
+  SuggResult r("chevaus", 5);
+  r.add_sugg("chevaux");  // "s" for "x" on the simplified forms "chevos" / "chevox"
+  EXPECT_EQ(r.min_dist(), 1);
+  EXPECT_EQ(r.dist_limit(), 2);
+  EXPECT_DOUBLE_EQ(r.score("chevaux").value(), 0.5);
+  r.add_sugg("maison");  // far: seen, not scored
+  EXPECT_FALSE(r.score("maison").has_value());
+  r.add_sugg("chevaus");  // the simplified forms agree: distance 0
+  EXPECT_DOUBLE_EQ(r.score("chevaus").value(), 0.0);
+  EXPECT_EQ(r.dist_limit(), 1);
+  r.add_sugg("chevaux");  // offered again: nothing changes
+  EXPECT_EQ(r.scored_count(), 2u);
+  EXPECT_EQ(r.get_suggestions(), (Texts{"chevaus", "chevaux"}));
+}
+
+TEST(SuggResult, TwoWordsCostOneMore) {
+  SuggResult r("parcontre", 5);
+  r.add_sugg("par contre");
+  r.add_sugg("parc notre");
+  EXPECT_DOUBLE_EQ(r.score("par contre").value(), 2.0);
+  EXPECT_DOUBLE_EQ(r.score("parc notre").value(), 3.0);
+}
+
+TEST(SuggResult, EqualScoresComeInByteOrder) {
+  SuggResult r("ortografe", 5);
+  r.add_sugg("orthographe");
+  r.add_sugg("autographe");
+  EXPECT_EQ(r.score("orthographe"), r.score("autographe"));
+  EXPECT_EQ(r.get_suggestions(), (Texts{"autographe", "orthographe"}));
+}
+
+TEST(SuggResult, CaseOfTheInputIsRestored) {
+  SuggResult title("Chevaus", 5);
+  for (auto s : {"chevaux", "Chevaux", "chevau"}) title.add_sugg(s);
+  // "Chevaux" and "chevaux" collapse into one; the first stays.
+  EXPECT_EQ(title.get_suggestions(), (Texts{"Chevaux", "Chevau"}));
+  SuggResult caps("CHEVAUS", 5);
+  for (auto s : {"chevaux", "chevau"}) caps.add_sugg(s);
+  EXPECT_EQ(caps.get_suggestions(), (Texts{"CHEVAUX", "CHEVAU"}));
+  SuggResult lower("chevaus", 5);
+  lower.add_sugg("Chevaux");
+  EXPECT_EQ(lower.get_suggestions(), Texts{"Chevaux"});
+}
+
+TEST(SuggResult, StopsOnceSixTimesTheLimitAreScored) {
+  SuggResult r("chat", 1);
+  for (auto s : {"chat", "chats", "chas", "char", "chut", "chaut"}) r.add_sugg(s);
+  EXPECT_EQ(r.scored_count(), 6u);
+  EXPECT_GE(r.dist_limit(), 0);
+  r.add_sugg("chah");
+  EXPECT_EQ(r.dist_limit(), -1);
+  EXPECT_EQ(r.get_suggestions(), Texts{"chat"});
+
+  SuggResult none("chat", 0);
+  none.add_sugg("chats");
+  EXPECT_EQ(none.dist_limit(), -1);
+  EXPECT_TRUE(none.get_suggestions().empty());
+}
+
+TEST(Suggest, FindsTheCloseWordInTheCaseOfTheInput) {
+  const struct {
+    std::string_view word, first;
+  } cases[] = {
+      {"chevaus", "chevaux"},    {"Chevaus", "Chevaux"},     {"CHEVAUS", "CHEVAUX"},
+      {"chevaus...", "chevaux"}, {"maisonnn", "maison"},     {"imprimente", "imprimante"},
+      {"ordinnateur", "ordinateur"}, {"helas", "hélas"},     {"nenufar", "nénufar"},
+      {"finnir", "finir"},       {"reseau", "réseau"},       {"chatt", "chat"},
+  };
+  for (const auto& c : cases) {
+    const Texts got = dev().suggest(c.word, 5, true);
+    ASSERT_FALSE(got.empty()) << c.word;
+    EXPECT_EQ(got.front(), c.first) << c.word;
+    EXPECT_LE(got.size(), 5u);
+    EXPECT_EQ(std::set<std::string>(got.begin(), got.end()).size(), got.size()) << c.word;
+  }
+}
+
+TEST(Suggest, LimitBoundsTheList) {
+  EXPECT_TRUE(dev().suggest("aimmer", 0, true).empty());
+  EXPECT_EQ(dev().suggest("aimmer", 1, true), Texts{"aimer"});
+  EXPECT_EQ(dev().suggest("aimmer", 3, true).size(), 3u);
+}
+
+TEST(Suggest, ElidedPrefixAndPronounSuffixComeBack) {
+  for (std::string_view word : {"l’homes", "l'homes"}) {
+    const Texts got = dev().suggest(word, 5, true);
+    EXPECT_TRUE(contains(got, "l’homme")) << word;
+    for (const std::string& s : got) EXPECT_TRUE(s.starts_with("l’")) << s;
+  }
+  const Texts got = dev().suggest("chantee-le", 5, true);
+  EXPECT_TRUE(contains(got, "chantée-le"));
+  for (const std::string& s : got) EXPECT_TRUE(s.ends_with("-le")) << s;
+}
+
+TEST(Suggest, UnitExponentOnlyWhenAsked) {
+  const std::string unit = "m\u00A0²";
+  EXPECT_TRUE(contains(dev().suggest("m2", 5, true), unit));
+  EXPECT_FALSE(contains(dev().suggest("m2", 5, false), unit));
+  EXPECT_FALSE(contains(dev().suggest("2m", 5, true), "2\u00A0m"));
+  EXPECT_TRUE(contains(dev().suggest("kg2", 5, true), "kg\u00A0²"));
+}
+
+TEST(Suggest, WordsRunTogetherAroundAnApostrophe) {
+  EXPECT_TRUE(contains(dev().suggest("maison’avec", 5, true), "maison avec"));
+  EXPECT_TRUE(contains(dev().suggest("maison'avec", 5, true), "maison avec"));
+  // The empty left side counts as valid.
+  EXPECT_TRUE(contains(dev().suggest("’maison", 5, true), " maison"));
+}
+
+TEST(Suggest, AnElidedWordGluedToTheNext) {
+  // "d" and "j" are words here, and "avion" begins with a vowel.
+  for (std::string_view word : {"davion", "javion"}) {
+    const Texts got = few_words().suggest(word, 5, true);
+    const std::string elided = std::string(word.substr(0, 1)) + "’avion";
+    ASSERT_FALSE(got.empty()) << word;
+    EXPECT_EQ(got.front(), elided) << word;
+    EXPECT_FALSE(contains(got, std::string(word.substr(0, 1)) + " avion")) << word;  // one-letter side
+  }
+}
+
+TEST(Suggest, TailsCompleteAWord) {
+  // "abcd" is no word: the search adds the missing end.
+  EXPECT_TRUE(contains(few_words().suggest("abcd", 5, true), "abcde"));
+  EXPECT_TRUE(contains(few_words().suggest("abc", 5, true), "abcde"));
+}
+
+TEST(GetTails, ShortestEndingsFirst) {
+  const Ibdawg& g = few_words();
+  EXPECT_EQ(g.get_tails(node_of(g, "mo"), "", 2), Texts{"t"});
+  EXPECT_EQ(g.get_tails(node_of(g, "mo"), "x", 0), Texts{"xt"});
+  EXPECT_EQ(g.get_tails(node_of(g, "ab"), "", 2), Texts{"cde"});
+  EXPECT_TRUE(g.get_tails(node_of(g, "ab"), "", 1).empty());
+  EXPECT_TRUE(g.get_tails(node_of(g, "mot"), "", 2).empty());
+  EXPECT_EQ(dev().get_tails(node_of(dev(), "chat"), "", 2), Texts{"s"});
+}
+
+TEST(SplitTrailingNumbers, LettersThenAsciiDigits) {
+  using P = std::pair<std::string, std::string>;
+  EXPECT_EQ(Ibdawg::split_trailing_numbers("m2"), (P{"m", "2"}));
+  EXPECT_EQ(Ibdawg::split_trailing_numbers("km23"), (P{"km", "23"}));
+  for (std::string_view none : {"2m", "m2a", "m\u0663", "m", "", "m2\u0663"}) {
+    EXPECT_FALSE(Ibdawg::split_trailing_numbers(none).has_value()) << none;
+  }
+}
+
+TEST(Suggest, HostileInputStaysBoundedAndWellFormed) {
+  const std::string fffd = "mai\uFFFDson";
+  const std::string long_word(200, 'a');
+  std::string long_mixed;
+  while (utf8::count_chars(long_mixed) < 64) long_mixed += "anticonstitutionnellement";
+  long_mixed = std::string(long_mixed.substr(0, 64));
+  const std::string inputs[] = {
+      "", ".....", "1234567890!@#$%^&*()_+-=", fffd, std::string(30, '\xFF'), "mai\xC3son", long_word,
+      long_mixed, "l’", "’’’’’’’’’’’’", "\n\n\n", "-le", std::string(64, '\''),
+  };
+  for (const std::string& w : inputs) {
+    for (bool split : {true, false}) {
+      const Texts got = dev().suggest(w, 5, split);
+      EXPECT_LE(got.size(), 5u) << w;
+      for (const std::string& s : got) EXPECT_TRUE(utf8::is_valid(s)) << w;
+    }
+  }
+  // A character outside the alphabet is matched by nothing but edits.
+  EXPECT_EQ(dev().suggest(fffd, 5, true).front(), "maison");
+  // Past the length of any word and of two run together, nothing is searched.
+  EXPECT_TRUE(dev().suggest(long_word, 5, true).empty());
+}
+
+}  // namespace
+}  // namespace elvarin::spell

@@ -1,0 +1,140 @@
+// Word folding for the suggestion search: long runs shortened, sound-alike simplified
+// forms, superscript digits.
+#include <array>
+#include <optional>
+
+#include "spell/chars.h"
+#include "spell/pystr.h"
+#include "spell/str_transform.h"
+
+namespace elvarin::spell::str_transform {
+namespace {
+
+// The folded form of one lower-case character: empty to drop it, or the text it becomes.
+// Characters that stay themselves give nullopt.
+std::optional<std::u32string_view> folded(char32_t c) {
+  switch (c) {
+    case U'\'': case U'-': case U'`': case U'´': case U'ʼ': case U'՚': case U'‘': case U'’': case U'‛':
+    case U'′': case U'‵': case U'Ꞌ': case U'ꞌ':
+      return U"";
+    case U'k': return U"q";
+    case U'y': case U'ì': case U'í': case U'î': case U'ï': case U'ý': case U'ÿ': case U'ī': case U'ŷ':
+    case U'ȳ': case U'ỳ':
+      return U"i";
+    case U'à': case U'á': case U'â': case U'ä': case U'ā': return U"a";
+    case U'æ': return U"ae";
+    case U'ç': return U"c";
+    case U'è': case U'é': case U'ê': case U'ë': case U'ē': return U"e";
+    case U'ñ': return U"n";
+    case U'ò': case U'ó': case U'ô': case U'ö': case U'ō': return U"o";
+    case U'ù': case U'ú': case U'û': case U'ü': case U'ū': return U"u";
+    case U'œ': return U"oe";
+    case U'ſ': return U"s";
+    case U'¹': case U'₁': return U"1";
+    case U'²': case U'₂': return U"2";
+    case U'³': case U'₃': return U"3";
+    case U'⁰': case U'₀': return U"0";
+    case U'⁴': case U'₄': return U"4";
+    case U'⁵': case U'₅': return U"5";
+    case U'⁶': case U'₆': return U"6";
+    case U'⁷': case U'₇': return U"7";
+    case U'⁸': case U'₈': return U"8";
+    case U'⁹': case U'₉': return U"9";
+    case U'ﬀ': return U"ff";
+    case U'ﬁ': return U"fi";
+    case U'ﬂ': return U"fl";
+    case U'ﬃ': return U"ffi";
+    case U'ﬄ': return U"ffl";
+    case U'ﬅ': return U"ft";
+    case U'ﬆ': return U"st";
+    default: return std::nullopt;
+  }
+}
+
+// Every run of one character shrinks to one, except runs of "e", which keep two.
+std::u32string without_repetitions(std::u32string_view s) {
+  std::u32string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const bool same_next = i + 1 < s.size() && s[i + 1] == s[i];
+    if (same_next && (s[i] != U'e' || (i + 2 < s.size() && s[i + 2] == U'e'))) continue;
+    out.push_back(s[i]);
+  }
+  return out;
+}
+
+// Every occurrence of `from`, left to right without overlap, becomes `to`.
+void replace_all(std::u32string& s, std::u32string_view from, std::u32string_view to) {
+  if (s.find(from) == std::u32string::npos) return;
+  std::u32string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    if (std::u32string_view(s).substr(i, from.size()) == from) {
+      out.append(to);
+      i += from.size();
+    } else {
+      out.push_back(s[i++]);
+    }
+  }
+  s.swap(out);
+}
+
+}  // namespace
+
+std::string clean_word(std::string_view word) {
+  std::string out;
+  out.reserve(word.size());
+  std::size_t run_start = 0;
+  while (run_start < word.size()) {
+    const auto [c, len] = utf8::decode_valid(word, run_start);
+    std::size_t run_end = run_start + len;
+    std::size_t count = 1;
+    while (run_end < word.size() && word.substr(run_end, len) == word.substr(run_start, len)) {
+      run_end += len;
+      ++count;
+    }
+    const std::size_t kept = (count >= 3 && c != U'\n') ? 2 : count;
+    for (std::size_t k = 0; k < kept; ++k) out.append(word.substr(run_start, len));
+    run_start = run_end;
+  }
+  return out;
+}
+
+std::u32string simplify_word_chars(std::string_view word) {
+  std::u32string mapped;
+  const std::string lowered = pystr::lower(word);
+  mapped.reserve(lowered.size());
+  for (char32_t c : to_chars(lowered)) {
+    if (const auto f = folded(c)) {
+      mapped.append(*f);
+    } else {
+      mapped.push_back(c);
+    }
+  }
+  std::u32string s = without_repetitions(mapped);
+  replace_all(s, U"eau", U"o");
+  replace_all(s, U"au", U"o");
+  replace_all(s, U"ei", U"e");
+  replace_all(s, U"ai", U"ei");
+  replace_all(s, U"ph", U"f");
+  return s;
+}
+
+std::string simplify_word(std::string_view word) { return from_chars(simplify_word_chars(word)); }
+
+std::string numbers_to_exponent(std::string_view text) {
+  static constexpr std::array<char32_t, 10> kSuperscript = {U'⁰', U'¹', U'²', U'³', U'⁴',
+                                                            U'⁵', U'⁶', U'⁷', U'⁸', U'⁹'};
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (char ch : text) {
+    if (ch >= '0' && ch <= '9') {
+      utf8::append(out, kSuperscript[static_cast<std::size_t>(ch - '0')]);
+    } else {
+      out.push_back(ch);
+    }
+  }
+  return out;
+}
+
+}  // namespace elvarin::spell::str_transform
