@@ -22,7 +22,11 @@ class FakeLexicon : public lexicon::Lexicon {
   }
   std::vector<std::string> get_lemma(std::string_view word) const override {
     std::vector<std::string> lemmas;
-    for (const auto& m : *get_morph(word)) lemmas.push_back(m.substr(1, m.find('/') - 1));
+    const lexicon::Morphs morphs = get_morph(word);
+    for (const auto& m : *morphs) {
+      std::string lemma = m.substr(1, m.find('/') - 1);  // unique, in order, as the spell checker's
+      if (std::find(lemmas.begin(), lemmas.end(), lemma) == lemmas.end()) lemmas.push_back(std::move(lemma));
+    }
     return lemmas;
   }
   bool is_valid(std::string_view word) const override { return words_.contains(word); }

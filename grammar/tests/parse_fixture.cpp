@@ -24,6 +24,9 @@ std::string s_group1(const Parser&, std::string_view, const Caps& m) { return st
 bool g_false(const Parser&, std::int64_t, std::int64_t, bool, std::string_view, std::string_view) { return false; }
 bool g_memo(const Parser&, std::int64_t, std::int64_t, bool memo, std::string_view, std::string_view) { return memo; }
 bool g_true(const Parser&, std::int64_t, std::int64_t, bool, std::string_view, std::string_view) { return true; }
+bool g_tagged(const Parser& p, std::int64_t, std::int64_t, bool, std::string_view, std::string_view) {
+  return p.tags.contains("_t_");
+}
 
 std::string g_ab(const Parser&, std::int64_t, std::int64_t) { return "a|b"; }
 std::string g_empty(const Parser&, std::int64_t, std::int64_t) { return ""; }
@@ -46,7 +49,7 @@ std::vector<NameRow<Fn>> sorted(std::vector<NameRow<Fn>> rows) {
 
 generated::NameTables fake_tables() {
   static const auto graphcond = sorted<GraphCondFn>({{"_g_cond_false", &g_false}, {"_g_cond_memo", &g_memo},
-                                                     {"_g_cond_true", &g_true}});
+                                                     {"_g_cond_tagged", &g_tagged}, {"_g_cond_true", &g_true}});
   static const auto graphda = sorted<GraphDaFn>({{"_g_da_date", &g_da_date}});
   static const auto graphstr =
       sorted<GraphStrFn>({{"_g_sugg_ab", &g_ab}, {"_g_sugg_empty", &g_empty}, {"_g_tp_pair", &g_pair}});

@@ -21,7 +21,8 @@ namespace elvarin::grammar::testing {
 //     does not begin with "x"), _c_true;
 //   regular-expression string functions: _p_long (group 1 + "++"), _s_ab ("a|b"),
 //     _s_empty (""), _s_group1 (group 1);
-//   graph conditions: _g_cond_false, _g_cond_memo, _g_cond_true;
+//   graph conditions: _g_cond_false, _g_cond_memo, _g_cond_tagged (the parser's tag map
+//     holds "_t_"), _g_cond_true;
 //   graph string functions: _g_sugg_ab ("a|b"), _g_sugg_empty (""), _g_tp_pair ("X|Y");
 //   graph disambiguation: _g_da_date (first matched token: kind "DATE", morphology
 //     ">date/:N:f:s/*").
