@@ -190,8 +190,8 @@ class ActionRun {
   void multi_token(const GraphRule& rule, std::size_t s, std::size_t e) {
     const auto* t = std::get_if<std::string_view>(&rule.what);
     auto unit = std::make_shared<engine::MultiToken>();
-    unit->morph = std::make_shared<const lexicon::MorphList>(t && !t->empty() ? text::split_bars(*t)
-                                                                              : lexicon::MorphList{":HM"});
+    unit->morph =
+        std::make_shared<const lexicon::MorphList>(t && !t->empty() ? text::split_bars(*t) : lexicon::MorphList{":HM"});
     unit->start = s;
     unit->end = e;
     engine::Token& first = *p_.tokens[s];

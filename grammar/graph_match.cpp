@@ -30,7 +30,8 @@ bool morph_arc_accepts(const MorphArc& arc, const lexicon::MorphList& morphs) {
   const std::string_view x = arc.text;
   if (!arc.exclusion || arc.exclusion->empty()) return x.empty() || any_contains(morphs, x);
   if (*arc.exclusion == "*") {
-    return !x.empty() && std::all_of(morphs.begin(), morphs.end(), [&](const std::string& m) { return contains(m, x); });
+    return !x.empty() &&
+           std::all_of(morphs.begin(), morphs.end(), [&](const std::string& m) { return contains(m, x); });
   }
   if (any_contains(morphs, *arc.exclusion)) return false;
   return x.empty() || any_contains(morphs, x);
@@ -159,7 +160,8 @@ bool engine::re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList
       accepts = !arc.pattern.source().empty() &&
                 std::all_of(morphs.begin(), morphs.end(), [&](const std::string& m) { return arc.pattern.search(m); });
     } else if (!exclusion.empty()) {
-      accepts = !any_matches(*arc.exclusion, morphs) && (arc.pattern.source().empty() || any_matches(arc.pattern, morphs));
+      accepts =
+          !any_matches(*arc.exclusion, morphs) && (arc.pattern.source().empty() || any_matches(arc.pattern, morphs));
     } else {
       accepts = any_matches(arc.pattern, morphs);
     }
@@ -217,8 +219,8 @@ bool Parser::parse_graph(const Graph& graph) {
       }
       const auto arcs = graph.arcs(graph.node(p.node).rule_arcs);
       if (arcs.empty()) continue;
-      changed = execute_actions(graph, arcs, static_cast<std::int64_t>(p.start) - 1, static_cast<std::int64_t>(i)) ||
-                changed;
+      changed =
+          execute_actions(graph, arcs, static_cast<std::int64_t>(p.start) - 1, static_cast<std::int64_t>(i)) || changed;
     }
   }
   if (changed) rebuild_tokens();

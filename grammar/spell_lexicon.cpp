@@ -46,9 +46,9 @@ std::shared_ptr<const lexicon::Lexicon> make(std::shared_ptr<const spell::SpellC
 
 std::string_view type_name(TokenKind kind) {
   static constexpr std::array<std::string_view, 21> kNames = {
-      "FOLDERUNIX", "FOLDERWIN", "PUNC", "WORD_ACRONYM", "LINK", "HASHTAG", "HTML",
-      "PSEUDOHTML", "WORDELD",   "WORDORD", "HOUR",      "NUM",  "SIGN",    "WORD",
-      "UNDERSCORE", "SYMBOL",    "EMOJI", "OTHER",       "INFO", "TAG",     "HTMLENTITY"};
+      "FOLDERUNIX", "FOLDERWIN", "PUNC",    "WORD_ACRONYM", "LINK", "HASHTAG", "HTML",
+      "PSEUDOHTML", "WORDELD",   "WORDORD", "HOUR",         "NUM",  "SIGN",    "WORD",
+      "UNDERSCORE", "SYMBOL",    "EMOJI",   "OTHER",        "INFO", "TAG",     "HTMLENTITY"};
   const auto i = static_cast<std::size_t>(kind);
   return i < kNames.size() ? kNames[i] : "OTHER";
 }

@@ -1,7 +1,6 @@
 // Token-graph matching: the arcs of one node against one token, and the walk.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "grammar/engine.h"
 #include "grammar/tests/parse_fixture.h"
@@ -69,9 +68,9 @@ TEST(NextNodes, ValuesAndTheirCaseVariants) {
   NodeData root;
   root.values = {{"que", 1}, {"Que", 2}};
   const Probe cases[] = {
-      {"que", "WORD", "v1"},  {"Que", "WORD", "v2,v1"}, {"QUE", "WORD", "v1,v2"},
-      {"QuE", "WORD", "v1"},  // only the first two characters decide
-      {"QUe", "WORD", ""},    {"que", "PUNC", "v1"},
+      {"que", "WORD", "v1"},    {"Que", "WORD", "v2,v1"},
+      {"QUE", "WORD", "v1,v2"}, {"QuE", "WORD", "v1"},  // only the first two characters decide
+      {"QUe", "WORD", ""},      {"que", "PUNC", "v1"},
   };
   expect_steps(NodeProbe(root), cases);
 }
@@ -80,8 +79,12 @@ TEST(NextNodes, ValuePatternsExceptOnMarkersPunctuationAndSigns) {
   NodeData root;
   root.regex_values = {{"^ch", std::nullopt, 1}, {"^ch", "s$", 2}, {"", std::nullopt, 3}, {"^ch", "", 4}};
   const Probe cases[] = {
-      {"chat", "WORD", "~1,~2,~3,~4"}, {"chats", "WORD", "~1,~3,~4"}, {"chat", "NUM", "~1,~2,~3,~4"},
-      {"chat", "PUNC", ""},            {"chat", "SIGN", ""},          {"chat", "INFO", ""},
+      {"chat", "WORD", "~1,~2,~3,~4"},
+      {"chats", "WORD", "~1,~3,~4"},
+      {"chat", "NUM", "~1,~2,~3,~4"},
+      {"chat", "PUNC", ""},
+      {"chat", "SIGN", ""},
+      {"chat", "INFO", ""},
   };
   expect_steps(NodeProbe(root), cases);
 }
@@ -112,8 +115,11 @@ TEST(NextNodes, MorphologySubstringsWithExclusions) {
   const NodeProbe probe(root);
   // vert: ":A:m:s", ":N:m:s"; chat: ":N:m:s"; le: ":D:m:s", ":Oo:m:s".
   const Probe cases[] = {
-      {"vert", "WORD", "$1,$4,$5,$6"}, {"chat", "WORD", "$1,$2,$4,$5,$6"}, {"le", "WORD", "$5,$6"},
-      {"inconnu", "WORD", ""},         {"chat", "NUM", ""},
+      {"vert", "WORD", "$1,$4,$5,$6"},
+      {"chat", "WORD", "$1,$2,$4,$5,$6"},
+      {"le", "WORD", "$5,$6"},
+      {"inconnu", "WORD", ""},
+      {"chat", "NUM", ""},
   };
   expect_steps(probe, cases);
   // The token's own morphologies win over the lexicon's.
@@ -124,8 +130,8 @@ TEST(NextNodes, MorphologySubstringsWithExclusions) {
 
 TEST(NextNodes, MorphologyPatterns) {
   NodeData root;
-  root.regex_morphs = {{":[NA]:m", std::nullopt, 1}, {":N", "*", 2}, {":[NA]", ":D", 3}, {"", std::nullopt, 4},
-                       {"", "*", 5}};
+  root.regex_morphs = {
+      {":[NA]:m", std::nullopt, 1}, {":N", "*", 2}, {":[NA]", ":D", 3}, {"", std::nullopt, 4}, {"", "*", 5}};
   const Probe cases[] = {
       {"vert", "WORD", "@1,@3,@4"}, {"chat", "WORD", "@1,@2,@3,@4"}, {"le", "WORD", "@4"}, {"inconnu", "WORD", ""}};
   expect_steps(NodeProbe(root), cases);

@@ -48,15 +48,17 @@ std::vector<NameRow<Fn>> sorted(std::vector<NameRow<Fn>> rows) {
 }  // namespace
 
 generated::NameTables fake_tables() {
-  static const auto graphcond = sorted<GraphCondFn>({{"_g_cond_false", &g_false}, {"_g_cond_memo", &g_memo},
-                                                     {"_g_cond_tagged", &g_tagged}, {"_g_cond_true", &g_true}});
+  static const auto graphcond = sorted<GraphCondFn>({{"_g_cond_false", &g_false},
+                                                     {"_g_cond_memo", &g_memo},
+                                                     {"_g_cond_tagged", &g_tagged},
+                                                     {"_g_cond_true", &g_true}});
   static const auto graphda = sorted<GraphDaFn>({{"_g_da_date", &g_da_date}});
   static const auto graphstr =
       sorted<GraphStrFn>({{"_g_sugg_ab", &g_ab}, {"_g_sugg_empty", &g_empty}, {"_g_tp_pair", &g_pair}});
-  static const auto regexcond = sorted<RegexCondFn>(
-      {{"_c_false", &c_false}, {"_c_memo", &c_memo}, {"_c_not_x", &c_not_x}, {"_c_true", &c_true}});
-  static const auto regexstr = sorted<RegexStrFn>(
-      {{"_p_long", &p_long}, {"_s_ab", &s_ab}, {"_s_empty", &s_empty}, {"_s_group1", &s_group1}});
+  static const auto regexcond =
+      sorted<RegexCondFn>({{"_c_false", &c_false}, {"_c_memo", &c_memo}, {"_c_not_x", &c_not_x}, {"_c_true", &c_true}});
+  static const auto regexstr =
+      sorted<RegexStrFn>({{"_p_long", &p_long}, {"_s_ab", &s_ab}, {"_s_empty", &s_empty}, {"_s_group1", &s_group1}});
   return {graphcond, graphda, graphstr, regexcond, regexstr};
 }
 
@@ -88,9 +90,8 @@ RegexActionData regex_rewrite(std::int64_t group, std::string what, std::string 
 
 RegexActionData regex_guard(std::string cond) { return {std::move(cond), ">", "", 0, "", ""}; }
 
-GraphActionData graph_error(std::string id, std::int64_t start, std::int64_t end, std::string what,
-                            std::string message, std::int32_t priority, std::string option, std::string cond,
-                            bool flag) {
+GraphActionData graph_error(std::string id, std::int64_t start, std::int64_t end, std::string what, std::string message,
+                            std::int32_t priority, std::string option, std::string cond, bool flag) {
   return {std::move(id),
           {"#9",
            std::move(option),
@@ -101,8 +102,8 @@ GraphActionData graph_error(std::string id, std::int64_t start, std::int64_t end
             std::int64_t{0}}}};
 }
 
-GraphActionData graph_action(std::string id, std::string kind, std::int64_t start, std::int64_t end,
-                             std::string what, std::string cond, std::string option) {
+GraphActionData graph_action(std::string id, std::string kind, std::int64_t start, std::int64_t end, std::string what,
+                             std::string cond, std::string option) {
   std::vector<ArgData> args{start, end};
   if (kind == "~") args.emplace_back(false);
   if (kind == "=" || kind == ">") args.clear();

@@ -47,8 +47,8 @@ GraphActionData graph_error(std::string id, std::int64_t start, std::int64_t end
                             std::string cond = "", bool flag = false);
 // A graph action of another kind with token arguments start and end ("~" also with a
 // false case flag).
-GraphActionData graph_action(std::string id, std::string kind, std::int64_t start, std::int64_t end,
-                             std::string what, std::string cond = "", std::string option = "");
+GraphActionData graph_action(std::string id, std::string kind, std::int64_t start, std::int64_t end, std::string what,
+                             std::string cond = "", std::string option = "");
 
 // A graph whose root reaches node 1 through `root_arc` (set by the caller on node 0),
 // node 1 being accepting with the actions `ids`. Nodes 2 and up are free for the caller.

@@ -41,12 +41,12 @@ TEST(Parse, NormalisedTextMapsBackToTheParagraphAsGiven) {
     Found expected;
   };
   const Case cases[] = {
-      {"ai", "J'ai vu Jean.", {2, 4, "phrase"}},      // checked as "J’ai vu Jean."
-      {"J’ai", "J'ai vu Jean.", {0, 4, "phrase"}},    // the three bytes of "’" come from one
-      {"a  b", "a@@b c.", {0, 4, "phrase"}},         // "@@" is two spaces
-      {"a@b", "a@b c.", {0, 3, "phrase"}},           // a lone "@" stays
+      {"ai", "J'ai vu Jean.", {2, 4, "phrase"}},    // checked as "J’ai vu Jean."
+      {"J’ai", "J'ai vu Jean.", {0, 4, "phrase"}},  // the three bytes of "’" come from one
+      {"a  b", "a@@b c.", {0, 4, "phrase"}},        // "@@" is two spaces
+      {"a@b", "a@b c.", {0, 3, "phrase"}},          // a lone "@" stays
       {"chat", "Le\u00A0chat mange.", {4, 8, "phrase"}},
-      {"e-m", "une\u2011mise", {2, 7, "phrase"}},    // U+2011 is a hyphen
+      {"e-m", "une\u2011mise", {2, 7, "phrase"}},  // U+2011 is a hyphen
       {"t, v", "Le\u202Fchat, vert.", {8, 12, "phrase"}},
   };
   for (const auto& c : cases) {
@@ -70,8 +70,9 @@ TEST(Parse, EveryPositionMapsBackAfterRewritesNormalisationAndAMerge) {
   d.sentence_groups = {
       RegexGroupData{"", {regex_rule("abc", "s_abc", {regex_rewrite(0, "abcdef")})}},
       GraphGroupData{{{"g1", "#1s"}, {"g2", "#2s"}}},
-      RegexGroupData{"", {regex_rule("!", "s_fin", {regex_error(0)}), regex_rule("abcdef", "s_def", {regex_error(0)}),
-                          regex_rule("zw", "s_zw", {regex_error(0)})}},
+      RegexGroupData{"",
+                     {regex_rule("!", "s_fin", {regex_error(0)}), regex_rule("abcdef", "s_def", {regex_error(0)}),
+                      regex_rule("zw", "s_zw", {regex_error(0)})}},
   };
   d.graphs = {merge, flag};
   d.graph_actions = {graph_action("g1__merge", "~", 1, 3, "\u2423"), graph_error("g2__e", 1, 1)};

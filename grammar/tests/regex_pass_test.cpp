@@ -92,9 +92,9 @@ TEST(RegexPass, GuardsAndTheMemoOfConditions) {
 
   // _c_memo answers cond_memo: true after a condition that held or an action without one,
   // false after one that failed, false again at the start of each match.
-  const RegexRuleData memo = regex_rule("([a-z])([a-z])([a-z])", "m",
-                                        {regex_error(3, "", "_c_memo"), regex_error(1, "", "_c_not_x"),
-                                         regex_error(2, "", "_c_memo"), regex_guard("")});
+  const RegexRuleData memo = regex_rule(
+      "([a-z])([a-z])([a-z])", "m",
+      {regex_error(3, "", "_c_memo"), regex_error(1, "", "_c_not_x"), regex_error(2, "", "_c_memo"), regex_guard("")});
   EXPECT_EQ(found(ParseFixture(one_rule(memo)).parse("xbc ybc")), (std::vector<Found>{{4, 5, "m"}, {5, 6, "m"}}));
 }
 
@@ -135,10 +135,10 @@ TEST(RegexPass, CaseOfSuggestionsFollowsTheMatchedText) {
 }
 
 TEST(RegexPass, BlankingRewritesKeepLengthsAndMakeNoMap) {
-  const auto d = paragraph_rules({{"",
-                                   {regex_rule("https?://[^ ]+", "lien", {regex_rewrite(0, "*")}),
-                                    regex_rule("@+", "arobase", {regex_rewrite(0, "_")}),
-                                    regex_rule("abc", "court", {regex_rewrite(0, "x")})}}});
+  const auto d = paragraph_rules(
+      {{"",
+        {regex_rule("https?://[^ ]+", "lien", {regex_rewrite(0, "*")}),
+         regex_rule("@+", "arobase", {regex_rewrite(0, "_")}), regex_rule("abc", "court", {regex_rewrite(0, "x")})}}});
   const ParagraphPass pass(d, "voir https://ex.org/a1 @@ abc.");
   EXPECT_EQ(pass.parser.text, "voir " + std::string(17, ' ') + " __ x  .");
   EXPECT_FALSE(pass.parser.text_map);
@@ -147,14 +147,13 @@ TEST(RegexPass, BlankingRewritesKeepLengthsAndMakeNoMap) {
 TEST(RegexPass, ALongerRewriteIsAbsorbedByThePassMap) {
   // Every "ab" becomes "abcd": later matches of the rule are shifted, and an error of a
   // later rule still lands on the paragraph as given.
-  const auto d = paragraph_rules(
-      {{"",
-        {regex_rule("ab", "long", {regex_rewrite(0, "\\0cd"), regex_error(0)}), regex_rule("z", "z", {regex_error(0)})}}});
+  const auto d = paragraph_rules({{"",
+                                   {regex_rule("ab", "long", {regex_rewrite(0, "\\0cd"), regex_error(0)}),
+                                    regex_rule("z", "z", {regex_error(0)})}}});
   const ParagraphPass pass(d, "ab ab z");
   EXPECT_EQ(pass.parser.text, "abcd abcd z");
   ASSERT_TRUE(pass.parser.text_map);
-  EXPECT_EQ(found(ParseFixture(d).parse("ab ab z")),
-            (std::vector<Found>{{0, 2, "long"}, {3, 5, "long"}, {6, 7, "z"}}));
+  EXPECT_EQ(found(ParseFixture(d).parse("ab ab z")), (std::vector<Found>{{0, 2, "long"}, {3, 5, "long"}, {6, 7, "z"}}));
 }
 
 TEST(RegexPass, ShorterRewritesArePaddedToTheCharacterCount) {
