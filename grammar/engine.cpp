@@ -51,7 +51,8 @@ std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Opt
   std::vector<GrammarError> out;
   out.reserve(p.errors.size());
   for (auto& [start, error] : p.errors) out.push_back(std::move(error));
-  std::stable_sort(out.begin(), out.end(), [](const GrammarError& a, const GrammarError& b) {
+  // Starts are unique (the map's keys), so the order is total.
+  std::sort(out.begin(), out.end(), [](const GrammarError& a, const GrammarError& b) {
     return std::pair(a.start, a.end) < std::pair(b.start, b.end);
   });
   return out;

@@ -28,10 +28,6 @@ struct Shift {
   std::int64_t delta = 0;
 };
 
-bool is_boundary(std::string_view text, std::size_t pos) {
-  return pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80;
-}
-
 // `r` followed by spaces up to `chars` characters; never shortened.
 std::string pad_chars(std::string r, std::size_t chars) {
   const std::size_t have = utf8::count_chars(r);
@@ -208,8 +204,8 @@ class RegexPass {
     // this match did to it.
     std::size_t e = std::min(adjust(m.end(g)), working_.size());
     std::size_t s = std::min(adjust(m.start(g)), e);
-    while (!is_boundary(working_, s)) --s;
-    while (!is_boundary(working_, e)) ++e;
+    while (!text::is_boundary(working_, s)) --s;
+    while (!text::is_boundary(working_, e)) ++e;
     const std::size_t n_bytes = e - s;
     const std::size_t n_chars = utf8::count_chars(std::string_view(working_).substr(s, n_bytes));
     const auto r = replacement(rule, action, m, n_bytes, n_chars);

@@ -5,26 +5,25 @@
 #include <utility>
 
 #include "grammar/engine.h"
+#include "grammar/text.h"
 
 namespace elvarin::grammar {
 namespace {
 
-bool is_boundary(std::string_view text, std::size_t pos) {
-  return pos == text.size() || (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80);
-}
-
 // Replaces [start, end) of `w` by `text` fitted to its byte length; spans outside `w` or
 // off its character boundaries are left alone.
 void replace_span(std::string& w, std::size_t start, std::size_t end, std::string_view text) {
-  if (start > end || end > w.size() || !is_boundary(w, start) || !is_boundary(w, end)) return;
+  if (start > end || end > w.size() || !text::is_boundary(w, start) || !text::is_boundary(w, end)) return;
   w.replace(start, end - start, engine::fit_bytes(text, end - start));
 }
 
 }  // namespace
 
 std::vector<engine::TokenRef> Parser::tokenize(const lexicon::Lexicon& lexicon, std::string_view sentence) {
+  std::vector<lexicon::RawToken> raws = lexicon.tokenize(sentence, true);
   std::vector<engine::TokenRef> out;
-  for (lexicon::RawToken& raw : lexicon.tokenize(sentence, true)) {
+  out.reserve(raws.size());
+  for (lexicon::RawToken& raw : raws) {
     auto t = std::make_shared<engine::Token>();
     t->value = engine::make_shared_str(raw.value);
     t->kind = raw.kind;
@@ -39,6 +38,7 @@ std::vector<engine::TokenRef> Parser::tokenize(const lexicon::Lexicon& lexicon, 
 
 void Parser::rebuild_token_pos() {
   token_pos.clear();
+  token_pos.reserve(tokens.size());
   for (const engine::TokenRef& t : tokens) {
     if (t->kind != "INFO") token_pos.insert_or_assign(t->start, t);
   }

@@ -25,8 +25,10 @@ class SpellLexicon final : public lexicon::Lexicon {
   }
 
   std::vector<lexicon::RawToken> tokenize(std::string_view text, bool with_markers) const override {
+    std::vector<spell::tokenizer::Token> tokens = checker_->get_tokenizer().gen_tokens(text, with_markers);
     std::vector<lexicon::RawToken> out;
-    for (spell::tokenizer::Token& t : checker_->get_tokenizer().gen_tokens(text, with_markers)) {
+    out.reserve(tokens.size());
+    for (spell::tokenizer::Token& t : tokens) {
       lexicon::RawToken raw{std::move(t.value), type_name(t.kind), t.index, t.start, t.end, nullptr};
       if (t.kind == TokenKind::Info) raw.morph = std::make_shared<const lexicon::MorphList>(1, raw.value);
       out.push_back(std::move(raw));

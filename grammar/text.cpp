@@ -29,10 +29,6 @@ constexpr std::string_view kNoBreakSpace = "\u00A0";
 constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
 constexpr std::string_view kApostrophe = "\u2019";
 
-bool is_boundary(std::string_view text, std::size_t pos) {
-  return pos == text.size() || (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80);
-}
-
 // The replacement of the character at `pos` (of `len` bytes), or nullopt to keep it.
 std::optional<std::string_view> replacement(std::string_view text, std::size_t pos, std::size_t len) {
   const std::string_view c = text.substr(pos, len);

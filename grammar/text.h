@@ -38,6 +38,11 @@ bool needs_normalising(std::string_view text, bool rewritten);
 // `text_map` maps `text` to it.
 Normalised normalise(std::string_view text, std::string_view text0, const std::optional<PosMap>& text_map);
 
+// Whether `pos` starts a character of `text` or is its end (false beyond it).
+inline bool is_boundary(std::string_view text, std::size_t pos) {
+  return pos == text.size() || (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80);
+}
+
 // The pieces of `text` between "|" characters, the empty ones included ("" gives one).
 std::vector<std::string> split_bars(std::string_view text);
 
