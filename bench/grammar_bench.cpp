@@ -203,7 +203,8 @@ void parse_corpus(benchmark::State& state, const GrammarChecker& checker) {
   const auto runs = static_cast<double>(state.iterations());
   state.counters["paragraphes/s"] =
       benchmark::Counter(runs * static_cast<double>(paragraphs.lines.size()), benchmark::Counter::kIsRate);
-  state.counters["mots/s"] = benchmark::Counter(runs * static_cast<double>(paragraphs.words), benchmark::Counter::kIsRate);
+  state.counters["mots/s"] =
+      benchmark::Counter(runs * static_cast<double>(paragraphs.words), benchmark::Counter::kIsRate);
   state.counters["erreurs"] = static_cast<double>(errors) / runs;
 }
 

@@ -22,9 +22,8 @@ void check(bool ok) {
 
 const grammar::GrammarChecker& checker() {
   static const grammar::GrammarChecker c{
-      grammar::Rules::load(),
-      grammar::spell_lexicon::make(spell::SpellChecker::with_dictionaries(
-          "fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All)))};
+      grammar::Rules::load(), grammar::spell_lexicon::make(spell::SpellChecker::with_dictionaries(
+                                  "fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All)))};
   return c;
 }
 

@@ -2,6 +2,8 @@
 // given after every kind of change, hostile input.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "grammar/engine.h"
 #include "grammar/tests/parse_fixture.h"
 
@@ -108,6 +110,28 @@ TEST(Parse, ResultsAreSortedAndRepeatable) {
                                               {9, 10, "phrase"},
                                               {10, 11, "paragraphe"},
                                               {12, 16, "paragraphe"}}));
+}
+
+TEST(Parse, OneCheckerServesSeveralThreadsAtOnce) {
+  GraphData g = accepting_graph("g", {"g__e"});
+  g.nodes[0].regex_values = {{"^[a-z]+s$", std::nullopt, 1}};
+  RulesData d =
+      sentence_rules({g}, {graph_error("g__e", 1, 1, "\\1|x")}, {regex_rule("ab", "s_ab", {regex_rewrite(0, "abcd")})});
+  d.paragraph_groups = {RegexGroupData{"", {regex_rule("'", "apostrophe", {regex_error(0, "’")})}}};
+  const ParseFixture f(d);
+  const std::string text = "L'ab des chats. Les ab verts et les chiens.";
+  const auto expected = f.parse(text);
+  ASSERT_EQ(expected.size(), 6u);
+  std::vector<std::vector<GrammarError>> results(4);
+  {
+    std::vector<std::jthread> threads;
+    for (auto& r : results) {
+      threads.emplace_back([&] {
+        for (int i = 0; i < 50; ++i) r = f.parse(text);
+      });
+    }
+  }
+  for (const auto& r : results) EXPECT_EQ(r, expected);
 }
 
 TEST(Parse, TextThatIsNotUtf8GivesNoError) {
