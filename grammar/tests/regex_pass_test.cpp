@@ -21,7 +21,7 @@ RulesData one_rule(RegexRuleData rule, std::string option = "") {
   return paragraph_rules({{std::move(option), {std::move(rule)}}});
 }
 
-// Runs the paragraph pass alone and keeps the parser for inspection.
+// Runs the paragraph pass alone and keeps the parser to look at.
 struct ParagraphPass {
   ParseFixture fixture;
   Options options;
