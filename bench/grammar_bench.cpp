@@ -1,17 +1,24 @@
 // Decoding and binding a rule base image the size of the shipped one (about 2.5 MB: ten
 // graphs of 38,348 nodes, 5,331 graph actions, 181 regular-expression rules), against name
 // tables of the shipped sizes. Every engine build pays this once.
+//
+// Checking the corpus paragraph by paragraph with the embedded rule base and the
+// all-spellings spell checker as lexicon.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/corpus.h"
 #include "grammar/engine.h"
 #include "grammar/image_reader.h"
 #include "grammar/rules.h"
+#include "grammar/spell_lexicon.h"
 #include "grammar/tests/image_writer.h"
+#include "spell/spellchecker.h"
 
 namespace {
 
@@ -161,5 +168,56 @@ void BM_DecodeAndBindRules(benchmark::State& state) {
   state.counters["octets"] = static_cast<double>(f.image.size());
 }
 BENCHMARK(BM_DecodeAndBindRules)->Unit(benchmark::kMillisecond);
+
+// The corpus's paragraphs (its non-empty lines) and their number of words.
+struct Paragraphs {
+  std::vector<std::string> lines;
+  std::size_t words = 0;
+  Paragraphs() {
+    std::istringstream in(elvarin::bench::corpus());
+    for (std::string line; std::getline(in, line);) {
+      if (line.empty()) continue;
+      std::istringstream w(line);
+      for (std::string word; w >> word;) ++words;
+      lines.push_back(std::move(line));
+    }
+  }
+};
+
+std::shared_ptr<const elvarin::grammar::lexicon::Lexicon> all_spellings() {
+  using elvarin::spell::SpellChecker;
+  return spell_lexicon::make(SpellChecker::with_dictionaries(
+      "fr", elvarin::spell::spellchecker::embedded_dictionary(elvarin::spell::SpellingVariant::All)));
+}
+
+void parse_corpus(benchmark::State& state, const GrammarChecker& checker) {
+  static const Paragraphs paragraphs;
+  // The analysis engine's options: the defaults, "apos", "nbsp" and "unit" off, "neg" on.
+  Options options = checker.rules.option_defaults;
+  for (const char* off : {"apos", "nbsp", "unit"}) options.insert_or_assign(off, false);
+  options.insert_or_assign("neg", true);
+  std::size_t errors = 0;
+  for (auto _ : state) {
+    for (const std::string& p : paragraphs.lines) errors += checker.parse(p, options, "CA").size();
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["paragraphes/s"] =
+      benchmark::Counter(runs * static_cast<double>(paragraphs.lines.size()), benchmark::Counter::kIsRate);
+  state.counters["mots/s"] =
+      benchmark::Counter(runs * static_cast<double>(paragraphs.words), benchmark::Counter::kIsRate);
+  state.counters["erreurs"] = static_cast<double>(errors) / runs;
+}
+
+void BM_ParseCorpus(benchmark::State& state) { parse_corpus(state, GrammarChecker{Rules::load(), all_spellings()}); }
+BENCHMARK(BM_ParseCorpus)->Unit(benchmark::kMillisecond);
+
+// The same with the synthetic rule base of the shipped size above.
+void BM_ParseCorpusSyntheticRules(benchmark::State& state) {
+  const Fixture& f = fixture();
+  auto rules = Rules::decode_in_place(f.image, f.tables());
+  if (!rules) return state.SkipWithError(rules.error().c_str());
+  parse_corpus(state, GrammarChecker{std::move(*rules), all_spellings()});
+}
+BENCHMARK(BM_ParseCorpusSyntheticRules)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,7 +4,59 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/utf8.h"
+#include "grammar/text.h"
+
 namespace elvarin::grammar {
+
+namespace {
+
+// Sentences outside these bounds (in characters) are not given to the sentence pass.
+constexpr std::size_t kMinSentenceChars = 3;
+constexpr std::size_t kMaxSentenceChars = 2'999;
+
+}  // namespace
+
+std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Options& options,
+                                                std::string_view country) const {
+  if (!utf8::is_valid(text)) return {};
+  Parser p(*this, text, options, country);
+  p.parse_text(std::string(text), p.text0, true, 0, rules.paragraph_groups);
+
+  // The sentence pass reads a normalised paragraph; norm_map takes it back to p.text.
+  text::Normalised norm;
+  if (text::needs_normalising(p.text, p.text_map.has_value())) {
+    norm = text::normalise(p.text, p.text0, p.text_map);
+    p.norm_map = std::move(norm.map);
+  } else {
+    norm.text = p.text;
+    norm.text0 = p.text0;
+  }
+
+  for (const auto& [s, e] : text::sentence_boundaries(norm.text)) {
+    const std::string_view sentence = std::string_view(norm.text).substr(s, e - s);
+    const std::size_t chars = utf8::count_chars(sentence);
+    if (chars < kMinSentenceChars || chars > kMaxSentenceChars) continue;
+    p.sentence = engine::make_shared_str(sentence);
+    p.sentence0 = engine::make_shared_str(std::string_view(norm.text0).substr(s, e - s));
+    p.sentence_offset = s;
+    p.sentence_map.reset();
+    p.token_sentence_map.reset();
+    p.tokens = Parser::tokenize(*lexicon, *p.sentence);
+    p.rebuild_token_pos();
+    const engine::SharedStr sentence0 = p.sentence0;  // kept alive for the pass that reads it
+    p.parse_text(std::string(*p.sentence), *sentence0, false, s, rules.sentence_groups);
+  }
+
+  std::vector<GrammarError> out;
+  out.reserve(p.errors.size());
+  for (auto& [start, error] : p.errors) out.push_back(std::move(error));
+  // Starts are unique (the map's keys), so the order is total.
+  std::sort(out.begin(), out.end(), [](const GrammarError& a, const GrammarError& b) {
+    return std::pair(a.start, a.end) < std::pair(b.start, b.end);
+  });
+  return out;
+}
 
 Parser::Parser(const GrammarChecker& checker_, std::string_view text_, const Options& options_,
                std::string_view country_)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,7 +43,38 @@ struct GrammarError {
 struct GrammarChecker {
   Rules rules;
   std::shared_ptr<const lexicon::Lexicon> lexicon;
+
+  // Checks one paragraph (one line, without its line end): the paragraph pass, then the
+  // sentence pass on each sentence of 3 to 2,999 characters of the normalised text. The
+  // errors, at most one per start, sorted by (start, end), in byte offsets of `text` as
+  // given. Options absent from the map are off for regular-expression groups and graph
+  // actions; country is "CA" or "FR". Text that is not valid UTF-8 gives no error.
+  std::vector<GrammarError> parse(std::string_view text, const Options& options, std::string_view country) const;
 };
+
+namespace engine {
+
+// Whether ELVA_GC_DEBUG is present (any value), read once per process: then every
+// regular-expression rule that matches writes one line on the standard error stream.
+bool debug_enabled();
+
+// One accepting arc of a graph node for a token: its kind (" " value, "~" value pattern,
+// ">" lemma, "#" phonetic, "$" morphology text, "@" morphology pattern, "&" multi-word
+// unit, "/" tag, "*" token type) and target; kStay when no arc of a jump node tried in
+// skip mode accepted the token.
+struct NodeStep {
+  static constexpr char kStay = '\0';
+  char kind = kStay;
+  std::uint32_t node = 0;
+};
+
+// Appends (kind, target) for every arc whose pattern matches the morphologies; true when
+// one was appended. Exclusion "*": every morphology must match (and the pattern is not
+// empty); another exclusion: none may match it.
+bool re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList& morphs, char kind,
+                   std::vector<NodeStep>& out);
+
+}  // namespace engine
 
 class Parser {
  public:
@@ -93,6 +125,42 @@ class Parser {
   std::size_t nend(std::int64_t k) const { return token(k)->end; }
   // The token's own morphologies when set (even empty), else the Lexicon's for its value.
   lexicon::Morphs token_morph(const engine::Token& token) const;
+
+  // --- The passes (one check runs them in this order) ---
+
+  // One pass of `groups` over a working text: the paragraph pass (offset 0, unrewritten:
+  // the paragraph as given) or a sentence pass (offset: the sentence's start in the
+  // normalised paragraph, unrewritten: sentence0). Records errors, rewrites the
+  // working text with position maps, runs graph groups on the sentence's tokens.
+  void parse_text(std::string working, std::string_view unrewritten, bool is_paragraph, std::size_t offset,
+                  const std::vector<RuleGroup>& groups);
+
+  // The sentence's tokens as the lexicon cuts them, framed by "<start>" and "<end>".
+  static std::vector<engine::TokenRef> tokenize(const lexicon::Lexicon& lexicon, std::string_view sentence);
+  // token_pos from the token list: every non-"INFO" token by its start, a later one
+  // replacing an earlier one.
+  void rebuild_token_pos();
+  // Takes `fresh` tokens of a rewritten sentence as the token list, carrying over the
+  // morphologies and tags of the old tokens found at the same place of the sentence as
+  // cut; rebuilds token_pos; token_sentence_map := sentence_map.
+  void update(std::vector<engine::TokenRef> fresh);
+  // Applies the text-processor marks of the tokens (removals, new values, merges) to the
+  // token list and the sentence text, whose byte length never changes.
+  void rebuild_tokens();
+
+  // Runs one graph over the tokens; true when a text processor ran (then the tokens and
+  // the sentence have been rebuilt).
+  bool parse_graph(const Graph& graph);
+  // Appends to `out` the steps that token `t` can make from `node`.
+  void next_nodes(const Graph& graph, const engine::Token& t, std::uint32_t node, bool skip_mode,
+                  std::vector<engine::NodeStep>& out) const;
+  // Runs the actions behind the rule arcs of an accepting node for the match after
+  // token_offset up to last_token; true when a text-processor action ran.
+  bool execute_actions(const Graph& graph, std::span<const TextArc> rule_arcs, std::int64_t token_offset,
+                       std::int64_t last_token);
+  // A message, suggestion or rewrite template with "\k" (token token_offset + k) and
+  // "\-k" (token last_token + 1 − k) replaced by the current token values, in one pass.
+  std::string expand(std::string_view tmpl, std::int64_t token_offset, std::int64_t last_token) const;
 };
 
 }  // namespace elvarin::grammar

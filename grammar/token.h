@@ -43,8 +43,12 @@ struct Token {
   std::size_t start = 0;                   // byte offsets in the parser's sentence
   std::size_t end = 0;
   lexicon::Morphs morph;  // own morphologies; null: ask the Lexicon
-  SharedStr immunity;     // "*" or option names; null: none
+  SharedStr immunity;     // "*" or option names joined by "|"; null: none
   bool to_remove = false;
+
+  // Appends each "|"-separated piece of `text` (the empty piece too) not held yet.
+  void add_tags(std::string_view text);
+  bool has_tag(std::string_view tag) const;
 };
 
 using TokenRef = std::shared_ptr<Token>;

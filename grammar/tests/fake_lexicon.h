@@ -2,6 +2,7 @@
 #ifndef ELVARIN_GRAMMAR_TESTS_FAKE_LEXICON_H_
 #define ELVARIN_GRAMMAR_TESTS_FAKE_LEXICON_H_
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,23 +22,45 @@ class FakeLexicon : public lexicon::Lexicon {
   }
   std::vector<std::string> get_lemma(std::string_view word) const override {
     std::vector<std::string> lemmas;
-    for (const auto& m : *get_morph(word)) lemmas.push_back(m.substr(1, m.find('/') - 1));
+    const lexicon::Morphs morphs = get_morph(word);
+    for (const auto& m : *morphs) {
+      std::string lemma = m.substr(1, m.find('/') - 1);  // unique, in order, as the spell checker's
+      if (std::find(lemmas.begin(), lemmas.end(), lemma) == lemmas.end()) lemmas.push_back(std::move(lemma));
+    }
     return lemmas;
   }
   bool is_valid(std::string_view word) const override { return words_.contains(word); }
-  // Words cut at spaces, framed by the markers.
+  // Runs of letters and digits ("l’" and "l'" end one: WORDELD; digits only: NUM), each
+  // other character of ".,;:!?()«»\"" a PUNC token of its own; framed by the markers.
   std::vector<lexicon::RawToken> tokenize(std::string_view text, bool with_markers) const override {
     std::vector<lexicon::RawToken> out;
     if (with_markers) out.push_back({"<start>", "INFO", 0, 0, 0, info("<start>")});
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-      const std::size_t start = text.find_first_not_of(' ', pos);
-      if (start == std::string_view::npos) break;
-      const std::size_t end = std::min(text.find(' ', start), text.size());
-      out.push_back({std::string(text.substr(start, end - start)), "WORD", out.size() + (with_markers ? 0 : 1), start,
-                     end, nullptr});
-      pos = end;
+    std::size_t start = 0;
+    const auto cut = [&](std::size_t end) {
+      if (end > start) {
+        const std::string value(text.substr(start, end - start));
+        std::string_view kind = "WORD";
+        if (value.find_first_not_of("0123456789") == std::string::npos) kind = "NUM";
+        if (value.ends_with("'") || value.ends_with("\u2019")) kind = "WORDELD";
+        out.push_back({value, kind, out.size() + (with_markers ? 0 : 1), start, end, nullptr});
+      }
+      start = end;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+      const std::size_t len = text.substr(i).starts_with("\u2019") ? 3 : 1;
+      if (text[i] == ' ') {
+        cut(i);
+        start = i + 1;
+      } else if (std::string_view(".,;:!?()\"").find(text[i]) != std::string_view::npos) {
+        cut(i);
+        out.push_back({std::string(1, text[i]), "PUNC", out.size() + (with_markers ? 0 : 1), i, i + 1, nullptr});
+        start = i + 1;
+      } else if (text[i] == '\'' || len == 3) {
+        cut(i + len);
+      }
+      i += len;
     }
+    cut(text.size());
     if (with_markers) out.push_back({"<end>", "INFO", out.size(), text.size(), text.size(), info("<end>")});
     return out;
   }

@@ -1,0 +1,21 @@
+#include "grammar/casing.h"
+
+#include "common/utf8.h"
+#include "grammar/pyfn.h"
+#include "spell/pystr.h"
+
+namespace elvarin::grammar::engine {
+
+std::string upper_first(std::string_view s) { return spell::pystr::upper_first(s); }
+
+std::vector<std::string> apply_case(std::vector<std::string> suggestions, bool all_upper) {
+  for (std::string& s : suggestions) s = all_upper ? spell::pystr::upper(s) : upper_first(s);
+  return suggestions;
+}
+
+bool first_is_upper(std::string_view s) {
+  if (s.empty()) return false;
+  return pyfn::py_isupper(s.substr(0, utf8::sequence_length(static_cast<unsigned char>(s[0]))));
+}
+
+}  // namespace elvarin::grammar::engine

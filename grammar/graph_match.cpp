@@ -1,0 +1,230 @@
+// The walk of the sentence's tokens through one token graph.
+//
+// Every partial match is followed at once: a match may start at every token, every arc
+// that accepts a token opens a path of its own, and no path is merged with another.
+#include <algorithm>
+
+#include "grammar/casing.h"
+#include "grammar/engine.h"
+#include "grammar/pyfn.h"
+#include "morph/phonet.h"
+#include "spell/pystr.h"
+
+namespace elvarin::grammar {
+namespace {
+
+using engine::NodeStep;
+
+// A jump node's own jump is followed this deep at most (the built rule base needs one).
+constexpr int kMaxJumpDepth = 16;
+
+constexpr std::string_view kNot = "\xC2\xAC";  // "¬" in a type arc: a list of excluded types
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+bool any_contains(const lexicon::MorphList& morphs, std::string_view part) {
+  return std::any_of(morphs.begin(), morphs.end(), [&](const std::string& m) { return contains(m, part); });
+}
+
+bool morph_arc_accepts(const MorphArc& arc, const lexicon::MorphList& morphs) {
+  const std::string_view x = arc.text;
+  if (!arc.exclusion || arc.exclusion->empty()) return x.empty() || any_contains(morphs, x);
+  if (*arc.exclusion == "*") {
+    return !x.empty() &&
+           std::all_of(morphs.begin(), morphs.end(), [&](const std::string& m) { return contains(m, x); });
+  }
+  if (any_contains(morphs, *arc.exclusion)) return false;
+  return x.empty() || any_contains(morphs, x);
+}
+
+bool any_matches(const Pat& pat, const lexicon::MorphList& morphs) {
+  return std::any_of(morphs.begin(), morphs.end(), [&](const std::string& m) { return pat.search(m); });
+}
+
+// A pointer of the walk: one partial match.
+struct Pointer {
+  std::optional<std::size_t> wait;  // behind a multi-word unit: the index of its last token
+  std::size_t start = 0;            // position of the match's first token
+  std::uint32_t node = 0;
+};
+
+// The state of one call of next_nodes and its jumps.
+class NodeStepper {
+ public:
+  NodeStepper(const Parser& parser, const Graph& graph, const engine::Token& t, std::vector<NodeStep>& out)
+      : p_(parser), g_(graph), t_(t), v_(*t.value), k_(t.kind), out_(out) {}
+
+  void step(std::uint32_t n, bool skip_mode, int depth) {
+    const GraphNode& node = g_.node(n);
+    found_ = false;
+    value_arcs(node);
+    if (k_ != "INFO" && k_ != "PUNC" && k_ != "SIGN") value_pattern_arcs(node);
+    if (k_.starts_with("WORD")) word_arcs(node);
+    if (!node.tags.empty()) {
+      for (const std::string& tag : t_.tags) add('/', g_.find(node.tags, tag));
+    }
+    for (const TextArc& arc : g_.arcs(node.token_types)) {
+      const std::string_view x = arc.text;
+      if (x == "*" || x == k_ || (contains(x, kNot) && !contains(x, k_))) add('*', arc.target);
+    }
+    if (skip_mode && !found_) out_.push_back({NodeStep::kStay, 0});
+    if (node.jump && *node.jump < g_.size() && depth < kMaxJumpDepth) step(*node.jump, true, depth + 1);
+  }
+
+ private:
+  void add(char kind, std::optional<std::uint32_t> target) {
+    if (!target) return;
+    out_.push_back({kind, *target});
+    found_ = true;
+  }
+
+  void value_arcs(const GraphNode& node) {
+    if (node.values.empty()) return;
+    add(' ', g_.find(node.values, v_));
+    if (pyfn::py_istitle(pyfn::char_slice(v_, 0, 2))) {
+      add(' ', g_.find(node.values, spell::pystr::lower(v_)));
+    } else if (pyfn::py_isupper(v_)) {
+      add(' ', g_.find(node.values, spell::pystr::lower(v_)));
+      add(' ', g_.find(node.values, pyfn::py_capitalize(v_)));
+    }
+  }
+
+  void value_pattern_arcs(const GraphNode& node) {
+    for (const ReArc& arc : g_.arcs(node.regex_values)) {
+      if (arc.exclusion && !arc.exclusion->source().empty() && arc.exclusion->search(v_)) continue;
+      if (arc.pattern.source().empty() || arc.pattern.search(v_)) add('~', arc.target);
+    }
+  }
+
+  const lexicon::MorphList& morphs() {
+    if (!morphs_) morphs_ = p_.token_morph(t_);
+    return *morphs_;
+  }
+
+  void word_arcs(const GraphNode& node) {
+    if (!node.lemmas.empty()) {
+      for (const std::string& lemma : p_.lexicon().get_lemma(v_)) add('>', g_.find(node.lemmas, lemma));
+    }
+    for (const TextArc& arc : g_.arcs(node.phonetic)) {
+      if (sounds_like(arc.text)) add('#', arc.target);
+    }
+    if (!node.morphs.empty() && !morphs().empty()) {
+      for (const MorphArc& arc : g_.arcs(node.morphs)) {
+        if (morph_arc_accepts(arc, morphs())) add('$', arc.target);
+      }
+    }
+    if (!node.regex_morphs.empty() && !morphs().empty()) {
+      found_ = engine::re_morph_arcs(g_.arcs(node.regex_morphs), morphs(), '@', out_) || found_;
+    }
+    if (!node.multi_token_morphs.empty() && t_.multi_end && t_.multi_token && t_.multi_token->morph) {
+      found_ = engine::re_morph_arcs(g_.arcs(node.multi_token_morphs), *t_.multi_token->morph, '&', out_) || found_;
+    }
+  }
+
+  // "w!" is a homophone of w other than w itself (in any case of the token).
+  bool sounds_like(std::string_view w) {
+    if (w.ends_with('!')) {
+      const std::string_view self = w.substr(0, w.size() - 1);
+      if (v_ == self) return false;
+      if (engine::first_is_upper(v_)) {
+        if (spell::pystr::lower(v_) == self) return false;
+        if (pyfn::py_isupper(v_) && pyfn::py_capitalize(v_) == self) return false;
+      }
+    }
+    while (w.ends_with('!')) w.remove_suffix(1);
+    if (v_.empty()) return false;
+    if (!set_number_) set_number_ = morph::phonet::get_set_number(v_);
+    return *set_number_ != -1 && *set_number_ == morph::phonet::get_set_number(w);
+  }
+
+  const Parser& p_;
+  const Graph& g_;
+  const engine::Token& t_;
+  const std::string_view v_;
+  const std::string_view k_;
+  std::vector<NodeStep>& out_;
+  bool found_ = false;
+  lexicon::Morphs morphs_;
+  std::optional<std::int64_t> set_number_;
+};
+
+}  // namespace
+
+bool engine::re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList& morphs, char kind,
+                           std::vector<NodeStep>& out) {
+  bool found = false;
+  for (const ReArc& arc : arcs) {
+    const std::string_view exclusion = arc.exclusion ? arc.exclusion->source() : std::string_view();
+    bool accepts = false;
+    if (exclusion == "*") {
+      accepts = !arc.pattern.source().empty() &&
+                std::all_of(morphs.begin(), morphs.end(), [&](const std::string& m) { return arc.pattern.search(m); });
+    } else if (!exclusion.empty()) {
+      accepts =
+          !any_matches(*arc.exclusion, morphs) && (arc.pattern.source().empty() || any_matches(arc.pattern, morphs));
+    } else {
+      accepts = any_matches(arc.pattern, morphs);
+    }
+    if (accepts) {
+      out.push_back({kind, arc.target});
+      found = true;
+    }
+  }
+  return found;
+}
+
+void Parser::next_nodes(const Graph& graph, const engine::Token& t, std::uint32_t node, bool skip_mode,
+                        std::vector<engine::NodeStep>& out) const {
+  if (node >= graph.size()) return;
+  NodeStepper(*this, graph, t, out).step(node, skip_mode, 0);
+}
+
+bool Parser::parse_graph(const Graph& graph) {
+  if (graph.size() == 0) return false;
+  std::vector<Pointer> pointers, next;
+  std::vector<NodeStep> steps;
+  bool changed = false;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const engine::TokenRef t = tokens[i];
+    // Advance the partial matches.
+    next.clear();
+    for (const Pointer& p : pointers) {
+      if (p.wait) {
+        if (t->index > *p.wait) continue;
+        next.push_back(p);
+        if (t->index != *p.wait) continue;
+      }
+      steps.clear();
+      next_nodes(graph, *t, p.node, false, steps);
+      for (const NodeStep& s : steps) {
+        if (s.kind == NodeStep::kStay) {
+          next.push_back(p);
+        } else {
+          next.push_back({s.kind == '&' ? t->multi_end : std::nullopt, p.start, s.node});
+        }
+      }
+    }
+    std::swap(pointers, next);
+    // Start new ones at this token.
+    steps.clear();
+    next_nodes(graph, *t, 0, false, steps);
+    for (const NodeStep& s : steps) {
+      if (s.kind != NodeStep::kStay) pointers.push_back({s.kind == '&' ? t->multi_end : std::nullopt, i, s.node});
+    }
+    // Run the actions of the accepting nodes.
+    for (Pointer& p : pointers) {
+      if (p.wait) {
+        if (t->index < *p.wait) continue;
+        p.wait.reset();
+      }
+      const auto arcs = graph.arcs(graph.node(p.node).rule_arcs);
+      if (arcs.empty()) continue;
+      changed =
+          execute_actions(graph, arcs, static_cast<std::int64_t>(p.start) - 1, static_cast<std::int64_t>(i)) || changed;
+    }
+  }
+  if (changed) rebuild_tokens();
+  return changed;
+}
+
+}  // namespace elvarin::grammar

@@ -1,0 +1,100 @@
+#include "grammar/text.h"
+
+#include <gtest/gtest.h>
+
+#include "grammar/casing.h"
+
+namespace elvarin::grammar {
+namespace {
+
+using Ranges = std::vector<std::pair<std::size_t, std::size_t>>;
+
+TEST(SentenceBoundaries, CutAfterEndPunctuationBeforeACapital) {
+  struct Case {
+    const char* text;
+    Ranges ranges;
+  };
+  const Case cases[] = {
+      {"", {{0, 0}}},
+      {"Bonjour.", {{0, 8}}},
+      {"Fin. début", {{0, 11}}},
+      {"Fin. Début", {{0, 5}, {5, 11}}},
+      {"Il pleut : il vente", {{0, 11}, {11, 19}}},
+      {"Quoi ?! Non… Oui", {{0, 8}, {8, 15}, {15, 18}}},
+      // A closing quote before the spaces, an opening one and a dash after them.
+      {"Il dit « non. » « Éh bien", {{0, 17}, {17, 29}}},
+      {"Fin.\u00A0— Alors", {{0, 6}, {6, 15}}},
+      {"Fin.Début", {{0, 10}}},
+      {"a; b;c", {{0, 3}, {3, 6}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text::sentence_boundaries(c.text), c.ranges) << c.text;
+}
+
+TEST(Normalise, ReplacesAndMapsBackByBytes) {
+  // "J'ai" → "J’ai": the three bytes of "’" all come from byte 1.
+  const auto n = text::normalise("J'ai", "J'ai", std::nullopt);
+  EXPECT_EQ(n.text, "J\u2019ai");
+  EXPECT_EQ(n.text0, "J\u2019ai");
+  ASSERT_TRUE(n.map);
+  EXPECT_EQ(n.map->entries, (std::vector<std::size_t>{0, 1, 1, 1, 2, 3, 4}));
+
+  const auto nbsp = text::normalise("a\u00A0b\u2011c", "a\u00A0b\u2011c", std::nullopt);
+  EXPECT_EQ(nbsp.text, "a b-c");
+  ASSERT_TRUE(nbsp.map);
+  EXPECT_EQ(nbsp.map->entries, (std::vector<std::size_t>{0, 1, 3, 4, 7, 8}));
+}
+
+TEST(Normalise, AtSignsOfARunBecomeSpacesWithoutAMap) {
+  const auto runs = text::normalise("a@@b@c@@@", "a@@b@c@@@", std::nullopt);
+  EXPECT_EQ(runs.text, "a  b@c   ");
+  EXPECT_FALSE(runs.map);  // no byte length changed
+}
+
+TEST(Normalise, UnrewrittenTextKeepsTheParagraphsCharactersWhereLengthsHold) {
+  // The paragraph pass blanked "xy" (same length) and made "é" of "e" (one byte more).
+  const std::string text0 = "xy e'";
+  const std::string text = "   é'";
+  PosMap map = PosMap::identity(text0.size());
+  map.splice(3, 4, 2);  // "e" → "é"
+  const auto n = text::normalise(text, text0, map);
+  EXPECT_EQ(n.text, "   é\u2019");
+  // "xy" comes back from text0; "é" does not fit the one byte of "e" and stays.
+  EXPECT_EQ(n.text0, "xy é\u2019");
+  EXPECT_EQ(n.text.size(), n.text0.size());
+}
+
+TEST(Normalise, OnlyWhenNeeded) {
+  EXPECT_FALSE(text::needs_normalising("Il pleut.", false));
+  EXPECT_TRUE(text::needs_normalising("Il pleut.", true));
+  for (const char* s : {"l'eau", "a\u00A0b", "a\u202Fb", "a\u2010b", "a\u2011b", "a@@b"}) {
+    EXPECT_TRUE(text::needs_normalising(s, false)) << s;
+  }
+  EXPECT_FALSE(text::needs_normalising("a@b", false));
+}
+
+TEST(PosMapSplice, KeepsOldEntriesThenTheLargerBound) {
+  PosMap longer = PosMap::identity(5);  // "abcde"
+  longer.splice(1, 3, 4);               // "bc" → four bytes
+  EXPECT_EQ(longer.entries, (std::vector<std::size_t>{0, 1, 2, 3, 3, 3, 4, 5}));
+  PosMap shorter = PosMap::identity(5);
+  shorter.splice(1, 4, 1);  // "bcd" → one byte
+  EXPECT_EQ(shorter.entries, (std::vector<std::size_t>{0, 1, 4, 5}));
+}
+
+TEST(SplitBars, KeepsEmptyPieces) {
+  EXPECT_EQ(text::split_bars(""), (std::vector<std::string>{""}));
+  EXPECT_EQ(text::split_bars("a||b|"), (std::vector<std::string>{"a", "", "b", ""}));
+}
+
+TEST(Casing, UpperFirstAndApplyCase) {
+  EXPECT_EQ(engine::upper_first("ßa"), "SSa");
+  EXPECT_EQ(engine::upper_first(""), "");
+  EXPECT_EQ(engine::apply_case({"été"}, true), (std::vector<std::string>{"ÉTÉ"}));
+  EXPECT_EQ(engine::apply_case({"été", "a"}, false), (std::vector<std::string>{"Été", "A"}));
+  EXPECT_TRUE(engine::first_is_upper("Été"));
+  EXPECT_FALSE(engine::first_is_upper("éTÉ"));
+  EXPECT_FALSE(engine::first_is_upper(""));
+}
+
+}  // namespace
+}  // namespace elvarin::grammar

@@ -1,0 +1,96 @@
+#include "grammar/text.h"
+
+#include <algorithm>
+
+#include "common/utf8.h"
+
+namespace elvarin::grammar::text {
+
+constinit const StaticPat END_OF_SENTENCE(
+    "[.?!…]+[»”’)]?[ \u00A0\u202F]+[»”’]?(?=[«\"“‘–— \u00A0\u202F]*[A-ZÀÂÉÈÊÎÔÇ])"
+    "|[:;][ \u00A0\u202F]+");
+
+std::vector<std::pair<std::size_t, std::size_t>> sentence_boundaries(std::string_view text) {
+  std::vector<std::pair<std::size_t, std::size_t>> out;
+  std::size_t start = 0;
+  for (const Caps& m : END_OF_SENTENCE.find_iter(text)) {
+    out.emplace_back(start, m.end());
+    start = m.end();
+  }
+  out.emplace_back(start, text.size());
+  return out;
+}
+
+namespace {
+
+constexpr std::string_view kHyphen = "\u2010";
+constexpr std::string_view kNonBreakingHyphen = "\u2011";
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
+constexpr std::string_view kApostrophe = "\u2019";
+
+// The replacement of the character at `pos` (of `len` bytes), or nullopt to keep it.
+std::optional<std::string_view> replacement(std::string_view text, std::size_t pos, std::size_t len) {
+  const std::string_view c = text.substr(pos, len);
+  if (c == kHyphen || c == kNonBreakingHyphen) return "-";
+  if (c == kNoBreakSpace || c == kNarrowNoBreakSpace) return " ";
+  if (c == "'") return kApostrophe;
+  if (c == "@" && ((pos > 0 && text[pos - 1] == '@') || (pos + 1 < text.size() && text[pos + 1] == '@'))) return " ";
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool needs_normalising(std::string_view text, bool rewritten) {
+  if (rewritten) return true;
+  for (std::string_view s : {kHyphen, kNonBreakingHyphen, std::string_view("'"), kNoBreakSpace, kNarrowNoBreakSpace,
+                             std::string_view("@@")}) {
+    if (text.find(s) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+Normalised normalise(std::string_view text, std::string_view text0, const std::optional<PosMap>& text_map) {
+  Normalised out;
+  out.text.reserve(text.size() + 16);
+  out.text0.reserve(text.size() + 16);
+  PosMap map;
+  map.entries.reserve(text.size() + 17);
+  bool length_changed = false;
+  for (std::size_t v = 0; v < text.size();) {
+    const std::size_t k = utf8::sequence_length(static_cast<unsigned char>(text[v]));
+    if (const auto r = replacement(text, v, k)) {
+      out.text += *r;
+      out.text0 += *r;
+      map.entries.insert(map.entries.end(), r->size(), v);
+      length_changed = length_changed || r->size() != k;
+    } else {
+      out.text += text.substr(v, k);
+      // The unrewritten characters where the paragraph pass kept the span's length.
+      const std::size_t u = map_pos(text_map, v), e = map_pos(text_map, v + k);
+      if (e >= u && e - u == k && e <= text0.size() && is_boundary(text0, u) && is_boundary(text0, e)) {
+        out.text0 += text0.substr(u, k);
+      } else {
+        out.text0 += text.substr(v, k);
+      }
+      for (std::size_t i = 0; i < k; ++i) map.entries.push_back(v + i);
+    }
+    v += k;
+  }
+  map.entries.push_back(text.size());
+  if (length_changed) out.map = std::move(map);
+  return out;
+}
+
+std::vector<std::string> split_bars(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t bar = std::min(text.find('|', from), text.size());
+    out.emplace_back(text.substr(from, bar - from));
+    if (bar == text.size()) return out;
+    from = bar + 1;
+  }
+}
+
+}  // namespace elvarin::grammar::text

@@ -1,0 +1,51 @@
+// Paragraph text before the sentence pass: normalisation and sentence boundaries.
+#ifndef ELVARIN_GRAMMAR_TEXT_H_
+#define ELVARIN_GRAMMAR_TEXT_H_
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "grammar/pattern.h"
+#include "grammar/posmap.h"
+
+namespace elvarin::grammar::text {
+
+// A sentence ends after ".", "?", "!" or "…" (then a closing quote or parenthesis, spaces,
+// a closing quote) when an upper-case letter follows, maybe behind opening quotes and
+// dashes; or after ":" or ";" and spaces.
+extern constinit const StaticPat END_OF_SENTENCE;
+
+// The sentence ranges (start, end) of a text in byte offsets, in order: each match of
+// END_OF_SENTENCE closes one; the last range runs to the end (it may be empty).
+std::vector<std::pair<std::size_t, std::size_t>> sentence_boundaries(std::string_view text);
+
+// The paragraph as the sentence pass reads it.
+struct Normalised {
+  std::string text;           // hyphens U+2010/U+2011 as "-", no-break spaces as " ", "'" as "’", "@@" as spaces
+  std::string text0;          // the same length: the characters of the unrewritten paragraph where they fit
+  std::optional<PosMap> map;  // text → the paragraph pass's text; absent when no byte length changed
+};
+
+// Whether the paragraph needs normalising: it holds U+2010, U+2011, "'", U+00A0, U+202F or
+// "@@", or the paragraph pass changed a length (`rewritten`).
+bool needs_normalising(std::string_view text, bool rewritten);
+
+// Normalises `text` (the paragraph pass's result); `text0` is the paragraph as given and
+// `text_map` maps `text` to it.
+Normalised normalise(std::string_view text, std::string_view text0, const std::optional<PosMap>& text_map);
+
+// Whether `pos` starts a character of `text` or is its end (false beyond it).
+inline bool is_boundary(std::string_view text, std::size_t pos) {
+  return pos == text.size() || (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80);
+}
+
+// The pieces of `text` between "|" characters, the empty ones included ("" gives one).
+std::vector<std::string> split_bars(std::string_view text);
+
+}  // namespace elvarin::grammar::text
+
+#endif  // ELVARIN_GRAMMAR_TEXT_H_
