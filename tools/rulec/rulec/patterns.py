@@ -128,16 +128,47 @@ def compile_python(pattern):
                 for alt in split_alternatives(body):
                     re.compile("(?<=" + alt + ")")
             try:
-                return re.compile(_strip_lookbehinds(translated))
+                return re.compile(_split_lookbehinds(translated))
             except re.error:
                 raise e
 
 
-def _strip_lookbehinds(pattern):
+def _split_lookbehinds(pattern):
+    """The same pattern with each look-behind of alternatives split into look-behinds of one
+    alternative each, which Python accepts: (?<=a|bc) is (?:(?<=a)|(?<=bc)) and (?<!a|bc)
+    is (?<!a)(?<!bc). A look-behind that holds a capture group is left out instead (its
+    groups would be counted twice)."""
     for body in _lookbehinds(pattern):
+        alts = split_alternatives(body)
         for prefix in ("(?<=", "(?<!"):
-            pattern = pattern.replace(prefix + body + ")", "", 1)
+            old = prefix + body + ")"
+            if old not in pattern:
+                continue
+            if _has_capture(body):
+                new = ""
+            elif prefix == "(?<=":
+                new = "(?:" + "|".join("(?<=" + a + ")" for a in alts) + ")"
+            else:
+                new = "".join("(?<!" + a + ")" for a in alts)
+            pattern = pattern.replace(old, new, 1)
     return pattern
+
+
+def _has_capture(body):
+    i, in_class = 0, False
+    while i < len(body):
+        c = body[i]
+        if c == "\\":
+            i += 2
+            continue
+        if in_class:
+            in_class = c != "]"
+        elif c == "[":
+            in_class = True
+        elif c == "(" and not body.startswith("(?", i):
+            return True
+        i += 1
+    return False
 
 
 def check_regex(pattern, where):
