@@ -842,7 +842,9 @@ def main(argv=None):
         print(f"lexique absent ({args.lexicon}) : tests de morphologie toujours faux", file=sys.stderr)
     status = 0
     if args.examples:
-        checked, skipped, failures = run_examples(sim)
+        # Without the lexicon, other rules misjudge words: only the example's own options.
+        profiles = ("défauts", "moteur", "seule") if sim.lex.loaded else ("seule",)
+        checked, skipped, failures = run_examples(sim, profiles)
         for f in failures:
             print(f)
         print(f"{checked} exemples vérifiés, {skipped} sautés (lexique), {len(failures)} échec(s)")
