@@ -412,8 +412,23 @@ def _morph_test(morphs, pat, neg):
     return any(search(pat, m) for m in morphs)
 
 
+# Helpers whose arguments are all texts: name → function of those texts.
+TEXT_FUNCTIONS = {
+    "text": lambda t: t, "len": len, "lower": str.lower, "upper": str.upper,
+    "capitalize": str.capitalize, "py_isupper": str.isupper, "py_islower": str.islower,
+    "py_istitle": str.istitle, "py_isdigit": str.isdigit, "search": lambda p, t: search(p, t),
+    "starts_with": str.startswith, "ends_with": str.endswith, "replace": str.replace,
+    "rstrip": str.rstrip, "format_nf": format_nf, "undo_ligature": undo_ligature,
+    "normalize_inclusive_writing": normalize_inclusive_writing,
+    "check_date_ymd": lambda d, m, y: check_date_ymd(d, m, y) is not None,
+    "get_day_ymd": lambda d, m, y: get_day_ymd(*check_date_ymd(d, m, y)) if check_date_ymd(d, m, y) else "",
+}
+
+
 def call(name, args, cx):
     sim = cx.sim
+    if name in TEXT_FUNCTIONS:
+        return TEXT_FUNCTIONS[name](*[text_of(a, cx) for a in args])
     if name == "morph":
         word = _word(args[0], cx)
         if word is None:
@@ -425,66 +440,23 @@ def call(name, args, cx):
         return sim.lex.is_valid(text_of(args[0], cx))
     if name == "mb_unit":
         return mb_unit(sim.lex, text_of(args[0], cx))
-    if name == "text":
-        return text_of(args[0], cx)
-    if name == "len":
-        return len(text_of(args[0], cx))
-    if name == "py_isupper":
-        return text_of(args[0], cx).isupper()
-    if name == "py_islower":
-        return text_of(args[0], cx).islower()
-    if name == "py_istitle":
-        return text_of(args[0], cx).istitle()
-    if name == "py_isdigit":
-        return text_of(args[0], cx).isdigit()
-    if name == "search":
-        return search(text_of(args[0], cx), text_of(args[1], cx))
     if name in ("before", "after", "before0", "after0"):
-        pat = text_of(args[0], cx)
-        k = _grp_arg(args, 1, cx)
-        sp = cx.span(k)
+        sp = cx.span(_grp_arg(args, 1, cx))
         text = cx.sentence0 if name.endswith("0") else cx.sentence
         if name.startswith("before"):
-            pos = sp[0] if sp else -1
-            ctx_text = text[:max(0, pos)] if pos >= 0 else text[:pos]
+            context = text[:sp[0] if sp else -1]
         else:
-            pos = sp[1] if sp else -1
-            ctx_text = text[pos:] if pos >= 0 else text[pos:]
-        return search(pat, ctx_text)
+            context = text[sp[1] if sp else -1:]
+        return search(text_of(args[0], cx), context)
     if name == "option":
         return bool(sim.options.get(text_of(args[0], cx), False))
-    if name == "check_date_ymd":
-        return check_date_ymd(*[text_of(a, cx) for a in args]) is not None
-    if name == "get_day_ymd":
-        date = check_date_ymd(*[text_of(a, cx) for a in args])
-        return get_day_ymd(*date) if date else ""
-    if name == "lower":
-        return text_of(args[0], cx).lower()
-    if name == "upper":
-        return text_of(args[0], cx).upper()
-    if name == "capitalize":
-        return text_of(args[0], cx).capitalize()
-    if name == "starts_with":
-        return text_of(args[0], cx).startswith(text_of(args[1], cx))
-    if name == "ends_with":
-        return text_of(args[0], cx).endswith(text_of(args[1], cx))
     if name == "present":
         return cx.span(evaluate(args[0], cx).k) is not None
     if name in ("start", "end"):
         sp = cx.span(evaluate(args[0], cx).k)
         return -1 if sp is None else sp[0 if name == "start" else 1]
-    if name == "replace":
-        return text_of(args[0], cx).replace(text_of(args[1], cx), text_of(args[2], cx))
-    if name == "rstrip":
-        return text_of(args[0], cx).rstrip(text_of(args[1], cx))
     if name == "format_number":
         return format_number(text_of(args[0], cx), truth(args[1], cx))
-    if name == "format_nf":
-        return format_nf(text_of(args[0], cx))
-    if name == "undo_ligature":
-        return undo_ligature(text_of(args[0], cx))
-    if name == "normalize_inclusive_writing":
-        return normalize_inclusive_writing(text_of(args[0], cx))
     raise ValueError(f"fonction non simulée « {name} »")
 
 

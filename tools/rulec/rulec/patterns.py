@@ -45,6 +45,24 @@ def _translate(pattern):
     return pattern
 
 
+def _syntax(text, start=0):
+    """(position, character) of the characters of a pattern that are syntax: escapes are
+    skipped, and so are the characters inside a character class."""
+    j, n, in_class = start, len(text), False
+    while j < n:
+        c = text[j]
+        if c == "\\":
+            j += 2
+            continue
+        if in_class:
+            in_class = c != "]"
+        elif c == "[":
+            in_class = True
+        else:
+            yield j, c
+        j += 1
+
+
 def _lookbehinds(pattern):
     """Bodies of the look-behind groups of a pattern (outermost ones)."""
     out = []
@@ -55,25 +73,14 @@ def _lookbehinds(pattern):
             i += 2
             continue
         if pattern.startswith("(?<=", i) or pattern.startswith("(?<!", i):
-            depth = 0
-            j = i
-            in_class = False
-            while j < n:
-                c = pattern[j]
-                if c == "\\":
-                    j += 2
-                    continue
-                if in_class:
-                    in_class = c != "]"
-                elif c == "[":
-                    in_class = True
-                elif c == "(":
+            depth, j = 0, n
+            for j, c in _syntax(pattern, i):
+                if c == "(":
                     depth += 1
                 elif c == ")":
                     depth -= 1
                     if depth == 0:
                         break
-                j += 1
             out.append(pattern[i + 4:j])
             i = j + 1
             continue
@@ -155,20 +162,7 @@ def _split_lookbehinds(pattern):
 
 
 def _has_capture(body):
-    i, in_class = 0, False
-    while i < len(body):
-        c = body[i]
-        if c == "\\":
-            i += 2
-            continue
-        if in_class:
-            in_class = c != "]"
-        elif c == "[":
-            in_class = True
-        elif c == "(" and not body.startswith("(?", i):
-            return True
-        i += 1
-    return False
+    return any(c == "(" and not body.startswith("(?", j) for j, c in _syntax(body))
 
 
 def check_regex(pattern, where):
