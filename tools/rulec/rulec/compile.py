@@ -159,6 +159,9 @@ class Compiler:
         actions = []
         has_error = False
         options = {group.option} - {""}
+        for a in rule.actions:
+            if a.cond is not None:
+                options |= options_read(a.cond.tree)
         for k, a in enumerate(rule.actions, start=1):
             actions.append(self.regex_action(rule, a, k, groups))
             has_error |= a.kind == "-"
@@ -239,6 +242,22 @@ class Compiler:
             base.graph_actions.append(a)
         table = [("0", "")] + [(str(n), url) for url, n in links.items()]
         base.links = sorted(table, key=lambda kv: kv[0].encode("utf-8"))
+
+
+def options_read(tree, negated=False):
+    """The options that a condition needs on: every option("x") that no « not » covers.
+    The examples of the rule are run with them switched on."""
+    found = set()
+    if not isinstance(tree, tuple) or not tree:
+        return found
+    if tree[0] == "not":
+        return options_read(tree[1], not negated)
+    if tree[0] == "call" and tree[1] == "option" and tree[2] and tree[2][0][0] == "str":
+        return set() if negated else {tree[2][0][1]}
+    for child in tree[1:]:
+        for c in child if isinstance(child, list) else [child]:
+            found |= options_read(c, negated)
+    return found
 
 
 class GraphCompiler:

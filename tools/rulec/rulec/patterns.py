@@ -45,6 +45,24 @@ def _translate(pattern):
     return pattern
 
 
+def _syntax(text, start=0):
+    """(position, character) of the characters of a pattern that are syntax: escapes are
+    skipped, and so are the characters inside a character class."""
+    j, n, in_class = start, len(text), False
+    while j < n:
+        c = text[j]
+        if c == "\\":
+            j += 2
+            continue
+        if in_class:
+            in_class = c != "]"
+        elif c == "[":
+            in_class = True
+        else:
+            yield j, c
+        j += 1
+
+
 def _lookbehinds(pattern):
     """Bodies of the look-behind groups of a pattern (outermost ones)."""
     out = []
@@ -55,25 +73,14 @@ def _lookbehinds(pattern):
             i += 2
             continue
         if pattern.startswith("(?<=", i) or pattern.startswith("(?<!", i):
-            depth = 0
-            j = i
-            in_class = False
-            while j < n:
-                c = pattern[j]
-                if c == "\\":
-                    j += 2
-                    continue
-                if in_class:
-                    in_class = c != "]"
-                elif c == "[":
-                    in_class = True
-                elif c == "(":
+            depth, j = 0, n
+            for j, c in _syntax(pattern, i):
+                if c == "(":
                     depth += 1
                 elif c == ")":
                     depth -= 1
                     if depth == 0:
                         break
-                j += 1
             out.append(pattern[i + 4:j])
             i = j + 1
             continue
@@ -128,16 +135,34 @@ def compile_python(pattern):
                 for alt in split_alternatives(body):
                     re.compile("(?<=" + alt + ")")
             try:
-                return re.compile(_strip_lookbehinds(translated))
+                return re.compile(_split_lookbehinds(translated))
             except re.error:
                 raise e
 
 
-def _strip_lookbehinds(pattern):
+def _split_lookbehinds(pattern):
+    """The same pattern with each look-behind of alternatives split into look-behinds of one
+    alternative each, which Python accepts: (?<=a|bc) is (?:(?<=a)|(?<=bc)) and (?<!a|bc)
+    is (?<!a)(?<!bc). A look-behind that holds a capture group is left out instead (its
+    groups would be counted twice)."""
     for body in _lookbehinds(pattern):
+        alts = split_alternatives(body)
         for prefix in ("(?<=", "(?<!"):
-            pattern = pattern.replace(prefix + body + ")", "", 1)
+            old = prefix + body + ")"
+            if old not in pattern:
+                continue
+            if _has_capture(body):
+                new = ""
+            elif prefix == "(?<=":
+                new = "(?:" + "|".join("(?<=" + a + ")" for a in alts) + ")"
+            else:
+                new = "".join("(?<!" + a + ")" for a in alts)
+            pattern = pattern.replace(old, new, 1)
     return pattern
+
+
+def _has_capture(body):
+    return any(c == "(" and not body.startswith("(?", j) for j, c in _syntax(body))
 
 
 def check_regex(pattern, where):

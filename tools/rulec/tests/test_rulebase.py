@@ -7,6 +7,7 @@ import unittest
 
 from helpers import RULES, FIXTURE, build
 from decoder import decode
+import regex_names as N
 
 PARAGRAPH_OPTIONS = ["tab", "esp", "typo", "", "apos", "typo", "html", "latex", "md", "", "maj",
                      "poncfin", "typo", "nbsp", "unit", "typo", "nbsp", "typo", "liga", "nf", "typo",
@@ -139,6 +140,18 @@ class RealRulesTest(unittest.TestCase):
         self.assertIn('{"_g_tp_g2_2", &f_g_sugg_g2_27}', text)
         self.assertIn('{"_c_esp_avant_après_tiret_1", &f_c_esp_avant_apr_ue8_s_tiret_1}', text)
         self.assertIn('{"_c_num_lettre_O_zéro2_1", &f_c_num_lettre_O_z_ue9_ro1_1}', text)
+
+    def test_regex_callback_names(self):
+        """Every condition, builder and processor name the engine is written against exists,
+        names with the same expression share one function and the others do not."""
+        text = self.files["gen_tables.cpp"].decode()
+        fn = dict(re.findall(r'\{"(_[csp]_[^"]+)", &(\w+)\}', text))
+        for keys, shared, count in ((N.CONDITION_KEYS, N.SHARED_CONDITIONS, N.CONDITION_FUNCTIONS),
+                                    (N.STRING_KEYS, N.SHARED_STRINGS, N.STRING_FUNCTIONS)):
+            self.assertEqual([k for k in keys if k not in fn], [])
+            for group in shared:
+                self.assertEqual(len({fn[k] for k in group}), 1, group)
+            self.assertEqual(len({fn[k] for k in keys}), count)
 
     def test_examples_file(self):
         examples = json.loads(self.files["examples.json"])
