@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "grammar/pyfn.h"
+#include "spell/pystr.h"
 
 namespace elvarin::grammar::functions {
 
@@ -18,6 +19,10 @@ std::string re_sub(const Pat& pattern, std::string_view tmpl, std::string_view t
   out.append(text.substr(copied));
   return out;
 }
+
+std::string lower(std::string_view text) { return spell::pystr::lower(text); }
+
+std::string upper(std::string_view text) { return spell::pystr::upper(text); }
 
 std::string undo_ligature(std::string_view text) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kLigatures = {{

@@ -18,6 +18,10 @@ std::string re_sub(const Pat& pattern, std::string_view tmpl, std::string_view t
 // "ft" "st"); any other text gives "_".
 std::string undo_ligature(std::string_view text);
 
+// Full Unicode lower and upper case (no language rules; final sigma in context).
+std::string lower(std::string_view text);
+std::string upper(std::string_view text);
+
 // "(", ")", ".", "/", U+2013, U+2014 and U+2022 written as the middle dot U+00B7, then
 // "èr·" as "er·" and "ÈR·" as "ER·".
 std::string normalize_inclusive_writing(std::string_view text);
