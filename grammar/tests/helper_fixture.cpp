@@ -112,7 +112,11 @@ std::vector<std::string> FakeTables::select_simil_pat(std::string_view word, con
 }
 
 ParserFixture::ParserFixture(WordLexicon::Words words, std::set<std::string, std::less<>> valid)
-    : lexicon_(std::make_shared<const WordLexicon>(std::move(words), std::move(valid))),
+    : ParserFixture(std::make_shared<const WordLexicon>(std::move(words), std::move(valid))) {}
+
+ParserFixture::ParserFixture(std::shared_ptr<const lexicon::Lexicon> lexicon)
+    : lexicon_(std::move(lexicon)),
+      words_(dynamic_cast<const WordLexicon*>(lexicon_.get())),
       checker_{Rules{}, lexicon_} {}
 
 const Parser& ParserFixture::parse(std::string_view sentence) {
@@ -138,7 +142,7 @@ const Parser& ParserFixture::parse(std::string_view sentence) {
   add("<start>", "INFO", 0, 0);
   for (const auto& [text, start] : words) add(text, "WORD", start, start + text.size());
   add("<end>", "INFO", sentence.size(), sentence.size());
-  lexicon_->asked.clear();
+  if (words_ != nullptr) words_->asked.clear();
   return *parser_;
 }
 

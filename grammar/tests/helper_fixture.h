@@ -87,19 +87,22 @@ class FakeTables : public functions::Tables {
 class ParserFixture {
  public:
   explicit ParserFixture(WordLexicon::Words words, std::set<std::string, std::less<>> valid = {});
+  explicit ParserFixture(std::shared_ptr<const lexicon::Lexicon> lexicon);
 
   // A new parser over the sentence; the previous one is dropped.
   const Parser& parse(std::string_view sentence);
   const Parser& parser() const { return *parser_; }
   Parser& mutable_parser() { return *parser_; }
-  const WordLexicon& lexicon() const { return *lexicon_; }
+  // The WordLexicon the fixture was made with.
+  const WordLexicon& lexicon() const { return *words_; }
   // The token at that position of the list.
   engine::Token& token(std::size_t i) const { return *parser_->tokens.at(i); }
   // Sets the token's own morphologies.
   void set_morph(std::size_t i, lexicon::MorphList morphs) const;
 
  private:
-  std::shared_ptr<const WordLexicon> lexicon_;
+  std::shared_ptr<const lexicon::Lexicon> lexicon_;
+  const WordLexicon* words_ = nullptr;
   GrammarChecker checker_;
   Options options_;
   std::unique_ptr<Parser> parser_;
