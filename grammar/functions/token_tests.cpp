@@ -68,16 +68,16 @@ std::int64_t verb_part_end(std::string_view value) {
 
 bool g_morph(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion,
              Slice slice_start, Slice slice_end) {
-  const engine::TokenRef& t = parser.token(token);
-  if (const lexicon::Morphs own = t->morph) return morph_test(*own, pattern, exclusion);
-  const engine::SharedStr value = t->value;
-  return lexicon_test(parser, value_or_slice(*value, slice_start, slice_end), pattern, exclusion);
+  const engine::Token& t = *parser.token(token);
+  if (const lexicon::Morphs own = t.morph) return morph_test(*own, pattern, exclusion);
+  // The value is not replaced while a condition runs.
+  return lexicon_test(parser, value_or_slice(*t.value, slice_start, slice_end), pattern, exclusion);
 }
 
 bool g_morph0(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion,
               Slice slice_start, Slice slice_end) {
-  const engine::SharedStr value = parser.val(token);
-  return lexicon_test(parser, value_or_slice(*value, slice_start, slice_end), pattern, exclusion);
+  const std::string& value = *parser.token(token)->value;
+  return lexicon_test(parser, value_or_slice(value, slice_start, slice_end), pattern, exclusion);
 }
 
 bool g_morphx(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion) {
@@ -98,8 +98,7 @@ bool g_morph2(const Parser& parser, std::int64_t token1, std::int64_t token2, st
 }
 
 bool g_morphVC(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion) {
-  const engine::SharedStr value = parser.val(token);
-  return g_morph(parser, token, pattern, exclusion, 0, verb_part_end(*value));
+  return g_morph(parser, token, pattern, exclusion, 0, verb_part_end(*parser.token(token)->value));
 }
 
 bool morph(const Parser& parser, const std::optional<Word>& word, const Pat& pattern, const NegPattern& exclusion,
@@ -120,14 +119,14 @@ bool analyse(const Parser& parser, std::string_view word, const Pat& pattern, co
 
 bool g_value(const Parser& parser, std::int64_t token, std::string_view values, Slice slice_start,
              Slice slice_end) {
-  const engine::SharedStr whole = parser.val(token);
-  const std::string_view value = value_or_slice(*whole, slice_start, slice_end);
+  const std::string& whole = *parser.token(token)->value;
+  const std::string_view value = value_or_slice(whole, slice_start, slice_end);
   const std::string framed = "|" + std::string(value) + "|";
   if (values.find(framed) != std::string_view::npos) return true;
-  if (pyfn::py_istitle(pyfn::char_slice(*whole, 0, 2))) {
+  if (pyfn::py_istitle(pyfn::char_slice(whole, 0, 2))) {
     return values.find(pystr::lower(framed)) != std::string_view::npos;
   }
-  if (pyfn::py_isupper(*whole)) {
+  if (pyfn::py_isupper(whole)) {
     const std::string capitalized = "|" + pyfn::py_capitalize(value) + "|";
     return values.find(capitalized) != std::string_view::npos ||
            values.find(pystr::lower(capitalized)) != std::string_view::npos;
