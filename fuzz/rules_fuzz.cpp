@@ -1,6 +1,6 @@
 // The rule base decoder on arbitrary bytes: it must answer Rules or a French message, and
 // the Rules it answers must be consistent (every arc target inside its graph, every graph
-// of a group present). A good seed is grammar/data/builtin-rules.bin.
+// of a group present). A good seed is the compiled rule base, build/grammar/generated/rules.bin.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

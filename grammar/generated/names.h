@@ -2,8 +2,8 @@
 // the rule base, and their look-ups.
 //
 // Rows are sorted strictly ascending by the unsigned bytes of their key (a key that begins
-// another comes first); no key is empty or repeated. The tables are generated with the rule
-// base, in the files <table>_fns.cpp of this folder.
+// another comes first); no key is empty or repeated. The rule compiler (tools/rulec)
+// writes the tables with the rule base, into the build tree (gen_tables.cpp).
 #ifndef ELVARIN_GRAMMAR_GENERATED_NAMES_H_
 #define ELVARIN_GRAMMAR_GENERATED_NAMES_H_
 

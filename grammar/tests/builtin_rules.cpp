@@ -1,8 +1,33 @@
 #include "grammar/tests/builtin_rules.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "grammar/engine.h"
+#include "grammar/tests/image_writer.h"
+
 namespace elvarin::grammar::testing {
 
 namespace {
+
+using generated::NameRow;
+
+// "ca va": always applies.
+bool cond_ca_va(const Parser&, std::int64_t, std::int64_t, bool, std::string_view, std::string_view) { return true; }
+// Keeps every reading of the token.
+bool da_keep(const Parser&, std::int64_t, std::int64_t) { return false; }
+std::string sugg_ca(const Parser&, std::int64_t, std::int64_t) { return "ça"; }
+// Three full stops not followed by a fourth.
+bool cond_points(const Parser&, std::string_view sentence, std::string_view, const Caps& caps, bool) {
+  return caps.end() >= sentence.size() || sentence[caps.end()] != '.';
+}
+std::string sugg_points(const Parser&, std::string_view, const Caps&) { return "…"; }
+
+constexpr NameRow<GraphCondFn> kGraphCond[] = {{"_g_cond_g0_1", &cond_ca_va}};
+constexpr NameRow<GraphDaFn> kGraphDa[] = {{"_g_da_g0_1", &da_keep}};
+constexpr NameRow<GraphStrFn> kGraphStr[] = {{"_g_sugg_g0_1", &sugg_ca}};
+constexpr NameRow<RegexCondFn> kRegexCond[] = {{"_c_typo_points_suspension_1", &cond_points}};
+constexpr NameRow<RegexStrFn> kRegexStr[] = {{"_s_typo_points_suspension_1", &sugg_points}};
 
 RegexGroupData tab_group() {
   return {
@@ -88,6 +113,17 @@ RulesData builtin_rules() {
   };
   d.option_layout = {{"basic", {{"typo"}, {"esp", "tab"}}}, {"gramm", {{"conf"}}}};
   return d;
+}
+
+generated::NameTables builtin_tables() { return {kGraphCond, kGraphDa, kGraphStr, kRegexCond, kRegexStr}; }
+
+Rules load_builtin_rules() {
+  auto rules = Rules::decode(encode(builtin_rules()), builtin_tables());
+  if (!rules) {
+    std::fprintf(stderr, "%s\n", rules.error().c_str());
+    std::abort();
+  }
+  return std::move(*rules);
 }
 
 }  // namespace elvarin::grammar::testing

@@ -1,17 +1,19 @@
-// The small placeholder rule base compiled into the program until the rule compiler
-// produces the real one: a few regular-expression rules and one tiny graph, naming only
-// functions of the placeholder name tables in grammar/generated/.
-//
-// grammar/data/builtin-rules.bin is this fixture encoded; write_builtin_image rewrites it
-// and a test checks that both agree.
+// A small rule base for tests: a few regular-expression rules and one tiny graph ("ca va"
+// → "ça va"), naming only the functions of its own name tables.
 #ifndef ELVARIN_GRAMMAR_TESTS_BUILTIN_RULES_H_
 #define ELVARIN_GRAMMAR_TESTS_BUILTIN_RULES_H_
 
+#include "grammar/generated/names.h"
+#include "grammar/rules.h"
 #include "grammar/tests/image_model.h"
 
 namespace elvarin::grammar::testing {
 
 RulesData builtin_rules();
+// The name tables of its functions.
+generated::NameTables builtin_tables();
+// The fixture encoded and decoded against its tables.
+Rules load_builtin_rules();
 
 }  // namespace elvarin::grammar::testing
 

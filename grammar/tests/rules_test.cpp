@@ -350,16 +350,29 @@ TEST(RulesTest, TwoLoadsShareNoCompiledPattern) {
   EXPECT_EQ(&pa.compiled(), &pa.compiled());
 }
 
-TEST(RulesTest, TheBuiltinImageIsTheFixtureAndLoads) {
-  const auto expected = encode(builtin_rules());
-  const auto image = rules_data::image();
-  EXPECT_TRUE(std::equal(image.begin(), image.end(), expected.begin(), expected.end()))
-      << "grammar/data/builtin-rules.bin is stale: rewrite it with write_builtin_image";
-  const Rules rules = Rules::load();
+TEST(RulesTest, TheBuiltinFixtureLoadsAgainstItsOwnTables) {
+  const Rules rules = load_builtin_rules();
   EXPECT_EQ(rules.paragraph_groups.size(), 4u);
   ASSERT_NE(rules.graph("graphe0"), nullptr);
   EXPECT_NE(rules.graph_actions.at("g0__conf_ça__b1_a1_1").cond, nullptr);
   EXPECT_TRUE(rules.option_defaults.at("typo"));
+}
+
+// The embedded image is the one the rule compiler wrote with the generated functions:
+// Rules::load binds every name it holds (an unknown one would stop the program).
+TEST(RulesTest, TheEmbeddedImageIsTheCompiledRuleSet) {
+  const Rules rules = Rules::load();
+  for (const char* graph : {"graphe0", "graphe1", "ocr", "graphe2", "intergraphe23a", "intergraphe23b", "graphe3",
+                            "prégraphe_gv1", "verbes1", "verbes2"}) {
+    EXPECT_NE(rules.graph(graph), nullptr) << graph;
+  }
+  for (const auto& [id, action] : rules.graph_actions) {
+    if (action.kind == U'=') {
+      EXPECT_TRUE(std::holds_alternative<GraphDaFn>(action.what)) << id;
+    }
+  }
+  EXPECT_FALSE(generated::GRAPHCOND_FNS.empty());
+  EXPECT_FALSE(generated::REGEXCOND_FNS.empty());
 }
 
 }  // namespace

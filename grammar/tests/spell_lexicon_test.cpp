@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "grammar/engine.h"
+#include "grammar/tests/builtin_rules.h"
 #include "spell/spellchecker.h"
 
 namespace elvarin::grammar {
@@ -82,7 +83,7 @@ TEST(SpellLexicon, MorphologiesLemmasAndValidity) {
 }
 
 TEST(SpellLexicon, TheBuiltInRuleBaseOnRealTokens) {
-  const GrammarChecker checker{Rules::load(), spell_lexicon::make(all_spellings())};
+  const GrammarChecker checker{testing::load_builtin_rules(), spell_lexicon::make(all_spellings())};
   const auto errors = checker.parse("Alors ca va bien.", {{"conf", true}}, "CA");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].start, 6u);

@@ -188,7 +188,8 @@ class Compiler:
                 what = value
             else:
                 c = self.expr_compiler(E.REGEX_STR, a.where, groups=groups)
-                body = "return " + T.share(c.text_result(value)) + ";"
+                wrap = T.suggestion if a.kind == "-" else T.share
+                body = "return " + wrap(c.text_result(value)) + ";"
                 key = f"_{'s' if a.kind == '-' else 'p'}_{rule.name}_{k}"
                 self.out.tables["regexstr"].add(key, body, a.where)
                 what = "=" + key
@@ -367,7 +368,8 @@ class GraphCompiler:
         if kind == "tpl":
             return graph_template(value, refmap, a.where)
         c = self.comp.expr_compiler(E.GRAPH_STR, a.where, refmap=refmap)
-        body = "return " + T.share(c.text_result(value)) + ";"
+        wrap = T.suggestion if which == "sugg" else T.share
+        body = "return " + wrap(c.text_result(value)) + ";"
         alloc = self.keys[which]
         slot = alloc.add(body, a.pin, a.where)
         slots.append((slot, alloc.prefix, "graphstr", _set_what_fn))

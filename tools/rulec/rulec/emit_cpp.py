@@ -60,18 +60,7 @@ def emit(out, shards, include_prefix):
     # Public header
     h = [BANNER, f"#ifndef {_guard(inc, 'gen_tables.h')}\n#define {_guard(inc, 'gen_tables.h')}\n\n",
          std_includes, "\n", _includes(T.INCLUDES), "\n", _ns_open(), "\n"]
-    for table, _, alias, ftype, _ in TABLE_FILES:
-        h.append(f"using {alias} = {ftype};\n")
-    h.append("\n// One row of a name table: the key and the function it names.\n")
-    h.append("template <typename Fn>\nstruct NameRow {\n  std::string_view key;\n  Fn fn;\n};\n\n")
-    h.append(f"inline constexpr std::size_t PATS_COUNT = {len(out.pats.texts)};\n")
-    h.append(f"// The shared rule patterns, by index.\nextern const std::array<{T.PAT}, PATS_COUNT> PATS;\n\n")
-    for table, _, alias, _, lookup in TABLE_FILES:
-        n = len(tables[table].rows)
-        h.append(f"extern const std::array<NameRow<{alias}>, {n}> {tables[table].name};\n")
-    h.append("\n// The function of a name, or none; binary search over the sorted table.\n")
-    for table, _, alias, _, lookup in TABLE_FILES:
-        h.append(f"std::optional<{alias}> {lookup}(std::string_view name);\n")
+    h.append(T.tables_header(len(out.pats.texts)))
     h.append("\n" + _ns_close() + f"\n#endif  // {_guard(inc, 'gen_tables.h')}\n")
     files["gen_tables.h"] = "".join(h)
 
@@ -95,10 +84,7 @@ def emit(out, shards, include_prefix):
 
     # Patterns
     p = [BANNER, f'#include "{inc}gen_tables.h"\n\n', _ns_open(), "\n",
-         f"const std::array<{T.PAT}, PATS_COUNT> PATS = {{{{\n"]
-    for i, text in enumerate(out.pats.texts):
-        p.append(f"    {T.PAT}(std::string_view({cpp_string(text)})),  // {i}\n")
-    p.append("}};\n\n" + _ns_close())
+         T.pats_definition([cpp_string(text) for text in out.pats.texts]), "\n", _ns_close()]
     files["gen_pats.cpp"] = "".join(p)
 
     # Functions
@@ -127,36 +113,9 @@ def emit(out, shards, include_prefix):
     for table, _, alias, _, lookup in TABLE_FILES:
         tab = tables[table]
         fn_of = tab.function_of()
-        keys = tab.sorted_keys()
-        t.append(f"const std::array<NameRow<{alias}>, {len(keys)}> {tab.name} = {{{{\n")
-        for k in keys:
-            t.append(f"    {{{cpp_string(k)}, &{fn_of[k]}}},\n")
-        t.append("}};\n\n")
-    t.append("namespace {\n\n")
-    t.append("""// Always ceil(log2(n)) comparisons, whether the name is there or not.
-template <typename Fn, std::size_t N>
-std::optional<Fn> find(const std::array<NameRow<Fn>, N>& rows, std::string_view name) {
-  if constexpr (N == 0) {
-    return std::nullopt;
-  } else {
-    std::size_t base = 0;
-    std::size_t size = N;
-    while (size > 1) {
-      const std::size_t half = size / 2;
-      const std::size_t mid = base + half;
-      if (rows[mid].key <= name) base = mid;
-      size -= half;
-    }
-    if (rows[base].key == name) return rows[base].fn;
-    return std::nullopt;
-  }
-}
-
-}  // namespace
-
-""")
-    for table, _, alias, _, lookup in TABLE_FILES:
-        t.append(f"std::optional<{alias}> {lookup}(std::string_view name) {{ return find({tables[table].name}, name); }}\n")
+        rows = [(cpp_string(k), fn_of[k]) for k in tab.sorted_keys()]
+        t.append(T.table_definition(tab.name, alias, rows))
+    t.append(T.LOOKUPS)
     t.append("\n" + _ns_close())
     files["gen_tables.cpp"] = "".join(t)
     return files

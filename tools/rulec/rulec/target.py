@@ -9,121 +9,136 @@ below). Change this file, not the generator, when the engine's headers settle.
 
 # Headers included by every generated source (from the repository root).
 INCLUDES = [
-    "grammar/engine.h",      # engine::Parser, engine::Token
-    "grammar/pattern.h",     # pattern::Pat, pattern::Caps, pattern::EMPTY_PAT
-    "grammar/functions.h",   # functions::* (the rule helper library), functions::NegPattern
-    "grammar/pyfn.h",        # pyfn::*
-    "grammar/morphapi.h",    # morphapi::select_simil_pat
+    "grammar/engine.h",            # Parser, engine::Token, engine::SharedStr
+    "grammar/generated/names.h",   # callback types (grammar/callbacks.h), NameRow, the tables, the look-ups
+    "grammar/pattern.h",           # Pat, StaticPat, Caps, pattern::EMPTY_PAT
+    "grammar/functions.h",         # functions::* (the rule helper library), functions::NegPattern
+    "grammar/pyfn.h",              # pyfn::*
+    "grammar/morphapi.h",          # morphapi::select_simil_pat
 ]
 
-# Namespace of everything generated, and the namespaces it uses.
+# Namespace of everything generated. It lies inside elvarin::grammar, so Parser, Caps, Pat
+# and the namespaces engine, pattern, functions, pyfn and morphapi are found unqualified.
 NAMESPACE = "elvarin::grammar::generated"
-USING = ["namespace engine = ::elvarin::grammar::engine;",
-         "namespace pattern = ::elvarin::grammar::pattern;",
-         "namespace functions = ::elvarin::grammar::functions;",
-         "namespace pyfn = ::elvarin::grammar::pyfn;",
-         "namespace morphapi = ::elvarin::grammar::morphapi;"]
 
-# Types of the callback signatures.
-PARSER = "engine::Parser"
-CAPS = "pattern::Caps"
-PAT = "pattern::Pat"
-SHARED_TEXT = "engine::SharedStr"
-INDEX = "std::ptrdiff_t"
+# Types of the callback signatures (grammar/callbacks.h).
+PARSER = "Parser"
+CAPS = "Caps"
+PAT = "StaticPat"          # element type of PATS: a constant that borrows its static text
+SHARED_TEXT = "std::string"
+INDEX = "std::int64_t"
 
 GRAPH_COND_SIG = f"bool {{name}}(const {PARSER}& parser, {INDEX} token_offset, {INDEX} last_token, bool cond_memo, std::string_view sentence, std::string_view sentence0)"
 GRAPH_STR_SIG = f"{SHARED_TEXT} {{name}}(const {PARSER}& parser, {INDEX} token_offset, {INDEX} last_token)"
-GRAPH_DA_SIG = f"bool {{name}}({PARSER}& parser, {INDEX} token_offset, {INDEX} last_token)"
+GRAPH_DA_SIG = f"bool {{name}}(const {PARSER}& parser, {INDEX} token_offset, {INDEX} last_token)"
 REGEX_COND_SIG = f"bool {{name}}(const {PARSER}& parser, std::string_view sentence, std::string_view sentence0, const {CAPS}& caps, bool cond_memo)"
 REGEX_STR_SIG = f"{SHARED_TEXT} {{name}}(const {PARSER}& parser, std::string_view sentence, const {CAPS}& caps)"
 
-# Parameter lists of the callback types (for the `using` aliases of gen_tables.h).
+# Parameter lists of the callback types (documentation; the engine's grammar/callbacks.h
+# declares the types themselves).
 GRAPH_COND_TYPE = f"bool (*)(const {PARSER}&, {INDEX}, {INDEX}, bool, std::string_view, std::string_view)"
 GRAPH_STR_TYPE = f"{SHARED_TEXT} (*)(const {PARSER}&, {INDEX}, {INDEX})"
-GRAPH_DA_TYPE = f"bool (*)({PARSER}&, {INDEX}, {INDEX})"
+GRAPH_DA_TYPE = f"bool (*)(const {PARSER}&, {INDEX}, {INDEX})"
 REGEX_COND_TYPE = f"bool (*)(const {PARSER}&, std::string_view, std::string_view, const {CAPS}&, bool)"
 REGEX_STR_TYPE = f"{SHARED_TEXT} (*)(const {PARSER}&, std::string_view, const {CAPS}&)"
 
-# Bodies of the support functions (gen_support.h). Each reads the engine only through the
-# documented names: Parser::val, Parser::nend, the token list and the token fields value,
-# kind, start, end, tags; the option map, the country code and the lexicon.
+
+# --- the tables ------------------------------------------------------------------------------
+
+
+def tables_header(pats_count):
+    """The declarations of gen_tables.h, inside the namespace. The callback types, NameRow,
+    the five name tables (spans) and their look-ups are the engine's (grammar/generated/names.h)."""
+    return (f"inline constexpr std::size_t PATS_COUNT = {pats_count};\n"
+            "// The shared rule patterns, by index; each compiles at its first search.\n"
+            f"extern const std::array<{PAT}, PATS_COUNT> PATS;\n")
+
+
+def pats_definition(literals):
+    """The definition of PATS from the C++ literals of the pattern texts, in index order."""
+    out = [f"constinit const std::array<{PAT}, PATS_COUNT> PATS = {{{{\n"]
+    for i, literal in enumerate(literals):
+        out.append(f"    {literal},  // {i}\n")
+    out.append("}};\n")
+    return "".join(out)
+
+
+def table_definition(name, alias, rows):
+    """One name table: `rows` are (key literal, function name), sorted by key bytes. The rows
+    are a constant array of the same name in an internal namespace; the table the engine
+    declares is a span over them."""
+    out = [f"namespace {{\nnamespace rows {{\nconstexpr std::array<NameRow<{alias}>, {len(rows)}> {name} = {{{{\n"]
+    for key, fn in rows:
+        out.append(f"    {{{key}, &{fn}}},\n")
+    out.append("}};\n}  // namespace rows\n}  // namespace\n")
+    out.append(f"constinit const std::span<const NameRow<{alias}>> {name}{{rows::{name}}};\n\n")
+    return "".join(out)
+
+
+# The look-ups (lookup_graphcond …) are defined by grammar/generated/names.cpp.
+LOOKUPS = ""
+
+# Bodies of the support functions (gen_support.h). Each reads the engine only through
+# Parser::token (the index rule), Parser::val, Parser::nend, Parser::option, country,
+# Parser::lexicon, the token fields value, kind, start, tags and the captures of Caps.
 SUPPORT = r"""
 // Index rule: a negative index gets the token count added once, then it is clamped.
-inline std::size_t index(const engine::Parser& parser, std::ptrdiff_t k) {
-  const auto n = static_cast<std::ptrdiff_t>(parser.tokens.size());
-  if (k < 0) k += n;
-  if (k < 0) k = 0;
-  if (k > n - 1) k = n - 1;
-  return static_cast<std::size_t>(k);
-}
+inline std::size_t index(const Parser& parser, std::int64_t k) { return parser.token_index(k); }
 // The token before token 0: clamped without the wrap-around.
-inline std::ptrdiff_t plain(const engine::Parser& parser, std::ptrdiff_t k) {
-  const auto n = static_cast<std::ptrdiff_t>(parser.tokens.size());
+inline std::int64_t plain(const Parser& parser, std::int64_t k) {
+  const auto n = static_cast<std::int64_t>(parser.tokens.size());
   return k < 0 ? 0 : (k > n - 1 ? n - 1 : k);
 }
-inline const engine::Token& token(const engine::Parser& parser, std::ptrdiff_t k) {
-  return *parser.tokens[index(parser, k)];
+inline const engine::Token& token(const Parser& parser, std::int64_t k) { return *parser.token(k); }
+inline std::string_view value(const Parser& parser, std::int64_t k) { return *token(parser, k).value; }
+inline std::string_view kind(const Parser& parser, std::int64_t k) { return token(parser, k).kind; }
+inline std::int64_t start(const Parser& parser, std::int64_t k) {
+  return static_cast<std::int64_t>(token(parser, k).start);
 }
-inline std::string_view value(const engine::Parser& parser, std::ptrdiff_t k) {
-  return token(parser, k).value_view();
-}
-inline std::string_view kind(const engine::Parser& parser, std::ptrdiff_t k) {
-  return token(parser, k).kind_name();
-}
-inline std::ptrdiff_t start(const engine::Parser& parser, std::ptrdiff_t k) {
-  return static_cast<std::ptrdiff_t>(token(parser, k).start);
-}
-inline std::ptrdiff_t end(const engine::Parser& parser, std::ptrdiff_t k) {
-  return static_cast<std::ptrdiff_t>(parser.nend(k));
-}
-inline std::ptrdiff_t gap(const engine::Parser& parser, std::ptrdiff_t i, std::ptrdiff_t j) {
+inline std::int64_t end(const Parser& parser, std::int64_t k) { return static_cast<std::int64_t>(parser.nend(k)); }
+inline std::int64_t gap(const Parser& parser, std::int64_t i, std::int64_t j) {
   return start(parser, j) - end(parser, i);
 }
-inline bool has_tag(const engine::Parser& parser, std::ptrdiff_t k, std::string_view tag) {
-  return token(parser, k).has_tag(tag);
+inline bool has_tag(const Parser& parser, std::int64_t k, std::string_view tag) {
+  for (const std::string& t : token(parser, k).tags)
+    if (t == tag) return true;
+  return false;
 }
-inline void set_kind(engine::Parser& parser, std::ptrdiff_t k, std::string_view name) {
-  parser.tokens[index(parser, k)]->set_kind(name);
-}
-inline bool option(const engine::Parser& parser, std::string_view name) {
-  return parser.option(name);
-}
-inline std::string_view country(const engine::Parser& parser) { return parser.country; }
-inline bool is_valid(const engine::Parser& parser, std::string_view word) {
-  return parser.lexicon().is_valid(word);
-}
-inline auto lexicon_morph(const engine::Parser& parser, std::string_view word) {
+// `name` is a static text (a literal of the rule set).
+inline void set_kind(const Parser& parser, std::int64_t k, std::string_view name) { parser.token(k)->kind = name; }
+inline bool option(const Parser& parser, std::string_view name) { return parser.option(name); }
+inline std::string_view country(const Parser& parser) { return parser.country; }
+inline bool is_valid(const Parser& parser, std::string_view word) { return parser.lexicon().is_valid(word); }
+inline lexicon::Morphs lexicon_morph(const Parser& parser, std::string_view word) {
   return parser.lexicon().get_morph(word);
 }
 // Capture groups: an absent group, or one past the last, reads as the empty text at -1.
-inline bool present(const pattern::Caps& caps, std::size_t k) {
-  return k < caps.spans.size() && caps.spans[k].has_value();
+inline bool present(const Caps& caps, std::size_t k) { return caps.took_part(k); }
+inline std::string_view group(const Caps& caps, std::size_t k) { return caps.group(k); }
+inline std::int64_t group_start(const Caps& caps, std::size_t k) {
+  return present(caps, k) ? static_cast<std::int64_t>(caps.spans[k].start) : -1;
 }
-inline std::string_view group(const pattern::Caps& caps, std::size_t k) {
-  if (!present(caps, k)) return {};
-  const auto [s, e] = *caps.spans[k];
-  return caps.text.substr(s, e - s);
+inline std::int64_t group_end(const Caps& caps, std::size_t k) {
+  return present(caps, k) ? static_cast<std::int64_t>(caps.spans[k].end) : -1;
 }
-inline std::ptrdiff_t group_start(const pattern::Caps& caps, std::size_t k) {
-  return present(caps, k) ? static_cast<std::ptrdiff_t>(caps.spans[k]->first) : -1;
+inline std::size_t group_count(const Caps& caps) { return caps.spans.size(); }
+inline std::optional<functions::Word> group_word(const Caps& caps, std::size_t k) {
+  return functions::Word{group_start(caps, k), std::string(group(caps, k))};
 }
-inline std::ptrdiff_t group_end(const pattern::Caps& caps, std::size_t k) {
-  return present(caps, k) ? static_cast<std::ptrdiff_t>(caps.spans[k]->second) : -1;
+inline std::optional<functions::Word> word_of(std::optional<pyfn::WordAt> w) {
+  if (!w) return std::nullopt;
+  return functions::Word{static_cast<std::int64_t>(w->start), std::move(w->word)};
 }
-inline std::size_t group_count(const pattern::Caps& caps) { return caps.spans.size(); }
-inline auto group_word(const pattern::Caps& caps, std::size_t k) {
-  return functions::Word{std::make_pair(group_start(caps, k), std::string(group(caps, k)))};
+inline std::optional<functions::Word> next_word(std::string_view sentence, const Caps& caps, std::size_t k) {
+  return word_of(pyfn::nextword1(sentence, group_end(caps, k)));
 }
-inline auto next_word(std::string_view sentence, const pattern::Caps& caps, std::size_t k) {
-  return pyfn::nextword1(sentence, group_end(caps, k));
+inline std::optional<functions::Word> prev_word(std::string_view sentence, const Caps& caps, std::size_t k) {
+  return word_of(pyfn::prevword1(sentence, group_start(caps, k)));
 }
-inline auto prev_word(std::string_view sentence, const pattern::Caps& caps, std::size_t k) {
-  return pyfn::prevword1(sentence, group_start(caps, k));
-}
-inline std::string_view before(std::string_view text, std::ptrdiff_t pos) {
+inline std::string_view before(std::string_view text, std::int64_t pos) {
   return pyfn::byte_slice(text, std::nullopt, pos);
 }
-inline std::string_view after(std::string_view text, std::ptrdiff_t pos) {
+inline std::string_view after(std::string_view text, std::int64_t pos) {
   return pyfn::byte_slice(text, pos, std::nullopt);
 }
 inline std::size_t char_count(std::string_view text) {
@@ -138,21 +153,25 @@ inline std::string cat(std::initializer_list<std::string_view> parts) {
   for (const auto part : parts) out += part;
   return out;
 }
-inline std::string lower(std::string_view text) { return pyfn::py_lower(text); }
-inline std::string upper(std::string_view text) { return pyfn::py_upper(text); }
+inline std::string lower(std::string_view text) { return functions::lower(text); }
+inline std::string upper(std::string_view text) { return functions::upper(text); }
 inline bool date_valid(std::string_view d, std::string_view m, std::string_view y) {
   return functions::check_date_ymd(d, m, y).has_value();
 }
 inline std::string date_day(std::string_view d, std::string_view m, std::string_view y) {
   const auto date = functions::check_date_ymd(d, m, y);
   if (!date) return {};
-  const auto [year, month, day] = *date;
-  return std::string(functions::get_day_ymd(year, month, day));
+  return std::string(functions::get_day_ymd(date->year, date->month, date->day));
 }
-inline bool simil_nonempty(std::string_view word, const pattern::Pat& pat) {
+inline bool simil_nonempty(std::string_view word, const Pat& pat) {
   return !morphapi::select_simil_pat(word, &pat).empty();
 }
-inline engine::SharedStr share(std::string_view text) { return engine::make_shared_str(text); }
+// The result of a text processor, as it stands.
+inline std::string share(std::string_view text) { return std::string(text); }
+inline std::string share(std::string&& text) { return std::move(text); }
+// The result of a suggestion builder: never an empty alternative, so that accepting a
+// suggestion never deletes the word.
+inline std::string suggestions(std::string_view text) { return functions::clean_alternatives(text); }
 """
 
 # --- emitted expressions -------------------------------------------------------------------
@@ -302,7 +321,8 @@ def simil_nonempty(text, pat_code):
 
 
 def lexicon_morph(text):
-    return f"support::lexicon_morph(parser, {text})"
+    """A morphology list, alive until the end of the full expression that reads it."""
+    return f"*support::lexicon_morph(parser, {text})"
 
 
 def sugg_verb_impl(word, person, compound, step):
@@ -311,4 +331,10 @@ def sugg_verb_impl(word, person, compound, step):
 
 
 def share(text):
+    """The result of a text processor."""
     return f"support::share({text})"
+
+
+def suggestion(text):
+    """The result of a suggestion builder."""
+    return f"support::suggestions({text})"

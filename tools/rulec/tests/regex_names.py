@@ -91,11 +91,12 @@ CONDITION_FUNCTIONS = 76
 
 SHARED_STRINGS = [
     ["_s_num_lettre_O_zéro1_1", "_s_num_lettre_O_zéro2_1"],
-    ["_s_majuscule_après_point_1", "_p_p_URL2_2"],
     ["_s_typo_apostrophe_manquante_audace1_1", "_s_typo_apostrophe_manquante_prudence1_1",
      "_s_typo_apostrophe_manquante_prudence2_1"],
     ["_s_unit_nbsp_avant_unités1_1", "_s_unit_nbsp_avant_unités2_2", "_s_unit_nbsp_avant_unités3_2"],
     ["_p_p_trait_union_conditionnel1_1", "_p_p_trait_union_conditionnel2_1"],
     [k for k in STRING_KEYS if k.startswith("_p_eepi_")] + ["_p_typo_écriture_invariable_1"],
 ]
-STRING_FUNCTIONS = 34
+# "_s_majuscule_après_point_1" and "_p_p_URL2_2" hold the same expression, but a suggestion
+# builder also drops empty alternatives, so it never shares a text processor's function.
+STRING_FUNCTIONS = 35

@@ -137,7 +137,9 @@ class RealRulesTest(unittest.TestCase):
     def test_shared_function_and_mangled_names(self):
         text = self.files["gen_tables.cpp"].decode()
         self.assertIn('{"_g_sugg_g2_27", &f_g_sugg_g2_27}', text)
-        self.assertIn('{"_g_tp_g2_2", &f_g_sugg_g2_27}', text)
+        # A suggestion builder never shares a function with a text processor: only its
+        # result loses its empty alternatives.
+        self.assertIn('{"_g_tp_g2_2", &f_g_tp_g2_2}', text)
         self.assertIn('{"_c_esp_avant_après_tiret_1", &f_c_esp_avant_apr_ue8_s_tiret_1}', text)
         self.assertIn('{"_c_num_lettre_O_zéro2_1", &f_c_num_lettre_O_z_ue9_ro1_1}', text)
 

@@ -1,44 +1,57 @@
 // Test stand-in for the grammar engine: only the names the generated rule functions use,
-// with the shapes the rule compiler assumes. The real header replaces it in the build.
+// with the shapes of grammar/engine.h and grammar/token.h. The real headers replace it in
+// the build (grammar/CMakeLists.txt also compiles the fixture's code against them).
 #ifndef RULEC_STUB_ENGINE_H_
 #define RULEC_STUB_ENGINE_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
-namespace elvarin::grammar::lexicon {
-struct Lexicon {
-  std::shared_ptr<const std::vector<std::string>> get_morph(std::string_view) const;
-  bool is_valid(std::string_view) const;
-};
-}  // namespace elvarin::grammar::lexicon
+#include "grammar/lexicon.h"
 
-namespace elvarin::grammar::engine {
+namespace elvarin::grammar {
+namespace engine {
 
 using SharedStr = std::shared_ptr<const std::string>;
-SharedStr make_shared_str(std::string_view text);
+
+struct MultiToken {
+  lexicon::Morphs morph;
+};
 
 struct Token {
+  std::vector<std::string> tags;
+  std::string_view kind;
+  std::shared_ptr<MultiToken> multi_token;
+  std::size_t index = 0;
+  SharedStr value;
   std::size_t start = 0;
   std::size_t end = 0;
-  std::string_view value_view() const;
-  std::string_view kind_name() const;
-  bool has_tag(std::string_view tag) const;
-  void set_kind(std::string_view name);
+  lexicon::Morphs morph;
 };
 
-struct Parser {
-  std::vector<std::shared_ptr<Token>> tokens;
+using TokenRef = std::shared_ptr<Token>;
+
+}  // namespace engine
+
+class Parser {
+ public:
+  std::vector<engine::TokenRef> tokens;
   std::string_view country;
-  SharedStr val(std::ptrdiff_t k) const;
-  std::size_t nend(std::ptrdiff_t k) const;
-  bool option(std::string_view name) const;
+  std::unordered_map<std::size_t, engine::TokenRef> token_pos;
+
   const lexicon::Lexicon& lexicon() const;
+  bool option(std::string_view name) const;
+  std::size_t token_index(std::int64_t k) const;
+  const engine::TokenRef& token(std::int64_t k) const;
+  engine::SharedStr val(std::int64_t k) const;
+  std::size_t nend(std::int64_t k) const;
 };
 
-}  // namespace elvarin::grammar::engine
+}  // namespace elvarin::grammar
 
 #endif

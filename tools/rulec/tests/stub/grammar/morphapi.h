@@ -1,4 +1,4 @@
-// Test stand-in for the homophone selection.
+// Test stand-in for the homophone selection (grammar/morphapi.h).
 #ifndef RULEC_STUB_MORPHAPI_H_
 #define RULEC_STUB_MORPHAPI_H_
 
@@ -9,7 +9,7 @@
 #include "grammar/pattern.h"
 
 namespace elvarin::grammar::morphapi {
-std::vector<std::string> select_simil_pat(std::string_view word, const pattern::Pat* pat);
-}
+std::vector<std::string> select_simil_pat(std::string_view word, const Pat* pattern);
+}  // namespace elvarin::grammar::morphapi
 
 #endif

@@ -1,0 +1,180 @@
+#include "grammar/functions/token_tests.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/utf8.h"
+#include "grammar/cregex.h"
+#include "spell/pystr.h"
+
+namespace elvarin::grammar::functions {
+namespace {
+
+namespace pystr = spell::pystr;
+
+constinit const StaticPat RE_VC_PRON("-l(?:es?|a)-(?:[mt]oi|nous|leur)$|(?:[nv]ous|lui|leur)-en$");
+constinit const StaticPat FEMININE(":f");
+constinit const StaticPat MASCULINE(":m");
+
+// The value, or its character slice when the slice has a start.
+std::string_view value_or_slice(std::string_view value, Slice start, Slice end) {
+  return start ? pyfn::char_slice(value, start, end) : value;
+}
+
+bool lexicon_test(const Parser& parser, std::string_view word, const Pat& pattern, const NegPattern& exclusion) {
+  const lexicon::Morphs morphs = parser.lexicon().get_morph(word);
+  return morph_test(*morphs, pattern, exclusion);
+}
+
+bool contains(std::span<const std::string> morphs, std::string_view tag) {
+  return std::ranges::any_of(morphs, [tag](const std::string& m) { return m.find(tag) != std::string::npos; });
+}
+
+bool has_form_of_gender(const Parser& parser, std::string_view word, const Tables& tables,
+                        std::string_view participle, const Pat& gender) {
+  for (const std::string& lemma : parser.lexicon().get_lemma(word)) {
+    if (tables.is_mas_form(lemma)) return true;
+    if (const auto tags = tables.get_tags(lemma)) {
+      const auto code = tables.pattern_code(*tags, ":Q", participle);
+      if (code && !code->empty()) return true;
+    }
+  }
+  if (word.empty()) return false;
+  for (const std::string& homophone : tables.get_simil(word))
+    for (const std::string& m : tables.get_simil_morph(homophone))
+      if (gender.search(m)) return true;
+  return false;
+}
+
+// Character index of the end of the verb part of a verb-pronoun value.
+std::int64_t verb_part_end(std::string_view value) {
+  std::vector<std::int64_t> hyphens;  // character indexes of the "-"
+  std::int64_t index = 0;
+  for (std::size_t i = 0; i < value.size(); i += utf8::sequence_length(static_cast<unsigned char>(value[i])), ++index)
+    if (value[i] == '-') hyphens.push_back(index);
+  if (hyphens.empty()) return -1;
+  std::int64_t end = hyphens.back();
+  if (hyphens.size() > 1) {
+    if (value.find("-t-") != std::string_view::npos) {
+      end -= 2;  // the hyphen before the euphonic t
+    } else if (RE_VC_PRON.search(value)) {
+      end = hyphens[hyphens.size() - 2];
+    }
+  }
+  return end;
+}
+
+}  // namespace
+
+bool g_morph(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion,
+             Slice slice_start, Slice slice_end) {
+  const engine::Token& t = *parser.token(token);
+  if (const lexicon::Morphs own = t.morph) return morph_test(*own, pattern, exclusion);
+  // The value is not replaced while a condition runs.
+  return lexicon_test(parser, value_or_slice(*t.value, slice_start, slice_end), pattern, exclusion);
+}
+
+bool g_morph0(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion,
+              Slice slice_start, Slice slice_end) {
+  const std::string& value = *parser.token(token)->value;
+  return lexicon_test(parser, value_or_slice(value, slice_start, slice_end), pattern, exclusion);
+}
+
+bool g_morphx(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion) {
+  const std::shared_ptr<engine::MultiToken> unit = parser.token(token)->multi_token;
+  if (!unit) return false;
+  const lexicon::Morphs morphs = unit->morph;
+  return morphs && morph_test(*morphs, pattern, exclusion);
+}
+
+bool g_morph2(const Parser& parser, std::int64_t token1, std::int64_t token2, std::string_view joiner,
+              const Pat& pattern, const NegPattern& exclusion, bool store) {
+  std::string joined = *parser.val(token1);
+  joined.append(joiner).append(*parser.val(token2));
+  lexicon::Morphs morphs = parser.lexicon().get_morph(joined);
+  if (!morph_test(*morphs, pattern, exclusion)) return false;
+  if (store) parser.token(token1)->morph = std::move(morphs);
+  return true;
+}
+
+bool g_morphVC(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion) {
+  return g_morph(parser, token, pattern, exclusion, 0, verb_part_end(*parser.token(token)->value));
+}
+
+bool morph(const Parser& parser, const std::optional<Word>& word, const Pat& pattern, const NegPattern& exclusion,
+           bool if_no_word) {
+  if (!word) return if_no_word;
+  if (word->start >= 0) {
+    const auto it = parser.token_pos.find(static_cast<std::size_t>(word->start));
+    if (it != parser.token_pos.end()) {
+      if (const lexicon::Morphs own = it->second->morph) return morph_test(*own, pattern, exclusion);
+    }
+  }
+  return lexicon_test(parser, word->text, pattern, exclusion);
+}
+
+bool analyse(const Parser& parser, std::string_view word, const Pat& pattern, const NegPattern& exclusion) {
+  return lexicon_test(parser, word, pattern, exclusion);
+}
+
+bool g_value(const Parser& parser, std::int64_t token, std::string_view values, Slice slice_start,
+             Slice slice_end) {
+  const std::string& whole = *parser.token(token)->value;
+  const std::string_view value = value_or_slice(whole, slice_start, slice_end);
+  const std::string framed = "|" + std::string(value) + "|";
+  if (values.find(framed) != std::string_view::npos) return true;
+  if (pyfn::py_istitle(pyfn::char_slice(whole, 0, 2))) {
+    return values.find(pystr::lower(framed)) != std::string_view::npos;
+  }
+  if (pyfn::py_isupper(whole)) {
+    const std::string capitalized = "|" + pyfn::py_capitalize(value) + "|";
+    return values.find(capitalized) != std::string_view::npos ||
+           values.find(pystr::lower(capitalized)) != std::string_view::npos;
+  }
+  return false;
+}
+
+bool g_tagbefore(const Parser& parser, std::int64_t token, std::string_view tag) {
+  const auto it = parser.tags.find(tag);
+  return it != parser.tags.end() && it->second.first < parser.token(token)->index;
+}
+
+bool g_tagafter(const Parser& parser, std::int64_t token, std::string_view tag) {
+  const auto it = parser.tags.find(tag);
+  return it != parser.tags.end() && parser.token(token)->index < it->second.second;
+}
+
+bool g_agreement(const Parser& parser, std::int64_t token1, std::int64_t token2, bool only_with_adjective) {
+  const lexicon::Morphs morphs1 = parser.token_morph(*parser.token(token1));
+  if (morphs1->empty()) return true;
+  const lexicon::Morphs morphs2 = parser.token_morph(*parser.token(token2));
+  if (morphs2->empty()) return true;
+  if (only_with_adjective && !contains(*morphs2, ":A") &&
+      std::ranges::none_of(*morphs1, [](const std::string& m) { return cregex::AD.search(m); })) {
+    return false;
+  }
+  return cregex::agreement(*morphs1, *morphs2);
+}
+
+bool apposition(const Parser& parser, std::string_view word1, std::string_view word2) {
+  if (utf8::count_chars(word2) < 2) return true;
+  bool noun = false;
+  const lexicon::Morphs morphs2 = parser.lexicon().get_morph(word2);
+  for (const std::string& m : *morphs2) {
+    if (m.find(":A") != std::string::npos) return false;
+    noun = noun || m.find(":N") != std::string::npos;
+  }
+  if (!noun) return false;
+  const lexicon::Morphs morphs1 = parser.lexicon().get_morph(word1);
+  return std::ranges::any_of(*morphs1, [](const std::string& m) { return cregex::PN_NOT_A.search(m); });
+}
+
+bool has_fem_form(const Parser& parser, std::string_view word, const Tables& tables) {
+  return has_form_of_gender(parser, word, tables, ":f:s", FEMININE);
+}
+
+bool has_mas_form(const Parser& parser, std::string_view word, const Tables& tables) {
+  return has_form_of_gender(parser, word, tables, ":m:s", MASCULINE);
+}
+
+}  // namespace elvarin::grammar::functions

@@ -1,0 +1,253 @@
+#include "grammar/functions/token_tests.h"
+
+#include <gtest/gtest.h>
+
+#include "grammar/tests/helper_fixture.h"
+
+namespace elvarin::grammar::functions {
+namespace {
+
+using testing::FakeTables;
+using testing::ParserFixture;
+
+constinit const StaticPat D(":D");
+constinit const StaticPat N(":N");
+constinit const StaticPat V(":V");
+constinit const StaticPat ANY(":");
+constinit const StaticPat OO(":Oo");
+constinit const StaticPat LW(":LW");
+
+ParserFixture words() {
+  return ParserFixture({
+      {"le", {">le/:D:m:s/*", ">le/:Oo:3s/*"}},
+      {"chat", {">chat/:N:m:s/*"}},
+      {"chats", {">chat/:N:m:p/*"}},
+      {"petite", {">petit/:A:f:s/*"}},
+      {"petits", {">petit/:A:m:p/*"}},
+      {"porte", {">porte/:N:f:s/*", ">porter/:V1_it:Ip:3s/*"}},
+      {"porte-monnaie", {">porte-monnaie/:N:m:i/*"}},
+      {"porte-parole", {">porte-parole/:N:e:i/*"}},
+      {"donne", {">donner/:V1_it:Ip:3s/*"}},
+      {"donnez", {">donner/:V1_it:E:2p/*"}},
+      {"allez", {">aller/:V3_i:E:2p/*"}},
+      {"vient", {">venir/:V3_i:Ip:3s/*"}},
+      {"v", {">v/:N:m:i/*"}},
+  });
+}
+
+TEST(MorphTest, TheThreeExclusions) {
+  const std::vector<std::string> empty;
+  const std::vector<std::string> one = {">le/:D:m:s/*"};
+  const std::vector<std::string> two = {">le/:D:m:s/*", ">le/:Oo:3s/*"};
+  for (const NegPattern& x : {NegPattern::none(), NegPattern::all(), NegPattern::pat(N)}) {
+    EXPECT_FALSE(morph_test(empty, ANY, x)) << "an empty list fails whatever the exclusion";
+  }
+  EXPECT_TRUE(morph_test(one, D, NegPattern::all()));
+  EXPECT_FALSE(morph_test(two, D, NegPattern::all()));
+  EXPECT_TRUE(morph_test(two, D, NegPattern::none()));
+  EXPECT_FALSE(morph_test(two, D, NegPattern::pat(OO)));
+  EXPECT_TRUE(morph_test(two, D, NegPattern::pat(N)));
+  // The empty pattern asks for readings none of which matches the exclusion.
+  EXPECT_TRUE(morph_test(std::vector<std::string>{">chat/:N:m:s/*"}, pattern::EMPTY_PAT, NegPattern::pat(D)));
+  EXPECT_FALSE(morph_test(one, pattern::EMPTY_PAT, NegPattern::pat(D)));
+}
+
+TEST(MorphTest, TokenIndexesCountFromTheEndAndAreClamped) {
+  ParserFixture f = words();
+  const Parser& p = f.parse("le chat");  // <start> le chat <end>
+  EXPECT_TRUE(g_value(p, -1, "|<end>|"));
+  EXPECT_TRUE(g_value(p, 99, "|<end>|"));
+  EXPECT_TRUE(g_value(p, -2, "|chat|"));
+  EXPECT_TRUE(g_value(p, -99, "|<start>|"));
+  EXPECT_TRUE(g_value(p, 0, "|<start>|"));
+}
+
+TEST(MorphTest, AnOwnListTakesThePlaceOfTheLexiconsEvenEmpty) {
+  ParserFixture f = words();
+  const Parser& p = f.parse("le chat");
+  f.set_morph(2, {});
+  EXPECT_FALSE(g_morph(p, 2, N, NegPattern::none()));
+  EXPECT_FALSE(g_morph(p, 2, N, NegPattern::all()));
+  EXPECT_FALSE(g_morph(p, 2, pattern::EMPTY_PAT, NegPattern::pat(D)));
+  EXPECT_TRUE(f.lexicon().asked.empty()) << "the Lexicon is not asked";
+  EXPECT_TRUE(g_morph0(p, 2, N, NegPattern::none()));
+  f.set_morph(1, {">le/:Oo:3s/*"});
+  EXPECT_FALSE(g_morph(p, 1, D, NegPattern::none()));
+  EXPECT_TRUE(g_morph0(p, 1, D, NegPattern::none()));
+}
+
+TEST(MorphTest, ASliceNeedsItsStart) {
+  ParserFixture f = words();
+  const Parser& p = f.parse("chats");
+  EXPECT_TRUE(g_morph(p, 1, N, NegPattern::none(), 0, -1));
+  EXPECT_EQ(f.lexicon().asked.back(), "chat");
+  EXPECT_TRUE(g_morph(p, 1, N, NegPattern::none(), std::nullopt, -1));
+  EXPECT_EQ(f.lexicon().asked.back(), "chats") << "without a start the whole value is used";
+  // A token with its own list ignores the slice.
+  f.set_morph(1, {">chat/:V/*"});
+  EXPECT_TRUE(g_morph(p, 1, V, NegPattern::none(), 0, 1));
+}
+
+TEST(MorphTest, MultiWordUnits) {
+  ParserFixture f = words();
+  const Parser& p = f.parse("le chat");
+  EXPECT_FALSE(g_morphx(p, 1, ANY, NegPattern::none()));
+  auto unit = std::make_shared<engine::MultiToken>();
+  unit->morph = std::make_shared<const lexicon::MorphList>(lexicon::MorphList{":LW"});
+  f.token(1).multi_token = unit;
+  EXPECT_TRUE(g_morphx(p, 1, LW, NegPattern::none()));
+  EXPECT_FALSE(g_morphx(p, 1, N, NegPattern::none()));
+}
+
+TEST(MorphTest, JoinedWordsStoreTheirMorphologiesOnlyWhenTheTestHolds) {
+  ParserFixture f = words();
+  const Parser& p = f.parse("porte monnaie");
+  EXPECT_FALSE(g_morph2(p, 1, 2, "-", V, NegPattern::none(), true));
+  EXPECT_FALSE(f.token(1).morph) << "nothing stored when the test fails";
+  EXPECT_TRUE(g_morph2(p, 1, 2, "-", N, NegPattern::none(), false));
+  EXPECT_FALSE(f.token(1).morph) << "nothing stored without the flag";
+  EXPECT_TRUE(g_morph2(p, 1, 2, "-", N, NegPattern::none(), true));
+  ASSERT_TRUE(f.token(1).morph);
+  EXPECT_EQ(*f.token(1).morph, lexicon::MorphList{">porte-monnaie/:N:m:i/*"});
+  EXPECT_FALSE(g_morph(p, 1, V, NegPattern::none())) << "later tests read the stored list";
+  // A new store replaces the list; a list already handed out stays as it was.
+  const lexicon::Morphs held = f.token(1).morph;
+  f.parse("porte parole");
+  const Parser& q = f.parser();
+  f.token(1).morph = held;
+  EXPECT_TRUE(g_morph2(q, 1, 2, "-", N, NegPattern::none(), true));
+  EXPECT_EQ(*f.token(1).morph, lexicon::MorphList{">porte-parole/:N:e:i/*"});
+  EXPECT_EQ(*held, lexicon::MorphList{">porte-monnaie/:N:m:i/*"});
+}
+
+TEST(MorphTest, VerbPartOfAVerbPronounToken) {
+  ParserFixture f = words();
+  const struct {
+    const char* value;
+    const char* tested;
+  } cases[] = {
+      {"donne-t-il", "donne"}, {"donnez-le-moi", "donnez"}, {"allez-vous-en", "allez"},
+      {"vient-il", "vient"},   {"va", "v"},
+  };
+  for (const auto& c : cases) {
+    const Parser& p = f.parse(c.value);
+    EXPECT_TRUE(g_morphVC(p, 1, ANY, NegPattern::none())) << c.value;
+    ASSERT_FALSE(f.lexicon().asked.empty());
+    EXPECT_EQ(f.lexicon().asked.back(), c.tested) << c.value;
+  }
+}
+
+TEST(MorphTest, WordsOfTheSentenceText) {
+  ParserFixture f = words();
+  const Parser& p = f.parse("le chat");
+  EXPECT_TRUE(morph(p, std::nullopt, N, NegPattern::none(), true));
+  EXPECT_FALSE(morph(p, std::nullopt, N, NegPattern::none(), false));
+  f.set_morph(2, {">chat/:V/*"});
+  EXPECT_TRUE(morph(p, Word{3, "chat"}, V, NegPattern::none(), false)) << "the token starting at 3 has its own list";
+  EXPECT_FALSE(morph(p, Word{-1, "chat"}, V, NegPattern::none(), false)) << "a negative position asks the Lexicon";
+  EXPECT_TRUE(morph(p, Word{-1, "chat"}, N, NegPattern::none(), false));
+  EXPECT_TRUE(morph(p, Word{1, "chat"}, N, NegPattern::none(), false)) << "no token starts at 1";
+  EXPECT_TRUE(analyse(p, "chat", ANY, NegPattern::none()));
+  EXPECT_FALSE(analyse(p, "chien", ANY, NegPattern::none()));
+}
+
+TEST(MorphTest, ValuesAreRetriedInOtherCases) {
+  ParserFixture f = words();
+  const struct {
+    const char* value;
+    const char* values;
+    bool found;
+  } cases[] = {
+      {"Le", "|le|la|les|", true},  // title case, lower-case retry
+      {"LE", "|LE|", true},         // as written
+      {"LE", "|Le|", true},         // capitalised
+      {"LE", "|le|", true},         // then lower case
+      {"lE", "|le|", false},        // neither title nor upper case: as written only
+      {"lE", "|lE|", true},
+      {"LeCHAT", "|lechat|", true},  // only the first two characters decide the title case
+      {"Le", "|Le|", true},
+      {"le", "|les|", false},
+  };
+  for (const auto& c : cases) {
+    const Parser& p = f.parse(c.value);
+    EXPECT_EQ(g_value(p, 1, c.values), c.found) << c.value << " in " << c.values;
+  }
+  const Parser& p = f.parse("l'homme");
+  EXPECT_TRUE(g_value(p, 1, "|homme|", 2));
+  EXPECT_FALSE(g_value(p, 1, "|homme|"));
+  // The case tests read the whole value: "L'HOMME" begins in title case ("L'").
+  EXPECT_TRUE(g_value(f.parse("L'HOMME"), 1, "|homme|", 2));
+}
+
+TEST(MorphTest, TagsBeforeAndAfterCompareStrictlyWithTheRunningNumber) {
+  ParserFixture f = words();
+  f.parse("a b c d");
+  Parser& p = f.mutable_parser();
+  p.tags["_que_"] = {2, 3};
+  f.token(3).index = 30;  // numbers and list positions differ once tokens merge
+  EXPECT_FALSE(g_tagbefore(p, 2, "_que_"));
+  EXPECT_TRUE(g_tagbefore(p, 3, "_que_"));
+  EXPECT_TRUE(g_tagafter(p, 2, "_que_"));
+  EXPECT_FALSE(g_tagafter(p, 3, "_que_"));
+  EXPECT_TRUE(g_tagafter(p, 1, "_que_"));
+  EXPECT_FALSE(g_tagbefore(p, 4, "_autre_"));
+  EXPECT_FALSE(g_tagafter(p, 1, "_autre_"));
+}
+
+TEST(MorphTest, Agreement) {
+  ParserFixture f = words();
+  const Parser& p = f.parse("le chat petite petits inconnu");
+  EXPECT_TRUE(g_agreement(p, 1, 2));
+  EXPECT_FALSE(g_agreement(p, 2, 3)) << "masculine and feminine";
+  EXPECT_FALSE(g_agreement(p, 2, 4)) << "singular and plural";
+  EXPECT_TRUE(g_agreement(p, 2, 5)) << "a token without morphologies agrees";
+  EXPECT_TRUE(g_agreement(p, 5, 3));
+  EXPECT_FALSE(g_agreement(p, 1, 2, true)) << "no adjective on either side";
+  EXPECT_TRUE(g_agreement(p, 5, 2, true)) << "no morphologies: true before the adjective test";
+  f.set_morph(2, {">chat/:N:m:p/*"});
+  EXPECT_TRUE(g_agreement(p, 2, 4, true)) << "own list of the first token, adjective second";
+}
+
+TEST(MorphTest, Apposition) {
+  ParserFixture f({{"homme", {">homme/:N:m:s/*"}},
+                   {"grenouille", {">grenouille/:N:f:s/*"}},
+                   {"géant", {">géant/:N:m:s/*", ">géant/:A:m:s/*"}},
+                   {"aimé", {">aimer/:V1_it:Q:A:m:s/*"}},
+                   {"grand", {">grand/:N:A:m:s/*"}}});
+  const Parser& p = f.parse("x");
+  EXPECT_TRUE(apposition(p, "inconnu", "a")) << "one character";
+  EXPECT_TRUE(apposition(p, "homme", "grenouille"));
+  EXPECT_FALSE(apposition(p, "homme", "géant")) << "an adjective reading, even beside a noun one";
+  EXPECT_FALSE(apposition(p, "homme", "inconnu")) << "no noun reading";
+  EXPECT_TRUE(apposition(p, "aimé", "grenouille")) << "a past participle";
+  EXPECT_FALSE(apposition(p, "grand", "grenouille")) << "a noun tag followed by :A";
+  EXPECT_FALSE(apposition(p, "inconnu", "grenouille"));
+}
+
+TEST(MorphTest, FeminineAndMasculineForms) {
+  FakeTables tables;
+  tables.verb("aimer", {{":Q", ":m:s", "2é"}, {":Q", ":f:s", "2ée"}})
+      .verb("nuire", {{":Q", ":m:s", "1"}, {":Q", ":f:s", ""}})
+      .feminine("acteur", {"actrice"}, {"actrices"})
+      .homophones({"vers", "verre", "vert", "verte"})
+      .homophone_morphs("verte", {">vert/:A:f:s/*"})
+      .homophone_morphs("verre", {">verre/:N:m:s/*"});
+  ParserFixture f({{"aimais", {">aimer/:V1_it:Iq:1s/*"}},
+                   {"nuisait", {">nuire/:V3_i:Iq:3s/*"}},
+                   {"acteurs", {">acteur/:N:m:p/*"}},
+                   {"vers", {">vers/:N:m:i/*"}}});
+  const Parser& p = f.parse("x");
+  EXPECT_TRUE(has_fem_form(p, "aimais", tables)) << "any form of a verb with a feminine participle";
+  EXPECT_TRUE(has_mas_form(p, "aimais", tables));
+  EXPECT_FALSE(has_fem_form(p, "nuisait", tables)) << "an empty code: no such participle";
+  EXPECT_TRUE(has_mas_form(p, "nuisait", tables));
+  EXPECT_TRUE(has_fem_form(p, "acteurs", tables));
+  EXPECT_TRUE(has_mas_form(p, "acteurs", tables)) << "the same test of the gender table";
+  EXPECT_TRUE(has_fem_form(p, "vers", tables)) << "a homophone recorded as feminine";
+  EXPECT_TRUE(has_mas_form(p, "vers", tables));
+  EXPECT_FALSE(has_fem_form(p, "inconnu", tables));
+  EXPECT_FALSE(has_fem_form(p, "", tables));
+}
+
+}  // namespace
+}  // namespace elvarin::grammar::functions
