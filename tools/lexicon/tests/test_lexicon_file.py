@@ -118,12 +118,13 @@ class LexiconFile(unittest.TestCase):
         # Analyses of the sources that are not French (form, lemma, tags or None for any):
         # misspelt Lefff verbs whose 1990 spelling would take the place of another word,
         # participles with a wrong circumflex, shorthand, singulars cut from a plural,
-        # regular plurals of invariable nouns.
+        # regular plurals of invariable nouns, a verb "mer" guessed from the word lists.
         wrong = [("baille", "baîller", None), ("drainer", "draîner", None), ("déjeune", "déjeûner", None),
                  ("accrûe", "accroître", None), ("vinmes", "venir", None),
                  ("vint", "venir", ":V3_i_n__e_:Sq:3s"),      # only "vînt" in the subjunctive
                  ("tt", "tout", None), ("touts", "tout", ":A:m:p"), ("chevau", "chevau", None),
-                 ("chevaux", "chevau", None), ("gris", "gri", None), ("mais", "mai", None), ("dos", "do", None)]
+                 ("chevaux", "chevau", None), ("gris", "gri", None), ("mais", "mai", None),
+                 ("mais", "mer", None), ("dos", "do", None)]
         for form, lemma, tags in wrong:
             with self.subTest(form=form, lemma=lemma):
                 found = [a for a in self.forms[form] if a[0] == lemma and tags in (None, a[1])]
