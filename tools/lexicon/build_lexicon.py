@@ -68,13 +68,25 @@ def collect(root, report):
         for line in with_variants([(form, lemma, tags)], reform, set()):
             add(line, f"listes de mots ({source})")
     # Wrong forms of the sources and word lists ("vieils", "fols"): no noun or adjective line.
-    excluded = {tuple(pair) for pair in read_table(data_dir / "formes-exclues.txt", 2)}
+    excluded = read_exclusions(data_dir / "formes-exclues.txt")
     lines = {line: source for line, source in lines.items()
-             if not (line[:2] in excluded and line[2].startswith((":N", ":A")))}
+             if not line[2].startswith(excluded.get(line[:2], ()))}
     for line in lines:
         check_line(*line)
     report.lines_by_source = Counter(lines.values())
     return lines, verbs
+
+
+def read_exclusions(path):
+    """(form, lemma) → the tag heads whose lines are left out: ":N" and ":A", or only the
+    one class that a third column names ("touts tout A": the noun "des touts" stays)."""
+    out = {}
+    for form, rest in read_table(path, 2):
+        lemma, *classes = rest.split()
+        if any(c not in ("N", "A") for c in classes) or len(classes) > 1:
+            raise HandError(f"{path}: classe « N » ou « A » attendue : {form} {rest}")
+        out[(form, lemma)] = tuple(f":{c}" for c in classes) or (":N", ":A")
+    return out
 
 
 def hand_lines(line, reform):

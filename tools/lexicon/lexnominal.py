@@ -5,7 +5,7 @@ the 1990 variants, and the regular -ment adverbs confirmed by the word lists."""
 import re
 
 import lexsources as src
-from lexhand import inflected, read_table, regular_plural
+from lexhand import inflected, read_list, read_table, regular_plural
 from lexnorm import normalize
 
 _WORD = re.compile(r"[0-9A-Za-zÀ-ÖØ-öø-ÿŒœÆæ’-]+")
@@ -147,8 +147,10 @@ def nominal_lines(data_dir, reform, verbs, word_lists, report):
         genders[lemma] = gender
     nouns = _groups(src.read_lefff_nouns().items())
     raw_adj = src.read_lefff_adjectives()
+    # Participles are lines of their verb; those of an excluded verb ("draîné") go with it.
+    not_verbs = set(read_list(data_dir / "verbes-exclus.txt"))
     adjectives = _groups((f, l) for f, (l, is_pp) in raw_adj.items()
-                         if not (is_pp and normalize(l) in verbs))
+                         if not (is_pp and (normalize(l) in verbs or normalize(l) in not_verbs)))
     subtags = _subtags(data_dir)
     lines = []
     for lemma, forms in nouns.items():

@@ -9,9 +9,9 @@ import re
 from lexhand import read_list, read_pairs
 
 _CIRC = str.maketrans("îû", "iu")
-# Endings of the simple past (nous aimâmes, vous fûtes) and of the imperfect subjunctive
-# (qu'il fût) keep their circumflex.
-_KEPT_ENDING = re.compile(r"[îû](?:mes|tes|t)$")
+# Endings of the simple past (nous aimâmes, vous fûtes, nous vînmes) and of the imperfect
+# subjunctive (qu'il fût, qu'il tînt) keep their circumflex.
+_KEPT_ENDING = re.compile(r"[îû]n?(?:mes|tes|t)$")
 _DOUBLED = re.compile(r"e(ll|tt)e")
 _KEPT_SLOTS = frozenset(((":Is", ":1p"), (":Is", ":2p"), (":Sq", ":3s")))
 

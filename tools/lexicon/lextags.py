@@ -67,6 +67,9 @@ def check_line(form, lemma, tags, code):
     for name, text in (("forme", form), ("lemme", lemma)):
         if not text or any(c in text for c in "\t\n\r") or text != text.strip():
             raise TagError(f"{name} invalide : {text!r}")
+    if "/" in lemma:
+        # The lemma is read up to the first "/" of the morphology (">lemme/:tags/code").
+        raise TagError(f"lemme avec « / » : {lemma!r}")
     if " " in form or "\u00a0" in form:
         raise TagError(f"forme avec une espace : {form!r}")
     if code not in CODES:

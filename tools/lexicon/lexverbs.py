@@ -72,6 +72,7 @@ class Verb:
         self.paradigm = paradigm
         self.source = source
         self.code = None
+        self.replaced = set()  # source forms that verbes-corrections.txt replaced
 
 
 class VerbLists:
@@ -157,6 +158,7 @@ def _apply_corrections(verbs, lists):
         if verb is None:
             raise src.SourceError(f"verbes-corrections.txt : verbe inconnu {inf!r}")
         slot = (tense, "" if person == "-" else person)
+        verb.replaced.update(verb.paradigm.get(slot, ()))
         if forms == "-":
             verb.paradigm.pop(slot, None)
         else:
@@ -202,19 +204,25 @@ def load_verbs(lists, reform, word_lists, nominal_forms, report):
     transitive = {normalize(v) for v in src.read_transitive()}
     adjectival = {normalize(f) for f, (_, is_pp) in src.read_lefff_adjectives().items() if is_pp}
     verbs = {}
-    skipped = []
+    skipped, listed = [], []
     for inf, tenses in lefff.items():
         name = normalize(inf)
         if not _INFINITIVE.fullmatch(name) or "W" not in tenses:
             skipped.append(inf)
             continue
+        if name in lists.excluded:
+            listed.append(name)
+            continue
         verbs[name] = Verb(name, from_lefff(tenses), "french-verbs-lefff")
-    report.note("french-verbs-lefff", f"{len(verbs)} verbes ; écartés (pas des verbes) : {', '.join(sorted(skipped))}")
+    report.note("french-verbs-lefff", f"{len(verbs)} verbes ; écartés (pas des verbes) : {', '.join(sorted(skipped))} ; "
+                f"écartés (verbes-exclus.txt) : {', '.join(sorted(listed))}")
     completed = 0
     reformed_infinitives = {reform.verb(v, v, ":Y", "", set()) for v in verbs} - set(verbs)
     added = []
     for inf, (tpl, _) in vb_verbs.items():
         name = normalize(inf)
+        if name in lists.excluded:
+            continue
         conj = src.verbiste_conjugate(inf, tpl, templates)
         if conj is None:
             raise src.SourceError(f"verbiste : {inf!r} ne finit pas comme son modèle {tpl!r}")
@@ -324,8 +332,9 @@ def _participle_lines(verb, head, participles, invariable_pp):
         trad, ref = participles[":m:s"]
         tag = f"{head}:Q:e:i"
         return list(_coded([(f, verb.infinitive, tag) for f in trad], [(f, verb.infinitive, tag) for f in ref]))
-    # The participle is an adjective too when the adjective list has any of its forms.
-    trad_forms = {f for trad, _ in participles.values() for f in trad}
+    # The participle is an adjective too when the adjective list has any of its forms (or of
+    # the wrong source forms that a correction replaced: "accrûe" for "accrue").
+    trad_forms = {f for trad, _ in participles.values() for f in trad} | verb.replaced
     adjective = verb.code[0] != "0" and bool(trad_forms & verb.adjectival)
     lines = []
     for which in (0, 1):
@@ -340,9 +349,10 @@ def _participle_lines(verb, head, participles, invariable_pp):
 
 def _inverted_1s(coded, head, tense):
     """First person before an inverted "-je": "aimé-je" (":1ś", traditional) and
-    "aimè-je" (":1ŝ", reformed), from the forms ending in a mute e."""
+    "aimè-je" (":1ŝ", reformed), from the forms ending in a mute e ("agrée" → "agréé-je"
+    like any other)."""
     for form, lemma, _, code in coded:
-        if not form.endswith("e") or form.endswith("ée"):
+        if not form.endswith("e"):
             continue
         if code in "*C":
             yield (form[:-1] + "é", lemma, f"{head}{tense}:1ś", "C")

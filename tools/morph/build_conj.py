@@ -1,6 +1,7 @@
 """Builds conj.json: per verb a type code and a tag row pointing into shared suffix codes."""
 
 import os
+import sys
 from collections import Counter, defaultdict
 
 import lexicon
@@ -23,6 +24,7 @@ COLUMNS = (
 INVERTED = ":1ś"
 AUXILIARIES = {"avoir": "0ait____a", "être": "0ei_____a"}
 HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
 
 
 def hand_list(name):
@@ -65,7 +67,9 @@ class Verb:
 
 
 def read_lexicon_verbs(lines):
+    """lemma → Verb, and the 1990 infinitives of other lemmas ("assoir" → "asseoir")."""
     verbs = defaultdict(Verb)
+    reformed = {}
     for e in lexicon.entries(lines):
         parsed = lexicon.verb_slots(e.tags)
         if parsed is None:
@@ -75,7 +79,24 @@ def read_lexicon_verbs(lines):
         v.vtyps[vtyp] += 1
         for slot in slots:
             v.slots[slot].append((lexicon.CODE_RANK.get(e.code, 9), e.form))
-    return verbs
+        if e.code == "R" and (":Y", ":Y") in slots and e.form != e.lemma:
+            reformed[e.form] = e.lemma
+    return verbs, reformed
+
+
+# The paradigm of a 1990 infinitive is its lemma's in the 1990 spelling: forms of both
+# spellings first, then the reformed ones; traditional-only forms ("connaît") left out.
+REFORMED_RANK = {lexicon.CODE_RANK["*"]: 0, lexicon.CODE_RANK["R"]: 1}
+
+
+def reformed_verb(lemma_verb):
+    v = Verb()
+    v.vtyps = lemma_verb.vtyps
+    for slot, forms in lemma_verb.slots.items():
+        kept = [(REFORMED_RANK[rank], f) for rank, f in forms if rank in REFORMED_RANK]
+        if kept:
+            v.slots[slot] = kept
+    return v
 
 
 def choose(lex_forms, ref_forms):
@@ -90,17 +111,25 @@ def choose(lex_forms, ref_forms):
     return ref_forms[0] if ref_forms else ""
 
 
-# Verbs whose subjunctive has an inverted first person ("puissé-je", "eussé-je").
-INVERTED_SUBJUNCTIVE = {"avoir", "être", "pouvoir", "devoir", "savoir", "vouloir"}
+def inverted_subjunctives():
+    """infinitive → the subjunctive tenses with an inverted first person ("puissé-je",
+    "eussé-je"): the lexicon's own list, data/lexicon/verbes-1s-inverse.txt."""
+    out = {}
+    with open(os.path.join(ROOT, "data", "lexicon", "verbes-1s-inverse.txt"), encoding="utf-8") as f:
+        for line in f:
+            words = line.split()
+            if words and not line.startswith("#"):
+                out[words[0]] = set(words[1:])
+    return out
 
 
-def inverted_form(first_person, tense, inf):
-    """The first person before an inverted "-je" when the lexicon has none: "aime" →
-    "aimé" ("aimé-je"), "peux" → "puis"; in the subjunctive only for the few verbs that
-    keep it ("puisse" → "puissé")."""
+def inverted_form(first_person, tense, inf, subjunctives):
+    """The first person before an inverted "-je" of a verb the lexicon does not have, by
+    the lexicon's rule: "aime" → "aimé" ("aimé-je"), "agrée" → "agréé", "peux" → "puis";
+    in the subjunctive only for the listed tenses ("puisse" → "puissé")."""
     if tense == ":Ip" and inf == "pouvoir":
         return "puis"
-    if tense != ":Ip" and inf not in INVERTED_SUBJUNCTIVE:
+    if tense != ":Ip" and tense not in subjunctives.get(inf, ()):
         return ""
     if first_person.endswith("e"):
         return first_person[:-1] + "é"
@@ -110,8 +139,9 @@ def inverted_form(first_person, tense, inf):
 SINGULAR_SPEAKERS = (":1s", ":2s", ":1ś")
 
 
-def verb_forms(inf, vtyp, lex, ref):
-    """{tense: {person: form}} of one verb; lex: Verb or None; ref: verbiste slots or None."""
+def verb_forms(inf, vtyp, lex, ref, subjunctives):
+    """{tense: {person: form}} of one verb; lex: Verb or None; ref: verbiste slots or None.
+    The ":1ś" forms of a lexicon verb are the lexicon's, none when it has none."""
     out = {}
     ref = ref or {}
     for tense, persons in COLUMNS:
@@ -121,8 +151,10 @@ def verb_forms(inf, vtyp, lex, ref):
             lex_forms = lex.slots.get((tense, p), []) if lex else []
             ref_forms = ref.get((tense, p), [])
             if p == INVERTED:
-                inv = [f for _, f in sorted(set(lex_forms))]
-                forms[p] = inv[0] if inv else inverted_form(forms[":1s"], tense, inf)
+                if lex is None:
+                    forms[p] = inverted_form(forms[":1s"], tense, inf, subjunctives)
+                else:
+                    forms[p] = min(lex_forms)[1] if lex_forms else ""
             elif tense == ":Q" and lex_tense and not lex_forms:
                 forms[p] = ""  # the lexicon lists the participle as invariable
             else:
@@ -151,17 +183,27 @@ def ranked(counter, first=None):
 
 
 def build(lex_lines, use_verbiste=True):
+    """The conj.json document. With a lexicon, its verbs are the lexicon's lemmas and their
+    1990 infinitives; verbiste orders the variants of a slot and fills missing tenses."""
     lists = {n: hand_list(f"verbes-{n}.txt") for n in ("etre", "pronominaux", "impersonnels", "en")}
-    lex_verbs = read_lexicon_verbs(lex_lines) if lex_lines is not None else {}
+    subjunctives = inverted_subjunctives()
+    lex_verbs, reformed = read_lexicon_verbs(lex_lines) if lex_lines is not None else ({}, {})
+    for inf, lemma in reformed.items():
+        if inf not in lex_verbs:
+            lex_verbs[inf] = reformed_verb(lex_verbs[lemma])
     ref, templates = verbiste.conjugations() if use_verbiste and verbiste.available() else ({}, {})
+    names = set(lex_verbs) if lex_lines is not None else set(ref)
+    unknown = sorted(set(ref) - names)
+    if unknown:
+        print(f"conj.json : verbes de verbiste absents du lexique, écartés : {', '.join(unknown)}", file=sys.stderr)
     verbs = {}
-    for inf in sorted(set(lex_verbs) | set(ref)):
+    for inf in sorted(names):
         lex = lex_verbs.get(inf)
         if lex is not None:
             vtyp = sorted(lex.vtyps.items(), key=lambda kv: (-kv[1], kv[0]))[0][0]
         else:
             vtyp = fallback_type_code(inf, templates.get(inf), lists)
-        forms = verb_forms(inf, vtyp, lex, ref.get(inf))
+        forms = verb_forms(inf, vtyp, lex, ref.get(inf), subjunctives)
         codes = tuple(tuple((p, suffix.code(inf, forms[t][p]) if forms[t][p] else "") for p in persons)
                       for t, persons in COLUMNS)
         verbs[inf] = (vtyp, codes)

@@ -32,18 +32,24 @@ class VerbTags(unittest.TestCase):
         self.assertIsNone(lexicon.verb_slots(":V1_it:Ip:1s"))
 
     def test_inverted_first_person(self):
-        self.assertEqual(build_conj.inverted_form("aime", ":Ip", "aimer"), "aimé")
-        self.assertEqual(build_conj.inverted_form("peux", ":Ip", "pouvoir"), "puis")
-        self.assertEqual(build_conj.inverted_form("puisse", ":Sp", "pouvoir"), "puissé")
-        self.assertEqual(build_conj.inverted_form("aime", ":Sp", "aimer"), "")
-        self.assertEqual(build_conj.inverted_form("finis", ":Ip", "finir"), "")
+        # The rule for verbs the lexicon lacks is the lexicon's, with its list of subjunctives.
+        subj = build_conj.inverted_subjunctives()
+        cases = [("aime", ":Ip", "aimer", "aimé"), ("agrée", ":Ip", "agréer", "agréé"),
+                 ("peux", ":Ip", "pouvoir", "puis"), ("puisse", ":Sp", "pouvoir", "puissé"),
+                 ("eusse", ":Sq", "avoir", "eussé"), ("aie", ":Sp", "avoir", ""),
+                 ("doive", ":Sp", "devoir", ""), ("aime", ":Sp", "aimer", ""), ("finis", ":Ip", "finir", "")]
+        for form, tense, inf, expected in cases:
+            with self.subTest(form=form, tense=tense):
+                self.assertEqual(build_conj.inverted_form(form, tense, inf, subj), expected)
 
 
 class Conj(unittest.TestCase):
     def test_sample_without_verbiste(self):
         doc = build_conj.build(SAMPLE, use_verbiste=False)
         verbs = {v[0]: v for v in doc["dVerb"]}
-        self.assertEqual(set(verbs), {"aimer", "avoir", "prendre"})
+        # The 1990 infinitive "connaitre" is a verb too, with its lemma's type code.
+        self.assertEqual(set(verbs), {"aimer", "avoir", "connaitre", "connaître", "prendre"})
+        self.assertEqual(verbs["connaitre"][1], verbs["connaître"][1])
         self.assertEqual(doc["lVtyp"][verbs["aimer"][1]], "1_it_q__a")
         row = doc["lTags"][verbs["aimer"][2]]
         ip = doc["dPatternConj"][":Ip"][row[2]]
@@ -56,6 +62,18 @@ class Conj(unittest.TestCase):
             self.assertEqual(set(objects[0].values()), {""})
         q = doc["dPatternConj"][":Q"][doc["lTags"][verbs["prendre"][2]][1]]
         self.assertEqual(q, {":m:s": "5is", ":f:s": "5ise", ":m:p": "", ":f:p": "5ises"})
+
+        def conj(verb, tense, person):
+            column = [t for t, _ in build_conj.COLUMNS].index(tense)
+            code = doc["dPatternConj"][tense][doc["lTags"][verbs[verb][2]][column]][person]
+            return suffix.apply(verb, code)
+        # The lexicon's ":1ś" forms only: no "aié-je" although "aie" ends in a mute e.
+        self.assertEqual(conj("avoir", ":Sp", ":1s"), "aie")
+        self.assertEqual(conj("avoir", ":Sp", ":1ś"), "")
+        # Each infinitive keeps its own spelling of the paradigm.
+        self.assertEqual(conj("connaître", ":Ip", ":3s"), "connaît")
+        self.assertEqual(conj("connaitre", ":Ip", ":3s"), "connait")
+        self.assertEqual(conj("connaitre", ":Ip", ":1s"), "connais")
 
 
 class Mfsp(unittest.TestCase):

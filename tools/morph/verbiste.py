@@ -1,7 +1,12 @@
 """Conjugations of the verbs that verbiste knows, read from its XML templates."""
 
 import os
+import sys
 import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "lexicon"))
+
+from lexnorm import normalize  # noqa: E402  (the lexicon's spelling: "’", NFC, "œ")
 
 DATA_DIR = "/usr/share/verbiste-0.1"
 
@@ -47,14 +52,15 @@ def read_verbs(data_dir=DATA_DIR):
 
 
 def conjugations(data_dir=DATA_DIR):
-    """infinitive → {(tense, person): [forms]}, and infinitive → template name."""
+    """infinitive → {(tense, person): [forms]}, and infinitive → template name, spelt as the
+    lexicon spells them ("entr'aimer" → "entr’aimer", "oeuvrer" → "œuvrer")."""
     templates = read_templates(data_dir)
-    verbs = read_verbs(data_dir)
-    out = {}
-    for inf, name in verbs.items():
+    out, names = {}, {}
+    for inf, name in read_verbs(data_dir).items():
         ending = name.split(":", 1)[1]
-        if not inf.endswith(ending) or name not in templates:
+        if not inf.endswith(ending) or name not in templates or normalize(inf) in out:
             continue
         stem = inf[: len(inf) - len(ending)]
-        out[inf] = {slot: [stem + e for e in ends if e] for slot, ends in templates[name].items()}
-    return out, verbs
+        out[normalize(inf)] = {slot: [normalize(stem + e) for e in ends if e] for slot, ends in templates[name].items()}
+        names[normalize(inf)] = name
+    return out, names

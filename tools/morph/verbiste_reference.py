@@ -4,12 +4,15 @@
 Usage (from the repository root): python3 tools/morph/verbiste_reference.py
 Output: morph/tests/data/verbiste-reference.tsv.gz, one line per verb and tense:
 infinitive TAB tense code TAB the persons' forms joined by "|", the variants of one person
-joined by "," (an empty person has no form).
+joined by "," (an empty person has no form). Words are spelt as the lexicon spells them
+(typographic apostrophe, NFC, "œ": "entr’aimer", "œuvrer"), as the conjugation table does.
 """
 
 import gzip
 import os
 import subprocess
+
+from verbiste import normalize
 
 SECTIONS = {
     "indicative present": ":Ip",
@@ -55,11 +58,11 @@ def main():
     blocks = parse(out)
     assert len(blocks) == len(infinitives), (len(blocks), len(infinitives))
     lines = []
-    for inf, block in zip(infinitives, blocks):
+    for inf, block in sorted(zip(infinitives, blocks), key=lambda ib: normalize(ib[0])):
         assert inf in block[":Y"][0].split(", "), (inf, block[":Y"])
         for tense in SECTIONS.values():
-            persons = [",".join(p.split(", ")) if p else "" for p in block[tense]]
-            lines.append(f"{inf}\t{tense}\t{'|'.join(persons)}\n")
+            persons = [",".join(normalize(f) for f in p.split(", ")) if p else "" for p in block[tense]]
+            lines.append(f"{normalize(inf)}\t{tense}\t{'|'.join(persons)}\n")
     path = os.path.join(root, "morph", "tests", "data", "verbiste-reference.tsv.gz")
     with open(path, "wb") as raw, gzip.GzipFile(fileobj=raw, mode="wb", mtime=0, filename="") as f:
         f.write("".join(lines).encode("utf-8"))

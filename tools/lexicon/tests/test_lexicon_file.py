@@ -101,10 +101,35 @@ class LexiconFile(unittest.TestCase):
             ("courriels", ("courriel", ":N:m:p", "*")),
             ("vingt-et-un", ("vingt-et-un", ":B:e:p", "R")),
             ("XIV", ("XIV", ":B:Br:e:p", "*")),
+            ("bailler", ("bailler", ":V1__t_q__a:Y", "*")),       # "donner", not "bâiller"
+            ("agréé", ("agréer", ":V1__t_q__a:Ip:1ś", "C")),     # "agréé-je", like "aimé-je"
+            ("agréè", ("agréer", ":V1__t_q__a:Ip:1ŝ", "R")),
+            ("accrue", ("accroître", ":V3__t_q__a:Q:A:f:s", "*")),
+            ("vînmes", ("venir", ":V3_i_n__e_:Is:1p", "*")),     # the ending keeps its circumflex
+            ("sursoirai", ("surseoir", ":V3_i_____a:If:1s", "R")),
+            ("entr’aimer", ("entr’aimer", ":V1____r_e_:Y", "*")),
+            ("/", ("barre-oblique", ":@p", "*")),
         ]
         for form, analysis in expected:
             with self.subTest(form=form, analysis=analysis):
                 self.assertIn(analysis, self.forms[form])
+
+    def test_wrong_source_entries_are_left_out(self):
+        # Analyses of the sources that are not French (form, lemma, tags or None for any):
+        # misspelt Lefff verbs whose 1990 spelling would take the place of another word,
+        # participles with a wrong circumflex, shorthand, singulars cut from a plural,
+        # regular plurals of invariable nouns, a verb "mer" guessed from the word lists.
+        wrong = [("baille", "baîller", None), ("drainer", "draîner", None), ("déjeune", "déjeûner", None),
+                 ("accrûe", "accroître", None), ("vinmes", "venir", None),
+                 ("vint", "venir", ":V3_i_n__e_:Sq:3s"),      # only "vînt" in the subjunctive
+                 ("tt", "tout", None), ("touts", "tout", ":A:m:p"), ("chevau", "chevau", None),
+                 ("chevaux", "chevau", None), ("gris", "gri", None), ("mais", "mai", None),
+                 ("mais", "mer", None), ("dos", "do", None)]
+        for form, lemma, tags in wrong:
+            with self.subTest(form=form, lemma=lemma):
+                found = [a for a in self.forms[form] if a[0] == lemma and tags in (None, a[1])]
+                self.assertEqual(found, [])
+        self.assertEqual([e for e in self.entries if "/" in e[1]], [], "the lemma ends at the first « / »")
 
     def test_reform_variants_pair_up(self):
         # A form proper to the traditional spelling has a reformed counterpart of the same

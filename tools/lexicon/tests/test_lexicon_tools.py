@@ -47,7 +47,8 @@ class TagVocabulary(unittest.TestCase):
     def test_line_fields(self):
         check_line("l’", "le", ":G:D:e:s", "*")
         for line in (("a b\t", "a", ":N:m:s", "*"), ("chat", "chat", ":N:m:s", "Z"), ("le mien", "=", ":G:Oi:m:s", "*"),
-                     ("", "chat", ":N:m:s", "*")):
+                     ("", "chat", ":N:m:s", "*"),
+                     ("km/h", "km/h", ":N:m:i;S", "*")):  # the lemma ends at the first "/"
             with self.subTest(line=line):
                 with self.assertRaises(TagError):
                     check_line(*line)
@@ -145,6 +146,10 @@ class Reforms(unittest.TestCase):
                  ("connûmes", "connaître", ":Is", ":1p", set(), "connûmes"),
                  ("fût", "être", ":Sq", ":3s", set(), "fût"),
                  ("fut", "être", ":Is", ":3s", set(), "fut"),
+                 ("vînmes", "venir", ":Is", ":1p", set(), "vînmes"),
+                 ("tîntes", "tenir", ":Is", ":2p", set(), "tîntes"),
+                 ("vînt", "venir", ":Sq", ":3s", set(), "vînt"),
+                 ("accrûtes", "accroître", ":Is", ":2p", set(), "accrûtes"),
                  ("traînâmes", "traîner", ":Is", ":1p", set(), "trainâmes"),
                  ("croît", "croître", ":Ip", ":3s", set(), "croît"),
                  ("accroît", "accroître", ":Ip", ":3s", set(), "accroit"),
@@ -171,6 +176,9 @@ class Reforms(unittest.TestCase):
         self.assertEqual(list(_inverted_1s(coded, ":V1_it_q__a", ":Ip")),
                          [("aimé", "aimer", ":V1_it_q__a:Ip:1ś", "C"),
                           ("aimè", "aimer", ":V1_it_q__a:Ip:1ŝ", "R")])
+        # Verbs in -éer follow the same rule ("agréé-je", "agréè-je").
+        self.assertEqual([f for f, *_ in _inverted_1s([("agrée", "agréer", "t", "*")], ":V1", ":Ip")],
+                         ["agréé", "agréè"])
 
     def test_compounds(self):
         self.assertEqual(self.reform.compound_singular("compte-gouttes"), ("compte-goutte", "compte-gouttes"))
