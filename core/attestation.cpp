@@ -11,11 +11,6 @@ namespace {
 
 constexpr std::size_t kMinRestChars = 4;
 
-bool starts_upper(std::string_view word) {
-  const auto c = first_char(word);
-  return c && is_upper(*c);
-}
-
 }  // namespace
 
 bool Attestation::is_proper_noun(std::string_view word) const {

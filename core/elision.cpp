@@ -25,11 +25,6 @@ bool contains(const std::vector<std::string>& list, std::string_view s) {
   return std::find(list.begin(), list.end(), s) != list.end();
 }
 
-bool starts_upper(std::string_view word) {
-  const auto c = first_char(word);
-  return c && is_upper(*c);
-}
-
 // Candidates for a rest that is a known word.
 std::vector<std::string> known_rest_candidates(std::string_view prefix, const std::string& rest,
                                                const spell::SpellChecker& checker) {

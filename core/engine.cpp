@@ -107,10 +107,6 @@ grammar::Options Engine::grammar_options(const AnalysisOptions& options) const {
 std::optional<std::vector<Diagnostic>> Engine::analyze_text_cancellable(std::string_view text,
                                                                         const AnalysisOptions& options,
                                                                         const std::atomic<bool>& cancel) const {
-  if (utf8::first_invalid(text)) {
-    const std::string repaired = with_ill_formed_bytes_replaced(text);
-    return analyze_text_cancellable(repaired, options, cancel);
-  }
   const AnalysisScope scope{options_text(options), user_generation_.load()};
   const grammar::Options grammar = grammar_options(options);
   return driver_.analyze(
@@ -151,6 +147,10 @@ std::vector<grammar::GrammarError> Engine::parse(std::string_view text, const gr
 
 std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, const AnalysisOptions& options,
                                                   const grammar::Options& grammar_options) const {
+  if (utf8::first_invalid(paragraph)) {
+    const std::string repaired = with_ill_formed_bytes_replaced(paragraph);
+    return analyze_paragraph(repaired, options, grammar_options);
+  }
   const auto variant = variant_checker(options.variant);
   const auto tokens = speller_->get_tokenizer().gen_tokens(paragraph, false);
   const auto words = regional_words(tokens, *speller_);

@@ -73,8 +73,8 @@ class Engine {
                                                                   const std::atomic<bool>& cancel) const;
   std::vector<Diagnostic> analyze_text(std::string_view text, const AnalysisOptions& options) const;
 
-  // The findings of one paragraph (valid UTF-8, one line), offsets relative to it, sorted
-  // by start ascending, then end descending.
+  // The findings of one paragraph (one line), offsets relative to it, sorted by start
+  // ascending, then end descending; ill-formed bytes are checked as U+001A, one for one.
   std::vector<Diagnostic> analyze_paragraph(std::string_view paragraph, const AnalysisOptions& options,
                                             const grammar::Options& grammar_options) const;
 

@@ -38,21 +38,6 @@ std::string_view variant_label(SpellingVariant v) {
   return "toutes variantes";
 }
 
-bool starts_upper(std::string_view word) {
-  const auto c = first_char(word);
-  return c && is_upper(*c);
-}
-
-std::u32string chars_of(std::string_view text) {
-  std::u32string out;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const auto d = utf8::decode_valid(text, pos);
-    out.push_back(d.cp);
-    pos += d.len;
-  }
-  return out;
-}
-
 // No accent and no other non-ASCII letter: the word may lack an accent.
 bool may_lack_accent(std::string_view word) {
   if (dictionary::normalize::word_key(word) != spell::pystr::lower(word)) return false;
@@ -176,14 +161,14 @@ std::optional<std::string> accent_variant(std::string_view word, const Suggester
 
 std::vector<std::string> sentence_start_lookalikes(std::string_view word, const SpellingContext& c) {
   const std::string lower = spell::pystr::lower(word);
-  const std::u32string lower_chars = chars_of(lower);
+  const std::u32string lower_chars = code_points(lower);
   if (lower_chars.empty() || lower_chars.size() > kMaxLookalikeChars) return {};
   if (c.checker.is_valid_token(lower) || c.regional.lookup(lower) != nullptr ||
       c.attestation.is_attested(lower, SpellingVariant::All))
     return {};
   std::vector<std::string> out;
   for (auto& s : c.suggest(lower, kLookalikeLimit))
-    if (lookalike_shape(lower_chars, chars_of(s)) && edit_distance_is_one(lower, s)) out.push_back(std::move(s));
+    if (lookalike_shape(lower_chars, code_points(s)) && edit_distance_is_one(lower, s)) out.push_back(std::move(s));
   std::stable_partition(out.begin(), out.end(), [&](const std::string& s) {
     const auto lemmas = c.checker.get_lemma(s);
     return std::find(lemmas.begin(), lemmas.end(), s) != lemmas.end();

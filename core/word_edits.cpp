@@ -2,26 +2,10 @@
 
 #include <algorithm>
 
-#include "common/utf8.h"
 #include "core/chars.h"
 #include "spell/pystr.h"
 
 namespace elvarin::core {
-
-namespace {
-
-std::u32string chars_of(std::string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) {
-    const auto d = utf8::decode_valid(text, pos);
-    out.push_back(d.cp);
-    pos += d.len;
-  }
-  return out;
-}
-
-}  // namespace
 
 std::string match_initial_case(std::string_view model, std::string_view candidate) {
   const auto first = first_char(model);
@@ -30,7 +14,7 @@ std::string match_initial_case(std::string_view model, std::string_view candidat
 }
 
 bool edit_distance_is_one(std::string_view a, std::string_view b) {
-  std::u32string x = chars_of(a), y = chars_of(b);
+  std::u32string x = code_points(a), y = code_points(b);
   if (x.size() < y.size()) std::swap(x, y);
   if (x.size() == y.size()) {
     std::size_t differences = 0;

@@ -1,5 +1,8 @@
 #include "core/tests/engine_database.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "core/data_location.h"
 
 namespace elvarin::core::testing {
@@ -45,6 +48,17 @@ std::filesystem::path write_engine_database(const TempDir& dir) {
   const auto file = dir / kDatabaseFileName;
   dictionary::testing::write_database(file, kSql);
   return file;
+}
+
+void write_file(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
 }
 
 }  // namespace elvarin::core::testing

@@ -3,6 +3,8 @@
 #define ELVARIN_CORE_TESTS_ENGINE_DATABASE_H_
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "dictionary/tests/fixture.h"
 
@@ -16,6 +18,10 @@ using dictionary::testing::TempDir;
 // - the forms "chiens" (of "chien") and "avions" (of "avoir");
 // - one provenance row.
 std::filesystem::path write_engine_database(const TempDir& dir);
+
+// Whole-file helpers of the tests.
+void write_file(const std::filesystem::path& path, std::string_view bytes);
+std::string read_file(const std::filesystem::path& path);
 
 }  // namespace elvarin::core::testing
 

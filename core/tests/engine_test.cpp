@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "core/tests/engine_database.h"
@@ -15,7 +13,9 @@
 namespace elvarin::core {
 namespace {
 
+using testing::read_file;
 using testing::TempDir;
+using testing::write_file;
 
 // No database anywhere: every search place is an empty temporary folder.
 EngineHooks isolated(const TempDir& dir) {
@@ -39,13 +39,6 @@ std::vector<std::string> rules_of(const std::vector<Diagnostic>& findings) {
 bool flags(const Engine& engine, std::string_view word, const AnalysisOptions& options = {}) {
   const auto found = engine.analyze_text(word, options);
   return std::any_of(found.begin(), found.end(), [&](const Diagnostic& d) { return d.text == word; });
-}
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
 }
 
 TEST(EngineCreate, WithoutDatabase) {
@@ -83,7 +76,7 @@ TEST(EngineCreate, DatabaseThatCannotBeOpenedIsAMessage) {
   const TempDir dir;
   std::filesystem::create_directories(dir / "user");
   const auto file = dir / "user" / kDatabaseFileName;
-  std::ofstream(file) << "pas une base SQLite, mais un texte assez long pour en avoir l'air.";
+  write_file(file, "pas une base SQLite, mais un texte assez long pour en avoir l'air.");
   const auto engine = make_engine({}, isolated(dir));
   EXPECT_EQ(engine->dictionary(), nullptr);
   EXPECT_TRUE(engine->dictionary_status().starts_with(file.string() + " : ")) << engine->dictionary_status();
@@ -93,7 +86,7 @@ TEST(EngineCreate, DatabaseThatCannotBeOpenedIsAMessage) {
 TEST(EngineCreate, PersonalDictionary) {
   const TempDir dir;
   const auto path = dir / kPersonalDictionaryFileName;
-  std::ofstream(path, std::ios::binary) << "# mes mots\r\nzorglub\r\n  Ormane \r\nzorglub\r\n";
+  write_file(path, "# mes mots\r\nzorglub\r\n  Ormane \r\nzorglub\r\n");
   const auto engine = make_engine({.personal_dictionary = path}, isolated(dir));
   EXPECT_EQ(engine->user_words(), (std::vector<std::string>{"Ormane", "zorglub"}));
   EXPECT_FALSE(flags(*engine, "zorglub"));
@@ -105,7 +98,7 @@ TEST(EngineCreate, PersonalDictionary) {
   const auto folder = Engine::create({.personal_dictionary = dir.path()}, isolated(dir));
   ASSERT_FALSE(folder);
   EXPECT_EQ(folder.error().message(), "erreur d'entrée-sortie : Is a directory");
-  std::ofstream(dir / "latin1.txt", std::ios::binary) << "caf\xE9";
+  write_file(dir / "latin1.txt", "caf\xE9");
   const auto latin1 = Engine::create({.personal_dictionary = dir / "latin1.txt"}, isolated(dir));
   ASSERT_FALSE(latin1);
   EXPECT_TRUE(latin1.error().message().starts_with("erreur d'entrée-sortie : "));
@@ -205,7 +198,7 @@ TEST(EnginePersonalWords, ReachTheVariantCheckers) {
 
 TEST(EnginePersonalWords, FailedSaveKeepsTheWordButPublishesNothing) {
   const TempDir dir;
-  std::ofstream(dir / "fichier") << "";
+  write_file(dir / "fichier", "");
   CountingEngine c({.personal_dictionary = dir / "fichier" / kPersonalDictionaryFileName});
   const auto added = c.engine->add_user_word("zorglub");
   ASSERT_FALSE(added);

@@ -2,26 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "core/tests/engine_database.h"
 
 namespace elvarin::core {
 namespace {
 
+using testing::read_file;
 using testing::TempDir;
-
-void write_file(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using testing::write_file;
 
 TEST(PersonalWords, TrimmedLinesWithoutCommentsOrDuplicates) {
   const WordSet expected = {"Québécois", "courriel", "a#b"};
