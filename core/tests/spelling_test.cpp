@@ -82,7 +82,8 @@ std::vector<std::string> rules_of(const std::vector<Diagnostic>& findings) {
 }
 
 TEST_F(SpellingTest, KnownPersonalAndRegionalWordsAreNoFindings) {
-  EXPECT_TRUE(check("Le chien mange. Icitte, astheure, c'est pantoute.").empty());
+  // « astheure », « kot » and « pitchoun » are regional words the word graph lacks.
+  EXPECT_TRUE(check("Le chien mange. Astheure, le kot est pitchoun.").empty());
   auto with_word = checker_of(spell::SpellingVariant::All);
   EXPECT_EQ(rules_of(check("zorglub", true, SpellingVariant::All, with_word.get())), (std::vector<std::string>{"spell:zorglub"}));
   with_word->set_user_words({"zorglub"});
