@@ -45,29 +45,13 @@ std::vector<Diagnostic> stand_in_pipeline(std::string_view paragraph) {
   return out;
 }
 
-std::size_t word_count(std::string_view text) {
-  std::size_t words = 0;
-  bool in_word = false;
-  for (char c : text) {
-    const bool space = c == ' ' || c == '\n' || c == '\t';
-    words += !space && !in_word;
-    in_word = !space;
-  }
-  return words;
-}
+using elvarin::bench::word_count;
 
 // The corpus repeated until it holds kWords words.
 const std::string& large_text() {
   static const std::string text = [] {
-    const std::string& corpus = elvarin::bench::corpus();
-    std::string out;
-    if (corpus.empty()) return out;
-    stand_in_pipeline(corpus);  // builds the tokenizer's patterns and the tables outside the timing
-    const std::size_t per_copy = word_count(corpus);
-    for (std::size_t words = 0; words < kWords; words += per_copy) {
-      out += corpus;
-      if (!out.ends_with('\n')) out += '\n';
-    }
+    std::string out = elvarin::bench::repeated_corpus(kWords);
+    if (!out.empty()) stand_in_pipeline(elvarin::bench::corpus());  // builds patterns and tables outside the timing
     return out;
   }();
   return text;
@@ -114,18 +98,15 @@ BENCHMARK(BM_DriverCold)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseReal
 
 // Re-analysis after editing one paragraph: one miss, every other paragraph from the cache.
 void BM_DriverWarmOneEdit(benchmark::State& state) {
-  std::string text = large_text();
-  if (text.empty()) return state.SkipWithError("corpus introuvable");
+  if (large_text().empty()) return state.SkipWithError("corpus introuvable");
+  elvarin::bench::OneParagraphEdit edit(large_text());
   const ParagraphAnalyzer analyzer = stand_in_pipeline;
   const std::atomic<bool> cancel{false};
   TextDriver driver;
-  driver.analyze(text, scope(), analyzer, cancel);
-  const std::size_t edit_at = text.find('\n', text.size() / 2);
-  char mark = 'a';
+  driver.analyze(edit.text(), scope(), analyzer, cancel);
   for (auto _ : state) {
     state.PauseTiming();
-    text.insert(edit_at, 1, mark);  // a new paragraph text at every iteration
-    mark = mark == 'z' ? 'a' : static_cast<char>(mark + 1);
+    const std::string& text = edit.next();
     state.ResumeTiming();
     benchmark::DoNotOptimize(driver.analyze(text, scope(), analyzer, cancel));
   }

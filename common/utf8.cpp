@@ -1,6 +1,5 @@
 #include "common/utf8.h"
 
-#include <bit>
 #include <cstring>
 
 namespace elvarin::utf8 {
@@ -114,7 +113,10 @@ std::size_t count_chars(std::string_view text) {
   for (; i + 8 <= text.size(); i += 8) {
     std::uint64_t w;
     std::memcpy(&w, text.data() + i, 8);
-    continuation += static_cast<std::size_t>(std::popcount(w & ~(w << 1) & kHigh));
+    // One bit per continuation byte, summed by a multiplication (no popcount instruction
+    // in the baseline instruction set).
+    const std::uint64_t ones = (w & ~(w << 1) & kHigh) >> 7;
+    continuation += static_cast<std::size_t>((ones * 0x0101010101010101ULL) >> 56);
   }
   for (; i < text.size(); ++i) continuation += (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
   return text.size() - continuation;

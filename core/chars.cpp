@@ -33,6 +33,22 @@ std::optional<char32_t> last_char(std::string_view text) {
 
 bool is_one_of(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
 
+bool starts_upper(std::string_view text) {
+  const auto c = first_char(text);
+  return c && is_upper(*c);
+}
+
+std::u32string code_points(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto d = utf8::decode_valid(text, pos);
+    out.push_back(d.cp);
+    pos += d.len;
+  }
+  return out;
+}
+
 bool at_sentence_start(std::string_view before) {
   const auto last = last_char(trim_end(before));
   return !last || is_one_of(*last, kSentenceEndChars);

@@ -3,6 +3,7 @@
 #define ELVARIN_CORE_CHARS_H_
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "spell/tokenizer.h"
@@ -19,6 +20,12 @@ std::optional<char32_t> first_char(std::string_view text);
 std::optional<char32_t> last_char(std::string_view text);
 
 bool is_one_of(char32_t c, std::u32string_view set);
+
+// The first character of the text is upper case (false for the empty text).
+bool starts_upper(std::string_view text);
+
+// The characters of valid UTF-8 text.
+std::u32string code_points(std::string_view text);
 
 // Characters after which a word stands at the start of a sentence.
 inline constexpr std::u32string_view kSentenceEndChars = U".!?\u2026:\u00AB\"\u2013\u2014";

@@ -1,5 +1,7 @@
 #include "core/text_driver.h"
 
+#include <array>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <utility>
@@ -13,14 +15,22 @@ namespace elvarin::core {
 
 namespace {
 
-std::uint64_t hash_with_end_byte(std::string bytes) {
-  bytes.push_back('\xFF');
-  return siphash13(bytes);
-}
+// Most paragraphs fit on the stack with their end byte; longer ones are copied to the heap.
+constexpr std::size_t kStackBytes = 1024;
 
 }  // namespace
 
-std::uint64_t hash_str(std::string_view text) { return hash_with_end_byte(std::string(text)); }
+std::uint64_t hash_str(std::string_view text) {
+  if (text.size() < kStackBytes) {
+    std::array<char, kStackBytes> bytes;
+    std::memcpy(bytes.data(), text.data(), text.size());
+    bytes[text.size()] = '\xFF';
+    return siphash13(std::string_view(bytes.data(), text.size() + 1));
+  }
+  std::string bytes(text);
+  bytes.push_back('\xFF');
+  return siphash13(bytes);
+}
 
 std::string scope_key(const AnalysisScope& scope) {
   std::string key = scope.options_text;
@@ -107,7 +117,10 @@ std::optional<std::vector<Diagnostic>> TextDriver::analyze(std::string_view text
   }
   if (cancel.load(std::memory_order_relaxed)) return std::nullopt;
 
+  std::size_t total = 0;
+  for (const SharedFindings& r : results) total += r ? r->size() : 0;
   std::vector<Diagnostic> out;
+  out.reserve(total);  // one allocation: the list of a long text runs to megabytes
   std::size_t chars_before = 0, counted_to = 0;
   for (std::size_t i = 0; i < paragraphs.size(); ++i) {
     if (!results[i] || results[i]->empty()) continue;

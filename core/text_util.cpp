@@ -31,7 +31,15 @@ std::string_view trim(std::string_view text) {
   return trim_end(text.substr(pos));
 }
 
-bool is_blank(std::string_view text) { return trim(text).empty(); }
+bool is_blank(std::string_view text) {
+  // Checked decoding: any byte that is not UTF-8 makes the text not blank.
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto d = utf8::decode(text, pos);
+    if (!d || !is_white_space(d->cp)) return false;
+    pos += d->len;
+  }
+  return true;
+}
 
 std::vector<std::string_view> split_white_space(std::string_view text) {
   std::vector<std::string_view> words;

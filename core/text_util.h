@@ -13,6 +13,7 @@ bool is_white_space(char32_t c);
 
 std::string_view trim(std::string_view text);
 std::string_view trim_end(std::string_view text);
+// Only white space (or empty); safe on bytes that are not UTF-8.
 bool is_blank(std::string_view text);
 
 // Maximal runs of characters that are not white space.

@@ -1,0 +1,166 @@
+// The engine as the programs use it, each figure beside a baseline measured in the same run:
+// - construction without database, the first one in the process (which also builds the
+//   process-wide word graph and regional lexicon) and later ones, against the bare parts;
+// - peak resident memory of a cold analysis, against the memory after construction;
+// - a cold analysis (new engine: empty result cache and morphology cache) of the corpus
+//   repeated to 300,000 words with every check on, on 8 workers and on 1, against the
+//   tokenizer alone and the pipeline run serially without the driver;
+// - the re-analysis after editing one paragraph, against the re-analysis of the unchanged text.
+// Benchmarks run in registration order; the two first ones must run first.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/corpus.h"
+#include "core/engine.h"
+#include "core/paragraphs.h"
+#include "grammar/rules.h"
+#include "quebec/lexicon.h"
+#include "spell/spellchecker.h"
+
+namespace {
+
+using namespace elvarin::core;
+
+constexpr std::size_t kWords = 300'000;
+
+const std::string& large_text() {
+  static const std::string text = elvarin::bench::repeated_corpus(kWords);
+  return text;
+}
+
+// No database: the search finds nothing (the places are left empty).
+EngineHooks no_database(std::size_t workers = 0) {
+  EngineHooks hooks;
+  hooks.data_places = DataPlaces{};
+  hooks.driver.workers = workers;
+  return hooks;
+}
+
+std::shared_ptr<Engine> new_engine(std::size_t workers = 0) { return *Engine::create({}, no_database(workers)); }
+
+double peak_rss_mb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void set_rate(benchmark::State& state, std::size_t words_per_iteration) {
+  state.counters["words/s"] = benchmark::Counter(static_cast<double>(words_per_iteration),
+                                                 benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The first construction in the process, with the process-wide tables.
+void BM_EngineCreateFirstInProcess(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(new_engine());
+}
+BENCHMARK(BM_EngineCreateFirstInProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Peak memory of one cold analysis on 8 workers; baseline: the peak after construction.
+void BM_PeakMemoryColdAnalysis(benchmark::State& state) {
+  const std::string& text = large_text();
+  if (text.empty()) return state.SkipWithError("corpus introuvable");
+  const double before = peak_rss_mb();
+  for (auto _ : state) {
+    const auto engine = new_engine(8);
+    benchmark::DoNotOptimize(engine->analyze_text(text, {}));
+  }
+  state.counters["rss_before_MB"] = before;
+  state.counters["peak_rss_MB"] = peak_rss_mb();
+}
+BENCHMARK(BM_PeakMemoryColdAnalysis)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Baseline of construction: its parts alone (the rule base decoded, a checker on the
+// already built word graph, the regional lexicon already built).
+void BM_EngineParts(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(elvarin::grammar::Rules::load());
+    benchmark::DoNotOptimize(elvarin::spell::SpellChecker::with_dictionaries(
+        "fr", elvarin::spell::spellchecker::embedded_dictionary(elvarin::spell::SpellingVariant::All)));
+    benchmark::DoNotOptimize(&elvarin::quebec::QuebecLexicon::embedded());
+  }
+}
+BENCHMARK(BM_EngineParts)->Unit(benchmark::kMillisecond);
+
+void BM_EngineCreate(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(new_engine());
+}
+BENCHMARK(BM_EngineCreate)->Unit(benchmark::kMillisecond);
+
+// Baseline: the tokenizer alone over every paragraph, serially.
+void BM_TokensOnly(benchmark::State& state) {
+  const std::string& text = large_text();
+  if (text.empty()) return state.SkipWithError("corpus introuvable");
+  const auto engine = new_engine();
+  const auto& tokenizer = engine->speller().get_tokenizer();
+  for (auto _ : state)
+    for (const Paragraph& p : split_paragraphs(text)) benchmark::DoNotOptimize(tokenizer.gen_tokens(p.text, false));
+  set_rate(state, elvarin::bench::word_count(text));
+}
+BENCHMARK(BM_TokensOnly)->Unit(benchmark::kMillisecond);
+
+// Baseline: the whole pipeline over every non-blank paragraph, serially, without the
+// driver and its cache (the morphology cache of a new engine each time).
+void BM_PipelineSerialNoDriver(benchmark::State& state) {
+  const std::string& text = large_text();
+  if (text.empty()) return state.SkipWithError("corpus introuvable");
+  const AnalysisOptions options;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto engine = new_engine();
+    const auto grammar = engine->grammar_options(options);
+    state.ResumeTiming();
+    std::size_t findings = 0;
+    for (const Paragraph& p : split_paragraphs(text))
+      if (!p.text.empty()) findings += engine->analyze_paragraph(p.text, options, grammar).size();
+    benchmark::DoNotOptimize(findings);
+  }
+  set_rate(state, elvarin::bench::word_count(text));
+}
+BENCHMARK(BM_PipelineSerialNoDriver)->Unit(benchmark::kMillisecond);
+
+// Cold analysis: a new engine for each run; range(0) workers.
+void BM_AnalyzeCold(benchmark::State& state) {
+  const std::string& text = large_text();
+  if (text.empty()) return state.SkipWithError("corpus introuvable");
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto engine = new_engine(static_cast<std::size_t>(state.range(0)));
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(engine->analyze_text(text, {}));
+  }
+  set_rate(state, elvarin::bench::word_count(text));
+}
+BENCHMARK(BM_AnalyzeCold)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Baseline of the warm re-analysis: the unchanged text, every paragraph from the cache.
+void BM_AnalyzeWarmUnchanged(benchmark::State& state) {
+  const std::string& text = large_text();
+  if (text.empty()) return state.SkipWithError("corpus introuvable");
+  const auto engine = new_engine();
+  const std::size_t findings = engine->analyze_text(text, {}).size();
+  for (auto _ : state) benchmark::DoNotOptimize(engine->analyze_text(text, {}));
+  state.counters["findings"] = static_cast<double>(findings);
+}
+BENCHMARK(BM_AnalyzeWarmUnchanged)->Unit(benchmark::kMillisecond);
+
+// One paragraph edited before each run: one miss, the rest from the cache.
+void BM_AnalyzeWarmOneEdit(benchmark::State& state) {
+  if (large_text().empty()) return state.SkipWithError("corpus introuvable");
+  elvarin::bench::OneParagraphEdit edit(large_text());
+  const auto engine = new_engine();
+  (void)engine->analyze_text(edit.text(), {});
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string& text = edit.next();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(engine->analyze_text(text, {}));
+  }
+}
+BENCHMARK(BM_AnalyzeWarmOneEdit)->Unit(benchmark::kMillisecond);
+
+}  // namespace
