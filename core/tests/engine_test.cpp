@@ -251,8 +251,9 @@ TEST(EnginePipeline, GatesAndOrder) {
   CountingEngine c;
   const std::string_view p = "C bon, mon char est vraiment vraiment vraiment zorglub.";
   EXPECT_EQ(rules_of(c.engine->analyze_text(p, {})),
-            (std::vector<std::string>{"sms_c:C", "qc_lexique:char", "style_repetition:vraiment",
-                                      "style_mot_surutilise:vraiment", "spell:zorglub"}));
+            (std::vector<std::string>{"sms_c:C", "qc_lexique:char", "doublon:vraiment vraiment",
+                                      "style_repetition:vraiment", "style_mot_surutilise:vraiment",
+                                      "spell:zorglub"}));
   AnalysisOptions off;
   off.check_spelling = off.check_grammar = off.check_typography = off.check_style = off.show_regional = false;
   EXPECT_TRUE(c.engine->analyze_text(p, off).empty());
