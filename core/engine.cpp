@@ -159,8 +159,8 @@ std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, co
   std::vector<Diagnostic> out;
 
   if (options.check_spelling) {
-    const Suggester suggest = [&variant](std::string_view w, std::size_t limit) {
-      return spelling_suggestions(*variant, w, limit);
+    const Suggester suggest = [&](std::string_view w, std::size_t limit) {
+      return suggestions_.get(options.variant, w, limit, [&] { return spelling_suggestions(*variant, w, limit); });
     };
     const SpellingContext context{*variant, options.variant, regional_, attestation_, suggest};
     add_spelling_findings(paragraph, tokens, context, out);

@@ -29,6 +29,7 @@
 #include "core/engine_error.h"
 #include "core/personal_dictionary.h"
 #include "core/rule_options.h"
+#include "core/suggestion_cache.h"
 #include "core/text_driver.h"
 #include "core/types.h"
 #include "dictionary/dictionary.h"
@@ -81,7 +82,11 @@ class Engine {
   // The grammar options of an analysis: the effective defaults, then the caller's rule options.
   grammar::Options grammar_options(const AnalysisOptions& options) const;
 
-  void clear_cache() const { driver_.clear_cache(); }
+  // Empties the paragraph cache and the remembered spelling suggestions.
+  void clear_cache() const {
+    driver_.clear_cache();
+    suggestions_.clear();
+  }
   std::size_t cache_size() const { return driver_.cache_size(); }
 
   // --- Word queries and status -------------------------------------------------------
@@ -159,6 +164,7 @@ class Engine {
   std::atomic<std::uint64_t> user_generation_{0};
 
   mutable TextDriver driver_;
+  SuggestionCache suggestions_;
 };
 
 }  // namespace elvarin::core

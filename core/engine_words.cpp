@@ -46,7 +46,7 @@ void Engine::sync_user_words() {
     for (auto& [variant, checker] : variant_spellers_) checker->set_user_words(words);
   }
   user_generation_.fetch_add(1);
-  driver_.clear_cache();
+  clear_cache();
 }
 
 }  // namespace elvarin::core

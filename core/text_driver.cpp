@@ -86,8 +86,10 @@ std::optional<std::vector<Diagnostic>> TextDriver::analyze(std::string_view text
 
   // Hashes are taken before locking, so the cache mutex covers look-ups only.
   std::vector<std::optional<std::uint64_t>> hashes(paragraphs.size());
-  for (std::size_t i = 0; i < paragraphs.size(); ++i)
-    if (!is_blank(paragraphs[i].text)) hashes[i] = config_.paragraph_hash(paragraphs[i].text);
+  for_ranges(paragraphs.size(), text.size() >= kParallelBytes, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i)
+      if (!is_blank(paragraphs[i].text)) hashes[i] = config_.paragraph_hash(paragraphs[i].text);
+  });
 
   std::vector<SharedFindings> results(paragraphs.size());
   std::vector<std::size_t> miss_index;
@@ -117,24 +119,56 @@ std::optional<std::vector<Diagnostic>> TextDriver::analyze(std::string_view text
   }
   if (cancel.load(std::memory_order_relaxed)) return std::nullopt;
 
-  std::size_t total = 0;
-  for (const SharedFindings& r : results) total += r ? r->size() : 0;
-  std::vector<Diagnostic> out;
-  out.reserve(total);  // one allocation: the list of a long text runs to megabytes
-  std::size_t chars_before = 0, counted_to = 0;
-  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
-    if (!results[i] || results[i]->empty()) continue;
-    const std::size_t offset = paragraphs[i].offset;
-    chars_before += utf8::count_chars(text.substr(counted_to, offset - counted_to));
-    counted_to = offset;
-    for (const Diagnostic& d : *results[i]) {
-      Diagnostic& copy = out.emplace_back(d);
-      copy.start += offset;
-      copy.end += offset;
-      copy.start_char += chars_before;
-      copy.end_char += chars_before;
-    }
+  return reassemble(text, paragraphs, results);
+}
+
+void TextDriver::for_ranges(std::size_t n, bool parallel,
+                            const std::function<void(std::size_t, std::size_t)>& work) const {
+  const std::size_t threads = parallel ? std::min(workers_, n) : 1;
+  if (threads <= 1) {
+    work(0, n);
+    return;
   }
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;
+  const std::size_t step = (n + threads - 1) / threads;
+  for (std::size_t b = 0; b < n; b += step) ranges.emplace_back(b, std::min(n, b + step));
+  parallel_map(std::span<const std::pair<std::size_t, std::size_t>>(ranges), 1,
+               [&](const std::pair<std::size_t, std::size_t>& r) {
+                 work(r.first, r.second);
+                 return 0;
+               },
+               config_.launch);
+}
+
+std::vector<Diagnostic> TextDriver::reassemble(std::string_view text, const std::vector<Paragraph>& paragraphs,
+                                               const std::vector<SharedFindings>& results) const {
+  // Where each paragraph's findings go, and how many characters come before it.
+  std::vector<std::size_t> first(paragraphs.size() + 1, 0), chars_before(paragraphs.size(), 0);
+  std::size_t chars = 0, counted_to = 0;
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    const std::size_t n = results[i] ? results[i]->size() : 0;
+    first[i + 1] = first[i] + n;
+    if (n == 0) continue;
+    chars += utf8::count_chars(text.substr(counted_to, paragraphs[i].offset - counted_to));
+    counted_to = paragraphs[i].offset;
+    chars_before[i] = chars;
+  }
+  // One allocation, then the copies: a long text's list runs to tens of thousands of
+  // findings, so a re-analysis served from the cache copies them on every worker.
+  std::vector<Diagnostic> out(first.back());
+  for_ranges(paragraphs.size(), out.size() >= kParallelFindings, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      if (!results[i]) continue;
+      std::size_t k = first[i];
+      for (const Diagnostic& d : *results[i]) {
+        Diagnostic& copy = out[k++] = d;
+        copy.start += paragraphs[i].offset;
+        copy.end += paragraphs[i].offset;
+        copy.start_char += chars_before[i];
+        copy.end_char += chars_before[i];
+      }
+    }
+  });
   return out;
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/paragraph_cache.h"
+#include "core/paragraphs.h"
 #include "core/parallel.h"
 #include "core/types.h"
 
@@ -71,6 +72,16 @@ class TextDriver {
   std::vector<SharedFindings> analyze_misses(const std::vector<std::string_view>& misses,
                                              const ParagraphAnalyzer& analyze_paragraph,
                                              const std::atomic<bool>& cancel) const;
+  // The paragraphs' findings shifted to whole-text offsets, in paragraph order.
+  std::vector<Diagnostic> reassemble(std::string_view text, const std::vector<Paragraph>& paragraphs,
+                                     const std::vector<SharedFindings>& results) const;
+  // Runs `work` over [0, n) cut into one contiguous range per worker when `parallel`, else
+  // over the whole range on the calling thread.
+  void for_ranges(std::size_t n, bool parallel, const std::function<void(std::size_t, std::size_t)>& work) const;
+
+  // Below these sizes the hashing and the copying of a text stay on the calling thread.
+  static constexpr std::size_t kParallelBytes = 256 * 1024;
+  static constexpr std::size_t kParallelFindings = 4096;
 
   Config config_;
   std::size_t workers_;
