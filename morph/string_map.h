@@ -2,27 +2,19 @@
 #ifndef ELVARIN_MORPH_STRING_MAP_H_
 #define ELVARIN_MORPH_STRING_MAP_H_
 
-#include <cstddef>
-#include <functional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
+
+#include "common/string_map.h"
 
 namespace elvarin::morph {
 
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-
-template <typename T>
-using StringMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+using elvarin::StringMap;
+using elvarin::TextHash;
 
 // The value under `key`, or nullptr.
 template <typename T>
 const T* find(const StringMap<T>& map, std::string_view key) {
-  auto it = map.find(key);
-  return it == map.end() ? nullptr : &it->second;
+  return find_value(map, key);
 }
 
 }  // namespace elvarin::morph

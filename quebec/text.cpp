@@ -1,9 +1,6 @@
 #include "quebec/text.h"
 
-#include <unicode/ucasemap.h>
-
-#include <cstdlib>
-
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "quebec/chars.h"
 
@@ -11,42 +8,6 @@ namespace elvarin::quebec {
 namespace {
 
 constexpr std::string_view kTypographicApostrophe = "\u2019";
-
-// The root-locale case mapper, shared read-only and never freed (lower-casing keeps no
-// state in it).
-const UCaseMap* case_map() {
-  static const UCaseMap* map = [] {
-    UErrorCode err = U_ZERO_ERROR;
-    UCaseMap* m = ucasemap_open("", 0, &err);
-    if (U_FAILURE(err)) std::abort();
-    return m;
-  }();
-  return map;
-}
-
-// Full Unicode lower case of the whole text; ASCII needs no table.
-std::string lower(std::string_view text) {
-  if (utf8::is_ascii(text)) {
-    std::string out(text);
-    for (char& c : out) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-  }
-  std::string out(text.size() + 8, '\0');
-  for (;;) {
-    UErrorCode err = U_ZERO_ERROR;
-    const int32_t n = ucasemap_utf8ToLower(case_map(), out.data(), static_cast<int32_t>(out.size()), text.data(),
-                                           static_cast<int32_t>(text.size()), &err);
-    if (err == U_BUFFER_OVERFLOW_ERROR) {
-      out.resize(static_cast<std::size_t>(n));
-      continue;
-    }
-    if (U_FAILURE(err)) return std::string(text);
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-  }
-}
 
 // Calls `piece(begin, end)` for every maximal run of characters that are not white space.
 template <typename Fn>
@@ -96,7 +57,7 @@ bool has_alphabetic(std::string_view text) {
 }
 
 std::string norm_key(std::string_view text) {
-  const std::string lowered = lower(trim_space(text));
+  const std::string lowered = case_map::lower(trim_space(text));
   std::string out;
   out.reserve(lowered.size() + 4);
   for (char c : lowered) {
@@ -124,7 +85,7 @@ std::vector<std::string> split_words(std::string_view text) {
 std::string lower_first(std::string_view text) {
   if (text.empty()) return {};
   const std::size_t first = chars::at(text, 0).len;
-  std::string out = lower(text.substr(0, first));
+  std::string out = case_map::lower(text.substr(0, first));
   out.append(text.substr(first));
   return out;
 }

@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "common/regex.h"
+#include "common/string_map.h"
 
 namespace elvarin::spell::lexgraph_fr {
 
@@ -52,11 +53,7 @@ struct Regexes {
 };
 const Regexes& rx();
 
-struct StringHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-using Table = std::unordered_map<std::string, std::string, StringHash, std::equal_to<>>;
+using Table = StringMap<std::string>;
 const Table& d_sugg();
 const Table& d_tags();
 

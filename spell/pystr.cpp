@@ -1,11 +1,8 @@
 #include "spell/pystr.h"
 
 #include <unicode/uchar.h>
-#include <unicode/ucasemap.h>
-#include <unicode/ustring.h>
 
-#include <cstdlib>
-
+#include "common/case_map.h"
 #include "common/utf8.h"
 
 namespace elvarin::spell::pystr {
@@ -13,68 +10,6 @@ namespace {
 
 bool is_ascii_upper(char32_t c) { return c >= 'A' && c <= 'Z'; }
 bool is_ascii_lower(char32_t c) { return c >= 'a' && c <= 'z'; }
-
-UCaseMap* open_case_map(uint32_t options) {
-  UErrorCode err = U_ZERO_ERROR;
-  UCaseMap* m = ucasemap_open("", options, &err);
-  if (U_FAILURE(err)) std::abort();
-  return m;
-}
-
-// The root-locale case mapper for lower and upper case, shared read-only; never freed.
-UCaseMap* case_map() {
-  static UCaseMap* map = open_case_map(0);
-  return map;
-}
-
-// Title-casing keeps state in its mapper, so each thread has its own. The whole text is
-// one character here: title-case it as one word, without lower-casing anything.
-UCaseMap* title_map() {
-  struct Owner {
-    UCaseMap* map = open_case_map(U_TITLECASE_WHOLE_STRING | U_TITLECASE_NO_LOWERCASE |
-                                  U_TITLECASE_NO_BREAK_ADJUSTMENT);
-    ~Owner() { ucasemap_close(map); }
-  };
-  thread_local Owner owner;
-  return owner.map;
-}
-
-using Mapper = int32_t (*)(UCaseMap*, char*, int32_t, const char*, int32_t, UErrorCode*);
-
-std::string map_utf8(Mapper fn, UCaseMap* map, std::string_view text) {
-  std::string out(text.size() + 8, '\0');
-  for (;;) {
-    UErrorCode err = U_ZERO_ERROR;
-    const int32_t n = fn(map, out.data(), static_cast<int32_t>(out.size()), text.data(),
-                         static_cast<int32_t>(text.size()), &err);
-    if (err == U_BUFFER_OVERFLOW_ERROR) {
-      out.resize(static_cast<std::size_t>(n));
-      continue;
-    }
-    if (U_FAILURE(err)) return std::string(text);
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-  }
-}
-
-int32_t to_lower(UCaseMap* m, char* d, int32_t cap, const char* s, int32_t n, UErrorCode* e) {
-  return ucasemap_utf8ToLower(m, d, cap, s, n, e);
-}
-int32_t to_upper(UCaseMap* m, char* d, int32_t cap, const char* s, int32_t n, UErrorCode* e) {
-  return ucasemap_utf8ToUpper(m, d, cap, s, n, e);
-}
-int32_t to_title(UCaseMap* m, char* d, int32_t cap, const char* s, int32_t n, UErrorCode* e) {
-  return ucasemap_utf8ToTitle(m, d, cap, s, n, e);
-}
-
-std::string ascii_map(std::string_view text, bool to_up) {
-  std::string out(text);
-  for (char& ch : out) {
-    if (to_up && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
-    if (!to_up && ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
-  }
-  return out;
-}
 
 // First character of a non-empty text and its byte length.
 utf8::Decoded first_char(std::string_view text) { return utf8::decode_valid(text, 0); }
@@ -117,18 +52,12 @@ void char_title(char32_t c, std::string& out) {
     out.push_back(static_cast<char>(is_ascii_lower(c) ? c - 32 : c));
     return;
   }
-  out += map_utf8(to_title, title_map(), utf8::encode(c));
+  out += case_map::title(utf8::encode(c));
 }
 
-std::string lower(std::string_view text) {
-  if (utf8::is_ascii(text)) return ascii_map(text, false);
-  return map_utf8(to_lower, case_map(), text);
-}
+std::string lower(std::string_view text) { return case_map::lower(text); }
 
-std::string upper(std::string_view text) {
-  if (utf8::is_ascii(text)) return ascii_map(text, true);
-  return map_utf8(to_upper, case_map(), text);
-}
+std::string upper(std::string_view text) { return case_map::upper(text); }
 
 std::string capitalize(std::string_view text) {
   if (text.empty()) return {};

@@ -2,16 +2,11 @@
 #ifndef ELVARIN_SPELL_TEXT_HASH_H_
 #define ELVARIN_SPELL_TEXT_HASH_H_
 
-#include <cstddef>
-#include <functional>
-#include <string_view>
+#include "common/string_map.h"
 
 namespace elvarin::spell {
 
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
+using elvarin::TextHash;
 
 }  // namespace elvarin::spell
 

@@ -1,0 +1,78 @@
+#include "common/case_map.h"
+
+#include <unicode/ucasemap.h>
+
+#include <cstdlib>
+
+#include "common/utf8.h"
+
+namespace elvarin::case_map {
+namespace {
+
+// The root-locale mapper for lower and upper case, shared read-only; never freed.
+const UCaseMap* root_map() {
+  static const UCaseMap* map = [] {
+    UErrorCode err = U_ZERO_ERROR;
+    UCaseMap* m = ucasemap_open("", 0, &err);
+    if (U_FAILURE(err)) std::abort();
+    return m;
+  }();
+  return map;
+}
+
+// Title-casing keeps state in its mapper (ICU stores a break iterator in it), so each
+// thread has its own. The text is title-cased as one word, nothing lower-cased.
+UCaseMap* title_map() {
+  struct Owner {
+    UCaseMap* map;
+    Owner() {
+      UErrorCode err = U_ZERO_ERROR;
+      map = ucasemap_open("", U_TITLECASE_WHOLE_STRING | U_TITLECASE_NO_LOWERCASE | U_TITLECASE_NO_BREAK_ADJUSTMENT,
+                          &err);
+      if (U_FAILURE(err)) std::abort();
+    }
+    ~Owner() { ucasemap_close(map); }
+  };
+  thread_local Owner owner;
+  return owner.map;
+}
+
+template <typename Map, typename Fn>
+std::string map_utf8(Fn fn, Map* map, std::string_view text) {
+  std::string out(text.size() + 8, '\0');
+  for (;;) {
+    UErrorCode err = U_ZERO_ERROR;
+    const int32_t n = fn(map, out.data(), static_cast<int32_t>(out.size()), text.data(),
+                         static_cast<int32_t>(text.size()), &err);
+    if (err == U_BUFFER_OVERFLOW_ERROR) {
+      out.resize(static_cast<std::size_t>(n));
+      continue;
+    }
+    if (U_FAILURE(err)) return std::string(text);
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+  }
+}
+
+std::string ascii_map(std::string_view text, char from, char to) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= from && c <= static_cast<char>(from + 25)) c = static_cast<char>(c - from + to);
+  return out;
+}
+
+}  // namespace
+
+std::string lower(std::string_view text) {
+  if (utf8::is_ascii(text)) return ascii_map(text, 'A', 'a');
+  return map_utf8(ucasemap_utf8ToLower, root_map(), text);
+}
+
+std::string upper(std::string_view text) {
+  if (utf8::is_ascii(text)) return ascii_map(text, 'a', 'A');
+  return map_utf8(ucasemap_utf8ToUpper, root_map(), text);
+}
+
+std::string title(std::string_view one_char) { return map_utf8(ucasemap_utf8ToTitle, title_map(), one_char); }
+
+}  // namespace elvarin::case_map
