@@ -1,0 +1,181 @@
+#include "core/engine.h"
+
+#include <utility>
+
+#include "common/utf8.h"
+#include "core/engine_links.h"
+#include "core/grammar_options.h"
+#include "core/grammar_phase.h"
+#include "core/make_diag.h"
+#include "core/morph_lookup.h"
+#include "core/quantifier.h"
+#include "core/regional_phase.h"
+#include "core/sms_c.h"
+#include "core/spelling.h"
+#include "core/style.h"
+
+namespace elvarin::core {
+
+namespace {
+
+constexpr std::string_view kLanguage = "fr";
+
+spell::SpellingVariant graph_of(SpellingVariant v) {
+  switch (v) {
+    case SpellingVariant::Classic:
+      return spell::SpellingVariant::Classic;
+    case SpellingVariant::Reform1990:
+      return spell::SpellingVariant::Reform1990;
+    case SpellingVariant::All:
+      break;
+  }
+  return spell::SpellingVariant::All;
+}
+
+std::string_view country_of(Profile p) { return p == Profile::International ? "FR" : "CA"; }
+
+MorphLookup morphs_from(const spell::SpellChecker& checker) {
+  return [&checker](std::string_view w) { return checker.get_morph(w); };
+}
+
+// The database found by the search, or why there is none.
+void open_database(const EngineConfig& config, const DataPlaces& places, Engine::Parts& parts) {
+  const auto found = find_dictionary(config.data_path, places);
+  if (!found) {
+    parts.dictionary_error = database_not_found_message(places);
+    return;
+  }
+  auto opened = dictionary::Dictionary::open(*found);
+  if (opened) {
+    parts.dictionary.emplace(std::move(*opened));
+  } else {
+    parts.dictionary_error = found->string() + " : " + opened.error().message();
+  }
+}
+
+// Ill-formed bytes become U+001A one for one, so that byte offsets are kept.
+std::string with_ill_formed_bytes_replaced(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (const auto d = utf8::decode(text, pos)) {
+      out.append(text.substr(pos, d->len));
+      pos += d->len;
+    } else {
+      out.push_back('\x1A');
+      ++pos;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::expected<std::shared_ptr<Engine>, EngineError> Engine::create(const EngineConfig& config, EngineHooks hooks) {
+  auto speller = spell::SpellChecker::with_dictionaries(
+      std::string(kLanguage), spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All));
+  auto lexicon = grammar_lexicon(speller);
+  Parts parts{std::move(speller), grammar::GrammarChecker{grammar::Rules::load(), std::move(lexicon)},
+              &quebec::QuebecLexicon::embedded(), std::nullopt, std::nullopt, config.personal_dictionary, {}};
+  open_database(config, hooks.data_places ? *hooks.data_places : current_data_places(), parts);
+  if (config.personal_dictionary) {
+    auto words = read_personal_dictionary(*config.personal_dictionary);
+    if (!words) return std::unexpected(std::move(words.error()));
+    parts.personal_words = std::move(*words);
+  }
+  auto engine = std::make_shared<Engine>(Key{}, std::move(parts), std::move(hooks));
+  engine->sync_user_words();
+  return engine;
+}
+
+Engine::Engine(Key, Parts parts, EngineHooks hooks)
+    : speller_(std::move(parts.speller)),
+      grammar_(std::move(parts.grammar)),
+      regional_(*parts.regional),
+      dictionary_(std::move(parts.dictionary)),
+      dictionary_error_(std::move(parts.dictionary_error)),
+      attestation_(dictionary_ ? &*dictionary_ : nullptr, *speller_),
+      on_paragraph_(std::move(hooks.on_paragraph)),
+      personal_path_(std::move(parts.personal_path)),
+      personal_words_(std::move(parts.personal_words)),
+      driver_(std::move(hooks.driver)) {}
+
+grammar::Options Engine::grammar_options(const AnalysisOptions& options) const {
+  return grammar_option_map(grammar_.rules.option_defaults, options.rule_options);
+}
+
+std::optional<std::vector<Diagnostic>> Engine::analyze_text_cancellable(std::string_view text,
+                                                                        const AnalysisOptions& options,
+                                                                        const std::atomic<bool>& cancel) const {
+  if (utf8::first_invalid(text)) {
+    const std::string repaired = with_ill_formed_bytes_replaced(text);
+    return analyze_text_cancellable(repaired, options, cancel);
+  }
+  const AnalysisScope scope{options_text(options), user_generation_.load()};
+  const grammar::Options grammar = grammar_options(options);
+  return driver_.analyze(
+      text, scope,
+      [&](std::string_view p) {
+        if (on_paragraph_) on_paragraph_(p);
+        return analyze_paragraph(p, options, grammar);
+      },
+      cancel);
+}
+
+std::vector<Diagnostic> Engine::analyze_text(std::string_view text, const AnalysisOptions& options) const {
+  const std::atomic<bool> never{false};
+  return *analyze_text_cancellable(text, options, never);
+}
+
+std::shared_ptr<const spell::SpellChecker> Engine::variant_checker(SpellingVariant variant) const {
+  if (variant == SpellingVariant::All) return speller_;
+  std::lock_guard lock(variants_mutex_);
+  auto& checker = variant_spellers_[variant];
+  if (!checker) {
+    checker = spell::SpellChecker::with_dictionaries(std::string(kLanguage),
+                                                     spell::spellchecker::embedded_dictionary(graph_of(variant)));
+    std::vector<std::string> words;
+    {
+      std::shared_lock read(words_mutex_);
+      words.assign(personal_words_.begin(), personal_words_.end());
+    }
+    checker->set_user_words(std::move(words));
+  }
+  return checker;
+}
+
+std::vector<grammar::GrammarError> Engine::parse(std::string_view text, const grammar::Options& options,
+                                                 Profile profile) const {
+  return grammar_errors(grammar_, text, options, country_of(profile));
+}
+
+std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, const AnalysisOptions& options,
+                                                  const grammar::Options& grammar_options) const {
+  const auto variant = variant_checker(options.variant);
+  const auto tokens = speller_->get_tokenizer().gen_tokens(paragraph, false);
+  const auto words = regional_words(tokens, *speller_);
+  const MorphLookup variant_morphs = morphs_from(*variant);
+  const MorphLookup all_morphs = morphs_from(*speller_);
+  std::vector<Diagnostic> out;
+
+  if (options.check_spelling) {
+    const Suggester suggest = [&variant](std::string_view w, std::size_t limit) {
+      return spelling_suggestions(*variant, w, limit);
+    };
+    const SpellingContext context{*variant, options.variant, regional_, attestation_, suggest};
+    add_spelling_findings(paragraph, tokens, context, out);
+    add_sms_c(paragraph, tokens, variant_morphs, out);
+  }
+  if (options.check_grammar || options.check_typography || options.check_style) {
+    const GrammarPass pass = [&](std::string_view text) { return parse(text, grammar_options, options.profile); };
+    add_grammar_findings(paragraph, options, pass, out);
+  }
+  if (options.check_grammar) quantifier::add_quantifier_findings(paragraph, tokens, all_morphs, out);
+  if (options.show_regional) add_regional_findings(paragraph, words, regional_, options.profile, out);
+  if (options.check_style)
+    style::add_style_findings(paragraph, tokens, all_morphs, options.long_sentence_words, out);
+  sort_findings(out);
+  return out;
+}
+
+}  // namespace elvarin::core

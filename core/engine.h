@@ -1,0 +1,166 @@
+// The checking engine: built once from an EngineConfig, then shared between threads behind
+// a reference-counted handle. It owns the spelling checkers (the all-spellings one, and one
+// per other variant built on first use), the grammar checker with its own decoded rule base,
+// the optional lexical database (or why it is missing), the personal words with their
+// generation counter, and the per-paragraph result cache.
+//
+// Every operation may be called from any thread at once. Locks are taken in one order: the
+// map of variant checkers, then the personal words, then a checker's own word set; the
+// cache's mutex is always taken alone.
+#ifndef ELVARIN_CORE_ENGINE_H_
+#define ELVARIN_CORE_ENGINE_H_
+
+#include <atomic>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/attestation.h"
+#include "core/data_location.h"
+#include "core/engine_error.h"
+#include "core/personal_dictionary.h"
+#include "core/rule_options.h"
+#include "core/text_driver.h"
+#include "core/types.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/types.h"
+#include "grammar/engine.h"
+#include "morph/table.h"
+#include "quebec/lexicon.h"
+#include "spell/spellchecker.h"
+
+namespace elvarin::core {
+
+struct EngineConfig {
+  std::optional<std::filesystem::path> data_path{};            // the database file, or its folder
+  std::optional<std::filesystem::path> personal_dictionary{};  // the personal word list; none: no words
+};
+
+// Hooks for tests and benchmarks; the defaults are the production choices.
+struct EngineHooks {
+  std::optional<DataPlaces> data_places;                       // none: the places of this process
+  TextDriver::Config driver;                                   // cache capacity, workers, thread launcher
+  std::function<void(std::string_view paragraph)> on_paragraph;  // told of every paragraph analysed
+};
+
+class Engine {
+  struct Key {
+    explicit Key() = default;
+  };
+
+ public:
+  // Builds, in order: the all-spellings checker, the rule base and the grammar checker, the
+  // regional lexicon, the lexical database (a missing or unreadable one is kept as a message,
+  // never an error), the personal words; then publishes the words (generation 1, empty
+  // cache). The only error: a personal dictionary that exists but cannot be read.
+  static std::expected<std::shared_ptr<Engine>, EngineError> create(const EngineConfig& config,
+                                                                    EngineHooks hooks = {});
+
+  // --- Text analysis -----------------------------------------------------------------
+  // The findings of the whole text, in paragraph order, with whole-text byte and character
+  // offsets; nullopt when `cancel` was seen set (a cancelled call stores nothing). Bytes
+  // that are not UTF-8 are checked as U+001A, one per byte, so offsets stay those of `text`.
+  std::optional<std::vector<Diagnostic>> analyze_text_cancellable(std::string_view text, const AnalysisOptions& options,
+                                                                  const std::atomic<bool>& cancel) const;
+  std::vector<Diagnostic> analyze_text(std::string_view text, const AnalysisOptions& options) const;
+
+  // The findings of one paragraph (valid UTF-8, one line), offsets relative to it, sorted
+  // by start ascending, then end descending.
+  std::vector<Diagnostic> analyze_paragraph(std::string_view paragraph, const AnalysisOptions& options,
+                                            const grammar::Options& grammar_options) const;
+
+  // The grammar options of an analysis: the effective defaults, then the caller's rule options.
+  grammar::Options grammar_options(const AnalysisOptions& options) const;
+
+  void clear_cache() const { driver_.clear_cache(); }
+  std::size_t cache_size() const { return driver_.cache_size(); }
+
+  // --- Word queries and status -------------------------------------------------------
+  // The database's analyses of the form, else one per morphology of the spelling lexicon.
+  std::vector<dictionary::FormAnalysis> analyze_word(std::string_view word) const;
+  // Regional notes of the word and of its lemmas, one per sense.
+  std::vector<std::string> regional_info(std::string_view word) const;
+  // The table of the verb as typed, in lower case, or of the first verb among its lemmas.
+  std::optional<morph::table::ConjugationTable> lookup_conjugation(std::string_view word) const;
+  // The database's rows, then the rule set's and the word graph's.
+  std::vector<dictionary::Provenance> provenance() const;
+  // The database file's path when it is open, else why it is not.
+  std::string dictionary_status() const;
+  // The open lexical database, or null.
+  const dictionary::Dictionary* dictionary() const { return dictionary_ ? &*dictionary_ : nullptr; }
+  // Whether the database vouches for a word the spelling checker rejects.
+  bool is_attested(std::string_view word, SpellingVariant variant) const {
+    return attestation_.is_attested(word, variant);
+  }
+  const spell::SpellChecker& speller() const { return *speller_; }
+
+  // --- Personal words ----------------------------------------------------------------
+  // Every personal word, in ascending byte order.
+  std::vector<std::string> user_words() const;
+  // Trims the word (a blank word changes nothing), adds it, saves the word list and
+  // publishes it. A failed save keeps the word in the list but publishes nothing.
+  std::expected<void, EngineError> add_user_word(std::string_view word);
+  // Removes the trimmed word when present, then saves and publishes as add_user_word does.
+  std::expected<void, EngineError> remove_user_word(std::string_view word);
+  // Hands the personal words to every spelling checker, bumps the generation, empties the cache.
+  void sync_user_words();
+  std::uint64_t user_generation() const { return user_generation_.load(); }
+
+  // --- Rule options ------------------------------------------------------------------
+  grammar::Options effective_default_options() const;
+  std::vector<RuleOption> rule_options() const;
+
+  // Construction pieces, in the order create() builds them.
+  struct Parts {
+    std::shared_ptr<spell::SpellChecker> speller;
+    grammar::GrammarChecker grammar;
+    const quebec::QuebecLexicon* regional;
+    std::optional<dictionary::Dictionary> dictionary;
+    std::optional<std::string> dictionary_error;
+    std::optional<std::filesystem::path> personal_path;
+    WordSet personal_words;
+  };
+  Engine(Key, Parts parts, EngineHooks hooks);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+ private:
+  // The checker of the variant, built with the personal words on first use.
+  std::shared_ptr<const spell::SpellChecker> variant_checker(SpellingVariant variant) const;
+  std::vector<grammar::GrammarError> parse(std::string_view text, const grammar::Options& options,
+                                           Profile profile) const;
+  // Saves the personal words (under the caller's write lock), publishing them on success.
+  std::expected<void, EngineError> save_locked_then_sync(std::unique_lock<std::shared_mutex> lock);
+
+  const std::shared_ptr<spell::SpellChecker> speller_;
+  const grammar::GrammarChecker grammar_;
+  const quebec::QuebecLexicon& regional_;
+  const std::optional<dictionary::Dictionary> dictionary_;
+  const std::optional<std::string> dictionary_error_;
+  const Attestation attestation_;
+  const std::function<void(std::string_view)> on_paragraph_;
+
+  mutable std::mutex variants_mutex_;
+  mutable std::map<SpellingVariant, std::shared_ptr<spell::SpellChecker>> variant_spellers_;
+
+  std::mutex sync_mutex_;  // one publication at a time, so the newest list is the one that stays
+  mutable std::shared_mutex words_mutex_;
+  const std::optional<std::filesystem::path> personal_path_;
+  WordSet personal_words_;
+  std::atomic<std::uint64_t> user_generation_{0};
+
+  mutable TextDriver driver_;
+};
+
+}  // namespace elvarin::core
+
+#endif  // ELVARIN_CORE_ENGINE_H_

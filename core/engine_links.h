@@ -1,0 +1,31 @@
+// The engine's three calls into the spelling suggester and the grammar parser, each behind
+// one function so that the rest of the engine depends on nothing else of them.
+#ifndef ELVARIN_CORE_ENGINE_LINKS_H_
+#define ELVARIN_CORE_ENGINE_LINKS_H_
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grammar/engine.h"
+#include "grammar/lexicon.h"
+#include "spell/spellchecker.h"
+
+namespace elvarin::core {
+
+// The checker's suggestions for a word, its lists joined in order, at most `limit` per list.
+std::vector<std::string> spelling_suggestions(const spell::SpellChecker& checker, std::string_view word,
+                                              std::size_t limit);
+
+// The grammar engine's view of the all-spellings checker.
+std::shared_ptr<const grammar::lexicon::Lexicon> grammar_lexicon(std::shared_ptr<const spell::SpellChecker> checker);
+
+// The rule engine's errors for one text (a paragraph or its corrected copy).
+std::vector<grammar::GrammarError> grammar_errors(const grammar::GrammarChecker& checker, std::string_view text,
+                                                  const grammar::Options& options, std::string_view country);
+
+}  // namespace elvarin::core
+
+#endif  // ELVARIN_CORE_ENGINE_LINKS_H_

@@ -1,0 +1,49 @@
+// Word queries, engine status and rule options.
+#include "core/engine.h"
+#include "core/morph_lookup.h"
+#include "core/provenance.h"
+#include "core/text_util.h"
+#include "core/word_queries.h"
+#include "morph/conj.h"
+#include "spell/pystr.h"
+
+namespace elvarin::core {
+
+std::vector<dictionary::FormAnalysis> Engine::analyze_word(std::string_view word) const {
+  if (dictionary_) {
+    auto analyses = dictionary_->analyze_form(word);
+    if (!analyses.empty()) return analyses;
+  }
+  return analyses_from_morphologies(word, morphs_of(speller_->entry(word).morphs));
+}
+
+std::vector<std::string> Engine::regional_info(std::string_view word) const {
+  return regional_notes(regional_, word, speller_->get_lemma(word));
+}
+
+std::optional<morph::table::ConjugationTable> Engine::lookup_conjugation(std::string_view word) const {
+  const std::string_view trimmed = trim(word);
+  if (auto table = morph::table::conjugation_table(trimmed)) return table;
+  if (auto table = morph::table::conjugation_table(spell::pystr::lower(trimmed))) return table;
+  for (const auto& lemma : speller_->get_lemma(trimmed))
+    if (morph::conj::is_verb(lemma)) return morph::table::conjugation_table(lemma);
+  return std::nullopt;
+}
+
+std::vector<dictionary::Provenance> Engine::provenance() const {
+  std::vector<dictionary::Provenance> rows;
+  if (dictionary_) rows = dictionary_->provenance();
+  for (auto& row : builtin_provenance(speller_->main().info().s_date)) rows.push_back(std::move(row));
+  return rows;
+}
+
+std::string Engine::dictionary_status() const {
+  if (dictionary_) return dictionary_->path().string();
+  return dictionary_error_.value_or(std::string());
+}
+
+grammar::Options Engine::effective_default_options() const { return core::effective_default_options(grammar_.rules); }
+
+std::vector<RuleOption> Engine::rule_options() const { return core::rule_options(grammar_.rules); }
+
+}  // namespace elvarin::core

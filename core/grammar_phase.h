@@ -1,0 +1,48 @@
+// Grammar, typography and style findings of the rule engine. One engine checks all three;
+// each error names the rule option it belongs to, and classify_option maps that option to a
+// category and a severity, so the three switches filter the engine's output. With grammar
+// on, a second pass checks a copy of the paragraph with the first pass's grammar corrections
+// applied, and adds the new grammar errors that map back exactly onto unchanged text.
+#ifndef ELVARIN_CORE_GRAMMAR_PHASE_H_
+#define ELVARIN_CORE_GRAMMAR_PHASE_H_
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/types.h"
+#include "grammar/engine.h"
+
+namespace elvarin::core {
+
+// One check of a text by the rule engine, with the call's options and country: the errors
+// ordered by start, then end, in byte offsets of the text.
+using GrammarPass = std::function<std::vector<grammar::GrammarError>(std::string_view text)>;
+
+struct Classification {
+  Category category;
+  Severity severity;
+  bool operator==(const Classification&) const = default;
+};
+
+// Category and severity of an error by its option identifier (exact bytes).
+Classification classify_option(std::string_view option);
+
+// Whether the options keep findings of this category (Style and Regional by check_style).
+bool category_switched_on(Category category, const AnalysisOptions& options);
+
+// The second pass: the extra grammar errors, in paragraph offsets, that a check of the
+// corrected paragraph finds outside every corrected span and every first-pass error.
+std::vector<grammar::GrammarError> dependent_errors(std::string_view paragraph,
+                                                    std::span<const grammar::GrammarError> first,
+                                                    const GrammarPass& parse);
+
+// The phase: the first pass, the second when check_grammar is on, and one finding per
+// error whose category is switched on and whose range is not empty.
+void add_grammar_findings(std::string_view paragraph, const AnalysisOptions& options, const GrammarPass& parse,
+                          std::vector<Diagnostic>& out);
+
+}  // namespace elvarin::core
+
+#endif  // ELVARIN_CORE_GRAMMAR_PHASE_H_

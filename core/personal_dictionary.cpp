@@ -1,0 +1,103 @@
+#include "core/personal_dictionary.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "common/atomic_write.h"
+#include "common/utf8.h"
+#include "core/text_util.h"
+
+namespace elvarin::core {
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+EngineError os_error(int err) { return EngineError(std::strerror(err)); }
+
+// The whole file; reading a folder fails with the system's "Is a directory".
+std::expected<std::string, EngineError> read_all(const std::filesystem::path& path) {
+  const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return std::unexpected(os_error(errno));
+  std::string text;
+  char buffer[65536];
+  while (true) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n == 0) return text;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::unexpected(os_error(errno));
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+WordSet parse_personal_words(std::string_view text) {
+  WordSet words;
+  while (true) {
+    const std::size_t nl = text.find('\n');
+    std::string_view line = text.substr(0, nl);
+    if (nl != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
+    line = trim(line);
+    if (!line.empty() && line.front() != '#') words.emplace(line);
+    if (nl == std::string_view::npos) return words;
+    text.remove_prefix(nl + 1);
+  }
+}
+
+std::expected<WordSet, EngineError> read_personal_dictionary(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return WordSet{};  // missing, or unreachable: no personal words
+  auto text = read_all(path);
+  if (!text) return std::unexpected(text.error());
+  if (const auto bad = utf8::first_invalid(*text))
+    return std::unexpected(EngineError(fmt::format("le fichier {} n'est pas un texte UTF-8 valide (octet {})",
+                                                   path.string(), *bad)));
+  return parse_personal_words(*text);
+}
+
+std::string personal_dictionary_text(const WordSet& words) {
+  std::string text(kPersonalDictionaryHeader);
+  text.push_back('\n');
+  for (const auto& w : words) {
+    text += w;
+    text.push_back('\n');
+  }
+  return text;
+}
+
+std::expected<void, EngineError> save_user_words(const WordSet& words, const std::optional<std::filesystem::path>& path) {
+  if (!path) return {};
+  if (path->has_parent_path()) {
+    std::error_code ec;
+    std::filesystem::create_directories(path->parent_path(), ec);
+    if (ec) return std::unexpected(EngineError(ec.message()));
+  }
+  auto written = atomic_write(*path, personal_dictionary_text(words), {.sync = false, .temp_extension = "tmp"});
+  if (!written) return std::unexpected(EngineError(written.error()));
+  return {};
+}
+
+}  // namespace elvarin::core

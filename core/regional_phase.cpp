@@ -1,0 +1,48 @@
+#include "core/regional_phase.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "core/chars.h"
+#include "core/make_diag.h"
+
+namespace elvarin::core {
+
+std::vector<quebec::WordToken> regional_words(std::span<const spell::tokenizer::Token> tokens,
+                                              const spell::SpellChecker& all_spellings) {
+  std::vector<quebec::WordToken> words;
+  for (const auto& t : tokens) {
+    if (!is_word_kind(t.kind)) continue;
+    quebec::WordToken w{t.value, {}, t.start, t.end};
+    if (all_spellings.is_valid_token(t.value)) w.lemmas = all_spellings.get_lemma(t.value);
+    words.push_back(std::move(w));
+  }
+  return words;
+}
+
+Register register_of(quebec::QcRegister r) {
+  static constexpr std::array kAll = {Register::QuebecStandard, Register::Regional, Register::Familiar,
+                                      Register::Slang,          Register::Anglicism, Register::Dated};
+  const std::string_view wanted = quebec::register_name(r);
+  for (Register candidate : kAll)
+    if (name(candidate) == wanted) return candidate;
+  std::abort();  // the two enumerations name the same six registers
+}
+
+Diagnostic regional_diagnostic(std::string_view paragraph, const quebec::Annotation& a) {
+  const Severity severity = a.severity == quebec::kSeverityWarning ? Severity::Warning : Severity::Suggestion;
+  Finding f(a.start, a.end, Category::Regional, severity, "qc_lexique", a.message);
+  f.explanation = a.explanation;
+  if (!a.url.empty()) f.url = a.url;
+  f.suggestions = a.suggestions;
+  f.register_ = register_of(a.register_class);
+  return make_diag(paragraph, std::move(f));
+}
+
+void add_regional_findings(std::string_view paragraph, std::span<const quebec::WordToken> words,
+                           const quebec::QuebecLexicon& lexicon, Profile profile, std::vector<Diagnostic>& out) {
+  for (const auto& a : lexicon.annotate(paragraph, words, profile == Profile::International))
+    out.push_back(regional_diagnostic(paragraph, a));
+}
+
+}  // namespace elvarin::core

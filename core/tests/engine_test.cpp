@@ -1,0 +1,357 @@
+// The engine as its callers see it: construction, the cache and the personal words, the
+// pipeline's gates and offsets, word queries, and analyses from many threads at once.
+#include "core/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "core/tests/engine_database.h"
+
+namespace elvarin::core {
+namespace {
+
+using testing::TempDir;
+
+// No database anywhere: every search place is an empty temporary folder.
+EngineHooks isolated(const TempDir& dir) {
+  EngineHooks hooks;
+  hooks.data_places = DataPlaces{dir / "env", dir / "bin", dir / "user", dir / "build"};
+  return hooks;
+}
+
+std::shared_ptr<Engine> make_engine(const EngineConfig& config, EngineHooks hooks) {
+  auto engine = Engine::create(config, std::move(hooks));
+  EXPECT_TRUE(engine) << engine.error().message();
+  return engine ? *engine : nullptr;
+}
+
+std::vector<std::string> rules_of(const std::vector<Diagnostic>& findings) {
+  std::vector<std::string> out;
+  for (const auto& d : findings) out.push_back(d.rule_id + ":" + d.text);
+  return out;
+}
+
+bool flags(const Engine& engine, std::string_view word, const AnalysisOptions& options = {}) {
+  const auto found = engine.analyze_text(word, options);
+  return std::any_of(found.begin(), found.end(), [&](const Diagnostic& d) { return d.text == word; });
+}
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(EngineCreate, WithoutDatabase) {
+  const TempDir dir;
+  const auto engine = make_engine({}, isolated(dir));
+  EXPECT_EQ(engine->user_generation(), 1u);
+  EXPECT_EQ(engine->cache_size(), 0u);
+  EXPECT_EQ(engine->dictionary(), nullptr);
+  EXPECT_EQ(engine->dictionary_status(),
+            "fichier elvarin-fr-2026.sqlite introuvable (à côté de l'exécutable, dans " + (dir / "user").string() +
+                " ou dans build/data du dépôt)");
+  const auto rows = engine->provenance();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].component, "Moteur grammatical et typographique");
+  EXPECT_EQ(rows[1].component, "Dictionnaire orthographique (graphe de mots)");
+  EXPECT_EQ(rows[1].date, engine->speller().main().info().s_date);
+  EXPECT_TRUE(engine->user_words().empty());
+}
+
+TEST(EngineCreate, DatabaseByConfiguredFolderOrFile) {
+  const TempDir dir;
+  const auto file = testing::write_engine_database(dir);
+  for (const auto& configured : {dir.path(), file}) {
+    const auto engine = make_engine({.data_path = configured}, isolated(dir));
+    ASSERT_NE(engine->dictionary(), nullptr);
+    EXPECT_EQ(engine->dictionary_status(), file.string());
+    const auto rows = engine->provenance();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].component, "Définitions");  // the database's rows first
+    EXPECT_EQ(rows[1].component, "Moteur grammatical et typographique");
+  }
+}
+
+TEST(EngineCreate, DatabaseThatCannotBeOpenedIsAMessage) {
+  const TempDir dir;
+  std::filesystem::create_directories(dir / "user");
+  const auto file = dir / "user" / kDatabaseFileName;
+  std::ofstream(file) << "pas une base SQLite, mais un texte assez long pour en avoir l'air.";
+  const auto engine = make_engine({}, isolated(dir));
+  EXPECT_EQ(engine->dictionary(), nullptr);
+  EXPECT_TRUE(engine->dictionary_status().starts_with(file.string() + " : ")) << engine->dictionary_status();
+  EXPECT_GT(engine->dictionary_status().size(), file.string().size() + 3);
+}
+
+TEST(EngineCreate, PersonalDictionary) {
+  const TempDir dir;
+  const auto path = dir / kPersonalDictionaryFileName;
+  std::ofstream(path, std::ios::binary) << "# mes mots\r\nzorglub\r\n  Ormane \r\nzorglub\r\n";
+  const auto engine = make_engine({.personal_dictionary = path}, isolated(dir));
+  EXPECT_EQ(engine->user_words(), (std::vector<std::string>{"Ormane", "zorglub"}));
+  EXPECT_FALSE(flags(*engine, "zorglub"));
+  EXPECT_EQ(engine->user_generation(), 1u);
+
+  const auto missing = make_engine({.personal_dictionary = dir / "absent.txt"}, isolated(dir));
+  EXPECT_TRUE(missing->user_words().empty());
+
+  const auto folder = Engine::create({.personal_dictionary = dir.path()}, isolated(dir));
+  ASSERT_FALSE(folder);
+  EXPECT_EQ(folder.error().message(), "erreur d'entrée-sortie : Is a directory");
+  std::ofstream(dir / "latin1.txt", std::ios::binary) << "caf\xE9";
+  const auto latin1 = Engine::create({.personal_dictionary = dir / "latin1.txt"}, isolated(dir));
+  ASSERT_FALSE(latin1);
+  EXPECT_TRUE(latin1.error().message().starts_with("erreur d'entrée-sortie : "));
+}
+
+// An engine that counts the paragraphs it analyses.
+struct CountingEngine {
+  TempDir dir;
+  std::atomic<int> analysed{0};
+  std::shared_ptr<Engine> engine;
+
+  explicit CountingEngine(EngineConfig config = {}) {
+    EngineHooks hooks = isolated(dir);
+    hooks.on_paragraph = [this](std::string_view) { ++analysed; };
+    engine = make_engine(config, std::move(hooks));
+  }
+};
+
+TEST(EngineCache, HitsMissesAndOptions) {
+  CountingEngine c;
+  const std::string text = "Zorglub est venu.\n\nIl est parti.\n";
+  const auto first = c.engine->analyze_text(text, {});
+  EXPECT_EQ(c.analysed, 2);  // blank paragraphs are not analysed
+  EXPECT_EQ(c.engine->cache_size(), 2u);
+  EXPECT_EQ(c.engine->analyze_text(text, {}), first);
+  EXPECT_EQ(c.analysed, 2);  // all from the cache
+
+  AnalysisOptions rule_option;
+  rule_option.rule_options["neg"] = false;
+  (void)c.engine->analyze_text(text, rule_option);
+  EXPECT_EQ(c.analysed, 4);  // another rule option: other cache entries
+  AnalysisOptions no_style;
+  no_style.check_style = false;
+  (void)c.engine->analyze_text(text, no_style);
+  EXPECT_EQ(c.analysed, 6);
+
+  c.engine->clear_cache();
+  EXPECT_EQ(c.engine->cache_size(), 0u);
+  (void)c.engine->analyze_text(text, {});
+  EXPECT_EQ(c.analysed, 8);
+}
+
+TEST(EngineCache, IdenticalLinesAreAnalysedEachAndStoredOnce) {
+  CountingEngine c;
+  const auto found = c.engine->analyze_text("Zorglub.\nZorglub.\nZorglub.", {});
+  EXPECT_EQ(c.analysed, 3);
+  EXPECT_EQ(c.engine->cache_size(), 1u);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0].start, 0u);
+  EXPECT_EQ(found[1].start, 9u);
+  EXPECT_EQ(found[2].start, 18u);
+}
+
+TEST(EnginePersonalWords, AddingAWordBumpsTheGenerationAndEmptiesTheCache) {
+  const TempDir dir;
+  const auto path = dir / "config" / kPersonalDictionaryFileName;
+  CountingEngine c({.personal_dictionary = path});
+  EXPECT_TRUE(flags(*c.engine, "zorglub"));
+  EXPECT_EQ(c.engine->cache_size(), 1u);
+
+  ASSERT_TRUE(c.engine->add_user_word("  zorglub "));
+  EXPECT_EQ(c.engine->user_generation(), 2u);
+  EXPECT_EQ(c.engine->cache_size(), 0u);
+  EXPECT_EQ(c.engine->user_words(), (std::vector<std::string>{"zorglub"}));
+  EXPECT_EQ(read_file(path), "# Dictionnaire personnel d'Elvarin (un mot par ligne)\nzorglub\n");
+  const int before = c.analysed;
+  EXPECT_FALSE(flags(*c.engine, "zorglub"));
+  EXPECT_EQ(c.analysed, before + 1);  // recomputed, not served from the old entry
+  EXPECT_FALSE(flags(*c.engine, "Zorglub"));
+
+  ASSERT_TRUE(c.engine->add_user_word("zorglub"));  // already there: saved and published again
+  EXPECT_EQ(c.engine->user_generation(), 3u);
+  ASSERT_TRUE(c.engine->add_user_word(" \t "));  // blank: nothing at all
+  EXPECT_EQ(c.engine->user_generation(), 3u);
+
+  ASSERT_TRUE(c.engine->remove_user_word("zorglub"));
+  EXPECT_EQ(c.engine->user_generation(), 4u);
+  EXPECT_TRUE(flags(*c.engine, "zorglub"));
+  EXPECT_EQ(read_file(path), "# Dictionnaire personnel d'Elvarin (un mot par ligne)\n");
+  ASSERT_TRUE(c.engine->remove_user_word("absent"));  // absent: still saved and published
+  EXPECT_EQ(c.engine->user_generation(), 5u);
+}
+
+TEST(EnginePersonalWords, ReachTheVariantCheckers) {
+  CountingEngine c;
+  AnalysisOptions classic;
+  classic.variant = SpellingVariant::Classic;
+  EXPECT_TRUE(flags(*c.engine, "zorglub", classic));  // builds the Classic checker
+  ASSERT_TRUE(c.engine->add_user_word("zorglub"));
+  EXPECT_FALSE(flags(*c.engine, "zorglub", classic));  // an existing checker gets the words
+  AnalysisOptions reform;
+  reform.variant = SpellingVariant::Reform1990;
+  EXPECT_FALSE(flags(*c.engine, "zorglub", reform));  // a new one is built with them
+  EXPECT_TRUE(flags(*c.engine, "évènement", classic));
+  EXPECT_FALSE(flags(*c.engine, "évènement", reform));
+}
+
+TEST(EnginePersonalWords, FailedSaveKeepsTheWordButPublishesNothing) {
+  const TempDir dir;
+  std::ofstream(dir / "fichier") << "";
+  CountingEngine c({.personal_dictionary = dir / "fichier" / kPersonalDictionaryFileName});
+  const auto added = c.engine->add_user_word("zorglub");
+  ASSERT_FALSE(added);
+  EXPECT_TRUE(added.error().message().starts_with("erreur d'entrée-sortie : "));
+  EXPECT_EQ(c.engine->user_words(), (std::vector<std::string>{"zorglub"}));
+  EXPECT_EQ(c.engine->user_generation(), 1u);
+  EXPECT_TRUE(flags(*c.engine, "zorglub"));
+}
+
+TEST(EngineCancel, ACancelledCallReturnsNothingAndStoresNothing) {
+  CountingEngine c;
+  const std::atomic<bool> cancelled{true};
+  EXPECT_EQ(c.engine->analyze_text_cancellable("", {}, cancelled), std::nullopt);
+  (void)c.engine->analyze_text("Zorglub est venu.", {});
+  EXPECT_EQ(c.engine->analyze_text_cancellable("Zorglub est venu.", {}, cancelled), std::nullopt);  // cached, yet none
+
+  // Cancelled while the second of five paragraphs is analysed.
+  std::atomic<bool> cancel{false};
+  EngineHooks hooks = isolated(c.dir);
+  hooks.driver.workers = 1;
+  std::atomic<int> seen{0};
+  hooks.on_paragraph = [&](std::string_view) {
+    if (++seen == 2) cancel = true;
+  };
+  const auto engine = make_engine({}, std::move(hooks));
+  EXPECT_EQ(engine->analyze_text_cancellable("un\ndeux\ntrois\nquatre\ncinq", {}, cancel), std::nullopt);
+  EXPECT_EQ(seen, 2);  // the later paragraphs were not analysed
+  EXPECT_EQ(engine->cache_size(), 0u);
+}
+
+TEST(EngineOffsets, FindingsAfterMultibyteParagraphs) {
+  CountingEngine c;
+  const auto found = c.engine->analyze_text("à\nà\nZorglub", {});
+  ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(rules_of(found));
+  EXPECT_EQ(found[0].rule_id, "spell");
+  EXPECT_EQ(found[0].start, 6u);
+  EXPECT_EQ(found[0].end, 13u);
+  EXPECT_EQ(found[0].start_char, 4u);
+  EXPECT_EQ(found[0].end_char, 11u);
+  EXPECT_EQ(found[0].text, "Zorglub");
+
+  // Ill-formed bytes keep their place: the finding's byte offsets are those of the input.
+  const auto repaired = c.engine->analyze_text("\xFF\xFE Zorglub \xE9t\xE9", {});
+  ASSERT_EQ(rules_of(repaired), (std::vector<std::string>{"spell_nom_propre:Zorglub"}));
+  EXPECT_EQ(repaired[0].start, 3u);
+  EXPECT_EQ(repaired[0].end, 10u);
+}
+
+TEST(EnginePipeline, GatesAndOrder) {
+  CountingEngine c;
+  const std::string_view p = "C bon, mon char est vraiment vraiment vraiment zorglub.";
+  EXPECT_EQ(rules_of(c.engine->analyze_text(p, {})),
+            (std::vector<std::string>{"sms_c:C", "qc_lexique:char", "style_repetition:vraiment",
+                                      "style_mot_surutilise:vraiment", "spell:zorglub"}));
+  AnalysisOptions off;
+  off.check_spelling = off.check_grammar = off.check_typography = off.check_style = off.show_regional = false;
+  EXPECT_TRUE(c.engine->analyze_text(p, off).empty());
+  AnalysisOptions regional_only = off;
+  regional_only.show_regional = true;
+  const auto regional = c.engine->analyze_text(p, regional_only);
+  ASSERT_EQ(rules_of(regional), (std::vector<std::string>{"qc_lexique:char"}));
+  EXPECT_EQ(regional[0].register_, Register::Familiar);
+  EXPECT_EQ(regional[0].category, Category::Regional);
+}
+
+TEST(EngineQueries, WordsWithoutDatabase) {
+  CountingEngine c;
+  const auto analyses = c.engine->analyze_word("chien");
+  ASSERT_EQ(analyses.size(), c.engine->speller().get_morph("chien")->size());
+  for (const auto& a : analyses) {
+    EXPECT_EQ(a.form, "chien");
+    EXPECT_EQ(a.lemma, "chien");
+    EXPECT_FALSE(a.description.empty());
+  }
+  EXPECT_TRUE(c.engine->analyze_word("zorglub").empty());
+
+  ASSERT_TRUE(c.engine->lookup_conjugation("  Aimer ").has_value());
+  EXPECT_EQ(c.engine->lookup_conjugation("  Aimer ")->infinitive, "aimer");
+  EXPECT_EQ(c.engine->lookup_conjugation("mangeons")->infinitive, "manger");
+  EXPECT_EQ(c.engine->lookup_conjugation("chien"), std::nullopt);
+
+  const auto notes = c.engine->regional_info("chars");
+  ASSERT_FALSE(notes.empty());
+  EXPECT_TRUE(notes[0].starts_with("char — "));
+  EXPECT_EQ(c.engine->regional_info("char"), notes);  // the entry once, by the word or its lemma
+  EXPECT_TRUE(c.engine->regional_info("chien").empty());
+}
+
+TEST(EngineQueries, DatabaseAnalysesComeFirst) {
+  const TempDir dir;
+  const auto engine = make_engine({.data_path = testing::write_engine_database(dir)}, isolated(dir));
+  const auto analyses = engine->analyze_word("chiens");
+  ASSERT_EQ(analyses.size(), 1u);
+  EXPECT_EQ(analyses[0].description, "nom masculin pluriel");
+  EXPECT_EQ(engine->analyze_word("chien").size(), engine->speller().get_morph("chien")->size());  // none in the database
+}
+
+TEST(EngineRuleOptions, EffectiveDefaults) {
+  CountingEngine c;
+  const auto defaults = c.engine->effective_default_options();
+  EXPECT_TRUE(grammar::option_on(defaults, "neg"));
+  EXPECT_FALSE(grammar::option_on(defaults, "apos"));
+  AnalysisOptions options;
+  options.rule_options["apos"] = true;
+  EXPECT_TRUE(grammar::option_on(c.engine->grammar_options(options), "apos"));
+}
+
+TEST(EngineThreads, EightThreadsAtOnce) {
+  const TempDir dir;
+  EngineHooks hooks = isolated(dir);
+  hooks.driver.workers = 4;  // each call also fans out to workers
+  const auto engine = make_engine({.personal_dictionary = dir / "words.txt"}, std::move(hooks));
+  const std::vector<std::string> texts = {
+      "Zorglub est venu.\nC bon.\nMon char est là.\nIl est vraiment vraiment vraiment là.\nUn eleve.",
+      "Beaucoup de jour passent.\nLami arrive.\nUne microentreprise.\né à ç\nFin.",
+  };
+  std::vector<AnalysisOptions> options(3);
+  options[1].variant = SpellingVariant::Classic;
+  options[2].profile = Profile::International;
+  options[2].check_style = false;
+  std::vector<std::vector<Diagnostic>> expected;
+  for (const auto& t : texts)
+    for (const auto& o : options) expected.push_back(engine->analyze_text(t, o));
+  engine->clear_cache();
+
+  std::atomic<bool> stop{false};
+  std::jthread words([&] {
+    for (int i = 0; !stop; ++i) {
+      (void)engine->add_user_word("ormane");
+      (void)engine->remove_user_word("ormane");
+    }
+  });
+  std::atomic<int> mismatches{0};
+  {
+    std::vector<std::jthread> threads;
+    for (int t = 0; t < 8; ++t)
+      threads.emplace_back([&, t] {
+        for (int round = 0; round < 6; ++round) {
+          const std::size_t k = static_cast<std::size_t>(t + round) % expected.size();
+          if (engine->analyze_text(texts[k / options.size()], options[k % options.size()]) != expected[k]) ++mismatches;
+        }
+      });
+  }
+  stop = true;
+  EXPECT_EQ(mismatches, 0);
+}
+
+}  // namespace
+}  // namespace elvarin::core
