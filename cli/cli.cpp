@@ -13,6 +13,7 @@
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "cli/word_commands.h"
+#include "common/utf8.h"
 #include "core/engine.h"
 
 namespace elvarin::cli {
@@ -56,7 +57,8 @@ int answer(const std::string& text) {
 // The commands that need an engine; the status, or none for an unknown command.
 std::optional<int> dispatch(const Engine& engine, const Arguments& args, std::chrono::nanoseconds load) {
   const std::string_view command = args.command();
-  const std::string& word = args.operand();
+  // Words reach the lexicons, which expect UTF-8; file names stay as given.
+  const std::string word = utf8::decode_lossy(args.operand());
   if (command == "verifier" || command == "check") return run_verify(engine, args);
   if (command == "definir" || command == "define") return answer(definitions_text(engine, word));
   if (command == "synonymes" || command == "synonyms" || command == "antonymes" || command == "antonyms")

@@ -1,11 +1,12 @@
 #include "cli/input.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -18,23 +19,11 @@ namespace {
 constexpr std::string_view kStandardInput = "entrée standard";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Closes the descriptor it owns.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
+// The file stream only owns the descriptor: reading goes through the descriptor unbuffered.
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 std::unexpected<std::string> failure(std::string_view name, int err) {
-  return std::unexpected(fmt::format("{} : {}", name, system_error_text(err)));
+  return std::unexpected(fmt::format("{} : {}", utf8::decode_lossy(name), system_error_text(err)));
 }
 
 std::string size_text(std::size_t bytes) {
@@ -77,7 +66,8 @@ std::expected<std::string, std::string> read_limited(int fd, std::size_t limit, 
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
-  return std::unexpected(fmt::format("{} : le texte dépasse la taille maximale de {}", name, size_text(limit)));
+  return std::unexpected(
+      fmt::format("{} : le texte dépasse la taille maximale de {}", utf8::decode_lossy(name), size_text(limit)));
 }
 
 std::expected<std::string, std::string> read_input(std::string_view path) {
@@ -85,10 +75,9 @@ std::expected<std::string, std::string> read_input(std::string_view path) {
   if (path.empty() || path == "-") {
     bytes = read_limited(STDIN_FILENO, kMaxInputBytes, kStandardInput);
   } else {
-    const std::string file(path);
-    const Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) return failure(path, errno);
-    bytes = read_limited(fd.get(), kMaxInputBytes, path);
+    const File file(std::fopen(std::string(path).c_str(), "rbe"), &std::fclose);
+    if (!file) return failure(path, errno);
+    bytes = read_limited(::fileno(file.get()), kMaxInputBytes, path);
   }
   if (!bytes) return bytes;
   return clean_text(*bytes);

@@ -300,6 +300,26 @@ TEST_F(Cli, WordCommandsWithoutDatabase) {
   }
 }
 
+TEST_F(Cli, WordsThatAreNotUtf8) {
+  const std::string replaced = "ab\xEF\xBF\xBD" "c\xEF\xBF\xBD";
+  const struct {
+    std::string command, out;
+  } cases[] = {
+      {"analyser", "« " + replaced + " » : mot inconnu des ressources.\n"},
+      {"conjuguer", "Aucune conjugaison disponible pour « " + replaced + " » (verbe inconnu des ressources).\n"},
+      {"synonymes", "Aucun synonyme disponible dans les ressources pour « " + replaced + " ».\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run({c.command, "ab\xFF" "c\xC3"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, c.out);
+  }
+  // A file name is used as given, and shown repaired.
+  const Outcome missing = run({"verifier", "ab\xFF.txt"});
+  EXPECT_EQ(missing.err, "Erreur de lecture : ab\xEF\xBF\xBD.txt : fichier ou dossier introuvable\n");
+  EXPECT_EQ(run({"verifier", file("caf\xE9.txt", "Un fropin.")}).status, 1);
+}
+
 TEST_F(Cli, DefinitionWithoutDatabaseStillGivesRegionalNotes) {
   SKIP_WITH_BUILD_TREE_DATABASE();
   const Outcome o = run({"definir", "chum"});
