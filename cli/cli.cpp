@@ -10,6 +10,7 @@
 #include "cli/input.h"
 #include "cli/mail_command.h"
 #include "cli/measure.h"
+#include "cli/output.h"
 #include "cli/report.h"
 #include "cli/usage.h"
 #include "cli/word_commands.h"
@@ -21,8 +22,6 @@ namespace elvarin::cli {
 namespace {
 
 using core::Engine;
-
-void print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
 void print_usage(std::FILE* stream) {
   print(stream, usage_text());

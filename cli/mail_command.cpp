@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "cli/input.h"
+#include "cli/output.h"
 #include "core/anti_oubli.h"
 #include "core/data_location.h"
 #include "core/engine.h"
@@ -15,8 +16,6 @@
 namespace elvarin::cli {
 
 namespace {
-
-void print(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
 // The personal dictionary of the default configuration folder, when it is a regular file.
 std::optional<std::filesystem::path> existing_personal_dictionary() {

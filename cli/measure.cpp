@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "cli/input.h"
+#include "cli/output.h"
 #include "core/text_util.h"
 
 namespace elvarin::cli {
@@ -34,8 +35,9 @@ nanoseconds since(std::chrono::steady_clock::time_point start) {
   return elapsed.count() < 0 ? nanoseconds(0) : elapsed;
 }
 
+// Each line is shown as soon as its measurement ends.
 void write(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  print(stdout, text);
   std::fflush(stdout);
 }
 

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "cli/output.h"
+
 namespace elvarin::cli {
 
 namespace {
@@ -88,8 +90,7 @@ std::string diagnostics_report(std::string_view text, std::span<const Diagnostic
 }
 
 void print_diagnostics(std::string_view text, std::span<const Diagnostic> findings) {
-  const std::string report = diagnostics_report(text, findings);
-  std::fwrite(report.data(), 1, report.size(), stdout);
+  print(stdout, diagnostics_report(text, findings));
 }
 
 }  // namespace elvarin::cli
