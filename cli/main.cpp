@@ -1,7 +1,11 @@
-// Stand-in for the command-line checker until the analysis engine is linked in.
-#include <cstdio>
+// elvarin-cli: the French writing checker for scripts and other programs.
+#include <string>
+#include <vector>
 
-int main() {
-  std::fputs("elvarin-cli : le vérificateur n'est pas encore construit dans cet arbre.\n", stderr);
-  return 1;
+#include "cli/cli.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return elvarin::cli::main(std::move(args));
 }

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "common/utf8.h"
 #include "core/anti_oubli_patterns.h"
+#include "core/engine.h"
 #include "core/text_util.h"
 #include "spell/pystr.h"
 
@@ -191,6 +194,29 @@ std::optional<std::string> greeting_candidate(std::string_view line) {
   return std::nullopt;
 }
 
+constexpr std::size_t kQuotedErrors = 3;
+
+std::string ascii_lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// The options of the check: every spelling, grammar and typography check, no style, no
+// regional notes, the profile of the language tag.
+AnalysisOptions error_check_options(std::string_view language) {
+  AnalysisOptions options;
+  options.profile = language.empty() || language == "fr-ca" ? Profile::Quebec : Profile::International;
+  options.check_style = false;
+  options.show_regional = false;
+  return options;
+}
+
+bool counts_as_error(const Diagnostic& d) {
+  return d.severity == Severity::Error && (d.category == Category::Spelling || d.category == Category::Grammar);
+}
+
 }  // namespace
 
 std::vector<std::string_view> own_text(std::string_view body) {
@@ -291,6 +317,31 @@ std::optional<Alert> greeting_name(const Message& m) {
   return Alert{"greeting_name", Severity::Warning,
                fmt::format("La salutation s'adresse à « {} », mais aucun destinataire ne porte ce nom.", *candidate),
                "body", *candidate};
+}
+
+std::optional<Alert> uncorrected_errors(const Message& message, const Engine& engine) {
+  const std::string language = ascii_lower(message.language);
+  if (!language.empty() && !language.starts_with("fr")) return std::nullopt;
+  const std::string text = std::string(trim(message.subject)) + "\n\n" + own_text_joined(message.body);
+  const std::atomic<bool> never{false};
+  const auto found = engine.analyze_text_cancellable(text, error_check_options(language), never);
+  if (!found) return std::nullopt;
+
+  std::size_t count = 0;
+  std::vector<std::string_view> quoted;
+  for (const Diagnostic& d : *found) {
+    if (!counts_as_error(d)) continue;
+    ++count;
+    if (quoted.size() < kQuotedErrors && std::find(quoted.begin(), quoted.end(), d.text) == quoted.end())
+      quoted.push_back(d.text);
+  }
+  if (count == 0) return std::nullopt;
+  std::string message_text =
+      count == 1 ? std::string("Le message contient encore une faute d'orthographe ou de grammaire.")
+                 : fmt::format("Le message contient encore {} fautes d'orthographe ou de grammaire.", count);
+  std::string flagged = fmt::format("{}", fmt::join(quoted, ", "));
+  if (count > quoted.size()) flagged += "…";
+  return Alert{"uncorrected_errors", Severity::Warning, std::move(message_text), "body", std::move(flagged)};
 }
 
 std::vector<Alert> check(const Message& message) {

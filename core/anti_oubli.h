@@ -1,5 +1,6 @@
 // Mail pre-send checks: signs that the writer forgot a recipient, a subject, an announced
-// attachment, or greets someone who is not among the recipients.
+// attachment, or greets someone who is not among the recipients; and, with an engine, the
+// spelling and grammar errors left in the mail.
 #ifndef ELVARIN_CORE_ANTI_OUBLI_H_
 #define ELVARIN_CORE_ANTI_OUBLI_H_
 
@@ -9,6 +10,10 @@
 #include <vector>
 
 #include "core/mail.h"
+
+namespace elvarin::core {
+class Engine;
+}
 
 namespace elvarin::core::anti_oubli {
 
@@ -30,6 +35,11 @@ std::string fold(std::string_view text);
 bool is_abbreviation(std::string_view before_stop);
 
 std::optional<Alert> greeting_name(const Message& message);
+
+// The spelling and grammar errors left in the trimmed subject and the body's own text, in
+// one "uncorrected_errors" alert that counts them and quotes the first three distinct
+// flagged texts. None for a language tag that is not French, or without such an error.
+std::optional<Alert> uncorrected_errors(const Message& message, const Engine& engine);
 
 }  // namespace elvarin::core::anti_oubli
 

@@ -1,0 +1,31 @@
+// Reading the text to check: a file or standard input, at most 64 MiB, byte-order mark
+// removed, invalid UTF-8 replaced, Windows line ends folded.
+#ifndef ELVARIN_CLI_INPUT_H_
+#define ELVARIN_CLI_INPUT_H_
+
+#include <cstddef>
+#include <expected>
+#include <string>
+#include <string_view>
+
+namespace elvarin::cli {
+
+inline constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
+
+// The empty path and "-" read standard input. The error is a French text naming the input.
+std::expected<std::string, std::string> read_input(std::string_view path);
+
+// The bytes of a descriptor, refused when there are more than `limit`; reads at most
+// limit + 1 bytes. `name` is the input's name in error texts.
+std::expected<std::string, std::string> read_limited(int fd, std::size_t limit, std::string_view name);
+
+// Leading UTF-8 byte-order mark removed, invalid sequences replaced by U+FFFD, every CR LF
+// pair folded into LF (a carriage return alone stays).
+std::string clean_text(std::string_view bytes);
+
+// The French text of an operating-system error number.
+std::string system_error_text(int err);
+
+}  // namespace elvarin::cli
+
+#endif  // ELVARIN_CLI_INPUT_H_

@@ -1,0 +1,96 @@
+#include "cli/report.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "cli/output.h"
+
+namespace elvarin::cli {
+
+namespace {
+
+using core::Diagnostic;
+using core::Severity;
+
+// Finds the line of a byte offset among the text's line feeds.
+class LineIndex {
+ public:
+  explicit LineIndex(std::string_view text) {
+    for (std::size_t pos = text.find('\n'); pos != std::string_view::npos; pos = text.find('\n', pos + 1))
+      line_feeds_.push_back(pos);
+  }
+  // 1 + the number of line feeds before the byte.
+  std::size_t line_of(std::uint64_t byte) const {
+    return 1 + static_cast<std::size_t>(std::lower_bound(line_feeds_.begin(), line_feeds_.end(), byte) -
+                                        line_feeds_.begin());
+  }
+
+ private:
+  std::vector<std::uint64_t> line_feeds_;
+};
+
+void append_suggestions(std::string& out, const std::vector<std::string>& suggestions) {
+  if (suggestions.empty()) return;
+  out += " → ";
+  bool first = true;
+  for (const auto& s : suggestions) {
+    if (!first) out += ", ";
+    first = false;
+    if (s.empty()) {
+      out += "(supprimer)";
+    } else {
+      out += "« ";
+      out += s;
+      out += " »";
+    }
+  }
+}
+
+}  // namespace
+
+std::string_view severity_word(Severity severity) {
+  switch (severity) {
+    case Severity::Error: return "erreur";
+    case Severity::Warning: return "avertissement";
+    case Severity::Suggestion: break;
+  }
+  return "suggestion";
+}
+
+std::string_view category_word(core::Category category) {
+  switch (category) {
+    case core::Category::Spelling: return "orthographe";
+    case core::Category::Grammar: return "grammaire";
+    case core::Category::Typography: return "typographie";
+    case core::Category::Style: return "style";
+    case core::Category::Regional: break;
+  }
+  return "particularité";
+}
+
+std::string diagnostics_report(std::string_view text, std::span<const Diagnostic> findings) {
+  if (findings.empty()) return "Aucune remarque.\n";
+  const LineIndex lines(text);
+  std::array<std::size_t, 3> totals{};
+  std::string out;
+  for (const Diagnostic& d : findings) {
+    fmt::format_to(std::back_inserter(out), "L{} [{}:{}] {} ({}) « {} » : {}", lines.line_of(d.start), d.start_char,
+                   d.end_char, severity_word(d.severity), category_word(d.category), d.text, d.message);
+    append_suggestions(out, d.suggestions);
+    out += '\n';
+    ++totals[static_cast<std::size_t>(d.severity)];
+  }
+  fmt::format_to(std::back_inserter(out), "\n{} erreur(s), {} avertissement(s), {} suggestion(s).\n", totals[0],
+                 totals[1], totals[2]);
+  return out;
+}
+
+void print_diagnostics(std::string_view text, std::span<const Diagnostic> findings) {
+  print(stdout, diagnostics_report(text, findings));
+}
+
+}  // namespace elvarin::cli
