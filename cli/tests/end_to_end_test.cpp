@@ -215,8 +215,9 @@ TEST_F(Cli, Variants) {
     args.insert(args.end(), c.options.begin(), c.options.end());
     const Outcome o = run(args);
     const std::string where = c.options.empty() ? "" : c.options.back();
-    EXPECT_EQ(o.out.find("« ognon »") != std::string::npos, c.ognon_flagged) << where;
-    EXPECT_EQ(o.out.find("« oignon »") != std::string::npos, c.oignon_flagged) << where;
+    // The flagged text, not a suggestion that happens to name the other spelling.
+    EXPECT_EQ(o.out.find("(orthographe) « ognon »") != std::string::npos, c.ognon_flagged) << where;
+    EXPECT_EQ(o.out.find("(orthographe) « oignon »") != std::string::npos, c.oignon_flagged) << where;
   }
 }
 
