@@ -26,7 +26,7 @@ std::string kind_of(const Value& v) {
 }
 
 std::unexpected<std::string> invalid_type(std::string_view path, const Value& v, std::string_view wanted) {
-  return std::unexpected(fmt::format("type invalide pour « {} » : {} au lieu de {}", path, kind_of(v), wanted));
+  return std::unexpected(fmt::format("type invalide pour « {} » : {} au lieu d’{}", path, kind_of(v), wanted));
 }
 
 Read<std::string> read_text(const Value& v, std::string_view path) {

@@ -12,7 +12,7 @@ namespace {
 
 // The rule set is released with the program: its version is the program's, its date the
 // date of the release that fixed it.
-constexpr std::string_view kRulesDate = "2026-01-15";
+constexpr std::string_view kRulesDate = ELVARIN_DATA_DATE;
 
 }  // namespace
 

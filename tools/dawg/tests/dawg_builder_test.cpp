@@ -107,7 +107,7 @@ TEST(DawgBuilder, VariantsLeaveOutTheOtherSpelling) {
 TEST(DawgBuilder, ImagesAreDeterministic) {
   const auto entries = read_lexicon(read(ELVARIN_LEXICON_SOURCE), ELVARIN_LEXICON_SOURCE);
   ASSERT_TRUE(entries) << entries.error();
-  const SourceInfo info{ELVARIN_LEXICON_SOURCE_NAME, std::string(kDefaultDate)};
+  const SourceInfo info{ELVARIN_LEXICON_SOURCE_NAME, ELVARIN_DICT_DATE};
   for (const ImageKind& kind : kImages) {
     const auto here = build_image(*entries, kind, info);
     ASSERT_TRUE(here) << here.error();
