@@ -427,10 +427,10 @@ class Compiler:
         return Val("text", T.concat([self._text_of(v) for v in vals]))
 
     def _call(self, name, args):
-        spec = FUNCTIONS.get(name)
-        if spec is None:
+        signature = FUNCTIONS.get(name)
+        if signature is None:
             raise self.err(f"fonction inconnue « {name} »")
-        contexts, lo, hi, emit = spec
+        contexts, lo, hi, emit = signature
         if self.ctx not in contexts:
             raise self.err(f"« {name} » n’est pas permis ici ({CONTEXT_NAMES[self.ctx]})")
         if not lo <= len(args) <= hi:
