@@ -75,8 +75,7 @@ class Cli : public ::testing::Test {
   // The reader's test database, where ELVARIN_DATA points.
   std::filesystem::path install_database() const {
     const auto path = dir_ / "data" / "elvarin-fr-2026.sqlite";
-    dictionary::testing::write_database(path,
-                                        dictionary::testing::read_source_file("dictionary/tests/data/fixture.sql"));
+    dictionary::testing::write_database(path, dictionary::testing::fixture_sql());
     return path;
   }
 

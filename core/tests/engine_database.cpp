@@ -9,17 +9,7 @@ namespace elvarin::core::testing {
 
 namespace {
 
-constexpr std::string_view kSql = R"sql(
-CREATE TABLE meta(key, value);
-CREATE TABLE entries(id INTEGER PRIMARY KEY, word, word_key, pos_title, gram_tags, ipa, variants, ex_chunk, freq);
-CREATE TABLE senses(entry_id, number, gloss, labels, topics);
-CREATE TABLE example_chunks(id INTEGER PRIMARY KEY, data);
-CREATE TABLE relations(id INTEGER PRIMARY KEY, entry_id, kind, sense_label, word, labels);
-CREATE TABLE thesaurus(id INTEGER PRIMARY KEY, word, pos, synonyms);
-CREATE TABLE forms(form, lemma, tag_id, source);
-CREATE TABLE form_tags(id INTEGER PRIMARY KEY, description);
-CREATE TABLE provenance(id INTEGER PRIMARY KEY, component, source, version, date, license, url, sha256);
-
+constexpr std::string_view kRows = R"sql(
 INSERT INTO meta VALUES ('schema_version', '3');
 INSERT INTO entries(id, word, pos_title, gram_tags, ipa, variants, ex_chunk, freq) VALUES
   (1, 'eleve',     'Nom commun', '', NULL, '', NULL, 1),
@@ -46,7 +36,7 @@ INSERT INTO provenance VALUES
 
 std::filesystem::path write_engine_database(const TempDir& dir) {
   const auto file = dir / kDatabaseFileName;
-  dictionary::testing::write_database(file, kSql);
+  dictionary::testing::write_database(file, dictionary::testing::schema_sql() + std::string(kRows));
   return file;
 }
 

@@ -100,9 +100,13 @@ void write_database(const std::filesystem::path& file, std::string_view sql) {
   ASSERT_EQ(rc, SQLITE_OK) << error;
 }
 
+std::string schema_sql() { return read_source_file("dictionary/tests/data/schema.sql"); }
+
+std::string fixture_sql() { return schema_sql() + read_source_file("dictionary/tests/data/fixture.sql"); }
+
 std::filesystem::path write_fixture(const TempDir& dir, std::string_view patch) {
   const auto file = dir / "fixture.sqlite";
-  write_database(file, read_source_file("dictionary/tests/data/fixture.sql") + std::string(patch));
+  write_database(file, fixture_sql() + std::string(patch));
   return file;
 }
 

@@ -31,7 +31,13 @@ std::string deflate_raw(std::string_view bytes);
 // Fails the calling test on an SQL error.
 void write_database(const std::filesystem::path& file, std::string_view sql);
 
-// The reader's test database (tests/data/fixture.sql), followed by `patch`.
+// The tables of a test database (tests/data/schema.sql), as SQL.
+std::string schema_sql();
+
+// The reader's test database: the tables and the rows of tests/data/fixture.sql, as SQL.
+std::string fixture_sql();
+
+// The reader's test database followed by `patch`, written to a file of `dir`.
 std::filesystem::path write_fixture(const TempDir& dir, std::string_view patch = {});
 
 // The text of a file of the repository, from its root.

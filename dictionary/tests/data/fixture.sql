@@ -1,17 +1,5 @@
--- Reader test database. Columns carry no declared type, so that the tests can store any
--- storage class in them. key(word) is the word key; rec() and chunk() build example chunks
--- (see fixture.cpp).
-
-CREATE TABLE meta(key, value);
-CREATE TABLE entries(id INTEGER PRIMARY KEY, word, word_key, pos_title, gram_tags, ipa, variants, ex_chunk, freq);
-CREATE TABLE senses(entry_id, number, gloss, labels, topics);
-CREATE TABLE example_chunks(id INTEGER PRIMARY KEY, data);
-CREATE TABLE relations(id INTEGER PRIMARY KEY, entry_id, kind, sense_label, word, labels);
-CREATE TABLE thesaurus(id INTEGER PRIMARY KEY, word, pos, synonyms);
-CREATE TABLE forms(form, lemma, tag_id, source);
-CREATE TABLE form_tags(id INTEGER PRIMARY KEY, description);
-CREATE TABLE provenance(id INTEGER PRIMARY KEY, component, source, version, date, license, url, sha256);
-
+-- Reader test database, written after schema.sql. key(word) is the word key; rec() and
+-- chunk() build example chunks (see fixture.cpp).
 INSERT INTO meta VALUES ('builder', 'fixture'), ('schema_version', '3');
 
 INSERT INTO entries(id, word, pos_title, gram_tags, ipa, variants, ex_chunk, freq) VALUES
