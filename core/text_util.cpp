@@ -1,15 +1,8 @@
 #include "core/text_util.h"
 
-#include <unicode/uchar.h>
-
 #include "common/utf8.h"
 
 namespace elvarin::core {
-
-bool is_white_space(char32_t c) {
-  if (c < 0x80) return c == ' ' || (c >= 0x09 && c <= 0x0D);
-  return u_isUWhiteSpace(static_cast<UChar32>(c));
-}
 
 std::string_view trim_end(std::string_view text) {
   std::size_t end = text.size();

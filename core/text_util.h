@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/white_space.h"
+
 namespace elvarin::core {
 
-// The Unicode White_Space property.
-bool is_white_space(char32_t c);
+using elvarin::is_white_space;  // the Unicode White_Space property
 
 std::string_view trim(std::string_view text);
 std::string_view trim_end(std::string_view text);

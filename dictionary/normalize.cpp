@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "common/utf8.h"
+#include "common/white_space.h"
 
 namespace elvarin::dictionary::normalize {
 namespace {
@@ -103,7 +104,7 @@ std::string_view well_formed(std::string_view text, std::string& storage) {
   return storage;
 }
 
-bool is_white_space(UChar32 c) { return u_hasBinaryProperty(c, UCHAR_WHITE_SPACE) != 0; }
+bool is_white_space(UChar32 c) { return elvarin::is_white_space(static_cast<char32_t>(c)); }
 
 // `text` without its trailing characters for which drop(c) holds.
 template <typename Pred>

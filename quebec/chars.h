@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/utf8.h"
+#include "common/white_space.h"
 
 namespace elvarin::quebec::chars {
 
@@ -17,14 +18,10 @@ inline utf8::Decoded at(std::string_view text, std::size_t pos) {
   return {utf8::kReplacement, 1};
 }
 
-bool is_space_slow(char32_t c);
 bool is_alphabetic_slow(char32_t c);
 
 // White_Space property.
-inline bool is_space(char32_t c) {
-  if (c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
-  return is_space_slow(c);
-}
+inline bool is_space(char32_t c) { return is_white_space(c); }
 
 // Alphabetic property.
 inline bool is_alphabetic(char32_t c) {
