@@ -25,6 +25,9 @@ Scene::Scene(const QByteArray& root_qml) : globals_(root_qml) {
   window_ = *window;
   window_->show();
   if (!QTest::qWaitForWindowExposed(window_)) ADD_FAILURE() << "fenêtre jamais exposée";
+  // The pointer starts in the bottom-right corner (kept free by the tests), whatever an
+  // earlier test left under it.
+  QTest::mouseMove(window_, QPoint(window_->width() - 1, window_->height() - 1));
 }
 
 Scene Scene::of(const QByteArray& body, int width, int height) {
@@ -81,10 +84,7 @@ void Scene::release(QPointF at) { QTest::mouseRelease(window_, Qt::LeftButton, {
 
 void Scene::click(QPointF at) { QTest::mouseClick(window_, Qt::LeftButton, {}, at.toPoint()); }
 
-void Scene::double_click(QPointF at) {
-  QTest::mouseClick(window_, Qt::LeftButton, {}, at.toPoint());
-  QTest::mouseDClick(window_, Qt::LeftButton, {}, at.toPoint());
-}
+void Scene::double_click(QPointF at) { QTest::mouseDClick(window_, Qt::LeftButton, {}, at.toPoint()); }
 
 bool Scene::wheel(QPointF at, QPoint pixel_delta) {
   QWheelEvent event(at, window_->mapToGlobal(at), pixel_delta, pixel_delta * 2, Qt::NoButton, Qt::NoModifier,
