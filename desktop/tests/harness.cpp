@@ -86,6 +86,8 @@ void Scene::click(QPointF at) { QTest::mouseClick(window_, Qt::LeftButton, {}, a
 
 void Scene::double_click(QPointF at) { QTest::mouseDClick(window_, Qt::LeftButton, {}, at.toPoint()); }
 
+void Scene::key(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(window_, key, modifiers); }
+
 bool Scene::wheel(QPointF at, QPoint pixel_delta) {
   QWheelEvent event(at, window_->mapToGlobal(at), pixel_delta, pixel_delta * 2, Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);

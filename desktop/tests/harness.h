@@ -56,6 +56,7 @@ class Scene {
   void release(QPointF at);
   void click(QPointF at);
   void double_click(QPointF at);
+  void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // A wheel event with a pixel delta; returns whether an item accepted it.
   bool wheel(QPointF at, QPoint pixel_delta);
   // Runs the accessibility default action of an item.

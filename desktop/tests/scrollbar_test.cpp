@@ -105,34 +105,42 @@ TEST(ScrollBar, PressOnTheTrackCentresTheThumb) {
   }
 }
 
+// One pointer event on the vertical bar at y = p, then the last report it expects (-1: no check).
+struct Step {
+  enum class Kind { kPress, kMove, kRelease } kind;
+  double p;
+  double last;
+};
+
+void run(Scene& scene, std::initializer_list<Step> steps) {
+  for (const Step& step : steps) {
+    const QPointF at(6, step.p);
+    switch (step.kind) {
+      case Step::Kind::kPress: scene.press(at); break;
+      case Step::Kind::kMove: scene.move(at); break;
+      case Step::Kind::kRelease: scene.release(at); break;
+    }
+    if (step.last >= 0) {
+      EXPECT_DOUBLE_EQ(scene.get("v", "last").toDouble(), step.last) << "p = " << step.p;
+    }
+  }
+}
+
 TEST(ScrollBar, DragFollowsThePointerFromThePressPoint) {
+  using enum Step::Kind;
   Scene scene = bars();
   // 125 px thumb on a 500 px track, max_offset 750: 2 px of offset per pixel of drag.
   set_lengths(scene, "v", 1000, 250, 0);
-  scene.press(QPointF(6, 100));
-  scene.move(QPointF(6, 140));
-  EXPECT_DOUBLE_EQ(scene.get("v", "last").toDouble(), 80);
-  scene.move(QPointF(6, 150));
-  EXPECT_DOUBLE_EQ(scene.get("v", "last").toDouble(), 100);
-  // Beyond either end the report is clamped.
-  scene.move(QPointF(6, 900));
-  EXPECT_DOUBLE_EQ(scene.get("v", "last").toDouble(), 750);
-  scene.move(QPointF(6, 10));
-  EXPECT_DOUBLE_EQ(scene.get("v", "last").toDouble(), 0);
-  scene.release(QPointF(6, 10));
+  // Measured from the press point, clamped beyond either end.
+  run(scene, {{kPress, 100, -1}, {kMove, 140, 80}, {kMove, 150, 100}, {kMove, 900, 750}, {kMove, 10, 0},
+              {kRelease, 10, -1}});
   // The owner never set the offset: the thumb has not moved.
   EXPECT_DOUBLE_EQ(scene.get("v", "thumb_position").toDouble(), 0);
 
   // With an owner that answers, a drag after a jump continues from the jumped-to offset,
   // and answering each report does not make the drag run away.
   scene.set("v", "answers", true);
-  scene.press(QPointF(6, 400));
-  EXPECT_DOUBLE_EQ(scene.get("v", "last").toDouble(), 675);
-  scene.move(QPointF(6, 410));
-  EXPECT_DOUBLE_EQ(scene.get("v", "last").toDouble(), 695);
-  scene.move(QPointF(6, 420));
-  EXPECT_DOUBLE_EQ(scene.get("v", "last").toDouble(), 715);
-  scene.release(QPointF(6, 420));
+  run(scene, {{kPress, 400, 675}, {kMove, 410, 695}, {kMove, 420, 715}, {kRelease, 420, -1}});
   EXPECT_DOUBLE_EQ(scene.get("v", "thumb_position").toDouble(), 715.0 / 750 * 375);
 }
 

@@ -143,7 +143,8 @@ TEST(ToolButton, AccessibleTexts) {
 
 TEST(WordList, SelectionIsTheOwnersIndex) {
   Scene scene = Scene::of(R"qml(
-    WordList { objectName: "list"; width: 200; height: 200; model: ["un", "deux", "trois", "quatre", "cinq"] })qml");
+    WordList { objectName: "list"; width: 200; height: 100
+               model: ["un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit"] })qml");
   QQuickItem* list = scene.find("list");
   auto row_point = [&](int row) { return Scene::at(list, QPointF(40, 28 * row + 14)); };
   EXPECT_EQ(list->property("selected").toInt(), -1);
@@ -159,6 +160,11 @@ TEST(WordList, SelectionIsTheOwnersIndex) {
   EXPECT_EQ(scene.pixel(row_point(0)).name(), "#fff1e3");
   scene.move(row_point(1));
   EXPECT_EQ(scene.pixel(row_point(1)).name(), "#ecece8");
+
+  // Keys neither move the selection nor scroll the list.
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown}) scene.key(key);
+  EXPECT_EQ(list->property("selected").toInt(), 0);
+  EXPECT_EQ(scene.find("view")->property("contentY").toDouble(), 0);
 
   // A new model keeps the index; an index past the end highlights nothing.
   list->setProperty("selected", 4);
@@ -274,7 +280,9 @@ TEST(TenseBlock, OneLinePerFormTwoPixelsApart) {
   double heights = 0;
   for (int i = 0; i < lines.size(); ++i) {
     heights += lines[i]->height();
-    if (i > 0) EXPECT_EQ(lines[i]->y(), lines[i - 1]->y() + lines[i - 1]->height() + 2);
+    if (i > 0) {
+      EXPECT_EQ(lines[i]->y(), lines[i - 1]->y() + lines[i - 1]->height() + 2);
+    }
   }
   EXPECT_EQ(full->implicitHeight(), heights + 12);
   QQuickItem* bare = scene.find("bare");

@@ -32,6 +32,9 @@ Rectangle {
         model: list.model
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // Rows are chosen with the pointer or through accessibility only.
+        keyNavigationEnabled: false
+        activeFocusOnTab: false
         Controls.ScrollBar.vertical: Controls.ScrollBar { policy: Controls.ScrollBar.AsNeeded }
         Accessible.role: Accessible.List
 

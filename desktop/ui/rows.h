@@ -42,10 +42,10 @@ concept Record = requires { Row::fields(); };
 
 // One finding of the corrections list.
 struct DiagRow {
-  QString category_name;  // "Orthographe" … "Particularités régionales"
-  QString excerpt;        // flagged text, at most 40 characters
-  QString badge;          // "O", "G", "T", "S" or "R"
-  QString message;        // the finding's message, unchanged
+  QString category_name{};  // "Orthographe" … "Particularités régionales"
+  QString excerpt{};        // flagged text, at most 40 characters
+  QString badge{};          // "O", "G", "T", "S" or "R"
+  QString message{};        // the finding's message, unchanged
   int category = 0;       // 0 spelling, 1 grammar, 2 typography, 3 style, 4 regional
   int key = 0;            // the finding's running number in the application's list
   int severity = 0;       // 0 error, 1 warning, 2 suggestion
@@ -61,9 +61,9 @@ struct DiagRow {
 // One numbered sense of a dictionary entry.
 struct DefSense {
   int number = 0;
-  QString label;         // usage labels then topic labels, joined with ", "
-  QString text;          // the definition
-  QStringList examples;  // "text — source" when the example has a source
+  QString label{};         // usage labels then topic labels, joined with ", "
+  QString text{};          // the definition
+  QStringList examples{};  // "text — source" when the example has a source
 
   static constexpr auto fields() {
     return std::tuple{field("number", &DefSense::number), field("label", &DefSense::label),
@@ -73,13 +73,13 @@ struct DefSense {
 
 // One lexical entry of the definitions tab.
 struct DefEntry {
-  QString heading;         // the headword
-  QString part_of_speech;  // part-of-speech title
-  QString grammar;         // grammatical tags joined with ", "
-  QString pronunciation;   // framed by backslashes unless stored with its own delimiters
-  QString variants;        // variant spellings joined with ", "
-  QString source;          // source name, then " — " and the link when there is one
-  QList<DefSense> senses;
+  QString heading{};         // the headword
+  QString part_of_speech{};  // part-of-speech title
+  QString grammar{};         // grammatical tags joined with ", "
+  QString pronunciation{};   // framed by backslashes unless stored with its own delimiters
+  QString variants{};        // variant spellings joined with ", "
+  QString source{};          // source name, then " — " and the link when there is one
+  QList<DefSense> senses{};
 
   static constexpr auto fields() {
     return std::tuple{field("heading", &DefEntry::heading),     field("part_of_speech", &DefEntry::part_of_speech),
@@ -91,8 +91,8 @@ struct DefEntry {
 
 // One related word, shown as a chip.
 struct RelWord {
-  QString word;
-  QString note;  // empty when there is none
+  QString word{};
+  QString note{};  // empty when there is none
 
   static constexpr auto fields() {
     return std::tuple{field("word", &RelWord::word), field("note", &RelWord::note)};
@@ -101,16 +101,16 @@ struct RelWord {
 
 // One line of word chips.
 struct RelRow {
-  QList<RelWord> words;
+  QList<RelWord> words{};
 
   static constexpr auto fields() { return std::tuple{field("words", &RelRow::words)}; }
 };
 
 // One group of related words of the synonyms or antonyms tab.
 struct RelGroup {
-  QString title;
-  QString source;
-  QList<RelRow> rows;
+  QString title{};
+  QString source{};
+  QList<RelRow> rows{};
 
   static constexpr auto fields() {
     return std::tuple{field("title", &RelGroup::title), field("source", &RelGroup::source),
@@ -120,8 +120,8 @@ struct RelGroup {
 
 // One tense: its title and its forms, one per line.
 struct ConjTense {
-  QString name;
-  QStringList forms;
+  QString name{};
+  QStringList forms{};
 
   static constexpr auto fields() {
     return std::tuple{field("name", &ConjTense::name), field("forms", &ConjTense::forms)};
@@ -130,8 +130,8 @@ struct ConjTense {
 
 // One line of a mood's grid: one or two tenses side by side.
 struct ConjRow {
-  ConjTense left;
-  ConjTense right;  // a default tense when the line has only one
+  ConjTense left{};
+  ConjTense right{};  // a default tense when the line has only one
   bool has_right = false;
 
   static constexpr auto fields() {
@@ -142,8 +142,8 @@ struct ConjRow {
 
 // One mood of the conjugation tab.
 struct ConjMood {
-  QString name;
-  QList<ConjRow> rows;
+  QString name{};
+  QList<ConjRow> rows{};
 
   static constexpr auto fields() {
     return std::tuple{field("name", &ConjMood::name), field("rows", &ConjMood::rows)};
@@ -152,9 +152,9 @@ struct ConjMood {
 
 // One line of the advanced rule options: a group heading or one option.
 struct RuleRow {
-  QString id;      // key in the settings' rule_options; empty in a heading
-  QString label;   // the option's text, or the group title
-  QString detail;  // secondary text; empty in a heading
+  QString id{};      // key in the settings' rule_options; empty in a heading
+  QString label{};   // the option's text, or the group title
+  QString detail{};  // secondary text; empty in a heading
   bool checked = false;
   bool is_heading = false;
 
@@ -167,11 +167,11 @@ struct RuleRow {
 
 // One product of the integration page.
 struct IntegrationRow {
-  QString name;
-  QString note;           // the product's state line
-  QString option_label;   // the pre-send option's text; empty for products without it
-  QString option_detail;  // its explanation; empty for products without it
-  QString path;           // "Installé : …" or "Non installé sur cet ordinateur"
+  QString name{};
+  QString note{};           // the product's state line
+  QString option_label{};   // the pre-send option's text; empty for products without it
+  QString option_detail{};  // its explanation; empty for products without it
+  QString path{};           // "Installé : …" or "Non installé sur cet ordinateur"
   bool enabled = false;
   bool found = false;     // the product's switch can be used
   bool option_checked = false;
