@@ -308,3 +308,65 @@ TEST(CategoryBadge, LetterCentredWhateverItsWidth) {
 
 }  // namespace
 }  // namespace elvarin::desktop::testing
+
+namespace elvarin::desktop::testing {
+namespace {
+
+TEST(Accessibility, RolesLabelsAndStates) {
+  Scene scene = Scene::of(R"qml(
+    Column {
+      AppButton { objectName: "button"; text: "Remplacer"; checked: true }
+      AppButton { objectName: "off"; text: "Inactif"; enabled: false }
+      TabButton { objectName: "tab"; text: "Conjugaison"; selected: true }
+      TabButton { objectName: "other_tab"; text: "Synonymes" }
+      Chip { objectName: "chip"; word: "ravi"; note: "familier" }
+      DiagItem { objectName: "diag"; width: 200; selected: true
+                 row: ({ category_name: "Style", excerpt: "très très", badge: "S", message: "Répétition",
+                         category: 3, key: 1, severity: 2 }) }
+      SectionTitle { objectName: "title"; text: "Vérifications" }
+    })qml");
+  struct Case {
+    const char* item;
+    QAccessible::Role role;
+    const char* name;
+    bool checked;
+    bool selected;
+  };
+  // (Qt 6.4 reports no disabled state for Qt Quick items of its own.)
+  const Case cases[] = {
+      {"button", QAccessible::Button, "Remplacer", true, false},
+      {"off", QAccessible::Button, "Inactif", false, false},
+      {"tab", QAccessible::PageTab, "Conjugaison", true, false},
+      {"other_tab", QAccessible::PageTab, "Synonymes", false, false},
+      {"chip", QAccessible::Button, "ravi (familier)", false, false},
+      {"diag", QAccessible::ListItem, "Style : Répétition — très très", false, true},
+      {"title", QAccessible::StaticText, "Vérifications", false, false},
+  };
+  for (const Case& c : cases) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(scene.find(c.item));
+    ASSERT_NE(node, nullptr) << c.item;
+    EXPECT_EQ(node->role(), c.role) << c.item;
+    EXPECT_EQ(node->text(QAccessible::Name), QString::fromUtf8(c.name)) << c.item;
+    EXPECT_EQ(static_cast<bool>(node->state().checked), c.checked) << c.item;
+    EXPECT_EQ(static_cast<bool>(node->state().selected), c.selected) << c.item;
+  }
+}
+
+TEST(Accessibility, WordListRowActionSelects) {
+  Scene scene = Scene::of("WordList { objectName: 'list'; width: 200; height: 200; model: ['un', 'deux', 'trois'] }");
+  QQuickItem* content = scene.find("view")->property("contentItem").value<QQuickItem*>();
+  QQuickItem* third = nullptr;
+  for (QQuickItem* row : content->childItems()) {
+    if (row->property("index").toInt() == 2 && row->property("modelData").toString() == "trois") third = row;
+  }
+  ASSERT_NE(third, nullptr);
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(third);
+  EXPECT_EQ(node->role(), QAccessible::ListItem);
+  EXPECT_EQ(node->text(QAccessible::Name), "trois");
+  Scene::press_action(third);
+  EXPECT_EQ(scene.get("list", "selected").toInt(), 2);
+  EXPECT_TRUE(node->state().selected);
+}
+
+}  // namespace
+}  // namespace elvarin::desktop::testing
