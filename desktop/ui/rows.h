@@ -46,9 +46,9 @@ struct DiagRow {
   QString excerpt{};        // flagged text, at most 40 characters
   QString badge{};          // "O", "G", "T", "S" or "R"
   QString message{};        // the finding's message, unchanged
-  int category = 0;       // 0 spelling, 1 grammar, 2 typography, 3 style, 4 regional
-  int key = 0;            // the finding's running number in the application's list
-  int severity = 0;       // 0 error, 1 warning, 2 suggestion
+  int category = 0;         // 0 spelling, 1 grammar, 2 typography, 3 style, 4 regional
+  int key = 0;              // the finding's running number in the application's list
+  int severity = 0;         // 0 error, 1 warning, 2 suggestion
 
   static constexpr auto fields() {
     return std::tuple{field("category_name", &DiagRow::category_name), field("excerpt", &DiagRow::excerpt),
