@@ -1,7 +1,10 @@
 // Annotation of one paragraph: context patterns, then expressions, then single words.
 #include <algorithm>
 
+#include <unicode/uchar.h>
+
 #include "common/utf8.h"
+#include "quebec/code_spans.h"
 #include "quebec/lexicon.h"
 #include "quebec/text.h"
 
@@ -13,9 +16,14 @@ struct Span {
   std::size_t end;
 };
 
-// Spans claimed by context patterns and expressions during one call; few, so a plain list.
+// Spans claimed during one call (by context patterns and expressions, or code pieces); few,
+// so a plain list.
 class Covered {
  public:
+  Covered() = default;
+  explicit Covered(const std::vector<ByteSpan>& spans) {
+    for (const ByteSpan& s : spans) add(s.start, s.end);
+  }
   bool overlaps(std::size_t s, std::size_t e) const {
     return std::ranges::any_of(spans_, [&](const Span& c) { return s < c.end && c.start < e; });
   }
@@ -32,7 +40,7 @@ void keep(std::vector<Annotation>& out, std::optional<Annotation> a) {
 }
 
 void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_view paragraph,
-                       bool international, Covered& covered, std::vector<Annotation>& out) {
+                       bool international, const Covered& code, Covered& covered, std::vector<Annotation>& out) {
   // The expressions run on valid UTF-8 only.
   if (!utf8::is_valid(paragraph)) return;
   std::vector<regex::Span> groups;
@@ -50,6 +58,7 @@ void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_
       if (groups.size() < 2 || !groups[1].present()) continue;
       if (p.not_followed_by && p.not_followed_by->match_prefix(paragraph.substr(whole.end))) continue;
       const regex::Span g = groups[1];
+      if (code.overlaps(g.start, g.end)) continue;
       keep(out, make_annotation(g.start, g.end, p.word, std::span(&p.sense, 1), international, false));
       covered.add(g.start, g.end);
     }
@@ -88,11 +97,34 @@ const MultiWordExpression* expression_at(const QuebecLexicon::ExpressionIndex& i
   return nullptr;
 }
 
+// Whether a word of two letters or more is written in capitals only: an acronym or a heading
+// (« TIP », « CLSC »).
+bool is_capitalised_word(std::string_view w) {
+  std::size_t letters = 0;
+  for (std::size_t i = 0; i < w.size();) {
+    const auto d = utf8::decode(w, i);
+    if (!d) return false;
+    if (u_islower(static_cast<UChar32>(d->cp))) return false;
+    if (u_isUAlphabetic(static_cast<UChar32>(d->cp))) ++letters;
+    i += d->len;
+  }
+  return letters >= 2;
+}
+
+// Whether some lemma of the token has no entry: the token is then also a standard word (the
+// noun « texte » beside the verb « texter », « parties » of « partie » beside « party »).
+bool has_standard_reading(const QuebecLexicon::EntryMap& entries, const WordToken& token) {
+  return std::ranges::any_of(token.lemmas, [&](const std::string& l) { return !entries.contains(norm_key(l)); });
+}
+
 // The entry of a single word: that of its text, unless written with a space; else that of the
-// first lemma that has one written without a space.
-const QcEntry* single_word_entry(const QuebecLexicon::EntryMap& entries, const std::vector<std::string>& keys) {
+// first lemma that has one written without a space, provided the token has no standard reading
+// (only a context pattern may then select the regional one).
+const QcEntry* single_word_entry(const QuebecLexicon::EntryMap& entries, const WordToken& token,
+                                 const std::vector<std::string>& keys) {
   const auto own = entries.find(keys.front());
   if (own != entries.end()) return holds_space(own->second) ? nullptr : &own->second;
+  if (has_standard_reading(entries, token)) return nullptr;
   for (std::size_t k = 1; k < keys.size(); ++k) {
     const auto it = entries.find(keys[k]);
     if (it != entries.end() && !holds_space(it->second)) return &it->second;
@@ -105,8 +137,9 @@ const QcEntry* single_word_entry(const QuebecLexicon::EntryMap& entries, const s
 std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std::span<const WordToken> tokens,
                                                 bool international) const {
   std::vector<Annotation> out;
+  const Covered code(code_spans(paragraph));
   Covered covered;
-  annotate_patterns(patterns_, paragraph, international, covered, out);
+  annotate_patterns(patterns_, paragraph, international, code, covered, out);
   const auto keys = token_keys(tokens);
 
   if (!multi_word_.empty()) {
@@ -118,7 +151,7 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
       }
       const std::size_t s = tokens[i].start;
       const std::size_t end = tokens[i + e->words.size() - 1].end;
-      if (!covered.overlaps(s, end)) {
+      if (!covered.overlaps(s, end) && !code.overlaps(s, end)) {
         const QcEntry& entry = entries_.at(e->key);
         keep(out, make_annotation(s, end, entry.word, entry.senses, international, false));
         covered.add(s, end);
@@ -129,9 +162,10 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
 
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const WordToken& t = tokens[i];
-    if (covered.overlaps(t.start, t.end)) continue;
-    const QcEntry* entry = single_word_entry(entries_, keys[i]);
-    if (entry == nullptr) continue;
+    if (covered.overlaps(t.start, t.end) || code.overlaps(t.start, t.end)) continue;
+    const QcEntry* entry = single_word_entry(entries_, t, keys[i]);
+    // An acronym and a lower-case word are different words, whichever is the entry.
+    if (entry == nullptr || is_capitalised_word(t.text) != is_capitalised_word(entry->word)) continue;
     keep(out, make_annotation(t.start, t.end, entry->word, entry->senses, international, entry->has_non_regional_sense));
   }
 
