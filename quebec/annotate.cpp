@@ -44,7 +44,9 @@ void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_
   // The expressions run on valid UTF-8 only.
   if (!utf8::is_valid(paragraph)) return;
   std::vector<regex::Span> groups;
+  const std::string lowered = norm_key(paragraph);
   for (const ContextPattern& p : patterns) {
+    if (!p.required.empty() && lowered.find(p.required) == std::string::npos) continue;
     std::size_t pos = 0;
     while (pos <= paragraph.size() && p.pattern.find_at(paragraph, pos, groups)) {
       const regex::Span whole = groups[0];
@@ -67,29 +69,37 @@ void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_
 
 // The keys under which a token may be found: its text, then its lemmas, without repeats (a
 // lemma whose key repeats an earlier one would find the same entry, or none).
-std::vector<std::vector<std::string>> token_keys(std::span<const WordToken> tokens) {
-  std::vector<std::vector<std::string>> keys(tokens.size());
+struct TokenKeys {
+  std::vector<std::string> keys;
+  bool lemma_is_own_text = false;  // a lemma is the word itself: a standard reading when unlisted
+};
+
+std::vector<TokenKeys> token_keys(std::span<const WordToken> tokens) {
+  std::vector<TokenKeys> out(tokens.size());
   for (std::size_t i = 0; i < tokens.size(); ++i) {
-    keys[i].push_back(norm_key(tokens[i].text));
+    std::vector<std::string>& keys = out[i].keys;
+    keys.push_back(norm_key(tokens[i].text));
     for (const std::string& lemma : tokens[i].lemmas) {
       std::string k = norm_key(lemma);
-      if (std::ranges::find(keys[i], k) == keys[i].end()) keys[i].push_back(std::move(k));
+      if (k == keys.front()) out[i].lemma_is_own_text = true;
+      if (std::ranges::find(keys, k) == keys.end()) keys.push_back(std::move(k));
     }
   }
-  return keys;
+  return out;
 }
 
 // The first expression, longest first, that starts at token i.
 const MultiWordExpression* expression_at(const QuebecLexicon::ExpressionIndex& index,
-                                         const std::vector<std::vector<std::string>>& keys, std::size_t i) {
-  for (const std::string& candidate : keys[i]) {
+                                         const std::vector<TokenKeys>& keys, std::size_t i) {
+  for (const std::string& candidate : keys[i].keys) {
     const auto it = index.find(candidate);
     if (it == index.end()) continue;
     for (const MultiWordExpression& e : it->second) {
       if (i + e.words.size() > keys.size()) continue;
       bool all = true;
       for (std::size_t j = 0; j < e.words.size() && all; ++j) {
-        all = std::ranges::find(keys[i + j], e.words[j]) != keys[i + j].end();
+        const auto& k = keys[i + j].keys;
+        all = std::ranges::find(k, e.words[j]) != k.end();
       }
       if (all) return &e;
     }
@@ -111,26 +121,24 @@ bool is_capitalised_word(std::string_view w) {
   return letters >= 2;
 }
 
-// Whether some lemma of the token has no entry: the token is then also a standard word (the
-// noun « texte » beside the verb « texter », « parties » of « partie » beside « party »).
-bool has_standard_reading(const QuebecLexicon::EntryMap& entries, const WordToken& token) {
-  return std::ranges::any_of(token.lemmas, [&](const std::string& l) { return !entries.contains(norm_key(l)); });
-}
-
 // The entry of a single word: that of its text, unless written with a space; else that of the
-// first lemma that has one written without a space, provided the token has no standard reading
-// (only a context pattern may then select the regional one).
-const QcEntry* single_word_entry(const QuebecLexicon::EntryMap& entries, const WordToken& token,
-                                 const std::vector<std::string>& keys) {
+// first lemma that has one written without a space, provided the token has no standard reading,
+// that is no lemma without an entry (the noun « texte » beside the verb « texter », « parties »
+// of « partie » beside « party »): only a context pattern may then select the regional one.
+const QcEntry* single_word_entry(const QuebecLexicon::EntryMap& entries, const TokenKeys& token) {
+  const auto& keys = token.keys;
   const auto own = entries.find(keys.front());
   if (own != entries.end()) return holds_space(own->second) ? nullptr : &own->second;
-  if (has_standard_reading(entries, token)) return nullptr;
+  if (keys.size() < 2 || token.lemma_is_own_text) return nullptr;
+  const QcEntry* found = nullptr;
   for (std::size_t k = 1; k < keys.size(); ++k) {
     const auto it = entries.find(keys[k]);
-    if (it != entries.end() && !holds_space(it->second)) return &it->second;
+    if (it == entries.end()) return nullptr;  // a standard reading
+    if (found == nullptr && !holds_space(it->second)) found = &it->second;
   }
-  return nullptr;
+  return found;
 }
+
 
 }  // namespace
 
@@ -163,7 +171,7 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const WordToken& t = tokens[i];
     if (covered.overlaps(t.start, t.end) || code.overlaps(t.start, t.end)) continue;
-    const QcEntry* entry = single_word_entry(entries_, t, keys[i]);
+    const QcEntry* entry = single_word_entry(entries_, keys[i]);
     // An acronym and a lower-case word are different words, whichever is the entry.
     if (entry == nullptr || is_capitalised_word(t.text) != is_capitalised_word(entry->word)) continue;
     keep(out, make_annotation(t.start, t.end, entry->word, entry->senses, international, entry->has_non_regional_sense));
