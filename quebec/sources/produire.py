@@ -11,10 +11,12 @@ Lines starting with "#" are comments and are copied as they are: they name the g
 
 Inflected forms are written as rows of their own (the spelling dictionaries know few of these
 words, so no lemma would lead to them), except the forms given in the file named by
---connus: words the spelling dictionaries already accept, which may be standard homographs.
+--connus (words the spelling dictionaries already accept, which may be standard homographs)
+and in homographes.txt (English words that a form would capture in English text or code).
 """
 import argparse
 import pathlib
+import re
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -39,9 +41,11 @@ def verb_forms(inf):
     if not inf.endswith("er") or " " in inf:
         return []
     stem = inf[:-2]
+    # « opérer » gives « opère » before a silent ending.
+    grave = re.sub(r"é([^aeiouyéèê]+)$", r"è\1", stem)
     out = []
     for e in VERB_ENDINGS:
-        s = stem
+        s = grave if e in ("e", "es", "ent") else stem
         if e[0] in "ao" and stem.endswith("g"):
             s = stem + "e"
         if e[0] in "ao" and stem.endswith("c"):
@@ -60,8 +64,9 @@ def noun_forms(n):
     return [n + "s"]
 
 
-def adjective_forms(a):
-    if " " in a or a[-1] in "sx":
+def adjective_forms(a, registers):
+    # An English adjective takes no French endings (« cute », « weird »); « flyé » does.
+    if " " in a or a[-1] in "sx" or ("anglicisme" in registers and not a.endswith(("é", "e"))):
         return []
     if a.endswith("e"):
         return [a + "s"]
@@ -70,13 +75,13 @@ def adjective_forms(a):
     return [a + "e", a + "s", a + "es"]
 
 
-def forms(word, nature):
+def forms(word, nature, registers):
     if nature == "v":
         return verb_forms(word)
     if nature == "n":
         return noun_forms(word)
     if nature == "a":
-        return adjective_forms(word)
+        return adjective_forms(word, registers)
     return []
 
 
@@ -116,7 +121,7 @@ def read_lists(known):
             common = len(f) == 6 and f[5] == "commun"
             for word in expand(words):
                 rows.append((word, NATURES.get(nature, nature), registers, gloss, eqs, common, None))
-                for form in forms(word, nature):
+                for form in forms(word, nature, registers):
                     if form.lower() not in known:
                         rows.append((form, NATURES[nature], registers, gloss, eqs, False, word))
     return rows
@@ -127,9 +132,9 @@ def main():
     ap.add_argument("--connus", help="mots que les dictionnaires d’orthographe acceptent déjà, un par ligne")
     ap.add_argument("--formes", help="écrit ici les formes fléchies candidates, une par ligne, et s’arrête")
     args = ap.parse_args()
-    known = set()
+    known = {w.strip().lower() for w in (HERE / "homographes.txt").read_text(encoding="utf-8").split()}
     if args.connus:
-        known = {w.strip().lower() for w in open(args.connus, encoding="utf-8") if w.strip()}
+        known |= {w.strip().lower() for w in open(args.connus, encoding="utf-8") if w.strip()}
     text = TABLE.read_text(encoding="utf-8")
     head = text.split(MARK)[0].rstrip("\n") + "\n"
     seen = {}  # key -> (sense numbers, glosses)
