@@ -18,6 +18,7 @@
 #include "bench/corpus.h"
 #include "core/engine.h"
 #include "core/paragraphs.h"
+#include "core/regional_phase.h"
 #include "grammar/rules.h"
 #include "quebec/lexicon.h"
 #include "spell/spellchecker.h"
@@ -103,12 +104,40 @@ void BM_TokensOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_TokensOnly)->Unit(benchmark::kMillisecond);
 
+// The regional phase alone as the pipeline runs it (word list with lemmas, annotation,
+// findings), on tokens made beforehand and words already looked up: to set beside the serial
+// pipeline below.
+void BM_RegionalPhaseOnly(benchmark::State& state) {
+  const std::string& text = large_text();
+  if (text.empty()) return state.SkipWithError("corpus introuvable");
+  const auto engine = new_engine();
+  const auto& speller = engine->speller();
+  std::vector<std::pair<std::string, std::vector<elvarin::spell::tokenizer::Token>>> paragraphs;
+  for (const Paragraph& p : split_paragraphs(text))
+    if (!p.text.empty()) paragraphs.emplace_back(p.text, speller.get_tokenizer().gen_tokens(p.text, false));
+  const auto& lexicon = elvarin::quebec::QuebecLexicon::embedded();
+  // The spelling phase has already looked these words up when the regional phase runs.
+  for (const auto& [paragraph, tokens] : paragraphs) benchmark::DoNotOptimize(regional_words(tokens, speller));
+  for (auto _ : state) {
+    std::vector<Diagnostic> out;
+    for (const auto& [paragraph, tokens] : paragraphs) {
+      const auto words = regional_words(tokens, speller);
+      add_regional_findings(paragraph, words, lexicon, Profile::Quebec, out);
+      out.clear();
+    }
+  }
+  set_rate(state, elvarin::bench::word_count(text));
+}
+BENCHMARK(BM_RegionalPhaseOnly)->Unit(benchmark::kMillisecond);
+
 // Baseline: the whole pipeline over every non-blank paragraph, serially, without the
-// driver and its cache (the morphology cache of a new engine each time).
+// driver and its cache (the morphology cache of a new engine each time). Argument 0 turns the
+// regional phase off: the difference is that phase's share of the analysis.
 void BM_PipelineSerialNoDriver(benchmark::State& state) {
   const std::string& text = large_text();
   if (text.empty()) return state.SkipWithError("corpus introuvable");
-  const AnalysisOptions options;
+  AnalysisOptions options;
+  options.show_regional = state.range(0) != 0;
   for (auto _ : state) {
     state.PauseTiming();
     const auto engine = new_engine();
@@ -121,7 +150,7 @@ void BM_PipelineSerialNoDriver(benchmark::State& state) {
   }
   set_rate(state, elvarin::bench::word_count(text));
 }
-BENCHMARK(BM_PipelineSerialNoDriver)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipelineSerialNoDriver)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // Cold analysis: a new engine for each run; range(0) workers.
 void BM_AnalyzeCold(benchmark::State& state) {

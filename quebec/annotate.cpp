@@ -1,7 +1,10 @@
 // Annotation of one paragraph: context patterns, then expressions, then single words.
 #include <algorithm>
 
+#include <unicode/uchar.h>
+
 #include "common/utf8.h"
+#include "quebec/code_spans.h"
 #include "quebec/lexicon.h"
 #include "quebec/text.h"
 
@@ -13,9 +16,14 @@ struct Span {
   std::size_t end;
 };
 
-// Spans claimed by context patterns and expressions during one call; few, so a plain list.
+// Spans claimed during one call (by context patterns and expressions, or code pieces); few,
+// so a plain list.
 class Covered {
  public:
+  Covered() = default;
+  explicit Covered(const std::vector<ByteSpan>& spans) {
+    for (const ByteSpan& s : spans) add(s.start, s.end);
+  }
   bool overlaps(std::size_t s, std::size_t e) const {
     return std::ranges::any_of(spans_, [&](const Span& c) { return s < c.end && c.start < e; });
   }
@@ -32,11 +40,13 @@ void keep(std::vector<Annotation>& out, std::optional<Annotation> a) {
 }
 
 void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_view paragraph,
-                       bool international, Covered& covered, std::vector<Annotation>& out) {
+                       bool international, const Covered& code, Covered& covered, std::vector<Annotation>& out) {
   // The expressions run on valid UTF-8 only.
   if (!utf8::is_valid(paragraph)) return;
   std::vector<regex::Span> groups;
+  const std::string lowered = norm_key(paragraph);
   for (const ContextPattern& p : patterns) {
+    if (!p.required.empty() && lowered.find(p.required) == std::string::npos) continue;
     std::size_t pos = 0;
     while (pos <= paragraph.size() && p.pattern.find_at(paragraph, pos, groups)) {
       const regex::Span whole = groups[0];
@@ -50,6 +60,7 @@ void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_
       if (groups.size() < 2 || !groups[1].present()) continue;
       if (p.not_followed_by && p.not_followed_by->match_prefix(paragraph.substr(whole.end))) continue;
       const regex::Span g = groups[1];
+      if (code.overlaps(g.start, g.end)) continue;
       keep(out, make_annotation(g.start, g.end, p.word, std::span(&p.sense, 1), international, false));
       covered.add(g.start, g.end);
     }
@@ -58,29 +69,37 @@ void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_
 
 // The keys under which a token may be found: its text, then its lemmas, without repeats (a
 // lemma whose key repeats an earlier one would find the same entry, or none).
-std::vector<std::vector<std::string>> token_keys(std::span<const WordToken> tokens) {
-  std::vector<std::vector<std::string>> keys(tokens.size());
+struct TokenKeys {
+  std::vector<std::string> keys;
+  bool lemma_is_own_text = false;  // a lemma is the word itself: a standard reading when unlisted
+};
+
+std::vector<TokenKeys> token_keys(std::span<const WordToken> tokens) {
+  std::vector<TokenKeys> out(tokens.size());
   for (std::size_t i = 0; i < tokens.size(); ++i) {
-    keys[i].push_back(norm_key(tokens[i].text));
+    std::vector<std::string>& keys = out[i].keys;
+    keys.push_back(norm_key(tokens[i].text));
     for (const std::string& lemma : tokens[i].lemmas) {
       std::string k = norm_key(lemma);
-      if (std::ranges::find(keys[i], k) == keys[i].end()) keys[i].push_back(std::move(k));
+      if (k == keys.front()) out[i].lemma_is_own_text = true;
+      if (std::ranges::find(keys, k) == keys.end()) keys.push_back(std::move(k));
     }
   }
-  return keys;
+  return out;
 }
 
 // The first expression, longest first, that starts at token i.
 const MultiWordExpression* expression_at(const QuebecLexicon::ExpressionIndex& index,
-                                         const std::vector<std::vector<std::string>>& keys, std::size_t i) {
-  for (const std::string& candidate : keys[i]) {
+                                         const std::vector<TokenKeys>& keys, std::size_t i) {
+  for (const std::string& candidate : keys[i].keys) {
     const auto it = index.find(candidate);
     if (it == index.end()) continue;
     for (const MultiWordExpression& e : it->second) {
       if (i + e.words.size() > keys.size()) continue;
       bool all = true;
       for (std::size_t j = 0; j < e.words.size() && all; ++j) {
-        all = std::ranges::find(keys[i + j], e.words[j]) != keys[i + j].end();
+        const auto& k = keys[i + j].keys;
+        all = std::ranges::find(k, e.words[j]) != k.end();
       }
       if (all) return &e;
     }
@@ -88,25 +107,47 @@ const MultiWordExpression* expression_at(const QuebecLexicon::ExpressionIndex& i
   return nullptr;
 }
 
+// Whether a word of two letters or more is written in capitals only: an acronym or a heading
+// (« TIP », « CLSC »).
+bool is_capitalised_word(std::string_view w) {
+  std::size_t letters = 0;
+  for (std::size_t i = 0; i < w.size();) {
+    const auto d = utf8::decode(w, i);
+    if (!d) return false;
+    if (u_islower(static_cast<UChar32>(d->cp))) return false;
+    if (u_isUAlphabetic(static_cast<UChar32>(d->cp))) ++letters;
+    i += d->len;
+  }
+  return letters >= 2;
+}
+
 // The entry of a single word: that of its text, unless written with a space; else that of the
-// first lemma that has one written without a space.
-const QcEntry* single_word_entry(const QuebecLexicon::EntryMap& entries, const std::vector<std::string>& keys) {
+// first lemma that has one written without a space, provided the token has no standard reading,
+// that is no lemma without an entry (the noun « texte » beside the verb « texter », « parties »
+// of « partie » beside « party »): only a context pattern may then select the regional one.
+const QcEntry* single_word_entry(const QuebecLexicon::EntryMap& entries, const TokenKeys& token) {
+  const auto& keys = token.keys;
   const auto own = entries.find(keys.front());
   if (own != entries.end()) return holds_space(own->second) ? nullptr : &own->second;
+  if (keys.size() < 2 || token.lemma_is_own_text) return nullptr;
+  const QcEntry* found = nullptr;
   for (std::size_t k = 1; k < keys.size(); ++k) {
     const auto it = entries.find(keys[k]);
-    if (it != entries.end() && !holds_space(it->second)) return &it->second;
+    if (it == entries.end()) return nullptr;  // a standard reading
+    if (found == nullptr && !holds_space(it->second)) found = &it->second;
   }
-  return nullptr;
+  return found;
 }
+
 
 }  // namespace
 
 std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std::span<const WordToken> tokens,
                                                 bool international) const {
   std::vector<Annotation> out;
+  const Covered code(code_spans(paragraph));
   Covered covered;
-  annotate_patterns(patterns_, paragraph, international, covered, out);
+  annotate_patterns(patterns_, paragraph, international, code, covered, out);
   const auto keys = token_keys(tokens);
 
   if (!multi_word_.empty()) {
@@ -118,7 +159,7 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
       }
       const std::size_t s = tokens[i].start;
       const std::size_t end = tokens[i + e->words.size() - 1].end;
-      if (!covered.overlaps(s, end)) {
+      if (!covered.overlaps(s, end) && !code.overlaps(s, end)) {
         const QcEntry& entry = entries_.at(e->key);
         keep(out, make_annotation(s, end, entry.word, entry.senses, international, false));
         covered.add(s, end);
@@ -129,9 +170,10 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
 
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const WordToken& t = tokens[i];
-    if (covered.overlaps(t.start, t.end)) continue;
+    if (covered.overlaps(t.start, t.end) || code.overlaps(t.start, t.end)) continue;
     const QcEntry* entry = single_word_entry(entries_, keys[i]);
-    if (entry == nullptr) continue;
+    // An acronym and a lower-case word are different words, whichever is the entry.
+    if (entry == nullptr || is_capitalised_word(t.text) != is_capitalised_word(entry->word)) continue;
     keep(out, make_annotation(t.start, t.end, entry->word, entry->senses, international, entry->has_non_regional_sense));
   }
 

@@ -27,6 +27,9 @@ struct ContextPattern {
   // The body of the motif's trailing negative look-ahead, anchored: a match followed by it is
   // not a hit.
   std::optional<regex::Regex> not_followed_by;
+  // Lower-case text that every match of group 1 holds, empty when none is known: a paragraph
+  // whose lower-case form lacks it is not searched.
+  std::string required;
 };
 
 // An expression of two or more words, filed under its first word.

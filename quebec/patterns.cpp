@@ -26,6 +26,66 @@ Motif split_motif(std::string_view motif) {
   return {motif.substr(0, open), motif.substr(body, motif.size() - 1 - body)};
 }
 
+// Index just past the group or class that opens at `i` ("(" or "["), escapes honoured.
+std::size_t skip_nested(std::string_view m, std::size_t i) {
+  const char open = m[i];
+  const char close = open == '(' ? ')' : ']';
+  int depth = 0;
+  for (; i < m.size(); ++i) {
+    if (m[i] == '\\') {
+      ++i;
+    } else if (open == '(' && m[i] == '[') {
+      i = skip_nested(m, i) - 1;
+    } else if (m[i] == open) {
+      ++depth;
+    } else if (m[i] == close && --depth == 0) {
+      return i + 1;
+    }
+  }
+  return m.size();
+}
+
+// The longest run of plain characters that every match of group 1 must hold, lower-cased:
+// "(réalis(?:er|e))" gives "réalis", "(chars?)" gives "char". Empty when group 1 is missing
+// or holds an alternation at its own level.
+std::string required_literal(std::string_view m) {
+  std::size_t i = 0;
+  while (i < m.size() && !(m[i] == '(' && (i + 1 >= m.size() || m[i + 1] != '?'))) {
+    if (m[i] == '\\') ++i;
+    if (i < m.size() && m[i] == '[') i = skip_nested(m, i) - 1;
+    ++i;
+  }
+  std::string best;
+  std::string run;
+  std::size_t last_char = 0;  // byte index in `run` where its last character starts
+  auto end_run = [&] {
+    if (run.size() > best.size()) best = run;
+    run.clear();
+  };
+  for (++i; i < m.size() && m[i] != ')'; ++i) {
+    const char c = m[i];
+    if (c == '|') return {};
+    if (c == '?' || c == '*' || c == '{') {
+      run.resize(last_char);  // the character before is optional
+      end_run();
+      if (c == '{') i = m.find('}', i) == std::string_view::npos ? m.size() : m.find('}', i);
+    } else if (c == '\\') {
+      end_run();
+      ++i;
+    } else if (c == '(' || c == '[') {
+      end_run();
+      i = skip_nested(m, i) - 1;
+    } else if (c == '+' || c == '.' || c == '^' || c == '$') {
+      end_run();
+    } else {
+      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) last_char = run.size();
+      run += c;
+    }
+  }
+  end_run();
+  return norm_key(best);
+}
+
 std::optional<ContextPattern> read_pattern(const std::vector<std::string_view>& f) {
   const Motif motif = split_motif(f[0]);
   auto main = regex::Regex::compile("(?i)" + std::string(motif.main));
@@ -43,7 +103,8 @@ std::optional<ContextPattern> read_pattern(const std::vector<std::string_view>& 
   sense.gloss = f[3];
   sense.international_equivalents = csv_list(f[4]);
   sense.wiktionnaire_url = f[5];
-  return ContextPattern{std::string(f[1]), std::move(sense), std::move(*main), std::move(not_followed_by)};
+  return ContextPattern{std::string(f[1]), std::move(sense), std::move(*main), std::move(not_followed_by),
+                        required_literal(motif.main)};
 }
 
 }  // namespace

@@ -27,6 +27,16 @@ void for_each_word(std::string_view text, Fn piece) {
   if (begin != std::string_view::npos) piece(text.substr(begin));
 }
 
+// Lower-case ASCII without space or straight apostrophe is its own key: most words and
+// lemmas of a paragraph, which then skip the Unicode case mapping.
+bool is_plain_key(std::string_view text) {
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x80 || u <= ' ' || c == '\'' || (c >= 'A' && c <= 'Z')) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string_view trim_space(std::string_view text) {
@@ -57,6 +67,7 @@ bool has_alphabetic(std::string_view text) {
 }
 
 std::string norm_key(std::string_view text) {
+  if (is_plain_key(text)) return std::string(text);
   const std::string lowered = case_map::lower(trim_space(text));
   std::string out;
   out.reserve(lowered.size() + 4);

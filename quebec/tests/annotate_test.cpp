@@ -173,10 +173,34 @@ TEST(Annotate, SingleWordsThroughTheirLemmas) {
   EXPECT_EQ(as[0].start, 5u);
   EXPECT_EQ(as[0].end, text.size());
   EXPECT_THAT(run(text, false, {{"magasine", {"magasiner"}}}), IsEmpty());
-  // The first lemma with an entry wins; a lemma without one is passed over.
-  const auto lemma = run("partys", false, {{"partys", {"inconnu", "party", "magasiner"}}});
+  // The first lemma with an entry wins.
+  const auto lemma = run("partys", false, {{"partys", {"party", "magasiner"}}});
   ASSERT_THAT(lemma, SizeIs(1));
   EXPECT_EQ(lemma[0].register_class, QcRegister::Anglicism);
+}
+
+TEST(Annotate, AFormThatIsAlsoAStandardWordIsNotCaptured) {
+  // « parties » is first the plural of « partie », « magasine » here also a form of a standard
+  // lemma: a lemma without an entry gives the token a standard reading.
+  EXPECT_THAT(run("Les parties", false, {{"parties", {"partie", "party"}}}), IsEmpty());
+  EXPECT_THAT(run("Elle magasine", true, {{"magasine", {"magasine", "magasiner"}}}), IsEmpty());
+  // Its own entry still counts, and so does a context pattern.
+  EXPECT_THAT(run("party", false, {{"party", {"partie", "party"}}}), SizeIs(1));
+  EXPECT_THAT(run("un chars", false, {{"chars", {"chars", "char"}}}), SizeIs(1));
+}
+
+TEST(Annotate, AWordInCapitalsIsNotALowerCaseEntry) {
+  EXPECT_THAT(run("PARTY", false), IsEmpty());  // an acronym or a heading
+  EXPECT_THAT(run("Party", false), SizeIs(1));
+}
+
+TEST(Annotate, NothingInsideCode) {
+  for (std::string_view text : {"Lancez --party ou `mon char` puis magasiner_2 et /usr/share/party.",
+                                "Voyez party@exemple.ca et LANG=party."}) {
+    EXPECT_THAT(run(text, true, {{"magasiner_2", {"magasiner"}}}), IsEmpty()) << text;
+  }
+  // The French around the code is still checked.
+  EXPECT_THAT(messages(run("Un party avec --party.", false)), ElementsAre("Anglicisme (Canada, Amérique du Nord) : « party »."));
 }
 
 TEST(Annotate, EntriesWrittenWithASpaceAreNotSingleWords) {

@@ -114,7 +114,13 @@ TEST(ContextData, EveryPatternCompiles) {
   ASSERT_THAT(lex.patterns(), SizeIs(lines));
   for (const ContextPattern& p : lex.patterns()) {
     EXPECT_EQ(p.pattern.group_count(), 1u) << p.word;
-    EXPECT_NE(QuebecLexicon::embedded().lookup(p.word), nullptr) << p.word;
+    // A single word has its entry for the word notes; an expression has none, since the
+    // lexicon would then find it without its context.
+    if (p.word.find(' ') == std::string::npos) {
+      EXPECT_NE(QuebecLexicon::embedded().lookup(p.word), nullptr) << p.word;
+    } else {
+      EXPECT_EQ(QuebecLexicon::embedded().lookup(p.word), nullptr) << p.word;
+    }
   }
   // Every look-ahead of the shipped motifs survived.
   for (const ContextPattern& p : lex.patterns()) {

@@ -245,3 +245,32 @@ TEST(ParsePatterns, SkipsCommentsShortLinesAndBrokenMotifs) {
 
 }  // namespace
 }  // namespace elvarin::quebec
+
+namespace elvarin::quebec {
+namespace {
+
+TEST(ParsePatterns, TheTextEveryMatchOfGroupOneHolds) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"(\b(?:mon|ma)\s+(chars?)\b(?!\s+d[’']assaut))", "char"},
+      {R"(\b(Réalis(?:er|e|é))\s+que)", "réalis"},
+      {R"(\b(tanné(?:e|s|es)?)\b)", "tanné"},
+      {R"(\b(en\s+charge\s+d(?:u|e))\s+projet)", "charge"},
+      {R"(\b(compl[éè]t(?:er|é))\b)", "compl"},
+      {R"(\b(référée?s?)\s+à)", "référé"},
+      {R"(\b(a{2,3}bcd)\b)", "bcd"},
+      {R"(\b(chicaner|chicane)\b)", ""},  // an alternation of its own: no text is sure
+      {R"(\bsans\s+groupe)", ""},
+  };
+  for (const auto& [motif, literal] : cases) {
+    const auto lex = QuebecLexicon::parse("", motif + "\tmot\tfamilier\tSens.\t\t\n");
+    ASSERT_THAT(lex.patterns(), SizeIs(1)) << motif;
+    EXPECT_EQ(lex.patterns()[0].required, literal) << motif;
+  }
+  // A paragraph without the text is not searched, whatever its case.
+  const auto lex = QuebecLexicon::parse("", "\\b(?:mon)\\s+(chars?)\\b\tchar\tfamilier\tVoiture.\t\t\n");
+  EXPECT_THAT(lex.annotate("MON CHAR", {}, false), SizeIs(1));
+  EXPECT_THAT(lex.annotate("mon chat", {}, false), IsEmpty());
+}
+
+}  // namespace
+}  // namespace elvarin::quebec
