@@ -13,6 +13,10 @@ Positions are drawn by a generator seeded with the word: the set is the same on 
 Top-1: the word is the first suggestion; top-5: it is among the first five. Latency is the
 time of SpellChecker::suggest (limit 5) per misspelled word, on one core.
 
+Goals: top-1 at least aspell's on the whole set and on each kind of misspelling, top-5 at
+least 95 %, on both sets; latency (bench_suggest) median at most 1 ms and 99th percentile at
+most 10 ms per word. The figures are in the README's Performance section.
+
 Usage: bench/suggest_vs_aspell.py [BUILD_DIR] [--words N] [--subtitles] [--dump FILE] [--misses]
 """
 import argparse

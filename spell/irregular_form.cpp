@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
+#include "common/utf8.h"
 #include "morph/conj.h"
 #include "morph/mfsp.h"
 #include "spell/pystr.h"
@@ -10,6 +12,8 @@
 
 namespace elvarin::spell::irregular_form {
 namespace {
+
+constexpr std::size_t kMaxChars = 64;
 
 // A regular verb ending and the tense and person it marks.
 struct VerbEnding {
@@ -110,6 +114,8 @@ void verb_forms(const SpellChecker& checker, std::string_view word, Collector& o
 }  // namespace
 
 std::vector<std::string> suggest(const SpellChecker& checker, std::string_view word) {
+  // No word of the lexicon comes near this length; a longer input would only cost.
+  if (utf8::count_chars(word) > kMaxChars) return {};
   const bool capitalised = pystr::first_isupper(word);
   const std::string lowered = capitalised ? pystr::lower(word) : std::string(word);
   if (capitalised && pystr::upper_first(lowered) != word) return {};
