@@ -33,8 +33,8 @@ constexpr std::array<std::string_view, 5> kFutureESiblings = {"re", "ir", "oir",
 // A future or conditional on the whole infinitive (« venirai »).
 constexpr std::array<std::string_view, 4> kFutureSiblings = {"r", "re", "ir", "oir"};
 
-// Longer endings first, so that "ues" is tried before "es" would be.
-constexpr std::array<VerbEnding, 42> kVerbEndings = {{
+// Every ending that fits is tried, in this order, which is the order of the answers.
+constexpr auto kVerbEndings = std::to_array<VerbEnding>({
     {"ues", ":Q", ":f:p", kParticipleSiblings}, {"us", ":Q", ":m:p", kParticipleSiblings},
     {"ue", ":Q", ":f:s", kParticipleSiblings},  {"u", ":Q", ":m:s", kParticipleSiblings},
     {"ies", ":Q", ":f:p", kParticipleSiblings}, {"is", ":Q", ":m:p", kParticipleSiblings},
@@ -53,7 +53,7 @@ constexpr std::array<VerbEnding, 42> kVerbEndings = {{
     {"ras", ":If", ":2s", kFutureSiblings},     {"ra", ":If", ":3s", kFutureSiblings},
     {"rons", ":If", ":1p", kFutureSiblings},    {"rez", ":If", ":2p", kFutureSiblings},
     {"ront", ":If", ":3p", kFutureSiblings},
-}};
+});
 
 class Collector {
  public:
@@ -116,15 +116,17 @@ void verb_forms(const SpellChecker& checker, std::string_view word, Collector& o
 std::vector<std::string> suggest(const SpellChecker& checker, std::string_view word) {
   // No word of the lexicon comes near this length; a longer input would only cost.
   if (utf8::count_chars(word) > kMaxChars) return {};
-  const bool capitalised = pystr::first_isupper(word);
-  const std::string lowered = capitalised ? pystr::lower(word) : std::string(word);
-  if (capitalised && pystr::upper_first(lowered) != word) return {};
+  const bool all_caps = pystr::isupper(word);
+  const bool capitalised = !all_caps && pystr::first_isupper(word);
+  const std::string lowered = all_caps || capitalised ? pystr::lower(word) : std::string(word);
+  if (capitalised && pystr::upper_first(lowered) != word) return {};  // mixed case: none
   Collector out(checker, lowered);
   nominal_forms(lowered, out);
   verb_forms(checker, lowered, out);
   std::vector<std::string> forms = out.take();
-  if (capitalised) {
-    for (std::string& f : forms) f = pystr::upper_first(f);
+  for (std::string& f : forms) {
+    if (all_caps) f = pystr::upper(f);
+    if (capitalised) f = pystr::upper_first(f);
   }
   return forms;
 }

@@ -16,9 +16,9 @@ class SpellChecker;
 
 namespace irregular_form {
 
-// The forms for `word` (valid UTF-8, in lower case or capitalised: the case is restored),
-// most likely first, without duplicates; empty when no rule applies. Same number, gender
-// and person as the regular ending typed.
+// The forms for `word` (valid UTF-8), most likely first, without duplicates, in the case
+// of the word (lower case, capitalised or in capitals; other mixed case gets none); empty
+// when no rule applies. Same number, gender and person as the regular ending typed.
 std::vector<std::string> suggest(const SpellChecker& checker, std::string_view word);
 
 }  // namespace irregular_form

@@ -213,7 +213,7 @@ TEST(SpellCheckerSuggestReal, IrregularParadigmsGiveTheirOwnFormFirst) {
     std::string_view word, first;
   } cases[] = {
       // Plurals and feminines.
-      {"chevals", "chevaux"}, {"bijous", "bijoux"}, {"neufe", "neuve"}, {"Chevals", "Chevaux"},
+      {"chevals", "chevaux"}, {"bijous", "bijoux"}, {"neufe", "neuve"}, {"Chevals", "Chevaux"}, {"PRENDU", "PRIS"},
       // Participles, presents and futures of irregular verbs, same gender, number, person.
       {"prendu", "pris"}, {"prendues", "prises"}, {"éteindu", "éteint"}, {"mouri", "mort"},
       {"faisez", "faites"}, {"disez", "dites"}, {"prendent", "prennent"},
