@@ -41,6 +41,19 @@ std::vector<dictionary::Provenance> builtin_provenance(std::string_view graph_da
       .url = "https://www.npmjs.com/package/french-verbs-lefff",
       .sha256 = "",
   });
+  rows.push_back({
+      .component = "Classement des suggestions orthographiques (fréquences des mots)",
+      .source = "Classes de fréquence calculées par Elvarin à partir du paquet npm @zxcvbn-ts/language-fr (liste "
+                "commonWords tirée d'OpenSubtitles 2024 via OPUS, https://opus.nlpl.eu/, données attribuées aux "
+                "auteurs des sous-titres et aux ayants droit ; liste wikipedia tirée de Wikipédia en français) et des "
+                "comptes de mots de la documentation Debian en français",
+      .version = "@zxcvbn-ts/language-fr 4.1.2",
+      .date = std::string(kRulesDate),
+      .license = "ODC-BY 1.0 (OpenSubtitles via OPUS), MIT (@zxcvbn-ts/language-fr), GPL-3.0-or-later (table "
+                 "d'Elvarin)",
+      .url = "https://www.npmjs.com/package/@zxcvbn-ts/language-fr",
+      .sha256 = "0102842dd0fcd3501807c37e14a37de9614a34d71f5dcfc23e80f67a6b0fbe16",
+  });
   return rows;
 }
 

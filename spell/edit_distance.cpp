@@ -124,4 +124,8 @@ double distance_damerau_levenshtein_x_chars(std::u32string_view s1, std::u32stri
   return static_cast<double>(unit_dl(s1, s2));
 }
 
+std::uint64_t distance_damerau_levenshtein_chars(std::u32string_view s1, std::u32string_view s2) {
+  return unit_dl(s1, s2);
+}
+
 }  // namespace elvarin::spell::str_transform

@@ -1,7 +1,9 @@
 // Spelling suggestions of a SpellChecker: built-in suggestions, then the graph searches.
+#include <algorithm>
 #include <optional>
 
 #include "common/utf8.h"
+#include "spell/irregular_form.h"
 #include "spell/lexgraph_fr.h"
 #include "spell/pystr.h"
 #include "spell/spellchecker.h"
@@ -50,10 +52,15 @@ std::vector<std::vector<std::string>> SpellChecker::suggest(std::string_view wor
     const lexgraph_fr::MorphTest has_morph = [this](std::string_view m, std::string_view pattern) {
       return morph(m, pattern, "");
     };
+    // The right form of an irregular paradigm first: edit distance cannot find « pris »
+    // for « prendu ».
     std::vector<std::string> kept;
-    for (std::string& s : main_->suggest(w, limit, true)) {
-      if (lexgraph_fr::is_valid_sugg(s, has_morph)) kept.push_back(std::move(s));
-    }
+    auto keep = [&](std::string s) {
+      if (kept.size() >= limit || !lexgraph_fr::is_valid_sugg(s, has_morph)) return;
+      if (std::find(kept.begin(), kept.end(), s) == kept.end()) kept.push_back(std::move(s));
+    };
+    for (std::string& s : irregular_form::suggest(*this, w)) keep(std::move(s));
+    for (std::string& s : main_->suggest(w, limit, true)) keep(std::move(s));
     lists.push_back(std::move(kept));
   }
   const std::size_t side_limit = limit / 2 + 1;

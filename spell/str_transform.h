@@ -43,6 +43,10 @@ std::uint64_t distance_sift4_chars(std::u32string_view s1, std::u32string_view s
 // unit weights when either sequence is longer than 40. `s1` is the word as typed.
 double distance_damerau_levenshtein_x_chars(std::u32string_view s1, std::u32string_view s2);
 
+// The same distance with unit weights whatever the characters: a swap of two letters
+// costs 1, a look-alike letter as much as any other.
+std::uint64_t distance_damerau_levenshtein_chars(std::u32string_view s1, std::u32string_view s2);
+
 // ASCII digits as superscripts ("m2" → "m²"); other digits unchanged.
 std::string numbers_to_exponent(std::string_view text);
 

@@ -3,7 +3,8 @@
 // Every candidate is offered once; one close enough to the best sift4 distance met so far
 // is scored with the weighted edit distance (lower is better). The search reads
 // dist_limit(), which only ever falls: to the best sift4 distance + 1, and to -1 (stop)
-// once more than 6 × max_sugg candidates are scored. Lives for one call; not shared.
+// once more than kScoredPerSuggestion × max_sugg candidates are scored. Lives for one
+// call; not shared.
 #ifndef ELVARIN_SPELL_SUGG_RESULT_H_
 #define ELVARIN_SPELL_SUGG_RESULT_H_
 
@@ -16,21 +17,36 @@
 #include <vector>
 
 #include "spell/text_hash.h"
+#include "spell/word_frequency.h"
 
 namespace elvarin::spell {
 
 class SuggResult {
  public:
+  // Candidates scored per suggestion wanted before the search stops. With frequencies in
+  // the rank, the intended word is often not among the first few found: at 6 it was in the
+  // top five for 85 % of the benchmark's misspellings, at 48 for 99 %. The search's step
+  // bound, not this, keeps a hostile word cheap.
+  static constexpr std::size_t kScoredPerSuggestion = 48;
+
   // `word`: the word searched for, valid UTF-8. A negative `dist_limit` takes the default,
-  // its character count / 3 + 1.
-  SuggResult(std::string_view word, std::size_t max_sugg, std::int64_t dist_limit = -1);
+  // its character count / 3 + 1. `frequency`, when given (it must outlive the result),
+  // ranks the more common of candidates with close scores first.
+  SuggResult(std::string_view word, std::size_t max_sugg, std::int64_t dist_limit = -1,
+             const WordFrequency* frequency = nullptr);
+
+  // Where a candidate comes from: the graph search, or a sure rewrite of the whole input
+  // ("m2" → "m²", two words joined by an apostrophe), which ranks as the most common word
+  // of its score.
+  enum class Origin { Search, Rewrite };
 
   // Records and, when close enough, scores a candidate (valid UTF-8).
-  void add_sugg(std::string_view candidate);
+  void add_sugg(std::string_view candidate, Origin origin = Origin::Search);
 
-  // The best max_sugg candidates by score, then byte order, in the input's case: all in
-  // capitals for a word in capitals, capitalised for a capitalised word; duplicates that
-  // the case change makes are dropped.
+  // The best max_sugg candidates by rank (the score, plus the plain edit distance, minus a
+  // share of the frequency class), then byte order, in the input's case: all in capitals
+  // for a word in capitals, capitalised for a capitalised word; duplicates that the case
+  // change makes are dropped.
   std::vector<std::string> get_suggestions() const;
 
   const std::string& word() const { return word_; }
@@ -43,16 +59,22 @@ class SuggResult {
   std::size_t scored_count() const { return scored_.size(); }
 
  private:
+  // Lower is better: see get_suggestions.
+  double rank(std::string_view text, double score) const;
+
   std::string word_;
   std::u32string word_chars_;
   std::string word_lower_;
   std::u32string simplified_chars_;
+  std::u32string plain_chars_;  // word_chars_ with ligatures spelt out, for the rank
   std::unordered_set<std::string, TextHash, std::equal_to<>> seen_;
   std::unordered_map<std::string, double, TextHash, std::equal_to<>> scored_;
+  std::unordered_set<std::string, TextHash, std::equal_to<>> rewrites_;
   std::int64_t dist_limit_;
   std::int64_t min_dist_ = 1000;
   std::size_t max_sugg_;
   std::size_t max_scored_;
+  const WordFrequency* frequency_;
 };
 
 }  // namespace elvarin::spell

@@ -14,6 +14,7 @@
 #include "spell/str_transform.h"
 #include "spell/sugg_result.h"
 #include "spell/word_classes.h"
+#include "spell/word_frequency.h"
 
 namespace elvarin::spell {
 namespace {
@@ -177,9 +178,16 @@ class Search {
     };
     const std::u32string_view after_first = word.empty() ? word : word.substr(1);
 
-    for_each_arc(node, [&](Arc a) {
-      if (is_similar(a.c)) descend(a.c, after_first, budget, dist, a.target, false);
-    });
+    // The typed letter itself first, then its look-alikes: the first candidates found set
+    // the distance limit, and the letter as typed is the likelier.
+    if (cur) {
+      for_each_arc(node, [&](Arc a) {
+        if (a.c == *cur) descend(a.c, after_first, budget, dist, a.target, false);
+      });
+      for_each_arc(node, [&](Arc a) {
+        if (a.c != *cur && is_similar(a.c)) descend(a.c, after_first, budget, dist, a.target, false);
+      });
+    }
     if (!just_edited) {
       for_each_arc(node, [&](Arc a) {
         if (is_similar(a.c)) return;
@@ -255,7 +263,8 @@ void offer_unit_exponent(SuggResult& result, std::string_view w) {
   const auto [letters, digits] = *r;
   const std::size_t last = utf8::previous_start(letters, letters.size());
   if (!pystr::char_isalpha(utf8::decode_valid(letters, last).cp)) return;
-  result.add_sugg(letters + std::string(kNoBreakSpace) + str_transform::numbers_to_exponent(digits));
+  result.add_sugg(letters + std::string(kNoBreakSpace) + str_transform::numbers_to_exponent(digits),
+                  SuggResult::Origin::Rewrite);
 }
 
 // Two valid words joined by an apostrophe ("c’est’a"), or an apostrophe before a word.
@@ -263,7 +272,9 @@ void offer_apostrophe_split(const Ibdawg& graph, SuggResult& result, std::string
   const std::size_t pos = w.find(kApostrophe);
   if (pos == std::string_view::npos) return;
   const std::string_view left = w.substr(0, pos), right = w.substr(pos + kApostrophe.size());
-  if (graph.is_valid(left) && graph.is_valid(right)) result.add_sugg(std::string(left) + " " + std::string(right));
+  if (graph.is_valid(left) && graph.is_valid(right)) {
+    result.add_sugg(std::string(left) + " " + std::string(right), SuggResult::Origin::Rewrite);
+  }
 }
 
 }  // namespace
@@ -281,7 +292,7 @@ std::vector<std::string> Ibdawg::suggest(std::string_view word, std::size_t limi
   const std::string& stem = parts.stem;
   if (utf8::count_chars(stem) > kMaxStemChars) return {};
 
-  SuggResult result(stem, limit, -1);
+  SuggResult result(stem, limit, -1, is_french_ ? &WordFrequency::french() : nullptr);
   const std::string w = str_transform::clean_word(stem);
   if (split_numbers) offer_unit_exponent(result, w);
   offer_apostrophe_split(*this, result, w);

@@ -356,10 +356,11 @@ TEST_F(Cli, ProvenanceWithoutDatabase) {
   const Outcome o = run({"provenance"});
   EXPECT_EQ(o.status, 0);
   const auto lines = lines_of(o.out);
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_THAT(lines[0], MatchesRegex("- Moteur grammatical et typographique : .+ \\(.+\\), licence .+, .*"));
   EXPECT_THAT(lines[1], MatchesRegex("- Dictionnaire orthographique \\(graphe de mots\\) : .+ \\(.+\\), licence .+"));
-  EXPECT_EQ(lines[2], "Base lexicale indisponible : fichier elvarin-fr-2026.sqlite introuvable (à côté de "
+  EXPECT_THAT(lines[2], StartsWith("- Classement des suggestions orthographiques (fréquences des mots) : "));
+  EXPECT_EQ(lines[3], "Base lexicale indisponible : fichier elvarin-fr-2026.sqlite introuvable (à côté de "
                       "l'exécutable, dans " +
                           (dir_ / "share" / "elvarin").string() + " ou dans build/data du dépôt)");
 }
@@ -389,11 +390,11 @@ TEST_F(Cli, WordCommandsWithDatabase) {
   EXPECT_EQ(run({"analyser", "chevaux"}).out, "chevaux → cheval : nom masculin pluriel\n");
 
   const auto provenance = lines_of(run({"provenance"}).out);
-  ASSERT_EQ(provenance.size(), 5u);
+  ASSERT_EQ(provenance.size(), 6u);
   EXPECT_EQ(provenance[0], "- Définitions : Wiktionnaire extrait (2026-01-10), licence CC BY-SA 4.0, "
                            "https://fr.wiktionary.org/, sha256 cd34");
   EXPECT_EQ(provenance[1], "- Formes fléchies : Lexique d’Elvarin 0.1.1 (2026-01-15), licence LGPL-LR, , sha256 ab12");
-  EXPECT_EQ(provenance[4], "Base lexicale : " + database.string());
+  EXPECT_EQ(provenance[5], "Base lexicale : " + database.string());
 }
 
 // --- mesurer ------------------------------------------------------------------------

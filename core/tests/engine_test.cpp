@@ -51,10 +51,11 @@ TEST(EngineCreate, WithoutDatabase) {
             "fichier elvarin-fr-2026.sqlite introuvable (à côté de l'exécutable, dans " + (dir / "user").string() +
                 " ou dans build/data du dépôt)");
   const auto rows = engine->provenance();
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].component, "Moteur grammatical et typographique");
   EXPECT_EQ(rows[1].component, "Dictionnaire orthographique (graphe de mots)");
   EXPECT_EQ(rows[1].date, engine->speller().main().info().s_date);
+  EXPECT_EQ(rows[2].component, "Classement des suggestions orthographiques (fréquences des mots)");
   EXPECT_TRUE(engine->user_words().empty());
 }
 
@@ -66,7 +67,7 @@ TEST(EngineCreate, DatabaseByConfiguredFolderOrFile) {
     ASSERT_NE(engine->dictionary(), nullptr);
     EXPECT_EQ(engine->dictionary_status(), file.string());
     const auto rows = engine->provenance();
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].component, "Définitions");  // the database's rows first
     EXPECT_EQ(rows[1].component, "Moteur grammatical et typographique");
   }

@@ -42,7 +42,7 @@ TEST(RegionalNotes, OnePerSenseEachEntryOnce) {
 
 TEST(BuiltinProvenance, OurRulesAndOurLexicons) {
   const auto rows = builtin_provenance("2026-02-01");
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].component, "Moteur grammatical et typographique");
   EXPECT_NE(rows[0].source.find("Règles grammaticales et typographiques d'Elvarin"), std::string::npos);
   EXPECT_EQ(rows[0].license, "GPL-3.0-or-later");
@@ -52,6 +52,12 @@ TEST(BuiltinProvenance, OurRulesAndOurLexicons) {
   EXPECT_EQ(rows[1].date, "2026-02-01");
   EXPECT_TRUE(rows[0].sha256.empty());
   EXPECT_TRUE(rows[1].sha256.empty());
+  // The word frequencies: the attribution their licences ask for, and the pinned tarball.
+  EXPECT_EQ(rows[2].component, "Classement des suggestions orthographiques (fréquences des mots)");
+  for (std::string_view source : {"OpenSubtitles", "OPUS", "@zxcvbn-ts/language-fr", "Wikipédia", "Debian"})
+    EXPECT_NE(rows[2].source.find(source), std::string::npos) << source;
+  EXPECT_NE(rows[2].license.find("ODC-BY"), std::string::npos);
+  EXPECT_EQ(rows[2].sha256.size(), 64u);
 }
 
 grammar::Rules rules_with_options() {

@@ -206,6 +206,29 @@ TEST(SpellCheckerSuggestReal, CommonMisspellingsGetTheirCorrectionFirst) {
   }
 }
 
+TEST(SpellCheckerSuggestReal, IrregularParadigmsGiveTheirOwnFormFirst) {
+  if (!embedded_is_real_lexicon()) GTEST_SKIP() << "dictionnaire embarqué : lexique de développement";
+  const auto sc = SpellChecker::with_dictionaries("fr", spellchecker::embedded_dictionary(SpellingVariant::All));
+  const struct {
+    std::string_view word, first;
+  } cases[] = {
+      // Plurals and feminines.
+      {"chevals", "chevaux"}, {"bijous", "bijoux"}, {"neufe", "neuve"}, {"Chevals", "Chevaux"}, {"PRENDU", "PRIS"},
+      // Participles, presents and futures of irregular verbs, same gender, number, person.
+      {"prendu", "pris"}, {"prendues", "prises"}, {"éteindu", "éteint"}, {"mouri", "mort"},
+      {"faisez", "faites"}, {"disez", "dites"}, {"prendent", "prennent"},
+      {"vienderai", "viendrai"}, {"venirons", "viendrons"},
+      // A regular verb's misspelling is left to the search.
+      {"fichie", "fichier"},
+  };
+  for (const auto& c : cases) {
+    const Texts got = sc->suggest_flat(c.word, 5);
+    ASSERT_FALSE(got.empty()) << c.word;
+    EXPECT_EQ(got.front(), c.first) << c.word;
+    EXPECT_LE(got.size(), 5u) << c.word;
+  }
+}
+
 TEST(SpellCheckerSuggestReal, TellingCasesOfTheSearch) {
   if (!embedded_is_real_lexicon()) GTEST_SKIP() << "dictionnaire embarqué : lexique de développement";
   const Ibdawg& all = *spellchecker::embedded_dictionary(SpellingVariant::All);
@@ -217,8 +240,8 @@ TEST(SpellCheckerSuggestReal, TellingCasesOfTheSearch) {
   EXPECT_EQ(all.suggest("quelquepart", 5, true).front(), "quelque part");
   const Texts ortografe = all.suggest("ortografe", 5, true);
   ASSERT_GE(ortografe.size(), 2u);
-  EXPECT_EQ(ortografe[0], "autographe");  // both score 1: byte order
-  EXPECT_EQ(ortografe[1], "orthographe");
+  EXPECT_EQ(ortografe[0], "orthographe");  // both score 1: the more common first
+  EXPECT_EQ(ortografe[1], "autographe");
   EXPECT_EQ(all.suggest("CHEVAUS", 5, true).front(), "CHEVAUX");
   const Texts fraper = all.suggest("fraper", 5, true);
   EXPECT_EQ(fraper.front(), "frapper");

@@ -11,6 +11,7 @@
 #include "common/utf8.h"
 #include "spell/ibdawg.h"
 #include "spell/sugg_result.h"
+#include "spell/word_frequency.h"
 #include "spell/tests/dictionary_fixture.h"
 
 namespace elvarin::spell {
@@ -70,12 +71,37 @@ TEST(SuggResult, TwoWordsCostOneMore) {
   EXPECT_DOUBLE_EQ(r.score("parc notre").value(), 3.0);
 }
 
-TEST(SuggResult, EqualScoresComeInByteOrder) {
-  SuggResult r("ortografe", 5);
-  r.add_sugg("orthographe");
-  r.add_sugg("autographe");
-  EXPECT_EQ(r.score("orthographe"), r.score("autographe"));
-  EXPECT_EQ(r.get_suggestions(), (Texts{"autographe", "orthographe"}));
+TEST(SuggResult, RankByScoreThenFrequencyThenBytes) {
+  const WordFrequency freq("# classes\nachat\t3\nchats\t9\nchas\t30\n");
+  // "achat" and "chats" score 1 and are one plain edit away: without frequencies, byte
+  // order; with them, the more common first.
+  SuggResult plain("chat", 5);
+  SuggResult ranked("chat", 5, -1, &freq);
+  for (SuggResult* r : {&plain, &ranked}) {
+    for (auto s : {"chats", "achat"}) r->add_sugg(s);
+  }
+  EXPECT_EQ(plain.score("achat"), plain.score("chats"));
+  EXPECT_EQ(plain.get_suggestions(), (Texts{"achat", "chats"}));
+  EXPECT_EQ(ranked.get_suggestions(), (Texts{"chats", "achat"}));
+  // A word that is found as typed stays first, however common the others.
+  ranked.add_sugg("chat");
+  EXPECT_EQ(ranked.get_suggestions().front(), "chat");
+}
+
+TEST(SuggResult, SwappedLettersBeatTwoEditsOfTheSameScore) {
+  // « été » is a look-alike letter and a deletion away, « être » a swap: both score 1.
+  SuggResult r("êter", 5);
+  for (auto s : {"été", "être"}) r.add_sugg(s);
+  EXPECT_EQ(r.score("été"), r.score("être"));
+  EXPECT_EQ(r.get_suggestions(), (Texts{"être", "été"}));
+}
+
+TEST(SuggResult, RewritesOfTheWholeInputComeFirst) {
+  const WordFrequency freq("m\t20\n");
+  SuggResult r("m2", 5, -1, &freq);
+  r.add_sugg("m");
+  r.add_sugg("m\u00A0²", SuggResult::Origin::Rewrite);
+  EXPECT_EQ(r.get_suggestions().front(), "m\u00A0²");
 }
 
 TEST(SuggResult, CaseOfTheInputIsRestored) {
@@ -91,13 +117,21 @@ TEST(SuggResult, CaseOfTheInputIsRestored) {
   EXPECT_EQ(lower.get_suggestions(), Texts{"Chevaux"});
 }
 
-TEST(SuggResult, StopsOnceSixTimesTheLimitAreScored) {
+TEST(SuggResult, StopsOnceEnoughCandidatesAreScored) {
+  // "chat", then "cha?", "ch?t" and "c?at": all within one edit of it.
+  Texts close = {"chat"};
+  for (char c = 'a'; c <= 'z'; ++c) {
+    for (std::string s : {std::string("cha") + c, std::string("ch") + c + "t", std::string("c") + c + "at"}) {
+      if (s != "chat") close.push_back(s);
+    }
+  }
   SuggResult r("chat", 1);
-  for (auto s : {"chat", "chats", "chas", "char", "chut", "chaut"}) r.add_sugg(s);
-  EXPECT_EQ(r.scored_count(), 6u);
-  EXPECT_GE(r.dist_limit(), 0);
-  r.add_sugg("chah");
+  for (const std::string& s : close) {
+    if (r.dist_limit() < 0) break;
+    r.add_sugg(s);
+  }
   EXPECT_EQ(r.dist_limit(), -1);
+  EXPECT_EQ(r.scored_count(), SuggResult::kScoredPerSuggestion + 1);
   EXPECT_EQ(r.get_suggestions(), Texts{"chat"});
 
   SuggResult none("chat", 0);

@@ -53,7 +53,8 @@ def npm_tarball(name):
     """Path of the pinned tarball of an npm package, packed into the cache when missing."""
     version = NPM_PACKAGES[name]
     cache = npm_cache_dir()
-    path = cache / f"{name}-{version}.tgz"
+    # npm pack names a scoped package's tarball "scope-name-version.tgz".
+    path = cache / f"{name.lstrip('@').replace('/', '-')}-{version}.tgz"
     if not path.is_file():
         cache.mkdir(parents=True, exist_ok=True)
         try:
