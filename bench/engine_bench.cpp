@@ -122,7 +122,7 @@ void BM_RegionalPhaseOnly(benchmark::State& state) {
     std::vector<Diagnostic> out;
     for (const auto& [paragraph, tokens] : paragraphs) {
       const auto words = regional_words(tokens, speller);
-      add_regional_findings(paragraph, words, lexicon, Profile::Quebec, out);
+      add_regional_findings(paragraph, words, lexicon, Profile::Quebec, {}, out);
       out.clear();
     }
   }

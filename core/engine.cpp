@@ -173,7 +173,7 @@ std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, co
     add_grammar_findings(paragraph, options, pass, out, code);
   }
   if (options.check_grammar) quantifier::add_quantifier_findings(paragraph, tokens, all_morphs, out);
-  if (options.show_regional) add_regional_findings(paragraph, words, regional_, options.profile, out);
+  if (options.show_regional) add_regional_findings(paragraph, words, regional_, options.profile, code, out);
   if (options.check_style)
     style::add_style_findings(paragraph, tokens, all_morphs, options.long_sentence_words, out);
   sort_findings(out);

@@ -40,8 +40,12 @@ Diagnostic regional_diagnostic(std::string_view paragraph, const quebec::Annotat
 }
 
 void add_regional_findings(std::string_view paragraph, std::span<const quebec::WordToken> words,
-                           const quebec::QuebecLexicon& lexicon, Profile profile, std::vector<Diagnostic>& out) {
-  for (const auto& a : lexicon.annotate(paragraph, words, profile == Profile::International))
+                           const quebec::QuebecLexicon& lexicon, Profile profile, std::span<const CodeSpan> code,
+                           std::vector<Diagnostic>& out) {
+  std::vector<quebec::ByteSpan> spans;
+  for (const CodeSpan& c : code)
+    if (c.kind != CodeKind::UnknownWord) spans.push_back({c.start, c.end});
+  for (const auto& a : lexicon.annotate(paragraph, words, profile == Profile::International, spans))
     out.push_back(regional_diagnostic(paragraph, a));
 }
 

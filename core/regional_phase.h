@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/code_spans.h"
 #include "core/types.h"
 #include "quebec/annotation.h"
 #include "quebec/lexicon.h"
@@ -27,9 +28,11 @@ Register register_of(quebec::QcRegister r);
 // One "qc_lexique" finding: severity code 0 a Warning, 1 a Suggestion; an empty link absent.
 Diagnostic regional_diagnostic(std::string_view paragraph, const quebec::Annotation& annotation);
 
-// Appends the annotations of the paragraph in the profile's reading.
+// Appends the annotations of the paragraph in the profile's reading, none inside `code`
+// (an unknown word is no code here: a regional word the dictionary lacks is still annotated).
 void add_regional_findings(std::string_view paragraph, std::span<const quebec::WordToken> words,
-                           const quebec::QuebecLexicon& lexicon, Profile profile, std::vector<Diagnostic>& out);
+                           const quebec::QuebecLexicon& lexicon, Profile profile, std::span<const CodeSpan> code,
+                           std::vector<Diagnostic>& out);
 
 }  // namespace elvarin::core
 

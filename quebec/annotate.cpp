@@ -4,7 +4,6 @@
 #include <unicode/uchar.h>
 
 #include "common/utf8.h"
-#include "quebec/code_spans.h"
 #include "quebec/lexicon.h"
 #include "quebec/text.h"
 
@@ -21,7 +20,7 @@ struct Span {
 class Covered {
  public:
   Covered() = default;
-  explicit Covered(const std::vector<ByteSpan>& spans) {
+  explicit Covered(std::span<const ByteSpan> spans) {
     for (const ByteSpan& s : spans) add(s.start, s.end);
   }
   bool overlaps(std::size_t s, std::size_t e) const {
@@ -143,9 +142,9 @@ const QcEntry* single_word_entry(const QuebecLexicon::EntryMap& entries, const T
 }  // namespace
 
 std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std::span<const WordToken> tokens,
-                                                bool international) const {
+                                                bool international, std::span<const ByteSpan> code_spans) const {
   std::vector<Annotation> out;
-  const Covered code(code_spans(paragraph));
+  const Covered code(code_spans);
   Covered covered;
   annotate_patterns(patterns_, paragraph, international, code, covered, out);
   const auto keys = token_keys(tokens);

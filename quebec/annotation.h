@@ -22,6 +22,12 @@ struct WordToken {
   std::size_t end = 0;
 };
 
+// A byte range of the paragraph, end excluded.
+struct ByteSpan {
+  std::size_t start = 0;
+  std::size_t end = 0;
+};
+
 // Severity codes of an annotation (the engine adds one to get its own severity).
 inline constexpr std::uint8_t kSeverityWarning = 0;     // anglicisms
 inline constexpr std::uint8_t kSeveritySuggestion = 1;  // everything else

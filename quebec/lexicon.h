@@ -55,9 +55,11 @@ class QuebecLexicon {
 
   // The regional findings of one paragraph, sorted by (start, end): context patterns first,
   // then expressions (longest first), then single words; a later kind never overlaps a span
-  // that an earlier kind covered. `tokens` are the paragraph's word tokens in text order.
+  // that an earlier kind covered. `tokens` are the paragraph's word tokens in text order;
+  // `code` are the spans the engine found to be code (options, paths, identifiers…): nothing
+  // that overlaps one is annotated, an English word in a command being no anglicism.
   std::vector<Annotation> annotate(std::string_view paragraph, std::span<const WordToken> tokens,
-                                   bool international) const;
+                                   bool international, std::span<const ByteSpan> code = {}) const;
 
   const std::vector<ContextPattern>& patterns() const { return patterns_; }
   const EntryMap& entries() const { return entries_; }

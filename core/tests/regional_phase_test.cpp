@@ -62,10 +62,21 @@ TEST(RegionalFindings, ThroughTheLexicon) {
       spell::SpellChecker::with_dictionaries("fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All));
   const std::string_view p = "Mon char est stationné.";
   const auto words = regional_words(checker->get_tokenizer().gen_tokens(p, false), *checker);
-  add_regional_findings(p, words, quebec::QuebecLexicon::embedded(), Profile::Quebec, out);
+  add_regional_findings(p, words, quebec::QuebecLexicon::embedded(), Profile::Quebec, {}, out);
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out[0].text, "char");
   EXPECT_EQ(out[0].register_, Register::Familiar);
+
+  // A code span keeps the word quiet; an unknown-word span does not (a regional word may be
+  // missing from the dictionary).
+  const auto over_char = [&](CodeKind kind) {
+    std::vector<Diagnostic> found;
+    const std::vector<CodeSpan> code = {{4, 8, kind}};
+    add_regional_findings(p, words, quebec::QuebecLexicon::embedded(), Profile::Quebec, code, found);
+    return found.size();
+  };
+  EXPECT_EQ(over_char(CodeKind::Identifier), 0U);
+  EXPECT_EQ(over_char(CodeKind::UnknownWord), out.size());
 }
 
 }  // namespace

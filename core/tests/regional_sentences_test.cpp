@@ -113,6 +113,16 @@ TEST_F(RegionalSentences, QuebecExpressionsAreFoundWithTheirAlternative) {
   if (recall >= 0.80) std::cout << misses;
 }
 
+TEST_F(RegionalSentences, NothingInsideCode) {
+  for (const char* text : {"Lancez la commande avec --chum puis ouvrez /usr/share/chum et `mon chum`.",
+                           "Écrivez à chum@exemple.ca, réglez MODE=chum et lisez chum_2."}) {
+    EXPECT_EQ(describe(regional(text)), "") << text;
+  }
+  // The French around the code is still read.
+  EXPECT_EQ(describe(regional("Mon chum lance --chum.")).substr(0, 11), " « chum »") << "Mon chum lance --chum.";
+  EXPECT_EQ(regional("Mon chum lance --chum.").size(), 1U);
+}
+
 TEST_F(RegionalSentences, StandardUsesStayQuiet) {
   const auto sentences = read_sentences("phrases-standard.txt");
   ASSERT_GE(sentences.size(), 400u);

@@ -194,13 +194,17 @@ TEST(Annotate, AWordInCapitalsIsNotALowerCaseEntry) {
   EXPECT_THAT(run("Party", false), SizeIs(1));
 }
 
-TEST(Annotate, NothingInsideCode) {
-  for (std::string_view text : {"Lancez --party ou `mon char` puis magasiner_2 et /usr/share/party.",
-                                "Voyez party@exemple.ca et LANG=party."}) {
-    EXPECT_THAT(run(text, true, {{"magasiner_2", {"magasiner"}}}), IsEmpty()) << text;
-  }
-  // The French around the code is still checked.
-  EXPECT_THAT(messages(run("Un party avec --party.", false)), ElementsAre("Anglicisme (Canada, Amérique du Nord) : « party »."));
+TEST(Annotate, NothingInsideTheCodeSpansGiven) {
+  const auto with_code = [](std::string_view text, std::vector<ByteSpan> code) {
+    return fixture().annotate(text, tokens(text), false, code);
+  };
+  // "`party`" (bytes 12-19) and "`mon char`" (23-33): neither the word nor the context pattern.
+  const std::string_view text = "Un party ou `party` ou `mon char`.";
+  EXPECT_THAT(messages(with_code(text, {{12, 19}, {23, 33}})),
+              ElementsAre("Anglicisme (Canada, Amérique du Nord) : « party »."));
+  EXPECT_THAT(with_code(text, {}), SizeIs(3));
+  // A span that only overlaps an expression keeps the whole expression quiet.
+  EXPECT_THAT(with_code("mon char", {{6, 7}}), IsEmpty());
 }
 
 TEST(Annotate, EntriesWrittenWithASpaceAreNotSingleWords) {
