@@ -38,7 +38,8 @@ int run_verify(const Engine& engine, const Arguments& args) {
   const auto findings = engine.analyze_text_cancellable(*text, verify_options(args), never)
                             .value_or(std::vector<core::Diagnostic>{});
   if (args.has("--json")) {
-    print(stdout, core::diagnostics_to_json(findings) + "\n");
+    core::write_diagnostics_json(findings, [](std::string_view piece) { print(stdout, piece); });
+    print(stdout, "\n");
   } else {
     print_diagnostics(*text, findings);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -72,25 +73,40 @@ std::string_view category_word(core::Category category) {
   return "particularité";
 }
 
-std::string diagnostics_report(std::string_view text, std::span<const Diagnostic> findings) {
-  if (findings.empty()) return "Aucune remarque.\n";
+namespace {
+
+// The report handed to `sink` one line at a time.
+void write_report(std::string_view text, std::span<const Diagnostic> findings,
+                  const std::function<void(std::string_view)>& sink) {
+  if (findings.empty()) {
+    sink("Aucune remarque.\n");
+    return;
+  }
   const LineIndex lines(text);
   std::array<std::size_t, 3> totals{};
-  std::string out;
+  std::string line;
   for (const Diagnostic& d : findings) {
-    fmt::format_to(std::back_inserter(out), "L{} [{}:{}] {} ({}) « {} » : {}", lines.line_of(d.start), d.start_char,
+    line.clear();
+    fmt::format_to(std::back_inserter(line), "L{} [{}:{}] {} ({}) « {} » : {}", lines.line_of(d.start), d.start_char,
                    d.end_char, severity_word(d.severity), category_word(d.category), d.text, d.message);
-    append_suggestions(out, d.suggestions);
-    out += '\n';
+    append_suggestions(line, d.suggestions);
+    line += '\n';
+    sink(line);
     ++totals[static_cast<std::size_t>(d.severity)];
   }
-  fmt::format_to(std::back_inserter(out), "\n{} erreur(s), {} avertissement(s), {} suggestion(s).\n", totals[0],
-                 totals[1], totals[2]);
+  sink(fmt::format("\n{} erreur(s), {} avertissement(s), {} suggestion(s).\n", totals[0], totals[1], totals[2]));
+}
+
+}  // namespace
+
+std::string diagnostics_report(std::string_view text, std::span<const Diagnostic> findings) {
+  std::string out;
+  write_report(text, findings, [&out](std::string_view piece) { out.append(piece); });
   return out;
 }
 
 void print_diagnostics(std::string_view text, std::span<const Diagnostic> findings) {
-  print(stdout, diagnostics_report(text, findings));
+  write_report(text, findings, [](std::string_view piece) { print(stdout, piece); });
 }
 
 }  // namespace elvarin::cli

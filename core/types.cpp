@@ -80,10 +80,33 @@ std::string dump_pretty(const OrderedJson& value) {
   return value.dump(2, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
+void write_diagnostics_json(std::span<const Diagnostic> diagnostics,
+                            const std::function<void(std::string_view)>& sink) {
+  if (diagnostics.empty()) {
+    sink("[]");
+    return;
+  }
+  sink("[\n");
+  std::string item;
+  for (std::size_t i = 0; i < diagnostics.size(); ++i) {
+    // An element of the pretty array is the element pretty-printed alone, every line
+    // indented one level more; strings hold no raw line feed, JSON escapes them.
+    const std::string alone = dump_pretty(to_json(diagnostics[i]));
+    item.assign("  ");
+    for (const char c : alone) {
+      item.push_back(c);
+      if (c == '\n') item.append("  ");
+    }
+    item.append(i + 1 < diagnostics.size() ? ",\n" : "\n");
+    sink(item);
+  }
+  sink("]");
+}
+
 std::string diagnostics_to_json(std::span<const Diagnostic> diagnostics) {
-  OrderedJson array = OrderedJson::array();
-  for (const auto& d : diagnostics) array.push_back(to_json(d));
-  return dump_pretty(array);
+  std::string out;
+  write_diagnostics_json(diagnostics, [&out](std::string_view piece) { out.append(piece); });
+  return out;
 }
 
 }  // namespace elvarin::core

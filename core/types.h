@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 namespace elvarin::core {
 
 enum class Category : std::uint8_t { Spelling, Grammar, Typography, Style, Regional };
@@ -75,6 +77,11 @@ OrderedJson to_json(const Diagnostic& d);
 // The pretty-printed array of findings (two-space indentation, thirteen keys in order,
 // absent values as null, only the escapes JSON requires). No trailing line feed.
 std::string diagnostics_to_json(std::span<const Diagnostic> diagnostics);
+
+// The same text handed to `sink` in pieces, one finding at a time, so that a long list
+// never exists whole as a JSON tree or a string.
+void write_diagnostics_json(std::span<const Diagnostic> diagnostics,
+                            const std::function<void(std::string_view)>& sink);
 
 // Pretty-prints a value the way every JSON output of the programs is written.
 std::string dump_pretty(const OrderedJson& value);
