@@ -83,6 +83,21 @@ TEST(EngineCreate, DatabaseThatCannotBeOpenedIsAMessage) {
   EXPECT_GT(engine->dictionary_status().size(), file.string().size() + 3);
 }
 
+TEST(EngineCreate, CraftedDatabaseIsUnavailableAndTheTextStillChecked) {
+  const TempDir dir;
+  const auto file = dir / kDatabaseFileName;
+  dictionary::testing::write_database(
+      file, dictionary::testing::fixture_sql() +
+                "DROP TABLE entries; CREATE VIEW entries AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                "FROM c) SELECT x AS id, 'a' AS word, 'a' AS word_key, '' AS pos_title, '' AS gram_tags, NULL AS ipa, "
+                "'' AS variants, NULL AS ex_chunk, 0 AS freq FROM c;");
+  const auto engine = make_engine({.data_path = file}, isolated(dir));
+  EXPECT_EQ(engine->dictionary(), nullptr);
+  EXPECT_NE(engine->dictionary_status().find("n'est pas une table ordinaire"), std::string::npos)
+      << engine->dictionary_status();
+  EXPECT_TRUE(flags(*engine, "zorglub"));
+}
+
 TEST(EngineCreate, PersonalDictionary) {
   const TempDir dir;
   const auto path = dir / kPersonalDictionaryFileName;
@@ -97,7 +112,7 @@ TEST(EngineCreate, PersonalDictionary) {
 
   const auto folder = Engine::create({.personal_dictionary = dir.path()}, isolated(dir));
   ASSERT_FALSE(folder);
-  EXPECT_EQ(folder.error().message(), "erreur d'entrée-sortie : Is a directory");
+  EXPECT_EQ(folder.error().message(), "erreur d'entrée-sortie : c'est un dossier");
   write_file(dir / "latin1.txt", "caf\xE9");
   const auto latin1 = Engine::create({.personal_dictionary = dir / "latin1.txt"}, isolated(dir));
   ASSERT_FALSE(latin1);
@@ -196,14 +211,19 @@ TEST(EnginePersonalWords, ReachTheVariantCheckers) {
   EXPECT_FALSE(flags(*c.engine, "évènement", reform));
 }
 
-TEST(EnginePersonalWords, FailedSaveKeepsTheWordButPublishesNothing) {
+TEST(EnginePersonalWords, FailedSaveOrRefusedWordChangesNothing) {
   const TempDir dir;
   write_file(dir / "fichier", "");
   CountingEngine c({.personal_dictionary = dir / "fichier" / kPersonalDictionaryFileName});
   const auto added = c.engine->add_user_word("zorglub");
   ASSERT_FALSE(added);
   EXPECT_TRUE(added.error().message().starts_with("erreur d'entrée-sortie : "));
-  EXPECT_EQ(c.engine->user_words(), (std::vector<std::string>{"zorglub"}));
+  for (const std::string_view refused : {"#zorglub", "zorg\nlub"}) {
+    const auto r = c.engine->add_user_word(refused);
+    ASSERT_FALSE(r) << refused;
+    EXPECT_EQ(r.error().kind(), EngineError::Kind::RefusedWord);
+  }
+  EXPECT_TRUE(c.engine->user_words().empty());
   EXPECT_EQ(c.engine->user_generation(), 1u);
   EXPECT_TRUE(flags(*c.engine, "zorglub"));
 }
