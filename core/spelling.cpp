@@ -198,9 +198,10 @@ std::vector<std::string> unknown_word_suggestions(std::string_view word, const s
 
 void add_spelling_findings(std::string_view paragraph, std::span<const Token> tokens, const SpellingContext& c,
                            std::vector<Diagnostic>& out) {
+  const utf8::CharIndex chars(paragraph);
   for (const Token& t : tokens) {
     if (t.kind != TokenKind::Word || c.checker.is_valid_token(t.value) || c.regional.lookup(t.value) != nullptr) continue;
-    if (auto f = judge(paragraph, t, c)) out.push_back(make_diag(paragraph, std::move(*f)));
+    if (auto f = judge(paragraph, t, c)) out.push_back(make_diag(chars, std::move(*f)));
   }
 }
 
