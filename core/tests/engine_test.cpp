@@ -8,6 +8,7 @@
 #include <atomic>
 #include <thread>
 
+#include "common/utf8.h"
 #include "core/tests/engine_database.h"
 
 namespace elvarin::core {
@@ -226,6 +227,50 @@ TEST(EnginePersonalWords, FailedSaveOrRefusedWordChangesNothing) {
   EXPECT_TRUE(c.engine->user_words().empty());
   EXPECT_EQ(c.engine->user_generation(), 1u);
   EXPECT_TRUE(flags(*c.engine, "zorglub"));
+}
+
+// Inputs shaped to defeat the checker, generated here: each must be checked whole, with
+// every finding inside the text and its character offsets right. Their speed is measured
+// by bench/hostile_bench.sh, not here.
+TEST(EngineHostileInput, LongWordsAndParagraphsKeepTheirFindings) {
+  const TempDir dir;
+  const auto engine = make_engine({}, isolated(dir));
+  std::string repeated_error;
+  for (int i = 0; i < 3000; ++i) repeated_error += "Le dévelopement était prévu. ";
+  std::string soft_hyphens;
+  for (int i = 0; i < 3000; ++i) soft_hyphens += "Une ana\u00ADlyse complète. ";
+  struct Case {
+    std::string name;
+    std::string text;
+    std::string misspelt;        // the word every spelling finding flags
+    std::size_t spelling_count;  // spelling findings expected
+  };
+  const Case cases[] = {
+      {"mot long", "Un " + std::string(100'000, 'z') + " ici.", std::string(100'000, 'z'), 1},
+      {"mot coupé de traits conditionnels", "Un " + [] {
+         std::string w;
+         for (int i = 0; i < 20'000; ++i) w += "ana\u00AD";
+         return w + "lyse";
+       }() + " ici.", "", 0},  // each piece is a known word
+      {"faute répétée dans un long paragraphe", repeated_error, "dévelopement", 3000},
+      {"traits conditionnels dans un long paragraphe", soft_hyphens, "", 0},
+      {"balises sans fin", std::string(60'000, '<'), "", 0},
+  };
+  for (const Case& c : cases) {
+    const auto found = engine->analyze_text(c.text, {});
+    std::size_t spelling = 0;
+    for (const Diagnostic& d : found) {
+      ASSERT_LE(d.end, c.text.size()) << c.name;
+      EXPECT_EQ(d.start_char, utf8::count_chars(std::string_view(c.text).substr(0, d.start))) << c.name;
+      EXPECT_EQ(d.end_char, utf8::count_chars(std::string_view(c.text).substr(0, d.end))) << c.name;
+      if (d.category != Category::Spelling) continue;
+      ++spelling;
+      if (!c.misspelt.empty()) {
+        EXPECT_EQ(d.text, c.misspelt) << c.name;
+      }
+    }
+    EXPECT_EQ(spelling, c.spelling_count) << c.name;
+  }
 }
 
 TEST(EngineCancel, ACancelledCallReturnsNothingAndStoresNothing) {
