@@ -80,32 +80,26 @@ std::string dump_pretty(const OrderedJson& value) {
   return value.dump(2, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
-void write_diagnostics_json(std::span<const Diagnostic> diagnostics,
-                            const std::function<void(std::string_view)>& sink) {
-  if (diagnostics.empty()) {
-    sink("[]");
-    return;
+void DiagnosticsJsonWriter::add(const Diagnostic& d) {
+  // An element of the pretty array is the element pretty-printed alone, every line
+  // indented one level more; strings hold no raw line feed, JSON escapes them.
+  const std::string alone = dump_pretty(to_json(d));
+  item_.assign(empty_ ? "[\n  " : ",\n  ");
+  for (const char c : alone) {
+    item_.push_back(c);
+    if (c == '\n') item_.append("  ");
   }
-  sink("[\n");
-  std::string item;
-  for (std::size_t i = 0; i < diagnostics.size(); ++i) {
-    // An element of the pretty array is the element pretty-printed alone, every line
-    // indented one level more; strings hold no raw line feed, JSON escapes them.
-    const std::string alone = dump_pretty(to_json(diagnostics[i]));
-    item.assign("  ");
-    for (const char c : alone) {
-      item.push_back(c);
-      if (c == '\n') item.append("  ");
-    }
-    item.append(i + 1 < diagnostics.size() ? ",\n" : "\n");
-    sink(item);
-  }
-  sink("]");
+  empty_ = false;
+  sink_(item_);
 }
+
+void DiagnosticsJsonWriter::finish() { sink_(empty_ ? "[]" : "\n]"); }
 
 std::string diagnostics_to_json(std::span<const Diagnostic> diagnostics) {
   std::string out;
-  write_diagnostics_json(diagnostics, [&out](std::string_view piece) { out.append(piece); });
+  DiagnosticsJsonWriter writer([&out](std::string_view piece) { out.append(piece); });
+  for (const Diagnostic& d : diagnostics) writer.add(d);
+  writer.finish();
   return out;
 }
 

@@ -78,10 +78,21 @@ OrderedJson to_json(const Diagnostic& d);
 // absent values as null, only the escapes JSON requires). No trailing line feed.
 std::string diagnostics_to_json(std::span<const Diagnostic> diagnostics);
 
-// The same text handed to `sink` in pieces, one finding at a time, so that a long list
-// never exists whole as a JSON tree or a string.
-void write_diagnostics_json(std::span<const Diagnostic> diagnostics,
-                            const std::function<void(std::string_view)>& sink);
+// Writes the text of diagnostics_to_json to `sink` in pieces, one finding at a time, so
+// that a long list never exists whole as a JSON tree or a string, nor needs to exist whole
+// at all: findings can be added as they come. Not thread-safe.
+class DiagnosticsJsonWriter {
+ public:
+  explicit DiagnosticsJsonWriter(std::function<void(std::string_view)> sink) : sink_(std::move(sink)) {}
+  void add(const Diagnostic& d);
+  // Closes the array ("[]" when nothing was added); call once, after the last add.
+  void finish();
+
+ private:
+  std::function<void(std::string_view)> sink_;
+  std::string item_;
+  bool empty_ = true;
+};
 
 // Pretty-prints a value the way every JSON output of the programs is written.
 std::string dump_pretty(const OrderedJson& value);
