@@ -94,7 +94,7 @@ bool creates_plain_table(std::string_view sql) {
 // An object the reader queries, when present, must be an ordinary table (no view, which
 // could run any query, nor virtual table) holding every expected column.
 std::expected<void, Error> check_table(sqlite3* db, const ExpectedTable& table) {
-  auto kind = sql::Query::direct(db, "SELECT type, sql FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE");
+  auto kind = sql::Query::direct(db, "SELECT type, sql FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE");
   if (!kind) return std::unexpected(sqlite_error(std::move(kind.error())));
   if (auto b = kind->bind(1, table.name); !b) return std::unexpected(sqlite_error(std::move(b.error())));
   auto row = kind->step();
