@@ -4,6 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -28,22 +31,65 @@ void print_usage(std::FILE* stream) {
   print(stream, "\n");
 }
 
+// Texts are checked a slice of whole lines at a time and their findings written as they
+// come: paragraphs are lines, so the findings are the same, and a long text's findings
+// never all exist at once.
+constexpr std::size_t kSliceBytes = std::size_t{1} << 20;
+
+// `text` cut into slices of whole lines, each at least `min_bytes` long but the last.
+std::vector<std::string_view> line_slices(std::string_view text, std::size_t min_bytes) {
+  std::vector<std::string_view> out;
+  while (!text.empty()) {
+    const std::size_t nl = text.size() > min_bytes ? text.find('\n', min_bytes) : std::string_view::npos;
+    const std::size_t cut = nl == std::string_view::npos ? text.size() : nl + 1;
+    out.push_back(text.substr(0, cut));
+    text.remove_prefix(cut);
+  }
+  return out;
+}
+
 int run_verify(const Engine& engine, const Arguments& args) {
   const auto text = read_input(args.operand());
   if (!text) {
     print(stderr, fmt::format("Erreur de lecture : {}\n", text.error()));
     return 1;
   }
-  const std::atomic<bool> never{false};
-  const auto findings = engine.analyze_text_cancellable(*text, verify_options(args), never)
-                            .value_or(std::vector<core::Diagnostic>{});
-  if (args.has("--json")) {
-    print(stdout, core::diagnostics_to_json(findings) + "\n");
+  const auto to_stdout = [](std::string_view piece) { print(stdout, piece); };
+  const bool json = args.has("--json");
+  std::optional<core::DiagnosticsJsonWriter> json_writer;
+  std::optional<ReportWriter> report_writer;
+  if (json) {
+    json_writer.emplace(to_stdout);
   } else {
-    print_diagnostics(*text, findings);
+    report_writer.emplace(*text, to_stdout);
   }
-  const bool error = std::any_of(findings.begin(), findings.end(),
-                                 [](const core::Diagnostic& d) { return d.severity == core::Severity::Error; });
+  const core::AnalysisOptions options = verify_options(args);
+  const std::atomic<bool> never{false};
+  bool error = false;
+  std::size_t bytes_before = 0, chars_before = 0;
+  for (const std::string_view slice : line_slices(*text, kSliceBytes)) {
+    auto findings = engine.analyze_text_cancellable(slice, options, never).value_or(std::vector<core::Diagnostic>{});
+    for (core::Diagnostic& d : findings) {
+      d.start += bytes_before;
+      d.end += bytes_before;
+      d.start_char += chars_before;
+      d.end_char += chars_before;
+      error = error || d.severity == core::Severity::Error;
+      if (json) {
+        json_writer->add(d);
+      } else {
+        report_writer->add(d);
+      }
+    }
+    bytes_before += slice.size();
+    chars_before += utf8::count_chars(slice);
+  }
+  if (json) {
+    json_writer->finish();
+    print(stdout, "\n");
+  } else {
+    report_writer->finish();
+  }
   return error ? 1 : 0;
 }
 

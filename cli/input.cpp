@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "common/system_error.h"
 #include "common/utf8.h"
 
 namespace elvarin::cli {
@@ -33,25 +34,6 @@ std::string size_text(std::size_t bytes) {
 }
 
 }  // namespace
-
-std::string system_error_text(int err) {
-  switch (err) {
-    case ENOENT: return "fichier ou dossier introuvable";
-    case EACCES:
-    case EPERM: return "permission refusée";
-    case EISDIR: return "c'est un dossier";
-    case ENOTDIR: return "un élément du chemin n'est pas un dossier";
-    case ENAMETOOLONG: return "nom de fichier trop long";
-    case ELOOP: return "trop de niveaux de liens symboliques";
-    case EIO: return "erreur d'entrée-sortie";
-    case ENOMEM: return "mémoire insuffisante";
-    case ENXIO:
-    case ENODEV: return "périphérique introuvable";
-    case EMFILE:
-    case ENFILE: return "trop de fichiers ouverts";
-    default: return fmt::format("erreur système {} ({})", err, std::strerror(err));
-  }
-}
 
 std::expected<std::string, std::string> read_limited(int fd, std::size_t limit, std::string_view name) {
   std::string bytes;

@@ -23,9 +23,6 @@ std::expected<std::string, std::string> read_limited(int fd, std::size_t limit, 
 // pair folded into LF (a carriage return alone stays).
 std::string clean_text(std::string_view bytes);
 
-// The French text of an operating-system error number.
-std::string system_error_text(int err);
-
 }  // namespace elvarin::cli
 
 #endif  // ELVARIN_CLI_INPUT_H_

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -15,23 +16,6 @@ namespace {
 
 using core::Diagnostic;
 using core::Severity;
-
-// Finds the line of a byte offset among the text's line feeds.
-class LineIndex {
- public:
-  explicit LineIndex(std::string_view text) {
-    for (std::size_t pos = text.find('\n'); pos != std::string_view::npos; pos = text.find('\n', pos + 1))
-      line_feeds_.push_back(pos);
-  }
-  // 1 + the number of line feeds before the byte.
-  std::size_t line_of(std::uint64_t byte) const {
-    return 1 + static_cast<std::size_t>(std::lower_bound(line_feeds_.begin(), line_feeds_.end(), byte) -
-                                        line_feeds_.begin());
-  }
-
- private:
-  std::vector<std::uint64_t> line_feeds_;
-};
 
 void append_suggestions(std::string& out, const std::vector<std::string>& suggestions) {
   if (suggestions.empty()) return;
@@ -72,25 +56,44 @@ std::string_view category_word(core::Category category) {
   return "particularité";
 }
 
-std::string diagnostics_report(std::string_view text, std::span<const Diagnostic> findings) {
-  if (findings.empty()) return "Aucune remarque.\n";
-  const LineIndex lines(text);
-  std::array<std::size_t, 3> totals{};
-  std::string out;
-  for (const Diagnostic& d : findings) {
-    fmt::format_to(std::back_inserter(out), "L{} [{}:{}] {} ({}) « {} » : {}", lines.line_of(d.start), d.start_char,
-                   d.end_char, severity_word(d.severity), category_word(d.category), d.text, d.message);
-    append_suggestions(out, d.suggestions);
-    out += '\n';
-    ++totals[static_cast<std::size_t>(d.severity)];
-  }
-  fmt::format_to(std::back_inserter(out), "\n{} erreur(s), {} avertissement(s), {} suggestion(s).\n", totals[0],
-                 totals[1], totals[2]);
-  return out;
+ReportWriter::LineIndex::LineIndex(std::string_view text) {
+  for (std::size_t pos = text.find('\n'); pos != std::string_view::npos; pos = text.find('\n', pos + 1))
+    line_feeds_.push_back(pos);
 }
 
-void print_diagnostics(std::string_view text, std::span<const Diagnostic> findings) {
-  print(stdout, diagnostics_report(text, findings));
+std::size_t ReportWriter::LineIndex::line_of(std::uint64_t byte) const {
+  return 1 + static_cast<std::size_t>(std::lower_bound(line_feeds_.begin(), line_feeds_.end(), byte) -
+                                      line_feeds_.begin());
+}
+
+ReportWriter::ReportWriter(std::string_view text, std::function<void(std::string_view)> sink)
+    : lines_(text), sink_(std::move(sink)) {}
+
+void ReportWriter::add(const Diagnostic& d) {
+  line_.clear();
+  fmt::format_to(std::back_inserter(line_), "L{} [{}:{}] {} ({}) « {} » : {}", lines_.line_of(d.start), d.start_char,
+                 d.end_char, severity_word(d.severity), category_word(d.category), d.text, d.message);
+  append_suggestions(line_, d.suggestions);
+  line_ += '\n';
+  sink_(line_);
+  ++totals_[static_cast<std::size_t>(d.severity)];
+  empty_ = false;
+}
+
+void ReportWriter::finish() {
+  if (empty_) {
+    sink_("Aucune remarque.\n");
+    return;
+  }
+  sink_(fmt::format("\n{} erreur(s), {} avertissement(s), {} suggestion(s).\n", totals_[0], totals_[1], totals_[2]));
+}
+
+std::string diagnostics_report(std::string_view text, std::span<const Diagnostic> findings) {
+  std::string out;
+  ReportWriter writer(text, [&out](std::string_view piece) { out.append(piece); });
+  for (const Diagnostic& d : findings) writer.add(d);
+  writer.finish();
+  return out;
 }
 
 }  // namespace elvarin::cli

@@ -96,7 +96,8 @@ std::string provenance_text(const core::Engine& engine) {
     text += '\n';
   }
   fmt::format_to(std::back_inserter(text), "{} : {}\n",
-                 engine.dictionary() ? "Base lexicale" : "Base lexicale indisponible", engine.dictionary_status());
+                 engine.dictionary() && !engine.dictionary()->failure() ? "Base lexicale" : "Base lexicale indisponible",
+                 engine.dictionary_status());
   return text;
 }
 

@@ -11,10 +11,12 @@
 #include <fmt/format.h>
 #include <fmt/std.h>
 
+#include "common/system_error.h"
+
 namespace elvarin {
 namespace {
 
-std::string os_error(int err) { return std::strerror(err); }
+std::string os_error(int err) { return system_error_text(err); }
 
 // Closes the descriptor and removes the temporary file unless released.
 class TempFile {
@@ -60,6 +62,19 @@ std::expected<TempFile, std::string> create_temp(const std::filesystem::path& ta
   return TempFile(fd, templ);
 }
 
+// Flushes the folder holding `path`, so that the rename survives a crash.
+std::expected<void, std::string> sync_folder(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return std::unexpected(fmt::format("impossible d'ouvrir le dossier {} : {}", folder, os_error(errno)));
+  const int rc = ::fsync(fd);
+  const int err = errno;
+  ::close(fd);
+  if (rc != 0 && err != EINVAL)  // EINVAL: a file system that cannot flush folders
+    return std::unexpected(fmt::format("écriture impossible dans le dossier {} : {}", folder, os_error(err)));
+  return {};
+}
+
 }  // namespace
 
 std::expected<void, std::string> atomic_write(const std::filesystem::path& path,
@@ -85,6 +100,7 @@ std::expected<void, std::string> atomic_write(const std::filesystem::path& path,
   if (::rename(temp->path().c_str(), path.c_str()) != 0)
     return std::unexpected(fmt::format("impossible de remplacer {} : {}", path, os_error(errno)));
   temp->keep();
+  if (options.sync) return sync_folder(path);
   return {};
 }
 

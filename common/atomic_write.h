@@ -10,7 +10,7 @@
 namespace elvarin {
 
 struct AtomicWriteOptions {
-  // Flush the temporary file to disk before the rename.
+  // Flush the temporary file to disk before the rename, and the folder after it.
   bool sync = true;
   // Extension of the temporary file, replacing the target's ("tmp" turns "mots.txt" into
   // "mots.tmp"). Empty: a unique name derived from the target's.

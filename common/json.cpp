@@ -16,6 +16,7 @@ std::string describe(std::string_view what) {
       {"unexpected end of input", "fin de texte inattendue"},
       {"invalid literal", "littéral invalide"},
       {"invalid number", "nombre invalide"},
+      {"number overflow", "nombre hors limites"},
       {"invalid string", "texte invalide"},
       {"ill-formed UTF-8", "UTF-8 invalide"},
   };
@@ -63,7 +64,11 @@ class StrictBuilder final : public nlohmann::json_sax<Value> {
   bool boolean(bool v) override { return put(Value(v)); }
   bool number_integer(number_integer_t v) override { return put(Value(v)); }
   bool number_unsigned(number_unsigned_t v) override { return put(Value(v)); }
-  bool number_float(number_float_t v, const string_t&) override { return put(Value(v)); }
+  bool number_float(number_float_t v, const string_t& raw) override {
+    // Written as an integer but too large for 64 bits: no reader could take it.
+    if (raw.find_first_of(".eE") == string_t::npos) return fail("nombre hors limites", *consumed_);
+    return put(Value(v));
+  }
   bool string(string_t& v) override { return put(Value(std::move(v))); }
   bool binary(binary_t&) override { return fail("valeur binaire inattendue", *consumed_); }
 

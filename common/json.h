@@ -1,7 +1,8 @@
 // Strict JSON reading for compiled-in tables and outside files.
 //
 // parse() accepts one JSON document followed only by white space, nested fewer than 128
-// levels, with no repeated member in any object; errors name the line and column.
+// levels, with no repeated member in any object, no integer beyond 64 bits and no number
+// beyond the double range ("nombre hors limites"); errors name the line and column.
 // record() then reads an object, or the array of its values in member order, as a record
 // with named members: members in any order, unknown ones skipped, a missing one an error.
 #ifndef ELVARIN_COMMON_JSON_H_

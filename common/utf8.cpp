@@ -1,5 +1,7 @@
 #include "common/utf8.h"
 
+#include <algorithm>
+
 #include <cstring>
 
 namespace elvarin::utf8 {
@@ -120,6 +122,21 @@ std::size_t count_chars(std::string_view text) {
   }
   for (; i < text.size(); ++i) continuation += (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
   return text.size() - continuation;
+}
+
+CharIndex::CharIndex(std::string_view text) : text_(text) {
+  std::size_t chars = 0;
+  for (std::size_t at = kStep; at <= text.size(); at += kStep) {
+    chars += count_chars(text.substr(at - kStep, kStep));
+    at_step_.push_back(chars);
+  }
+}
+
+std::size_t CharIndex::chars_before(std::size_t byte) const {
+  byte = std::min(byte, text_.size());
+  const std::size_t k = byte / kStep;
+  const std::size_t base = k == 0 ? 0 : at_step_[k - 1];
+  return base + count_chars(text_.substr(k * kStep, byte - k * kStep));
 }
 
 bool is_ascii(std::string_view text) {

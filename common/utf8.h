@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace elvarin::utf8 {
 
@@ -62,6 +63,23 @@ std::string decode_lossy(std::string_view bytes);
 
 // Number of characters of valid UTF-8 text.
 std::size_t count_chars(std::string_view text);
+
+// Character offsets of byte offsets in one text, each found in bounded time: the count at
+// every kStep-th byte is kept, so a look-up counts at most kStep bytes. Views the text,
+// which must outlive it.
+class CharIndex {
+ public:
+  static constexpr std::size_t kStep = 4096;
+
+  explicit CharIndex(std::string_view text);
+  std::string_view text() const { return text_; }
+  // count_chars(text.substr(0, byte)), `byte` clamped to the text.
+  std::size_t chars_before(std::size_t byte) const;
+
+ private:
+  std::string_view text_;
+  std::vector<std::size_t> at_step_;  // at_step_[k]: characters before byte (k + 1) * kStep
+};
 
 // Whether every byte is ASCII.
 bool is_ascii(std::string_view text);

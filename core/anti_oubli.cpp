@@ -319,10 +319,31 @@ std::optional<Alert> greeting_name(const Message& m) {
                "body", *candidate};
 }
 
+void cut_long_lines(std::string& text, std::size_t max_line) {
+  std::size_t line_start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      line_start = i + 1;
+      continue;
+    }
+    if (i - line_start < max_line || text[i] != ' ') continue;
+    // Past the length: a space after a sentence end, or any space once the line is twice
+    // as long, becomes the line feed.
+    const bool after_stop = i > 0 && (text[i - 1] == '.' || text[i - 1] == '!' || text[i - 1] == '?');
+    if (after_stop || i - line_start >= 2 * max_line) {
+      text[i] = '\n';
+      line_start = i + 1;
+    }
+  }
+}
+
 std::optional<Alert> uncorrected_errors(const Message& message, const Engine& engine) {
   const std::string language = ascii_lower(message.language);
   if (!language.empty() && !language.starts_with("fr")) return std::nullopt;
-  const std::string text = std::string(trim(message.subject)) + "\n\n" + own_text_joined(message.body);
+  std::string text = std::string(trim(message.subject)) + "\n\n" + own_text_joined(message.body);
+  // A paragraph is checked on one worker: a body written as one long line would take many
+  // times longer than the same text in lines.
+  cut_long_lines(text, kMaxCheckedLine);
   const std::atomic<bool> never{false};
   const auto found = engine.analyze_text_cancellable(text, error_check_options(language), never);
   if (!found) return std::nullopt;

@@ -4,6 +4,7 @@
 #ifndef ELVARIN_CORE_ANTI_OUBLI_H_
 #define ELVARIN_CORE_ANTI_OUBLI_H_
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,14 @@ std::string fold(std::string_view text);
 bool is_abbreviation(std::string_view before_stop);
 
 std::optional<Alert> greeting_name(const Message& message);
+
+// Longest line of a mail checked as one paragraph, in bytes.
+inline constexpr std::size_t kMaxCheckedLine = 16 * 1024;
+
+// Cuts every line longer than `max_line` bytes into lines: once a line has `max_line`
+// bytes, the first space after ".", "!" or "?" becomes a line feed, or any space once it
+// has twice as many. The length and every other byte stay, so positions do not move.
+void cut_long_lines(std::string& text, std::size_t max_line);
 
 // The spelling and grammar errors left in the trimmed subject and the body's own text, in
 // one "uncorrected_errors" alert that counts them and quotes the first three distinct

@@ -98,7 +98,7 @@ class Engine {
   std::optional<morph::table::ConjugationTable> lookup_conjugation(std::string_view word) const;
   // The database's rows, then the rule set's and the word graph's.
   std::vector<dictionary::Provenance> provenance() const;
-  // The database file's path when it is open, else why it is not.
+  // The database file's path when it is open and answering, else why it is not.
   std::string dictionary_status() const;
   // The open lexical database, or null.
   const dictionary::Dictionary* dictionary() const { return dictionary_ ? &*dictionary_ : nullptr; }
@@ -111,8 +111,10 @@ class Engine {
   // --- Personal words ----------------------------------------------------------------
   // Every personal word, in ascending byte order.
   std::vector<std::string> user_words() const;
-  // Trims the word (a blank word changes nothing), adds it, saves the word list and
-  // publishes it. A failed save keeps the word in the list but publishes nothing.
+  // Trims the word (a blank word changes nothing), refuses one that starts with "#" or holds
+  // a line feed, adds it, saves the word list and publishes it. With a personal dictionary
+  // file the list becomes the file's words after the change (other processes' changes
+  // included); a failed save changes nothing and returns the error.
   std::expected<void, EngineError> add_user_word(std::string_view word);
   // Removes the trimmed word when present, then saves and publishes as add_user_word does.
   std::expected<void, EngineError> remove_user_word(std::string_view word);
@@ -143,8 +145,9 @@ class Engine {
   std::shared_ptr<const spell::SpellChecker> variant_checker(SpellingVariant variant) const;
   std::vector<grammar::GrammarError> parse(std::string_view text, const grammar::Options& options,
                                            Profile profile) const;
-  // Saves the personal words (under the caller's write lock), publishing them on success.
-  std::expected<void, EngineError> save_locked_then_sync(std::unique_lock<std::shared_mutex> lock);
+  // Applies the change to the personal words and their file, then publishes them; on a
+  // failed save the words stay as they were.
+  std::expected<void, EngineError> change_user_words(const WordChange& change);
 
   const std::shared_ptr<spell::SpellChecker> speller_;
   const grammar::GrammarChecker grammar_;

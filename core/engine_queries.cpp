@@ -38,7 +38,7 @@ std::vector<dictionary::Provenance> Engine::provenance() const {
 }
 
 std::string Engine::dictionary_status() const {
-  if (dictionary_) return dictionary_->path().string();
+  if (dictionary_) return dictionary_->failure().value_or(dictionary_->path().string());
   return dictionary_error_.value_or(std::string());
 }
 

@@ -14,21 +14,27 @@ std::vector<std::string> Engine::user_words() const {
 std::expected<void, EngineError> Engine::add_user_word(std::string_view word) {
   const std::string_view trimmed = trim(word);
   if (trimmed.empty()) return {};
-  std::unique_lock lock(words_mutex_);
-  personal_words_.emplace(trimmed);
-  return save_locked_then_sync(std::move(lock));
+  if (auto refused = refuse_word(trimmed)) return std::unexpected(std::move(*refused));
+  return change_user_words({WordChange::Op::Add, std::string(trimmed)});
 }
 
 std::expected<void, EngineError> Engine::remove_user_word(std::string_view word) {
-  std::unique_lock lock(words_mutex_);
-  if (const auto it = personal_words_.find(trim(word)); it != personal_words_.end()) personal_words_.erase(it);
-  return save_locked_then_sync(std::move(lock));
+  return change_user_words({WordChange::Op::Remove, std::string(trim(word))});
 }
 
-std::expected<void, EngineError> Engine::save_locked_then_sync(std::unique_lock<std::shared_mutex> lock) {
-  auto saved = save_user_words(personal_words_, personal_path_);
-  lock.unlock();
-  if (!saved) return saved;
+std::expected<void, EngineError> Engine::change_user_words(const WordChange& change) {
+  {
+    std::unique_lock lock(words_mutex_);
+    if (personal_path_) {
+      auto saved = save_word_change(change, *personal_path_);
+      if (!saved) return std::unexpected(std::move(saved.error()));
+      personal_words_ = std::move(*saved);
+    } else if (change.op == WordChange::Op::Add) {
+      personal_words_.insert(change.word);
+    } else if (const auto it = personal_words_.find(change.word); it != personal_words_.end()) {
+      personal_words_.erase(it);
+    }
+  }
   sync_user_words();
   return {};
 }

@@ -161,6 +161,7 @@ void add_grammar_findings(std::string_view paragraph, const AnalysisOptions& opt
     auto more = dependent_errors(masked, errors, parse);
     errors.insert(errors.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   }
+  const utf8::CharIndex chars(paragraph);
   for (GrammarError& e : errors) {
     const auto [category, severity] = classify_option(e.error_type);
     if (!category_switched_on(category, options) || e.start >= e.end || e.end > paragraph.size() ||
@@ -170,7 +171,7 @@ void add_grammar_findings(std::string_view paragraph, const AnalysisOptions& opt
     f.explanation = explanation_of(e);
     if (!e.url.empty()) f.url = std::move(e.url);
     f.suggestions = std::move(e.suggestions);
-    out.push_back(make_diag(paragraph, std::move(f)));
+    out.push_back(make_diag(chars, std::move(f)));
   }
 }
 

@@ -18,14 +18,17 @@ std::size_t floor_char_boundary(std::string_view text, std::size_t pos) {
   return pos;
 }
 
-Diagnostic make_diag(std::string_view paragraph, Finding f) {
+Diagnostic make_diag(std::string_view paragraph, Finding f) { return make_diag(utf8::CharIndex(paragraph), std::move(f)); }
+
+Diagnostic make_diag(const utf8::CharIndex& chars, Finding f) {
+  const std::string_view paragraph = chars.text();
   const std::size_t s = floor_char_boundary(paragraph, std::min(f.start, paragraph.size()));
   const std::size_t e = floor_char_boundary(paragraph, std::min(std::max(f.end, s), paragraph.size()));
   Diagnostic d;
   d.start = s;
   d.end = e;
-  d.start_char = utf8::count_chars(paragraph.substr(0, s));
-  d.end_char = d.start_char + utf8::count_chars(paragraph.substr(s, e - s));
+  d.start_char = chars.chars_before(s);
+  d.end_char = chars.chars_before(e);
   d.category = f.category;
   d.severity = f.severity;
   d.rule_id = std::string(f.rule_id);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/utf8.h"
 #include "core/types.h"
 
 namespace elvarin::core {
@@ -35,6 +36,9 @@ struct Finding {
 // Clamps the range to the paragraph and back onto character boundaries (end never before
 // start), then derives the character offsets and copies the flagged text. Never fails:
 // a range outside the paragraph is clamped, not dropped.
+// Phases that make many findings pass the paragraph's index, so that each costs a bounded
+// count rather than one from the paragraph's start.
+Diagnostic make_diag(const utf8::CharIndex& paragraph, Finding finding);
 Diagnostic make_diag(std::string_view paragraph, Finding finding);
 
 // Stable sort by start ascending, then end descending: of two findings that begin

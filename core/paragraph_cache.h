@@ -1,5 +1,7 @@
 // The per-paragraph result cache of an engine: least-recently-used, keyed by a hash of the
-// paragraph and a hash of the analysis scope (options text and personal-words generation).
+// paragraph and a hash of the analysis scope (options text and personal-words generation),
+// bounded by entries and by the bytes its entries hold (paragraph texts and findings), so
+// repeated edits of long paragraphs cannot fill memory.
 //
 // An entry also keeps its paragraph text and scope key, and a look-up compares them, so a
 // hash collision is a miss and never serves another paragraph's findings. Not synchronised:
@@ -31,23 +33,36 @@ struct CacheKey {
 class ParagraphCache {
  public:
   static constexpr std::size_t kDefaultCapacity = 20'000;
+  static constexpr std::size_t kDefaultMaxBytes = 64u << 20;
 
-  explicit ParagraphCache(std::size_t capacity = kDefaultCapacity) : capacity_(capacity) {}
+  explicit ParagraphCache(std::size_t capacity = kDefaultCapacity, std::size_t max_bytes = kDefaultMaxBytes)
+      : capacity_(capacity), max_bytes_(max_bytes) {}
 
   // Counts one use; on a hit whose paragraph and scope key equal the stored ones, refreshes
   // the entry and returns its findings. Otherwise (absent, or a colliding entry) null.
   SharedFindings get(const CacheKey& key, std::string_view paragraph, std::string_view scope_key);
 
   // Counts one use; when the cache holds `capacity` entries or more, first drops the
-  // capacity / 10 + 1 least recently used; then stores, replacing an entry with the same key.
+  // capacity / 10 + 1 least recently used; then, while the new entry would take the held
+  // bytes past `max_bytes`, drops the least recently used; then stores, replacing an entry
+  // with the same key. An entry larger than `max_bytes` alone is not stored.
   void put(const CacheKey& key, std::string_view paragraph, std::shared_ptr<const std::string> scope_key,
            SharedFindings findings);
 
-  // Drops every entry; the use counter and the capacity stay.
-  void clear() { entries_.clear(); }
+  // Drops every entry; the use counter and the limits stay.
+  void clear() {
+    entries_.clear();
+    bytes_ = 0;
+  }
 
   std::size_t size() const { return entries_.size(); }
   std::size_t capacity() const { return capacity_; }
+  // Bytes held by the entries, as `entry_bytes` counts them.
+  std::size_t bytes() const { return bytes_; }
+
+  // Memory an entry of this paragraph and these findings holds, approximately: the
+  // paragraph, every finding and the texts it owns.
+  static std::size_t entry_bytes(std::string_view paragraph, const std::vector<Diagnostic>& findings);
   std::uint64_t clock() const { return clock_; }
 
  private:
@@ -61,13 +76,21 @@ class ParagraphCache {
     std::uint64_t last_use = 0;
     std::string paragraph;
     std::shared_ptr<const std::string> scope_key;  // shared by the entries of one call
+    std::size_t bytes = 0;
   };
+  using Map = std::unordered_map<CacheKey, Entry, KeyHash>;
 
-  void evict();
+  // Drops the `count` least recently used entries.
+  void evict(std::size_t count);
+  // Drops least recently used entries until `incoming` more bytes fit.
+  void evict_for(std::size_t incoming);
+  void erase(Map::iterator it);
 
-  std::unordered_map<CacheKey, Entry, KeyHash> entries_;
+  Map entries_;
   std::uint64_t clock_ = 0;
   std::size_t capacity_;
+  std::size_t max_bytes_;
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace elvarin::core

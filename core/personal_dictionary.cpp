@@ -1,6 +1,7 @@
 #include "core/personal_dictionary.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "common/atomic_write.h"
+#include "common/system_error.h"
 #include "common/utf8.h"
 #include "core/text_util.h"
 
@@ -33,9 +35,9 @@ class Fd {
   int fd_;
 };
 
-EngineError os_error(int err) { return EngineError(std::strerror(err)); }
+EngineError os_error(int err) { return EngineError(system_error_text(err)); }
 
-// The whole file; reading a folder fails with the system's "Is a directory".
+// The whole file; reading a folder fails with "c'est un dossier".
 std::expected<std::string, EngineError> read_all(const std::filesystem::path& path) {
   const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) return std::unexpected(os_error(errno));
@@ -88,16 +90,46 @@ std::string personal_dictionary_text(const WordSet& words) {
   return text;
 }
 
-std::expected<void, EngineError> save_user_words(const WordSet& words, const std::optional<std::filesystem::path>& path) {
-  if (!path) return {};
-  if (path->has_parent_path()) {
+std::optional<EngineError> refuse_word(std::string_view word) {
+  word = trim(word);
+  if (word.starts_with('#'))
+    return EngineError::refused_word(fmt::format(
+        "« {} » ne peut pas être ajouté au dictionnaire personnel : un mot ne peut pas commencer par « # »",
+        utf8::decode_lossy(word)));
+  if (word.find('\n') != std::string_view::npos)
+    return EngineError::refused_word("ce mot ne peut pas être ajouté au dictionnaire personnel : "
+                                     "un mot ne peut pas contenir de saut de ligne");
+  return std::nullopt;
+}
+
+std::filesystem::path personal_dictionary_lock(const std::filesystem::path& path) {
+  std::filesystem::path lock = path;
+  lock.replace_extension("lock");
+  return lock;
+}
+
+std::expected<WordSet, EngineError> save_word_change(const WordChange& change, const std::filesystem::path& path) {
+  if (path.has_parent_path()) {
     std::error_code ec;
-    std::filesystem::create_directories(path->parent_path(), ec);
-    if (ec) return std::unexpected(EngineError(ec.message()));
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec) return std::unexpected(EngineError(system_error_text(ec)));
   }
-  auto written = atomic_write(*path, personal_dictionary_text(words), {.sync = false, .temp_extension = "tmp"});
+  const Fd lock(::open(personal_dictionary_lock(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+  if (lock.get() < 0) return std::unexpected(os_error(errno));
+  while (::flock(lock.get(), LOCK_EX) != 0) {
+    if (errno != EINTR) return std::unexpected(os_error(errno));
+  }
+  // Closing the descriptor at the end of the scope releases the lock.
+  auto words = read_personal_dictionary(path);
+  if (!words) return words;
+  if (change.op == WordChange::Op::Add) {
+    words->insert(change.word);
+  } else if (const auto it = words->find(change.word); it != words->end()) {
+    words->erase(it);
+  }
+  auto written = atomic_write(path, personal_dictionary_text(*words), {.sync = true, .temp_extension = {}});
   if (!written) return std::unexpected(EngineError(written.error()));
-  return {};
+  return words;
 }
 
 }  // namespace elvarin::core

@@ -32,10 +32,28 @@ std::expected<WordSet, EngineError> read_personal_dictionary(const std::filesyst
 // The header line, then every word in byte order, each line ended by a line feed.
 std::string personal_dictionary_text(const WordSet& words);
 
-// Writes the words to `path` (nothing without a path): missing parent folders are created,
-// the text goes to the path with its extension replaced by "tmp", not flushed, then renamed
-// over the path.
-std::expected<void, EngineError> save_user_words(const WordSet& words, const std::optional<std::filesystem::path>& path);
+// One change to the personal words.
+struct WordChange {
+  enum class Op { Add, Remove };
+  Op op = Op::Add;
+  std::string word;  // trimmed
+};
+
+// Null when `word` (trimmed) can be kept, else the French message of the refusal: a word
+// that starts with "#" or holds a line feed would read back changed or not at all.
+std::optional<EngineError> refuse_word(std::string_view word);
+
+// The lock file that serialises the writers of `path`: its extension replaced by "lock".
+std::filesystem::path personal_dictionary_lock(const std::filesystem::path& path);
+
+// Applies `change` to the personal dictionary at `path` and returns the words it then holds.
+// Missing parent folders are created; then, under an exclusive advisory lock on the lock
+// file (so that writers in other processes wait), the file is read again (its words are the
+// truth: another process may have added or removed some), the change applied, the text
+// written to a unique temporary file beside it, flushed, renamed over the path, and the
+// folder flushed. On any failure the file stays as it was and the error is returned.
+// Safe to call from several threads and processes at once.
+std::expected<WordSet, EngineError> save_word_change(const WordChange& change, const std::filesystem::path& path);
 
 }  // namespace elvarin::core
 

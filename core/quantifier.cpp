@@ -192,16 +192,39 @@ std::vector<QuantifierNote> check(std::string_view paragraph, std::span<const To
   return notes;
 }
 
+namespace {
+
+// The grammar findings' ranges, for overlap queries in logarithmic time.
+class GrammarSpans {
+ public:
+  explicit GrammarSpans(std::span<const Diagnostic> found) {
+    for (const Diagnostic& d : found)
+      if (d.category == Category::Grammar) spans_.emplace_back(d.start, d.end);
+    std::sort(spans_.begin(), spans_.end());
+    std::uint64_t reach = 0;
+    for (const auto& span : spans_) reach_.push_back(reach = std::max(reach, span.second));
+  }
+  // Whether a range meets [start, end): among the ranges that start before `end`, the
+  // farthest end passes `start`.
+  bool overlaps(std::uint64_t start, std::uint64_t end) const {
+    const auto before = std::lower_bound(spans_.begin(), spans_.end(), std::pair<std::uint64_t, std::uint64_t>(end, 0));
+    if (before == spans_.begin()) return false;
+    return reach_[static_cast<std::size_t>(before - spans_.begin()) - 1] > start;
+  }
+
+ private:
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> spans_;
+  std::vector<std::uint64_t> reach_;  // reach_[i]: largest end of spans_[0..i]
+};
+
+}  // namespace
+
 void add_quantifier_findings(std::string_view paragraph, std::span<const Token> tokens, const MorphLookup& morphs,
                              std::vector<Diagnostic>& out, const CountTable& table) {
-  const std::size_t grammar_end = out.size();
+  const GrammarSpans grammar(out);
+  const utf8::CharIndex chars(paragraph);
   for (QuantifierNote& note : check(paragraph, tokens, morphs, table)) {
-    const bool overlaps = std::any_of(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(grammar_end),
-                                      [&](const Diagnostic& d) {
-                                        return d.category == Category::Grammar && d.start < note.end &&
-                                               note.start < d.end;
-                                      });
-    if (overlaps) continue;
+    if (grammar.overlaps(note.start, note.end)) continue;
     Finding f(note.start, note.end, Category::Grammar, Severity::Warning, "elva_quantificateur_pluriel",
               fmt::format("Après « {} de », ce nom dénombrable se met généralement au pluriel.", note.word));
     f.explanation = fmt::format(
@@ -211,7 +234,7 @@ void add_quantifier_findings(std::string_view paragraph, std::span<const Token> 
         "d’une quantité non dénombrable, le singulier peut être voulu.",
         spell::pystr::lower(note.word), note.replacement);
     f.suggestions = {std::move(note.replacement)};
-    out.push_back(make_diag(paragraph, std::move(f)));
+    out.push_back(make_diag(chars, std::move(f)));
   }
 }
 

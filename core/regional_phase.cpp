@@ -29,7 +29,7 @@ Register register_of(quebec::QcRegister r) {
   std::abort();  // the two enumerations name the same six registers
 }
 
-Diagnostic regional_diagnostic(std::string_view paragraph, const quebec::Annotation& a) {
+Diagnostic regional_diagnostic(const utf8::CharIndex& paragraph, const quebec::Annotation& a) {
   const Severity severity = a.severity == quebec::kSeverityWarning ? Severity::Warning : Severity::Suggestion;
   Finding f(a.start, a.end, Category::Regional, severity, "qc_lexique", a.message);
   f.explanation = a.explanation;
@@ -45,8 +45,9 @@ void add_regional_findings(std::string_view paragraph, std::span<const quebec::W
   std::vector<quebec::ByteSpan> spans;
   for (const CodeSpan& c : code)
     if (c.kind != CodeKind::UnknownWord) spans.push_back({c.start, c.end});
+  const utf8::CharIndex chars(paragraph);
   for (const auto& a : lexicon.annotate(paragraph, words, profile == Profile::International, spans))
-    out.push_back(regional_diagnostic(paragraph, a));
+    out.push_back(regional_diagnostic(chars, a));
 }
 
 }  // namespace elvarin::core

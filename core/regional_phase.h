@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/utf8.h"
 #include "core/code_spans.h"
 #include "core/types.h"
 #include "quebec/annotation.h"
@@ -26,7 +27,7 @@ std::vector<quebec::WordToken> regional_words(std::span<const spell::tokenizer::
 Register register_of(quebec::QcRegister r);
 
 // One "qc_lexique" finding: severity code 0 a Warning, 1 a Suggestion; an empty link absent.
-Diagnostic regional_diagnostic(std::string_view paragraph, const quebec::Annotation& annotation);
+Diagnostic regional_diagnostic(const utf8::CharIndex& paragraph, const quebec::Annotation& annotation);
 
 // Appends the annotations of the paragraph in the profile's reading, none inside `code`
 // (an unknown word is no code here: a regional word the dictionary lacks is still annotated).

@@ -74,6 +74,7 @@ bool stands_for_cest(std::string_view paragraph, const Token& t, const Token& n)
 
 void add_sms_c(std::string_view paragraph, std::span<const Token> tokens, const MorphLookup& morphs,
                std::vector<Diagnostic>& out) {
+  const utf8::CharIndex chars(paragraph);
   for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
     const Token& t = tokens[i];
     if (t.kind != TokenKind::Word || (t.value != "c" && t.value != "C")) continue;
@@ -98,7 +99,7 @@ void add_sms_c(std::string_view paragraph, std::span<const Token> tokens, const 
         "Dans un texte, « c » s'écrit « {0} » devant un verbe (« {0} va ») et « {1} » devant un nom, un "
         "adjectif ou un pronom (« {1} bon »).",
         ca, cest);
-    out.push_back(make_diag(paragraph, std::move(f)));
+    out.push_back(make_diag(chars, std::move(f)));
   }
 }
 

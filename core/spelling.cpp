@@ -216,10 +216,11 @@ bool outside_spelling(std::string_view word) {
 
 void add_spelling_findings(std::string_view paragraph, std::span<const Token> tokens, const SpellingContext& c,
                            std::vector<Diagnostic>& out, std::span<const CodeSpan> code) {
+  const utf8::CharIndex chars(paragraph);
   for (const Token& t : tokens) {
     if (t.kind != TokenKind::Word || outside_spelling(t.value) || in_code(code, t)) continue;
     if (c.checker.is_valid_token(t.value) || c.regional.lookup(t.value) != nullptr) continue;
-    if (auto f = judge(paragraph, t, c)) out.push_back(make_diag(paragraph, std::move(*f)));
+    if (auto f = judge(paragraph, t, c)) out.push_back(make_diag(chars, std::move(*f)));
   }
 }
 

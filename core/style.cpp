@@ -62,10 +62,13 @@ bool is_stop_word(std::string_view key) {
 
 void long_sentences(std::string_view text, std::span<const StyleWord> words, const Params& params,
                     std::vector<StyleNote>& notes) {
+  // Sentences and words both come in text order: one pass over the words for all sentences.
+  std::size_t first = 0;
   for (const auto& [start, end] : sentences(text)) {
+    while (first < words.size() && words[first].start < start) ++first;
     std::vector<const StyleWord*> inside;
-    for (const StyleWord& w : words)
-      if (w.start >= start && w.end <= end) inside.push_back(&w);
+    for (std::size_t i = first; i < words.size() && words[i].start < end; ++i)
+      if (words[i].end <= end) inside.push_back(&words[i]);
     const std::size_t count = inside.size();
     if (count <= params.long_sentence_threshold) continue;
     StyleNote note;
@@ -83,13 +86,13 @@ void long_sentences(std::string_view text, std::span<const StyleWord> words, con
 
 void repetitions(std::span<const StyleWord> words, const Params& params, std::vector<StyleNote>& notes) {
   std::unordered_map<std::string_view, std::size_t> latest;
-  std::vector<std::size_t> noted;
+  std::vector<std::size_t> noted;  // ascending: words are visited in order
   for (std::size_t i = 0; i < words.size(); ++i) {
     const StyleWord& w = words[i];
     if (w.skip || utf8::count_chars(w.key) < 4 || is_stop_word(w.key)) continue;
     if (const auto it = latest.find(w.key); it != latest.end()) {
       const std::size_t p = it->second;
-      if (i - p <= params.repetition_window && std::find(noted.begin(), noted.end(), p) == noted.end()) {
+      if (i - p <= params.repetition_window && !std::binary_search(noted.begin(), noted.end(), p)) {
         notes.push_back({.message = fmt::format("Répétition rapprochée : « {} » (déjà employé {} mots plus tôt).",
                                                 w.text, i - p),
                          .explanation = fmt::format("Le mot « {} » reprend « {} » employé peu avant. Si la "
@@ -194,11 +197,12 @@ void add_style_findings(std::string_view paragraph, std::span<const Token> token
   const std::vector<StyleWord> words = style_words(tokens, morphs);
   const Params params{.long_sentence_threshold = std::max<std::size_t>(long_sentence_words, 5),
                       .repetition_window = 12};
+  const utf8::CharIndex chars(paragraph);
   for (StyleNote& note : analyze(paragraph, words, params)) {
     Finding f(note.start, note.end, Category::Style, Severity::Suggestion, note.rule_id, std::move(note.message));
     f.explanation = std::move(note.explanation);
     f.suggestions = std::move(note.suggestions);
-    out.push_back(make_diag(paragraph, std::move(f)));
+    out.push_back(make_diag(chars, std::move(f)));
   }
 }
 

@@ -119,7 +119,7 @@ std::optional<std::vector<Diagnostic>> TextDriver::analyze(std::string_view text
   }
   if (cancel.load(std::memory_order_relaxed)) return std::nullopt;
 
-  return reassemble(text, paragraphs, results);
+  return reassemble(text, paragraphs, std::move(results));
 }
 
 void TextDriver::for_ranges(std::size_t n, bool parallel,
@@ -141,7 +141,7 @@ void TextDriver::for_ranges(std::size_t n, bool parallel,
 }
 
 std::vector<Diagnostic> TextDriver::reassemble(std::string_view text, const std::vector<Paragraph>& paragraphs,
-                                               const std::vector<SharedFindings>& results) const {
+                                               std::vector<SharedFindings> results) const {
   // Where each paragraph's findings go, and how many characters come before it.
   std::vector<std::size_t> first(paragraphs.size() + 1, 0), chars_before(paragraphs.size(), 0);
   std::size_t chars = 0, counted_to = 0;
@@ -167,6 +167,9 @@ std::vector<Diagnostic> TextDriver::reassemble(std::string_view text, const std:
         copy.start_char += chars_before[i];
         copy.end_char += chars_before[i];
       }
+      // Freed as soon as copied unless the cache keeps them: a long text's findings then
+      // never exist twice over.
+      results[i].reset();
     }
   });
   return out;

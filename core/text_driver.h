@@ -72,9 +72,10 @@ class TextDriver {
   std::vector<SharedFindings> analyze_misses(const std::vector<std::string_view>& misses,
                                              const ParagraphAnalyzer& analyze_paragraph,
                                              const std::atomic<bool>& cancel) const;
-  // The paragraphs' findings shifted to whole-text offsets, in paragraph order.
+  // The paragraphs' findings shifted to whole-text offsets, in paragraph order; each
+  // paragraph's list is released once copied.
   std::vector<Diagnostic> reassemble(std::string_view text, const std::vector<Paragraph>& paragraphs,
-                                     const std::vector<SharedFindings>& results) const;
+                                     std::vector<SharedFindings> results) const;
   // Runs `work` over [0, n) cut into one contiguous range per worker when `parallel`, else
   // over the whole range on the calling thread.
   void for_ranges(std::size_t n, bool parallel, const std::function<void(std::size_t, std::size_t)>& work) const;

@@ -80,10 +80,27 @@ std::string dump_pretty(const OrderedJson& value) {
   return value.dump(2, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
+void DiagnosticsJsonWriter::add(const Diagnostic& d) {
+  // An element of the pretty array is the element pretty-printed alone, every line
+  // indented one level more; strings hold no raw line feed, JSON escapes them.
+  const std::string alone = dump_pretty(to_json(d));
+  item_.assign(empty_ ? "[\n  " : ",\n  ");
+  for (const char c : alone) {
+    item_.push_back(c);
+    if (c == '\n') item_.append("  ");
+  }
+  empty_ = false;
+  sink_(item_);
+}
+
+void DiagnosticsJsonWriter::finish() { sink_(empty_ ? "[]" : "\n]"); }
+
 std::string diagnostics_to_json(std::span<const Diagnostic> diagnostics) {
-  OrderedJson array = OrderedJson::array();
-  for (const auto& d : diagnostics) array.push_back(to_json(d));
-  return dump_pretty(array);
+  std::string out;
+  DiagnosticsJsonWriter writer([&out](std::string_view piece) { out.append(piece); });
+  for (const Diagnostic& d : diagnostics) writer.add(d);
+  writer.finish();
+  return out;
 }
 
 }  // namespace elvarin::core

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 namespace elvarin::core {
 
 enum class Category : std::uint8_t { Spelling, Grammar, Typography, Style, Regional };
@@ -75,6 +77,22 @@ OrderedJson to_json(const Diagnostic& d);
 // The pretty-printed array of findings (two-space indentation, thirteen keys in order,
 // absent values as null, only the escapes JSON requires). No trailing line feed.
 std::string diagnostics_to_json(std::span<const Diagnostic> diagnostics);
+
+// Writes the text of diagnostics_to_json to `sink` in pieces, one finding at a time, so
+// that a long list never exists whole as a JSON tree or a string, nor needs to exist whole
+// at all: findings can be added as they come. Not thread-safe.
+class DiagnosticsJsonWriter {
+ public:
+  explicit DiagnosticsJsonWriter(std::function<void(std::string_view)> sink) : sink_(std::move(sink)) {}
+  void add(const Diagnostic& d);
+  // Closes the array ("[]" when nothing was added); call once, after the last add.
+  void finish();
+
+ private:
+  std::function<void(std::string_view)> sink_;
+  std::string item_;
+  bool empty_ = true;
+};
 
 // Pretty-prints a value the way every JSON output of the programs is written.
 std::string dump_pretty(const OrderedJson& value);

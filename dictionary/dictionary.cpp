@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <system_error>
 
 #include "dictionary/normalize.h"
+#include "dictionary/schema.h"
 #include "dictionary/session.h"
 
 namespace elvarin::dictionary {
@@ -17,6 +20,8 @@ constexpr const char* kPragmas = "PRAGMA query_only = 1; PRAGMA cache_size = -16
 // the same.
 constexpr const char* kHardening = "PRAGMA cell_size_check = ON;";
 constexpr std::string_view kSchemaQuery = "SELECT value FROM meta WHERE key = 'schema_version'";
+// Longest text or blob a statement may make: the largest example chunk, inflated.
+constexpr int kMaxLength = static_cast<int>(schema::kMaxInflatedChunk);
 constexpr std::string_view kProvenanceQuery =
     "SELECT component, source, version, date, license, url, sha256 FROM provenance ORDER BY id";
 constexpr std::string_view kSearchQuery =
@@ -46,22 +51,87 @@ std::expected<sql::Db, Error> connect(const std::filesystem::path& path) {
   sql::Db db(raw);
   if (rc != SQLITE_OK) return std::unexpected(sqlite_error(sql::error_text(raw)));
   sqlite3_extended_result_codes(raw, 1);
+  sqlite3_limit(raw, SQLITE_LIMIT_LENGTH, kMaxLength);
   if (sqlite3_busy_timeout(raw, kBusyTimeoutMs) != SQLITE_OK ||
       sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK ||
       sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK)
     return std::unexpected(sqlite_error(sql::error_text(raw)));
   for (const char* batch : {kPragmas, kHardening}) {
-    char* message = nullptr;
-    if (sqlite3_exec(raw, batch, nullptr, nullptr, &message) != SQLITE_OK) {
-      std::string text = message != nullptr ? message : sql::error_text(raw);
-      sqlite3_free(message);
-      return std::unexpected(sqlite_error(std::move(text)));
-    }
+    if (sqlite3_exec(raw, batch, nullptr, nullptr, nullptr) != SQLITE_OK)
+      return std::unexpected(sqlite_error(sql::error_text(raw)));
   }
   return db;
 }
 
+// The tables the reader queries and the columns it reads from each.
+struct ExpectedTable {
+  std::string_view name;
+  std::initializer_list<std::string_view> columns;
+};
+const ExpectedTable kTables[] = {
+    {"meta", {"key", "value"}},
+    {"entries", {"id", "word", "word_key", "pos_title", "gram_tags", "ipa", "variants", "ex_chunk", "freq"}},
+    {"senses", {"entry_id", "number", "gloss", "labels", "topics"}},
+    {"example_chunks", {"id", "data"}},
+    {"relations", {"id", "entry_id", "kind", "sense_label", "word", "labels"}},
+    {"thesaurus", {"id", "word", "pos", "synonyms"}},
+    {"forms", {"form", "lemma", "tag_id", "source"}},
+    {"form_tags", {"id", "description"}},
+    {"provenance", {"id", "component", "source", "version", "date", "license", "url", "sha256"}},
+};
+
+// Whether the statement that made a table is CREATE TABLE (not CREATE VIRTUAL TABLE).
+bool creates_plain_table(std::string_view sql) {
+  constexpr std::string_view kCreate = "create table";
+  if (sql.size() < kCreate.size()) return false;
+  for (std::size_t i = 0; i < kCreate.size(); ++i) {
+    const char c = sql[i] >= 'A' && sql[i] <= 'Z' ? static_cast<char>(sql[i] - 'A' + 'a') : sql[i];
+    if (c != kCreate[i]) return false;
+  }
+  return true;
+}
+
+// An object the reader queries, when present, must be an ordinary table (no view, which
+// could run any query, nor virtual table) holding every expected column.
+std::expected<void, Error> check_table(sqlite3* db, const ExpectedTable& table) {
+  auto kind = sql::Query::direct(db, "SELECT type, sql FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE");
+  if (!kind) return std::unexpected(sqlite_error(std::move(kind.error())));
+  if (auto b = kind->bind(1, table.name); !b) return std::unexpected(sqlite_error(std::move(b.error())));
+  auto row = kind->step();
+  if (!row) return std::unexpected(sqlite_error(std::move(row.error())));
+  if (!*row) {
+    // A missing table only empties the answers that read it; the version needs meta.
+    if (table.name == "meta") return std::unexpected(incompatible("table « meta » absente"));
+    return {};
+  }
+  const auto type = kind->optional_text(0);
+  const auto text = kind->optional_text(1);
+  const bool plain = type && *type == "table" && text && *text && creates_plain_table(**text);
+  if (!plain) return std::unexpected(incompatible(fmt::format("« {} » n'est pas une table ordinaire", table.name)));
+
+  auto columns = sql::Query::direct(db, "SELECT name FROM pragma_table_info(?1)");
+  if (!columns) return std::unexpected(sqlite_error(std::move(columns.error())));
+  if (auto b = columns->bind(1, table.name); !b) return std::unexpected(sqlite_error(std::move(b.error())));
+  std::vector<std::string> have;
+  while (true) {
+    auto next = columns->step();
+    if (!next) return std::unexpected(sqlite_error(std::move(next.error())));
+    if (!*next) break;
+    auto name = columns->text(0);
+    if (!name) return std::unexpected(incompatible(std::move(name.error())));
+    have.push_back(std::move(*name));
+  }
+  for (const std::string_view column : table.columns) {
+    if (std::find(have.begin(), have.end(), column) == have.end())
+      return std::unexpected(incompatible(fmt::format("table « {} » sans colonne « {} »", table.name, column)));
+  }
+  return {};
+}
+
 std::expected<void, Error> check_schema(sqlite3* db) {
+  for (const ExpectedTable& table : kTables) {
+    if (auto ok = check_table(db, table); !ok) return ok;
+  }
   auto query = sql::Query::direct(db, kSchemaQuery);
   if (!query) return std::unexpected(incompatible(std::move(query.error())));
   auto row = query->step();
@@ -126,8 +196,10 @@ std::expected<Dictionary, Error> Dictionary::open(const std::filesystem::path& p
   if (!names_regular_file(path)) return std::unexpected(Error{Error::Kind::NotFound, path.string()});
   auto db = connect(path);
   if (!db) return std::unexpected(std::move(db.error()));
-  if (auto ok = check_schema(db->get()); !ok) return std::unexpected(std::move(ok.error()));
-  return Dictionary(path, std::make_unique<Connection>(std::move(*db), std::string(entry_link_base)));
+  auto connection = std::make_unique<Connection>(std::move(*db), std::string(entry_link_base));
+  connection->budget.start(detail::kStatementBudget);
+  if (auto ok = check_schema(connection->db.get()); !ok) return std::unexpected(std::move(ok.error()));
+  return Dictionary(path, std::move(connection));
 }
 
 Dictionary::Dictionary(std::filesystem::path path, std::unique_ptr<Connection> connection)
@@ -137,6 +209,11 @@ Dictionary& Dictionary::operator=(Dictionary&&) noexcept = default;
 Dictionary::~Dictionary() = default;
 
 const std::filesystem::path& Dictionary::path() const { return path_; }
+
+std::optional<std::string> Dictionary::failure() const {
+  std::lock_guard lock(connection_->mutex);
+  return connection_->failure;
+}
 
 std::vector<Provenance> Dictionary::provenance() const {
   return detail::with_session<std::vector<Provenance>>(

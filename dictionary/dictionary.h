@@ -1,7 +1,9 @@
 // The read-only connection to the lexical database elvarin-fr-2026.sqlite and its queries.
 //
 // One Dictionary is shared by every thread of the engine: each query takes the one mutex for
-// its whole run, so queries never interleave. Queries never report an error: a failure
+// its whole run, so queries never interleave. Opening checks that every table the reader
+// uses is an ordinary table with the columns it reads; every statement runs under a time
+// budget and makes no text or blob longer than 32 MiB. Queries never report an error: a failure
 // (missing table, a value of the wrong storage class, ill-formed UTF-8…) gives the empty or
 // negative answer. Only open() reports errors.
 #ifndef ELVARIN_DICTIONARY_DICTIONARY_H_
@@ -11,6 +13,7 @@
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +54,11 @@ class Dictionary {
 
   // The path given to open(), unchanged.
   const std::filesystem::path& path() const;
+
+  // Why the database stopped answering, once a call ran past the time budget (about a
+  // second, so that a crafted file cannot hang its users): every later call then answers
+  // empty at once. Null while it answers.
+  std::optional<std::string> failure() const;
 
   // The entries of a word as typed: those of its first look-up spelling that has any, then
   // those of its lemmas (table forms), each with senses and examples.

@@ -2,6 +2,7 @@
 #ifndef ELVARIN_DICTIONARY_SESSION_H_
 #define ELVARIN_DICTIONARY_SESSION_H_
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -18,11 +19,22 @@
 
 namespace elvarin::dictionary {
 
+namespace detail {
+// Longest a call (and the schema check at opening) may run on the connection.
+inline constexpr std::chrono::milliseconds kStatementBudget{1000};
+}  // namespace detail
+
 class Dictionary::Connection {
  public:
-  Connection(sql::Db db_handle, std::string base) : db(std::move(db_handle)), link_base(std::move(base)) {}
+  Connection(sql::Db db_handle, std::string base) : db(std::move(db_handle)), link_base(std::move(base)) {
+    budget.install(db.get());
+  }
 
   std::mutex mutex;
+  sql::Budget budget;
+  // Set when a call ran past its budget: the database is then unusable (every later call
+  // would hang as long), and every call answers empty at once.
+  std::optional<std::string> failure;
   // Declared before the cache so that the statements are finalised before the connection.
   sql::Db db;
   sql::StatementCache cache{16};
@@ -72,16 +84,22 @@ class Session {
   Dictionary::Connection& c_;
 };
 
-// Runs fn(session) with the connection's mutex held; an exception gives the empty T.
+// Runs fn(session) with the connection's mutex held, within the budget; an exception, a
+// call past the budget or a connection that failed before gives the empty T.
 template <typename T, typename Fn>
 T with_session(Dictionary::Connection& connection, Fn&& fn) {
   std::lock_guard lock(connection.mutex);
+  if (connection.failure) return T{};
+  connection.budget.start(kStatementBudget);
   try {
     Session session(connection);
-    return fn(session);
+    T result = fn(session);
+    if (!connection.budget.expired()) return result;
   } catch (const std::exception&) {
-    return T{};
+    if (!connection.budget.expired()) return T{};
   }
+  connection.failure = std::string(sql::kInterruptedText);
+  return T{};
 }
 
 // `value` when the result holds one, else `fallback`.

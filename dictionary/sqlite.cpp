@@ -33,9 +33,50 @@ Result<Stmt> prepare(sqlite3* db, std::string_view sql, unsigned flags) {
 
 }  // namespace
 
+std::string_view french_result(int code) {
+  switch (code & 0xFF) {
+    case SQLITE_ERROR: return "erreur de requête";
+    case SQLITE_INTERNAL: return "erreur interne";
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return "accès refusé";
+    case SQLITE_ABORT: return "requête abandonnée";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "base de données verrouillée";
+    case SQLITE_NOMEM: return "mémoire insuffisante";
+    case SQLITE_READONLY: return "base de données en lecture seule";
+    case SQLITE_INTERRUPT: return "requête interrompue";
+    case SQLITE_IOERR: return "erreur d'entrée-sortie";
+    case SQLITE_CORRUPT: return "fichier de base de données endommagé";
+    case SQLITE_FULL: return "plus de place sur le disque";
+    case SQLITE_CANTOPEN: return "ouverture du fichier impossible";
+    case SQLITE_SCHEMA: return "schéma modifié pendant la lecture";
+    case SQLITE_TOOBIG: return "texte ou valeur binaire trop grand";
+    case SQLITE_CONSTRAINT: return "contrainte non respectée";
+    case SQLITE_MISMATCH: return "type de donnée inattendu";
+    case SQLITE_MISUSE: return "mauvais usage de la bibliothèque";
+    case SQLITE_RANGE: return "paramètre hors limites";
+    case SQLITE_NOTADB: return "le fichier n'est pas une base de données";
+    default: return "erreur";
+  }
+}
+
 std::string error_text(sqlite3* db) {
   if (db == nullptr) return "connexion impossible (mémoire insuffisante)";
-  return sqlite3_errmsg(db);
+  const int code = sqlite3_extended_errcode(db);
+  if ((code & 0xFF) == SQLITE_INTERRUPT) return std::string(kInterruptedText);
+  // The library's own text after the French one: it names the table or column at fault.
+  return fmt::format("{} ({})", french_result(code), sqlite3_errmsg(db));
+}
+
+namespace {
+
+int past_deadline(void* budget) { return static_cast<const Budget*>(budget)->expired() ? 1 : 0; }
+
+}  // namespace
+
+void Budget::install(sqlite3* db) {
+  // Every 1,000 virtual-machine steps: a fraction of a microsecond of checking per step.
+  sqlite3_progress_handler(db, 1000, past_deadline, this);
 }
 
 Query::Query(std::shared_ptr<Slot> slot) : slot_(std::move(slot)) { slot_->in_use = true; }

@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -111,8 +112,28 @@ class StatementCache {
   std::vector<Entry> entries_;
 };
 
-// The message of the last failure on the connection.
+// The message of the last failure on the connection: a French text, then SQLite's own in
+// parentheses; an interruption by the budget gives kInterruptedText.
 std::string error_text(sqlite3* db);
+
+// The French text of a statement stopped because it ran past its budget.
+inline constexpr std::string_view kInterruptedText = "requête interrompue : durée maximale dépassée";
+
+// A time budget for the statements of a connection: once install()ed, any statement that
+// runs while the deadline is past stops with SQLITE_INTERRUPT. The Budget must outlive the
+// connection's use of it; start() and the check are not synchronised (one thread at a time).
+class Budget {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  void install(sqlite3* db);
+  // Lets statements run for `length` from now.
+  void start(Clock::duration length) { deadline_ = Clock::now() + length; }
+  bool expired() const { return Clock::now() > deadline_; }
+
+ private:
+  Clock::time_point deadline_ = Clock::time_point::max();
+};
 
 }  // namespace elvarin::dictionary::sql
 

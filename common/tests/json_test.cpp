@@ -34,6 +34,9 @@ TEST(JsonParse, RefusesWithLineAndColumn) {
       {"[1 2]", "syntaxe JSON invalide", 1, 4},
       {"", "fin de texte inattendue", 1, 1},
       {"[1,\n2,", "fin de texte inattendue", 2, 3},
+      {"[1e400]", "nombre hors limites", 1, 0},
+      {"{\"size\": 18446744073709551616}", "nombre hors limites", 1, 0},
+      {"[-9223372036854775809]", "nombre hors limites", 1, 0},
   };
   for (const auto& c : cases) {
     auto v = parse(c.text);

@@ -103,6 +103,23 @@ TEST(AntiOubli, OwnTextDropsQuotedLines) {
   EXPECT_EQ(own_text_joined("x\n>y\nz\n"), "x\nz");
 }
 
+TEST(AntiOubli, LongLinesAreCutAtSentenceEndsKeepingPositions) {
+  struct Case {
+    std::string text;
+    std::string cut;
+  } cases[] = {
+      {"Un. Deux trois. Quatre.", "Un. Deux trois.\nQuatre."},  // past 8 bytes, after a stop
+      {"Court.\nUn. Deux.", "Court.\nUn. Deux."},                // no line reaches 8 bytes at a space after a stop
+      {"abcdefgh ijklmnop qr st", "abcdefgh ijklmnop\nqr st"},   // no stop: any space past 16 bytes
+      {std::string(40, 'a'), std::string(40, 'a')},              // one word stays whole
+  };
+  for (Case& c : cases) {
+    std::string text = c.text;
+    cut_long_lines(text, 8);
+    EXPECT_EQ(text, c.cut) << c.text;
+  }
+}
+
 TEST(AntiOubli, Fold) {
   EXPECT_EQ(fold("Élève ÇA Où’"), "eleve ca ou'");
   EXPECT_EQ(fold("Œuvre Å"), "œuvre å");

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <thread>
 
+#include "common/utf8.h"
 #include "core/tests/engine_database.h"
 
 namespace elvarin::core {
@@ -84,6 +85,21 @@ TEST(EngineCreate, DatabaseThatCannotBeOpenedIsAMessage) {
   EXPECT_GT(engine->dictionary_status().size(), file.string().size() + 3);
 }
 
+TEST(EngineCreate, CraftedDatabaseIsUnavailableAndTheTextStillChecked) {
+  const TempDir dir;
+  const auto file = dir / kDatabaseFileName;
+  dictionary::testing::write_database(
+      file, dictionary::testing::fixture_sql() +
+                "DROP TABLE entries; CREATE VIEW entries AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                "FROM c) SELECT x AS id, 'a' AS word, 'a' AS word_key, '' AS pos_title, '' AS gram_tags, NULL AS ipa, "
+                "'' AS variants, NULL AS ex_chunk, 0 AS freq FROM c;");
+  const auto engine = make_engine({.data_path = file}, isolated(dir));
+  EXPECT_EQ(engine->dictionary(), nullptr);
+  EXPECT_NE(engine->dictionary_status().find("n'est pas une table ordinaire"), std::string::npos)
+      << engine->dictionary_status();
+  EXPECT_TRUE(flags(*engine, "zorglub"));
+}
+
 TEST(EngineCreate, PersonalDictionary) {
   const TempDir dir;
   const auto path = dir / kPersonalDictionaryFileName;
@@ -98,7 +114,7 @@ TEST(EngineCreate, PersonalDictionary) {
 
   const auto folder = Engine::create({.personal_dictionary = dir.path()}, isolated(dir));
   ASSERT_FALSE(folder);
-  EXPECT_EQ(folder.error().message(), "erreur d'entrée-sortie : Is a directory");
+  EXPECT_EQ(folder.error().message(), "erreur d'entrée-sortie : c'est un dossier");
   write_file(dir / "latin1.txt", "caf\xE9");
   const auto latin1 = Engine::create({.personal_dictionary = dir / "latin1.txt"}, isolated(dir));
   ASSERT_FALSE(latin1);
@@ -197,16 +213,65 @@ TEST(EnginePersonalWords, ReachTheVariantCheckers) {
   EXPECT_FALSE(flags(*c.engine, "évènement", reform));
 }
 
-TEST(EnginePersonalWords, FailedSaveKeepsTheWordButPublishesNothing) {
+TEST(EnginePersonalWords, FailedSaveOrRefusedWordChangesNothing) {
   const TempDir dir;
   write_file(dir / "fichier", "");
   CountingEngine c({.personal_dictionary = dir / "fichier" / kPersonalDictionaryFileName});
   const auto added = c.engine->add_user_word("zorglub");
   ASSERT_FALSE(added);
   EXPECT_TRUE(added.error().message().starts_with("erreur d'entrée-sortie : "));
-  EXPECT_EQ(c.engine->user_words(), (std::vector<std::string>{"zorglub"}));
+  for (const std::string_view refused : {"#zorglub", "zorg\nlub"}) {
+    const auto r = c.engine->add_user_word(refused);
+    ASSERT_FALSE(r) << refused;
+    EXPECT_EQ(r.error().kind(), EngineError::Kind::RefusedWord);
+  }
+  EXPECT_TRUE(c.engine->user_words().empty());
   EXPECT_EQ(c.engine->user_generation(), 1u);
   EXPECT_TRUE(flags(*c.engine, "zorglub"));
+}
+
+// Inputs shaped to defeat the checker, generated here: each must be checked whole, with
+// every finding inside the text and its character offsets right. Their speed is measured
+// by bench/hostile_bench.sh, not here.
+TEST(EngineHostileInput, LongWordsAndParagraphsKeepTheirFindings) {
+  const TempDir dir;
+  const auto engine = make_engine({}, isolated(dir));
+  std::string repeated_error;
+  for (int i = 0; i < 3000; ++i) repeated_error += "Le dévelopement était prévu. ";
+  std::string soft_hyphens;
+  for (int i = 0; i < 3000; ++i) soft_hyphens += "Une ana\u00ADlyse complète. ";
+  struct Case {
+    std::string name;
+    std::string text;
+    std::string misspelt;        // the word every spelling finding flags
+    std::size_t spelling_count;  // spelling findings expected
+  };
+  const Case cases[] = {
+      {"mot long", "Un " + std::string(100'000, 'z') + " ici.", std::string(100'000, 'z'), 1},
+      {"mot coupé de traits conditionnels", "Un " + [] {
+         std::string w;
+         for (int i = 0; i < 20'000; ++i) w += "ana\u00AD";
+         return w + "lyse";
+       }() + " ici.", "", 0},  // each piece is a known word
+      {"faute répétée dans un long paragraphe", repeated_error, "dévelopement", 3000},
+      {"traits conditionnels dans un long paragraphe", soft_hyphens, "", 0},
+      {"balises sans fin", std::string(60'000, '<'), "", 0},
+  };
+  for (const Case& c : cases) {
+    const auto found = engine->analyze_text(c.text, {});
+    std::size_t spelling = 0;
+    for (const Diagnostic& d : found) {
+      ASSERT_LE(d.end, c.text.size()) << c.name;
+      EXPECT_EQ(d.start_char, utf8::count_chars(std::string_view(c.text).substr(0, d.start))) << c.name;
+      EXPECT_EQ(d.end_char, utf8::count_chars(std::string_view(c.text).substr(0, d.end))) << c.name;
+      if (d.category != Category::Spelling) continue;
+      ++spelling;
+      if (!c.misspelt.empty()) {
+        EXPECT_EQ(d.text, c.misspelt) << c.name;
+      }
+    }
+    EXPECT_EQ(spelling, c.spelling_count) << c.name;
+  }
 }
 
 TEST(EngineCancel, ACancelledCallReturnsNothingAndStoresNothing) {

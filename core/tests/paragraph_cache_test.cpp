@@ -68,6 +68,29 @@ TEST(ParagraphCache, DefaultCapacityEvictsTwoThousandAndOne) {
   EXPECT_NE(cache.get({2'001, 0}, "p", "o"), nullptr);
 }
 
+TEST(ParagraphCache, ByteLimitDropsTheLeastRecentlyUsed) {
+  const std::string big(1000, 'a');
+  const SharedFindings f = findings("x");
+  const std::size_t one = ParagraphCache::entry_bytes(big, *f);
+  ParagraphCache cache(100, 4 * one);
+  const auto s = scope("o");
+  for (std::uint64_t k = 0; k < 4; ++k) cache.put({k, 0}, big, s, f);
+  EXPECT_EQ(cache.bytes(), 4 * one);
+  ASSERT_NE(cache.get({0, 0}, big, "o"), nullptr);  // 1 becomes the least recently used
+  cache.put({4, 0}, big, s, f);
+  EXPECT_LE(cache.bytes(), 4 * one);
+  EXPECT_NE(cache.get({0, 0}, big, "o"), nullptr);
+  EXPECT_EQ(cache.get({1, 0}, big, "o"), nullptr);
+  EXPECT_NE(cache.get({4, 0}, big, "o"), nullptr);
+  // Replacing an entry frees its bytes first; an entry over the whole limit is not kept.
+  cache.put({4, 0}, "court", s, f);
+  EXPECT_LT(cache.bytes(), 4 * one);
+  cache.put({9, 0}, std::string(5 * one, 'b'), s, f);
+  EXPECT_EQ(cache.get({9, 0}, std::string(5 * one, 'b'), "o"), nullptr);
+  cache.clear();
+  EXPECT_EQ(cache.bytes(), 0u);
+}
+
 TEST(ParagraphCache, ClearKeepsTheClock) {
   ParagraphCache cache;
   cache.put({1, 1}, "p", scope("o"), findings("x"));

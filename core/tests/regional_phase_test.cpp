@@ -23,7 +23,7 @@ TEST(RegionalDiagnostic, Conversion) {
   a.end = 7;
   a.severity = quebec::kSeverityWarning;
   a.register_class = quebec::QcRegister::Dated;
-  const Diagnostic d = regional_diagnostic("Le char rouge", a);
+  const Diagnostic d = regional_diagnostic(utf8::CharIndex("Le char rouge"), a);
   EXPECT_EQ(d.rule_id, "qc_lexique");
   EXPECT_EQ(d.category, Category::Regional);
   EXPECT_EQ(d.severity, Severity::Warning);
@@ -36,7 +36,7 @@ TEST(RegionalDiagnostic, Conversion) {
   a.severity = quebec::kSeveritySuggestion;
   a.url = "https://fr.wiktionary.org/wiki/char";
   a.register_class = quebec::QcRegister::Familiar;
-  const Diagnostic s = regional_diagnostic("Le char rouge", a);
+  const Diagnostic s = regional_diagnostic(utf8::CharIndex("Le char rouge"), a);
   EXPECT_EQ(s.severity, Severity::Suggestion);
   EXPECT_EQ(s.url, "https://fr.wiktionary.org/wiki/char");
   EXPECT_EQ(s.register_, Register::Familiar);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "dictionary/dictionary.h"
@@ -55,20 +57,21 @@ TEST(Open, FollowsSymbolicLinks) {
 TEST(Open, EmptyFileLacksTheMetaTable) {
   TempDir dir;
   write_file(dir / "vide.sqlite", "");
-  EXPECT_EQ(open_error(dir / "vide.sqlite"), "base lexicale incompatible : no such table: meta");
+  EXPECT_EQ(open_error(dir / "vide.sqlite"), "base lexicale incompatible : table « meta » absente");
 }
 
 TEST(Open, FileThatIsNoDatabaseFailsOnThePragmas) {
   // Setting the page cache reads the file header, before the schema query runs.
   TempDir dir;
   write_file(dir / "texte.sqlite", std::string(4096, 'x'));
-  EXPECT_EQ(open_error(dir / "texte.sqlite"), "erreur SQLite : file is not a database");
+  EXPECT_EQ(open_error(dir / "texte.sqlite"),
+            "erreur SQLite : le fichier n'est pas une base de données (file is not a database)");
 }
 
 TEST(Open, MetaWithoutTheVersionRow) {
   TempDir dir;
-  write_database(dir / "b.sqlite", "CREATE TABLE meta(key, value); INSERT INTO meta VALUES ('autre', '3');");
-  EXPECT_EQ(open_error(dir / "b.sqlite"), "base lexicale incompatible : table meta sans schema_version");
+  EXPECT_EQ(open_error(write_fixture(dir, "DELETE FROM meta WHERE key = 'schema_version';")),
+            "base lexicale incompatible : table meta sans schema_version");
 }
 
 TEST(Open, VersionIsComparedAsExactText) {
@@ -89,9 +92,9 @@ TEST(Open, VersionIsComparedAsExactText) {
   };
   for (const auto& c : cases) {
     TempDir dir;
-    write_database(dir / "b.sqlite", "CREATE TABLE meta(key, value); INSERT INTO meta VALUES ('schema_version', " +
-                                         c.value + ");");
-    EXPECT_EQ(open_error(dir / "b.sqlite"), c.error) << c.value;
+    EXPECT_EQ(open_error(write_fixture(dir, "UPDATE meta SET value = " + c.value + " WHERE key = 'schema_version';")),
+              c.error)
+        << c.value;
   }
 }
 
@@ -113,6 +116,31 @@ TEST(Open, UnreadableFileIsAnSqliteError) {
   const auto file = write_fixture(dir);
   std::filesystem::permissions(file, std::filesystem::perms::none);
   EXPECT_THAT(open_error(file), StartsWith("erreur SQLite : "));
+}
+
+// Crafted files: every object the reader uses, when present, must be an ordinary table with its columns,
+// so that no view can run an endless or huge query behind a reader's back.
+TEST(Open, HostileSchemasAreIncompatible) {
+  constexpr std::string_view kEndless = "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) ";
+  struct Case {
+    std::string patch;
+    std::string error;
+  };
+  const Case cases[] = {
+      {fmt::format("DROP TABLE meta; CREATE VIEW meta(key, value) AS {} SELECT 'schema_version', x FROM c;", kEndless),
+       "« meta » n'est pas une table ordinaire"},
+      {fmt::format("DROP TABLE entries; CREATE VIEW entries AS {} SELECT x AS id, 'a' AS word, 'a' AS word_key, "
+                   "'' AS pos_title, '' AS gram_tags, NULL AS ipa, '' AS variants, NULL AS ex_chunk, 0 AS freq FROM c;",
+                   kEndless),
+       "« entries » n'est pas une table ordinaire"},
+      {"DROP TABLE example_chunks; CREATE VIEW example_chunks(id, data) AS SELECT 1, hex(zeroblob(900000000));",
+       "« example_chunks » n'est pas une table ordinaire"},
+      {"DROP TABLE senses; CREATE TABLE senses(entry_id, number, gloss, labels);", "table « senses » sans colonne « topics »"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    EXPECT_EQ(open_error(write_fixture(dir, c.patch)), "base lexicale incompatible : " + c.error) << c.patch;
+  }
 }
 
 TEST(ErrorMessage, EachKindHasItsText) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 namespace elvarin::dictionary::sql {
@@ -77,13 +78,30 @@ TEST(StatementCache, SameTextTwiceGivesTwoIndependentStatements) {
   EXPECT_EQ(outer->integer(0), 2);
 }
 
-TEST(StatementCache, PreparationErrorsAreSqlitesMessages) {
+TEST(StatementCache, PreparationErrorsAreFrenchThenSqlitesMessages) {
   auto db = memory_db();
   StatementCache cache;
   auto q = cache.take(db.get(), "SELECT x FROM absente");
   ASSERT_FALSE(q);
-  EXPECT_EQ(q.error(), "no such table: absente");
+  EXPECT_EQ(q.error(), "erreur de requête (no such table: absente)");
   EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST(Budget, StopsAnEndlessStatementWithAFrenchError) {
+  auto db = memory_db();
+  Budget budget;
+  budget.install(db.get());
+  budget.start(std::chrono::milliseconds(50));
+  auto q = Query::direct(db.get(), "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c");
+  ASSERT_TRUE(q);
+  const auto row = q->step();
+  ASSERT_FALSE(row);
+  EXPECT_EQ(row.error(), kInterruptedText);
+  // A new budget lets the next statement run.
+  budget.start(std::chrono::seconds(10));
+  auto ok = Query::direct(db.get(), "SELECT count(*) FROM t");
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->step(), true);
 }
 
 TEST(Query, ReadsAreStrict) {

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Hostile inputs, whole process: time and peak memory of elvarin-cli (/usr/bin/time -v) on
+# inputs generated here, beside ordinary prose in the same run.
+# - rate on one core (taskset): 1 MB of prose in lines (the baseline), one 5 MB paragraph,
+#   one 500 KB word, a 500 KB word cut by soft hyphens, one 60 MiB line without spaces;
+# - "anti-oubli" on a mail whose body is one 5 MB line (goal: under 5 s);
+# - peak memory of "verifier --json" on 64 MB of prose (goal: under 1 GB).
+# Usage: bench/hostile_bench.sh [BUILD_DIR]   (python3, taskset, /usr/bin/time)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build}"
+cli="$build/cli/elvarin-cli"
+corpus="${ELVARIN_CORPUS:-$root/../shared/corpus/technique-fr.txt}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# No lexical database and no personal dictionary of this machine.
+export ELVARIN_DATA="$work/data" XDG_DATA_HOME="$work/share" XDG_CONFIG_HOME="$work/config" HOME="$work"
+
+python3 - "$corpus" "$work" <<'PY'
+import base64, json, random, sys
+corpus, work = sys.argv[1], sys.argv[2]
+text = open(corpus, encoding="utf-8").read()
+def sized(s, n):
+    while len(s.encode()) < n:
+        s += s
+    return s.encode()[:n].decode("utf-8", "ignore")
+one_line = " ".join(l.strip() for l in text.splitlines() if l.strip())
+files = {
+    "prose-1M.txt": sized(text, 1_000_000),
+    "paragraphe-5M.txt": sized(one_line + " ", 5_000_000) + "\n",
+    "mot-500K.txt": "Un mot " + "a" * 500_000 + " ici.\n",
+    "traits-conditionnels-500K.txt": "Un mot " + "ana\u00ADly" * 125_000 + "se ici.\n",
+    "prose-64M.txt": sized(text, 64_000_000),
+}
+random.seed(1)
+files["ligne-60M.txt"] = base64.b64encode(random.randbytes(3 << 18)).decode() * 60 + "\n"
+for name, body in files.items():
+    open(f"{work}/{name}", "w", encoding="utf-8").write(body)
+mail = {"to": [{"name": "Jean", "address": "jean@exemple.org"}], "subject": "Essai",
+        "body": "Bonjour Jean,\n" + files["paragraphe-5M.txt"], "attachments": []}
+open(f"{work}/courriel-5M.json", "w", encoding="utf-8").write(json.dumps(mail, ensure_ascii=False))
+PY
+
+# Runs the command; prints the label, seconds, MB/s of the input and peak memory.
+measure() {
+  local label="$1" input="$2"
+  shift 2
+  /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>&1 || true
+  python3 - "$label" "$input" "$work/time.txt" <<'PY'
+import os, re, sys
+label, path, report = sys.argv[1:]
+t = open(report).read()
+m = re.search(r"Elapsed \(wall clock\) time \(h:mm:ss or m:ss\): (?:(\d+):)?(\d+):([\d.]+)", t)
+seconds = int(m.group(1) or 0) * 3600 + int(m.group(2)) * 60 + float(m.group(3))
+rss = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", t).group(1)) / 1024
+size = os.path.getsize(path) / 1e6
+print(f"{label:<42} {seconds:8.2f} s {size / seconds:7.3f} Mo/s {rss:8.0f} Mio")
+PY
+}
+
+one_core="taskset -c 0"
+for f in prose-1M paragraphe-5M mot-500K traits-conditionnels-500K ligne-60M; do
+  measure "verifier $f (1 cœur)" "$work/$f.txt" $one_core "$cli" verifier "$work/$f.txt"
+done
+measure "anti-oubli courriel-5M (corps d'une ligne)" "$work/courriel-5M.json" "$cli" anti-oubli "$work/courriel-5M.json"
+measure "verifier --json prose-64M" "$work/prose-64M.txt" "$cli" verifier "$work/prose-64M.txt" --json
