@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/lifetimebound.h"
 #include "common/regex.h"
 #include "morph/string_map.h"
 
@@ -39,8 +40,8 @@ std::int64_t get_set_number(std::string_view word);
 std::vector<std::string> select_simil(std::string_view word, std::optional<std::string_view> pattern);
 
 // The same queries in a given table.
-std::span<const std::string> get_simil(const PhonetData& d, std::string_view word);
-std::span<const std::string> get_morph(const PhonetData& d, std::string_view word);
+std::span<const std::string> get_simil(const PhonetData& d ELVARIN_LIFETIMEBOUND, std::string_view word);
+std::span<const std::string> get_morph(const PhonetData& d ELVARIN_LIFETIMEBOUND, std::string_view word);
 std::int64_t get_set_number(const PhonetData& d, std::string_view word);
 std::vector<std::string> select_simil(const PhonetData& d, std::string_view word,
                                       std::optional<std::string_view> pattern);
