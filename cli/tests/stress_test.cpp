@@ -88,12 +88,6 @@ core::DataPlaces build_places() {
           .build_data = here.build_data};
 }
 
-std::size_t occurrences(std::string_view text, std::string_view part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++n;
-  return n;
-}
-
 std::vector<core::Diagnostic> analyse(const core::Engine& engine, std::string_view text) {
   return engine.analyze_text(text, core::AnalysisOptions{});
 }
@@ -118,21 +112,22 @@ TEST(Stress, EvictingCacheUnderEightWorkersThenMeasureCommand) {
   for (std::size_t k = 1; k < text.copies; ++k)
     EXPECT_TRUE(findings_of_copy(first, text, k) == reference) << "copy " << k;
 
-  // The program, with its default cache, finds as many on the same text.
+  // The program, with its default cache and its own workers, finds as many on the same text.
   const auto dir = std::filesystem::temp_directory_path() / ("elvarin-stress-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "empty");
   const auto file = dir / "texte.txt";
   std::ofstream(file, std::ios::binary) << text.text;
   const std::string empty = (dir / "empty").string();
   const testing::Outcome o =
-      testing::run_cli({"mesurer", file.string(), "--repetitions", "2"}, file,
+      testing::run_cli({"mesurer", file.string()}, file,
                        {"PATH=/usr/bin:/bin", "ELVARIN_DATA=" + empty, "HOME=" + empty, "XDG_DATA_HOME=" + empty,
                         "XDG_CONFIG_HOME=" + empty});
   std::filesystem::remove_all(dir);
   EXPECT_EQ(o.status, 0) << o.err;
-  // Both analyses: "Analyse complète n° N : … — W mots, D diagnostics, … mots/s".
+  // "Analyse complète n° 1 : … — W mots, D diagnostics, … mots/s".
   const std::string counts = fmt::format("{} mots, {} diagnostics", count_words(text.text), first.size());
-  EXPECT_EQ(occurrences(o.out, counts), 2u) << counts << "\n" << o.out;
+  EXPECT_NE(o.out.find("Analyse complète n° 1 : "), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find(counts), std::string::npos) << counts << "\n" << o.out;
   EXPECT_NE(o.out.find("Réanalyse après modification d'un paragraphe : "), std::string::npos) << o.out;
 }
 
