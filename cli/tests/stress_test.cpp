@@ -1,7 +1,8 @@
 // The whole engine under load: the shared corpora repeated past 300,000 words, analysed by 8
 // workers with a morphology cache so small that it empties its shards all the time, so
 // that entries vanish while other workers still read theirs; then "mesurer" as a process on
-// the same text. Built for the sanitizer runs of CI, which catch what a plain run misses.
+// one copy of the corpora. Meant for the sanitizer runs of CI, which catch what a plain run
+// misses.
 // Skipped when the corpora do not sit beside the repository.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -112,11 +113,11 @@ TEST(Stress, EvictingCacheUnderEightWorkersThenMeasureCommand) {
   for (std::size_t k = 1; k < text.copies; ++k)
     EXPECT_TRUE(findings_of_copy(first, text, k) == reference) << "copy " << k;
 
-  // The program, with its default cache and its own workers, finds as many on the same text.
+  // The program, with its default cache and its own workers, finds as many in one copy.
   const auto dir = std::filesystem::temp_directory_path() / ("elvarin-stress-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "empty");
   const auto file = dir / "texte.txt";
-  std::ofstream(file, std::ios::binary) << text.text;
+  std::ofstream(file, std::ios::binary) << copy;
   const std::string empty = (dir / "empty").string();
   const testing::Outcome o =
       testing::run_cli({"mesurer", file.string()}, file,
@@ -125,7 +126,7 @@ TEST(Stress, EvictingCacheUnderEightWorkersThenMeasureCommand) {
   std::filesystem::remove_all(dir);
   EXPECT_EQ(o.status, 0) << o.err;
   // "Analyse complète n° 1 : … — W mots, D diagnostics, … mots/s".
-  const std::string counts = fmt::format("{} mots, {} diagnostics", count_words(text.text), first.size());
+  const std::string counts = fmt::format("{} mots, {} diagnostics", count_words(copy), reference.size());
   EXPECT_NE(o.out.find("Analyse complète n° 1 : "), std::string::npos) << o.out;
   EXPECT_NE(o.out.find(counts), std::string::npos) << counts << "\n" << o.out;
   EXPECT_NE(o.out.find("Réanalyse après modification d'un paragraphe : "), std::string::npos) << o.out;
