@@ -12,7 +12,8 @@ function(elvarin_library name)
   elvarin_warnings(${name})
 endfunction()
 
-# One GoogleTest binary per library, registered with CTest.
+# One GoogleTest binary per library, registered with CTest; its tests carry the binary's
+# name as a label (ctest -L elvarin_core_tests).
 function(elvarin_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   if(NOT ELVARIN_TESTS)
@@ -22,7 +23,8 @@ function(elvarin_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE ELVARIN_SOURCE_ROOT="${ELVARIN_SOURCE_ROOT}")
   elvarin_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "ELVARIN_SOURCE_ROOT=${ELVARIN_SOURCE_ROOT}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "ELVARIN_SOURCE_ROOT=${ELVARIN_SOURCE_ROOT}" LABELS ${name})
 endfunction()
 
 # A libFuzzer target (only with ELVARIN_FUZZ).

@@ -52,7 +52,9 @@ std::vector<std::string> unknown_rest_candidates(std::string_view prefix, const 
 }  // namespace
 
 bool has_verb_morphology(const spell::SpellChecker& checker, std::string_view word) {
-  const auto morphs = morphs_of(checker.get_morph(word));
+  // The list is held here: the cache may evict its entry while another worker runs.
+  const MorphList list = checker.get_morph(word);
+  const auto morphs = morphs_of(list);
   return std::any_of(morphs.begin(), morphs.end(), [](const std::string& m) { return m.find(":V") != std::string::npos; });
 }
 

@@ -73,7 +73,8 @@ std::string with_ill_formed_bytes_replaced(std::string_view text) {
 
 std::expected<std::shared_ptr<Engine>, EngineError> Engine::create(const EngineConfig& config, EngineHooks hooks) {
   auto speller = spell::SpellChecker::with_dictionaries(
-      std::string(kLanguage), spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All));
+      std::string(kLanguage), spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All), nullptr, nullptr,
+      hooks.morph_cache_shard_entries);
   auto lexicon = grammar_lexicon(speller);
   Parts parts{std::move(speller), grammar::GrammarChecker{grammar::Rules::load(), std::move(lexicon)},
               &quebec::QuebecLexicon::embedded(), std::nullopt, std::nullopt, config.personal_dictionary, {}};
@@ -96,6 +97,7 @@ Engine::Engine(Key, Parts parts, EngineHooks hooks)
       dictionary_error_(std::move(parts.dictionary_error)),
       attestation_(dictionary_ ? &*dictionary_ : nullptr, *speller_),
       on_paragraph_(std::move(hooks.on_paragraph)),
+      morph_cache_shard_entries_(hooks.morph_cache_shard_entries),
       personal_path_(std::move(parts.personal_path)),
       personal_words_(std::move(parts.personal_words)),
       driver_(std::move(hooks.driver)) {}
@@ -129,7 +131,8 @@ std::shared_ptr<const spell::SpellChecker> Engine::variant_checker(SpellingVaria
   auto& checker = variant_spellers_[variant];
   if (!checker) {
     checker = spell::SpellChecker::with_dictionaries(std::string(kLanguage),
-                                                     spell::spellchecker::embedded_dictionary(graph_of(variant)));
+                                                     spell::spellchecker::embedded_dictionary(graph_of(variant)),
+                                                     nullptr, nullptr, morph_cache_shard_entries_);
     std::vector<std::string> words;
     {
       std::shared_lock read(words_mutex_);

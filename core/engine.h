@@ -51,6 +51,7 @@ struct EngineHooks {
   std::optional<DataPlaces> data_places;                       // none: the places of this process
   TextDriver::Config driver;                                   // cache capacity, workers, thread launcher
   std::function<void(std::string_view paragraph)> on_paragraph;  // told of every paragraph analysed
+  std::size_t morph_cache_shard_entries = spell::MorphCache::kMaxShardEntries;  // in every spelling checker
 };
 
 class Engine {
@@ -156,6 +157,7 @@ class Engine {
   const std::optional<std::string> dictionary_error_;
   const Attestation attestation_;
   const std::function<void(std::string_view)> on_paragraph_;
+  const std::size_t morph_cache_shard_entries_;
 
   mutable std::mutex variants_mutex_;
   mutable std::map<SpellingVariant, std::shared_ptr<spell::SpellChecker>> variant_spellers_;

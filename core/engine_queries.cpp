@@ -14,7 +14,8 @@ std::vector<dictionary::FormAnalysis> Engine::analyze_word(std::string_view word
     auto analyses = dictionary_->analyze_form(word);
     if (!analyses.empty()) return analyses;
   }
-  return analyses_from_morphologies(word, morphs_of(speller_->entry(word).morphs));
+  const MorphList list = speller_->get_morph(word);
+  return analyses_from_morphologies(word, morphs_of(list));
 }
 
 std::vector<std::string> Engine::regional_info(std::string_view word) const {

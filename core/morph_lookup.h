@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/lifetimebound.h"
+
 namespace elvarin::core {
 
 // Morphology strings ">lemma/tags/code", tags being colon-prefixed codes (":N", ":s"…).
@@ -19,12 +21,15 @@ using MorphList = std::shared_ptr<const std::vector<std::string>>;
 // to call from several threads at once.
 using MorphLookup = std::function<MorphList(std::string_view word)>;
 
-// The list behind a MorphList, empty for null.
-std::span<const std::string> morphs_of(const MorphList& list);
+// The list behind a MorphList, empty for null. The span lives as long as `list` holds the
+// list: a cache may drop its own reference at any moment, so the caller keeps a named
+// MorphList while reading. Temporaries are refused for that reason.
+std::span<const std::string> morphs_of(const MorphList& list ELVARIN_LIFETIMEBOUND);
+std::span<const std::string> morphs_of(const MorphList&& list) = delete;
 
 // The lemma of a morphology: after the leading ">" up to the first "/" (or the end);
 // empty when the morphology does not begin with ">".
-std::string_view lemma_of(std::string_view morph);
+std::string_view lemma_of(std::string_view morph ELVARIN_LIFETIMEBOUND);
 
 }  // namespace elvarin::core
 

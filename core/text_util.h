@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "common/white_space.h"
+#include "common/lifetimebound.h"
 
 namespace elvarin::core {
 
 using elvarin::is_white_space;  // the Unicode White_Space property
 
-std::string_view trim(std::string_view text);
-std::string_view trim_end(std::string_view text);
+std::string_view trim(std::string_view text ELVARIN_LIFETIMEBOUND);
+std::string_view trim_end(std::string_view text ELVARIN_LIFETIMEBOUND);
 // Only white space (or empty); safe on bytes that are not UTF-8.
 bool is_blank(std::string_view text);
 

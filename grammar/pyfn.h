@@ -13,14 +13,16 @@
 #include <string>
 #include <string_view>
 
+#include "common/lifetimebound.h"
+
 namespace elvarin::grammar::pyfn {
 
 using Index = std::optional<std::int64_t>;
 
 // Slice between two character positions.
-std::string_view char_slice(std::string_view text, Index start, Index end = std::nullopt);
+std::string_view char_slice(std::string_view text ELVARIN_LIFETIMEBOUND, Index start, Index end = std::nullopt);
 // Slice between two byte positions; a position inside a character moves to the next one.
-std::string_view byte_slice(std::string_view text, Index start, Index end = std::nullopt);
+std::string_view byte_slice(std::string_view text ELVARIN_LIFETIMEBOUND, Index start, Index end = std::nullopt);
 
 bool py_isupper(std::string_view text);  // an upper-case letter, no lower or title case
 bool py_islower(std::string_view text);  // a lower-case letter, no upper or title case
@@ -33,7 +35,7 @@ std::string py_capitalize(std::string_view text);
 // before every character and at the end.
 std::string py_replace(std::string_view text, std::string_view old, std::string_view repl);
 // Without the trailing characters that occur in `chars`.
-std::string_view py_rstrip_chars(std::string_view text, std::string_view chars);
+std::string_view py_rstrip_chars(std::string_view text ELVARIN_LIFETIMEBOUND, std::string_view chars);
 
 // A word and its byte offset in the text searched.
 struct WordAt {

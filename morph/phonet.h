@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/lifetimebound.h"
 #include "common/regex.h"
 #include "morph/string_map.h"
 
@@ -38,9 +39,12 @@ std::int64_t get_set_number(std::string_view word);
 // the whole set when the pattern is absent or empty; empty when it does not compile.
 std::vector<std::string> select_simil(std::string_view word, std::optional<std::string_view> pattern);
 
-// The same queries in a given table.
-std::span<const std::string> get_simil(const PhonetData& d, std::string_view word);
-std::span<const std::string> get_morph(const PhonetData& d, std::string_view word);
+// The same queries in a given table; the views live as long as the table, so a temporary
+// table is refused.
+std::span<const std::string> get_simil(const PhonetData& d ELVARIN_LIFETIMEBOUND, std::string_view word);
+std::span<const std::string> get_morph(const PhonetData& d ELVARIN_LIFETIMEBOUND, std::string_view word);
+std::span<const std::string> get_simil(const PhonetData&& d, std::string_view word) = delete;
+std::span<const std::string> get_morph(const PhonetData&& d, std::string_view word) = delete;
 std::int64_t get_set_number(const PhonetData& d, std::string_view word);
 std::vector<std::string> select_simil(const PhonetData& d, std::string_view word,
                                       std::optional<std::string_view> pattern);

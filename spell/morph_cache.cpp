@@ -30,7 +30,7 @@ std::optional<CacheEntry> MorphCache::find(std::string_view word) {
 void MorphCache::store(std::string_view word, CacheEntry entry) {
   Shard& s = shard(word);
   std::unique_lock write(s.lock);
-  if (s.map.size() >= kMaxShardEntries) s.map.clear();
+  if (s.map.size() >= max_shard_entries_) s.map.clear();
   s.map.insert_or_assign(std::string(word), std::move(entry));
 }
 

@@ -1,5 +1,6 @@
 // The morphology cache of a spell checker: 16 shards, each a map from the word as asked to
-// its CacheEntry behind its own reader-writer lock. A hit copies two references.
+// its CacheEntry behind its own reader-writer lock. A hit copies two references: the lists
+// stay alive while the caller holds them, whatever the cache drops meanwhile.
 #ifndef ELVARIN_SPELL_MORPH_CACHE_H_
 #define ELVARIN_SPELL_MORPH_CACHE_H_
 
@@ -31,6 +32,9 @@ class MorphCache {
   // A shard this full is emptied before the next insertion.
   static constexpr std::size_t kMaxShardEntries = 65'536;
 
+  // Tests pass a tiny capacity, so that shards are emptied all the time.
+  explicit MorphCache(std::size_t max_shard_entries = kMaxShardEntries) : max_shard_entries_(max_shard_entries) {}
+
   struct Shard {
     std::shared_mutex lock;
     std::unordered_map<std::string, CacheEntry, TextHash, std::equal_to<>> map;
@@ -49,6 +53,7 @@ class MorphCache {
   std::size_t shard_size(std::string_view word);
 
  private:
+  const std::size_t max_shard_entries_;
   std::array<Shard, kShards> shards_;
 };
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/lifetimebound.h"
+
 namespace elvarin::spell::pystr {
 
 // Character classes.
@@ -43,7 +45,7 @@ std::uint64_t byte_offset(std::string_view text, std::uint64_t index);
 std::int64_t find(std::string_view text, std::string_view needle);
 
 // The characters from `start` (included) to `end` (excluded); negative values count from the end.
-std::string_view slice(std::string_view text, std::optional<std::int64_t> start,
+std::string_view slice(std::string_view text ELVARIN_LIFETIMEBOUND, std::optional<std::int64_t> start,
                        std::optional<std::int64_t> end = std::nullopt);
 
 }  // namespace elvarin::spell::pystr

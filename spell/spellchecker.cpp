@@ -84,17 +84,19 @@ std::shared_ptr<const Ibdawg> embedded_dictionary(SpellingVariant variant) {
 
 }  // namespace spellchecker
 
-SpellChecker::SpellChecker(std::string lang_code, Graph main, Graph community, Graph personal)
+SpellChecker::SpellChecker(std::string lang_code, Graph main, Graph community, Graph personal,
+                           std::size_t cache_shard_entries)
     : lang_code_(std::move(lang_code)),
       main_(std::move(main)),
       community_(std::move(community)),
       personal_(std::move(personal)),
-      is_french_(lang_code_ == "fr") {}
+      is_french_(lang_code_ == "fr"),
+      cache_(cache_shard_entries) {}
 
 std::shared_ptr<SpellChecker> SpellChecker::with_dictionaries(std::string lang_code, Graph main, Graph community,
-                                                              Graph personal) {
+                                                              Graph personal, std::size_t cache_shard_entries) {
   return std::make_shared<SpellChecker>(std::move(lang_code), std::move(main), std::move(community),
-                                        std::move(personal));
+                                        std::move(personal), cache_shard_entries);
 }
 
 void SpellChecker::set_user_words(std::vector<std::string> words) {

@@ -43,9 +43,11 @@ class SpellChecker {
  public:
   using Graph = std::shared_ptr<const Ibdawg>;
 
-  // An empty user-word set and an empty cache. `main` must not be null.
-  static std::shared_ptr<SpellChecker> with_dictionaries(std::string lang_code, Graph main,
-                                                         Graph community = nullptr, Graph personal = nullptr);
+  // An empty user-word set and an empty cache of at most `cache_shard_entries` words per
+  // shard. `main` must not be null.
+  static std::shared_ptr<SpellChecker> with_dictionaries(
+      std::string lang_code, Graph main, Graph community = nullptr, Graph personal = nullptr,
+      std::size_t cache_shard_entries = MorphCache::kMaxShardEntries);
 
   const std::string& lang_code() const { return lang_code_; }
   const Ibdawg& main() const { return *main_; }
@@ -62,7 +64,9 @@ class SpellChecker {
   // Valid in the main, community or personal graph, else a user word.
   bool is_valid_token(std::string_view token) const;
 
-  // Cached morphologies and lemmas of the word exactly as asked.
+  // Cached morphologies and lemmas of the word exactly as asked. The lists are shared with
+  // the cache, which may drop them at any moment: keep the entry (or the list) in a
+  // variable for as long as views into it are read.
   CacheEntry entry(std::string_view word) const;
   // The same without the cache.
   CacheEntry compute_entry(std::string_view word) const;
@@ -91,7 +95,8 @@ class SpellChecker {
   // Entries cached in the shard of `word` (for tests and diagnostics).
   std::size_t cached_in_shard(std::string_view word) const { return cache_.shard_size(word); }
 
-  SpellChecker(std::string lang_code, Graph main, Graph community, Graph personal);
+  SpellChecker(std::string lang_code, Graph main, Graph community, Graph personal,
+               std::size_t cache_shard_entries = MorphCache::kMaxShardEntries);
 
  private:
   using WordSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;

@@ -29,7 +29,8 @@ std::vector<std::string> sanitizer_options() {
   std::vector<std::string> out;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string_view var(*e);
-    if (var.starts_with("ASAN_") || var.starts_with("UBSAN_") || var.starts_with("LSAN_")) out.emplace_back(var);
+    if (var.starts_with("ASAN_") || var.starts_with("UBSAN_") || var.starts_with("LSAN_") || var.starts_with("TSAN_"))
+      out.emplace_back(var);
   }
   return out;
 }

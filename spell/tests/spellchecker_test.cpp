@@ -11,8 +11,9 @@
 namespace elvarin::spell {
 namespace {
 
-std::shared_ptr<SpellChecker> checker() {
-  return SpellChecker::with_dictionaries("fr", testing::dev_graph(SpellingVariant::All));
+std::shared_ptr<SpellChecker> checker(std::size_t shard_entries = MorphCache::kMaxShardEntries) {
+  return SpellChecker::with_dictionaries("fr", testing::dev_graph(SpellingVariant::All), nullptr, nullptr,
+                                         shard_entries);
 }
 
 TEST(SpellChecker, UserWords) {
@@ -103,17 +104,19 @@ TEST(SpellChecker, MorphPatterns) {
 }
 
 TEST(SpellChecker, AFullShardIsEmptiedBeforeTheNextWord) {
-  auto sc = checker();
-  const std::size_t shard = MorphCache::shard_index("clé");
-  std::vector<std::string> words;
-  for (int i = 0; words.size() < MorphCache::kMaxShardEntries + 1; ++i) {
-    std::string w = "mot" + std::to_string(i);
-    if (MorphCache::shard_index(w) == shard) words.push_back(std::move(w));
+  for (const std::size_t capacity : {MorphCache::kMaxShardEntries, std::size_t{3}}) {
+    auto sc = checker(capacity);
+    const std::size_t shard = MorphCache::shard_index("clé");
+    std::vector<std::string> words;
+    for (int i = 0; words.size() < capacity + 1; ++i) {
+      std::string w = "mot" + std::to_string(i);
+      if (MorphCache::shard_index(w) == shard) words.push_back(std::move(w));
+    }
+    for (std::size_t i = 0; i < capacity; ++i) sc->entry(words[i]);
+    EXPECT_EQ(sc->cached_in_shard("clé"), capacity);
+    sc->entry(words.back());
+    EXPECT_EQ(sc->cached_in_shard("clé"), 1u) << capacity;
   }
-  for (std::size_t i = 0; i < MorphCache::kMaxShardEntries; ++i) sc->entry(words[i]);
-  EXPECT_EQ(sc->cached_in_shard("clé"), MorphCache::kMaxShardEntries);
-  sc->entry(words.back());
-  EXPECT_EQ(sc->cached_in_shard("clé"), 1u);
 }
 
 TEST(SpellChecker, ShardOfAWordIsFixed) {
@@ -126,6 +129,7 @@ TEST(SpellChecker, ShardOfAWordIsFixed) {
   EXPECT_LT(MorphCache::shard_index(long_word), MorphCache::kShards);
 }
 
+// With the default cache, and with one so small that shards are emptied under the readers.
 TEST(SpellChecker, ManyThreadsAtOnce) {
   // Expected answers, worked out on one thread straight from the graph.
   const Ibdawg& graph = *testing::dev_graph(SpellingVariant::All);
@@ -140,26 +144,29 @@ TEST(SpellChecker, ManyThreadsAtOnce) {
   for (std::string w : {"inconnu", "Maison", "QUÉBEC", "l'", "e\xCC\x81t\xC3\xA9"})
     expected.push_back({w, graph.is_valid_token(w), graph.get_morph(w)});
 
-  auto sc = checker();
-  std::atomic<int> failures{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 8; ++t) {
-    threads.emplace_back([&, t] {
-      for (int round = 0; round < 20; ++round) {
-        if (t == 0) sc->set_user_words({"Elvarin", "mot" + std::to_string(round)});
-        for (std::size_t i = t; i < expected.size(); i += 3) {
-          const Expected& e = expected[i];
-          if (sc->is_valid_token(e.word) != e.valid) ++failures;
-          if (*sc->entry(e.word).morphs != e.morphs) ++failures;
-          if (sc->morph(e.word, ":", "") != !e.morphs.empty()) ++failures;
-          if (sc->is_user_word(e.word)) ++failures;
+  for (const std::size_t capacity : {MorphCache::kMaxShardEntries, std::size_t{2}}) {
+    auto sc = checker(capacity);
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+      threads.emplace_back([&, t] {
+        for (int round = 0; round < 20; ++round) {
+          if (t == 0) sc->set_user_words({"Elvarin", "mot" + std::to_string(round)});
+          for (std::size_t i = t; i < expected.size(); i += 3) {
+            const Expected& e = expected[i];
+            if (sc->is_valid_token(e.word) != e.valid) ++failures;
+            const CacheEntry entry = sc->entry(e.word);
+            if (*entry.morphs != e.morphs) ++failures;
+            if (sc->morph(e.word, ":", "") != !e.morphs.empty()) ++failures;
+            if (sc->is_user_word(e.word)) ++failures;
+          }
         }
-      }
-    });
+      });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(failures.load(), 0) << capacity;
+    EXPECT_TRUE(sc->is_user_word("Elvarin"));
   }
-  for (auto& th : threads) th.join();
-  EXPECT_EQ(failures.load(), 0);
-  EXPECT_TRUE(sc->is_user_word("Elvarin"));
 }
 
 TEST(EmbeddedDictionary, BuiltOncePerVariant) {
