@@ -7,10 +7,10 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 
 #include <fmt/format.h>
 
+#include "common/regex.h"
 #include "grammar/rules.h"
 #include "grammar/spell_lexicon.h"
 #include "grammar/tests/sentence_readings.h"
@@ -58,11 +58,11 @@ std::string check(const GrammarChecker& checker, const GoldRow& row) {
       return fmt::format("étiquettes {}", fmt::join(t.tags, "|"));
     }
     const bool unit = row.pattern.starts_with('&');
-    const std::regex re(unit ? row.pattern.substr(1) : row.pattern);
+    const auto re = regex::Regex::compile(unit ? row.pattern.substr(1) : row.pattern);
+    if (!re) return "motif invalide : " + re.error();
     const auto& morphs = unit ? t.unit_morphs : t.morphs;
-    const bool right = !morphs.empty() && std::all_of(morphs.begin(), morphs.end(), [&](const std::string& m) {
-      return std::regex_search(m, re);
-    });
+    const bool right = !morphs.empty() &&
+                       std::all_of(morphs.begin(), morphs.end(), [&](const std::string& m) { return re->search(m); });
     return right ? "" : fmt::format("{}", fmt::join(morphs, " | "));
   }
   return "mot absent";

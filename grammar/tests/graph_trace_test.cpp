@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 
+#include "common/regex.h"
 #include "grammar/engine.h"
 #include "grammar/rules.h"
 #include "grammar/spell_lexicon.h"
@@ -35,7 +35,9 @@ TEST(GraphTrace, DescribesTokensRulesConditionsAndDisambiguation) {
            R"(GRAPH   condition _g_cond_ig23a_1 \(ig23a__da_le_montre__b1_a1_1\) : vraie\n)",
            R"(GRAPH   désambiguïsation _g_da_ig23a_1 : 5 « montre » avant >montre/:N:f:s/\* \| [^\n]* ; après >montrer/[^\n]*\n)",
        }) {
-    EXPECT_TRUE(std::regex_search(trace, std::regex(expected))) << expected << "\n" << trace;
+    const auto re = regex::Regex::compile(expected);
+    ASSERT_TRUE(re) << re.error();
+    EXPECT_TRUE(re->search(trace)) << expected << "\n" << trace;
   }
   // After the disambiguation the noun reading is gone from the next graph's tokens.
   const auto after = trace.find("GRAPH intergraphe23b");
