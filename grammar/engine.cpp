@@ -46,6 +46,11 @@ std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Opt
     p.rebuild_token_pos();
     const engine::SharedStr sentence0 = p.sentence0;  // kept alive for the pass that reads it
     p.parse_text(std::string(*p.sentence), *sentence0, false, s, rules.sentence_groups);
+    if (!p.trace.empty()) {
+      std::fputs(p.trace.c_str(), stderr);
+      p.trace.clear();
+      p.trace_tokens.clear();
+    }
   }
 
   std::vector<GrammarError> out;

@@ -102,6 +102,8 @@ class Parser {
   std::unordered_map<std::size_t, std::int32_t> priorities;     // of the errors, same keys
   std::size_t sentence_offset = 0;                              // of the sentence in the normalised paragraph
   StringMap<std::pair<std::size_t, std::size_t>> tags;          // tag → (first, last) token position
+  std::string trace;                                            // graph lines of ELVA_GC_DEBUG, see graph_trace.h
+  std::string trace_tokens;                                     // the token lines last written there
 
   const Rules& rules() const { return checker.rules; }
   const lexicon::Lexicon& lexicon() const { return *checker.lexicon; }

@@ -3,6 +3,7 @@
 
 #include "grammar/casing.h"
 #include "grammar/engine.h"
+#include "grammar/graph_trace.h"
 #include "grammar/pyfn.h"
 #include "grammar/text.h"
 
@@ -59,7 +60,11 @@ class ActionRun {
       case U'-': error(id, rule, s, e); break;
       case U'~': rewrite(rule, s, e); break;
       case U'=':
-        if (const auto* fn = std::get_if<GraphDaFn>(&rule.what)) (*fn)(p_, offset_, last_);
+        if (const auto* fn = std::get_if<GraphDaFn>(&rule.what)) {
+          const trace::Readings before(p_, offset_, last_);
+          (*fn)(p_, offset_, last_);
+          before.report(p_, rule.da_key);
+        }
         break;
       case U'/': tag(rule, s, e); break;
       case U'!': immunity(rule, s, e); break;
@@ -120,6 +125,7 @@ class ActionRun {
                      end};
     p_.errors.insert_or_assign(start, std::move(err));
     p_.priorities.insert_or_assign(start, rule.priority);
+    trace::error_reported(p_, id, start, end);
   }
 
   // The tokens s..e in the token list.
@@ -172,6 +178,7 @@ class ActionRun {
     const auto* t = std::get_if<std::string_view>(&rule.what);
     const std::string_view tags = t ? *t : std::string_view();
     each_token(s, e, [&](engine::Token& tok) { tok.add_tags(tags); });
+    trace::tags_set(p_, tags, s, e);
     for (std::string& name : text::split_bars(tags)) {
       const auto [it, made] = p_.tags.try_emplace(std::move(name), s, e);
       if (!made) it->second = {std::min(it->second.first, s), std::max(it->second.second, e)};
@@ -181,6 +188,7 @@ class ActionRun {
   void immunity(const GraphRule& rule, std::size_t s, std::size_t e) {
     const auto* t = std::get_if<std::string_view>(&rule.what);
     const engine::SharedStr names = engine::make_shared_str(t && !t->empty() ? *t : "*");
+    trace::immunity_set(p_, *names, s, e);
     each_token(s, e, [&](engine::Token& tok) {
       tok.immunity = names;
       p_.errors.erase(p_.sentence_pos(tok.start));  // its priority stays recorded
@@ -192,6 +200,7 @@ class ActionRun {
     auto unit = std::make_shared<engine::MultiToken>();
     unit->morph =
         std::make_shared<const lexicon::MorphList>(t && !t->empty() ? text::split_bars(*t) : lexicon::MorphList{":HM"});
+    trace::unit_made(p_, t && !t->empty() ? *t : ":HM", s, e);
     unit->start = s;
     unit->end = e;
     engine::Token& first = *p_.tokens[s];
@@ -215,15 +224,20 @@ bool Parser::execute_actions(const Graph& graph, std::span<const TextArc> rule_a
   ActionRun run(*this, token_offset, last_token);
   for (const TextArc& arc : rule_arcs) {
     if (arc.target >= graph.size()) continue;
+    trace::rule_matched(*this, arc.text, token_offset, last_token);
     bool memo = false;
     for (const std::string_view id : graph.arcs(graph.node(arc.target).action_ids)) {
       const GraphRule* rule = rules().graph_action(id);
       if (rule == nullptr) continue;
       if (!rule->option.empty() && !option(rule->option)) continue;
-      if (rule->cond != nullptr && !rule->cond(*this, token_offset, last_token, memo, *sentence, *sentence0)) {
-        if (rule->kind == U'>') break;
-        memo = false;
-        continue;
+      if (rule->cond != nullptr) {
+        const bool holds = rule->cond(*this, token_offset, last_token, memo, *sentence, *sentence0);
+        trace::condition(*this, rule->cond_key, id, holds);
+        if (!holds) {
+          if (rule->kind == U'>') break;
+          memo = false;
+          continue;
+        }
       }
       memo = true;
       run.perform(id, *rule);

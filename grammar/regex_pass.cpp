@@ -11,6 +11,7 @@
 #include "common/utf8.h"
 #include "grammar/casing.h"
 #include "grammar/engine.h"
+#include "grammar/graph_trace.h"
 #include "grammar/pyfn.h"
 #include "grammar/text.h"
 
@@ -91,6 +92,7 @@ class RegexPass {
         std::fputs(fmt::format("elvarin-grammar : graphe inconnu {}\n", name).c_str(), stderr);
         std::abort();
       }
+      trace::graph_start(p_, name);
       p_.parse_graph(*graph);
       working_ = *p_.sentence;
     }

@@ -328,8 +328,10 @@ class RulesLoader {
   void bind_graph_action(PendingAction& p) {
     GraphRule& rule = p.rule;
     if (!p.cond.empty()) rule.cond = bind(tables_.graphcond, p.cond, kUnknownFn);
+    rule.cond_key = p.cond;
     if (rule.kind == U'=') {
       rule.what = bind(tables_.graphda, p.what, kUnknownDa);
+      rule.da_key = p.what;
     } else {
       bind_text(rule.what, tables_.graphstr, p.what);
     }

@@ -146,6 +146,8 @@ struct GraphRule {
   std::variant<std::monostate, std::string_view, GraphStrFn> message;  // errors only
   std::string_view url;
   GraphCondFn cond = nullptr;  // null: no condition
+  std::string_view cond_key;   // the names of the condition and of a disambiguation, for the trace
+  std::string_view da_key;
   std::int64_t start = 0;      // token positions
   std::int64_t end = 0;
   char32_t kind = U' ';  // '-' '~' '=' '/' '!' '&' '>'

@@ -10,4 +10,5 @@ if [ ! -f "$build/build.ninja" ]; then
 elif [ $# -gt 0 ]; then
   cmake "$build" "$@" >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)"
+# ELVARIN_BUILD_TARGET: build this target only (scripts/test.sh builds rule-examples first).
+cmake --build "$build" --parallel "$(nproc)" ${ELVARIN_BUILD_TARGET:+--target "$ELVARIN_BUILD_TARGET"}

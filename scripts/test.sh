@@ -5,5 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
 shift || true
-"$root/scripts/build.sh" "$build" "$@"
+# The examples of the rules first: a faulty rule stops here, before the long build.
+ELVARIN_BUILD_TARGET=rule-examples "$root/scripts/build.sh" "$build" "$@"
+"$root/scripts/build.sh" "$build"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

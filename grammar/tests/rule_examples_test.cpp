@@ -1,79 +1,19 @@
-// Every example written beside a rule, run through the grammar checker with the compiled-in
-// rule base and the real all-spellings lexicon: the flagged ones must be found at their span
-// with their first suggestion, the others must not be flagged by that rule.
+// Every example of the rule source behaves as written (see rule_examples.h).
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
-#include "common/json.h"
-#include "grammar/engine.h"
-#include "grammar/rules.h"
-#include "grammar/spell_lexicon.h"
-#include "spell/spellchecker.h"
+#include "grammar/tests/rule_examples.h"
 
 namespace elvarin::grammar {
 namespace {
 
-std::string read_file(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-bool is_rule(const GrammarError& e, std::string_view rule) {
-  // Graph action ids carry the rule's name followed by the action's own suffix.
-  return e.rule_id == rule || (e.rule_id.starts_with(rule) && rule.ends_with("__"));
-}
-
-std::string describe(const std::vector<GrammarError>& errors) {
-  std::string out;
-  for (const auto& e : errors)
-    out += fmt::format("  {} [{}, {}) « {} »\n", e.rule_id, e.start, e.end, fmt::join(e.suggestions, "|"));
-  return out.empty() ? "  (aucune)\n" : out;
-}
-
 TEST(RuleExamples, EveryExampleBehavesAsWritten) {
-  auto doc = json::parse(read_file(ELVARIN_RULE_EXAMPLES));
-  ASSERT_TRUE(doc) << doc.error().message();
-  const auto speller = spell::SpellChecker::with_dictionaries(
-      "fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All));
-  const GrammarChecker checker{Rules::load(), spell_lexicon::make(speller)};
-  std::size_t checked = 0;
-  std::vector<std::string> failures;
-  for (const auto& ex : *doc) {
-    const std::string rule = ex["rule"].get<std::string>();
-    const std::string text = ex["text"].get<std::string>();
-    Options options = checker.rules.option_defaults;
-    for (const auto& o : ex["options"]) options[o.get<std::string>()] = true;
-    const auto errors = checker.parse(text, options, ex["country"].get<std::string>());
-    ++checked;
-    const auto found = std::find_if(errors.begin(), errors.end(), [&](const GrammarError& e) {
-      if (!is_rule(e, rule)) return false;
-      if (!ex["flagged"].get<bool>()) return true;
-      return e.start == ex["start"].get<std::size_t>() && e.end == ex["end"].get<std::size_t>();
-    });
-    const std::string where = fmt::format("{}:{} {} « {} »", ex["file"].get<std::string>(), ex["line"].get<int>(), rule, text);
-    if (ex["flagged"].get<bool>()) {
-      if (found == errors.end()) {
-        failures.push_back(fmt::format("{} : non signalé en [{}, {})\n{}", where, ex["start"].get<std::size_t>(),
-                                       ex["end"].get<std::size_t>(), describe(errors)));
-      } else if (!ex["suggestion"].is_null()) {
-        // "" stands for "no suggestion".
-        const std::string want = ex["suggestion"].get<std::string>();
-        if (want.empty() ? !found->suggestions.empty() : found->suggestions.empty() || found->suggestions[0] != want)
-          failures.push_back(fmt::format("{} : suggestion « {} » attendue\n{}", where, want, describe(errors)));
-      }
-    } else if (found != errors.end()) {
-      failures.push_back(fmt::format("{} : signalé à tort\n{}", where, describe(errors)));
-    }
-  }
-  EXPECT_GT(checked, 0u);
-  EXPECT_TRUE(failures.empty()) << failures.size() << " exemples en échec sur " << checked << " :\n"
-                                << fmt::format("{}", fmt::join(failures, "\n"));
+  const ExampleRun run = run_rule_examples(ELVARIN_RULE_EXAMPLES);
+  ASSERT_TRUE(run.error.empty()) << run.error;
+  EXPECT_GT(run.checked, 0u);
+  EXPECT_TRUE(run.failures.empty()) << run.failures.size() << " exemples en échec sur " << run.checked << " :\n"
+                                    << fmt::format("{}", fmt::join(run.failures, "\n"));
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ class Compiler:
         self.prog = prog
         self.out = Output()
         self.options = {}
-        self.tags_set = set()
-        self.tags_read = []   # (tag, where)
+        self.tags_set = {}    # tag -> position of the first graph (in pass order) that sets it
+        self.tags_read = []   # (tag, where), then (tag, where, graph position)
+        self.graph_names = []
         self.rule_ids = {}
 
     def run(self):
@@ -60,8 +61,12 @@ class Compiler:
                 graph_order.extend(g for g, _, _ in entry[1])
         actions = []
         graphs = []
-        for name in graph_order:
+        self.graph_names = graph_order
+        for position, name in enumerate(graph_order):
+            first_read = len(self.tags_read)
+            self.graph_position = position
             nodes, acts = GraphCompiler(self, self.prog.graphs[name]).run()
+            self.tags_read[first_read:] = [(t, w, position) for t, w in self.tags_read[first_read:]]
             graphs.append((name, nodes))
             actions.extend(acts)
         self.check_tags()
@@ -104,6 +109,11 @@ class Compiler:
                         raise where.error(f"option « {opt} » disposée deux fois")
                     seen.add(opt)
             base.option_layout.append((cat, rows))
+        self.cond_options = set(self.options)
+        for key, where in prog.outside_options.items():
+            if key in self.options:
+                raise where.error(f"option externe « {key} » : elle est déjà dans la table des options")
+            self.cond_options.add(key)
 
     def check_option(self, name, where):
         if name and name not in self.options:
@@ -203,7 +213,7 @@ class Compiler:
                 raise where.error(f"« \\{m.group(1)} » : groupe absent du motif ({groups} groupe(s))")
 
     def expr_compiler(self, ctx, where, refmap=None, groups=0):
-        return E.Compiler(ctx, where, self.out.pats, self.options, refmap=refmap, groups=groups,
+        return E.Compiler(ctx, where, self.out.pats, self.cond_options, refmap=refmap, groups=groups,
                           tags_read=self.tags_read, lint=lint)
 
     # ----- examples
@@ -226,9 +236,14 @@ class Compiler:
 
     # ----- tags
     def check_tags(self):
-        for tag, where in self.tags_read:
-            if tag not in self.tags_set:
+        """A tag is read in the graph that sets it or in a later one."""
+        for tag, where, position in self.tags_read:
+            setter = self.tags_set.get(tag)
+            if setter is None:
                 raise where.error(f"étiquette « {tag} » lue mais posée par aucune règle")
+            if setter > position:
+                raise where.error(f"étiquette « {tag} » lue dans le graphe « {self.graph_names[position]} » "
+                                  f"mais posée seulement plus tard, dans « {self.graph_names[setter]} »")
 
     # ----- graph actions, links, key tables
     def finish_actions(self, actions):
@@ -302,7 +317,7 @@ class GraphCompiler:
                 for n, a in enumerate(branch.actions, start=1):
                     act_id = f"{rid}b{b}_a{n}_{v}"
                     ids.append(act_id)
-                    self.action(rule, a, act_id, refmap)
+                    self.action(rule, a, act_id, refmap, v)
                     opt = rule.option if a.option is None else a.option
                     if opt:
                         options.add(opt)
@@ -310,7 +325,7 @@ class GraphCompiler:
                 self.paths.append((steps, line_id, ids, branch))
         comp.add_examples(rule, rid, "phrase", options, has_error)
 
-    def action(self, rule, a, act_id, refmap):
+    def action(self, rule, a, act_id, refmap, variant):
         comp = self.comp
         option = rule.option if a.option is None else a.option
         comp.check_option(option, a.where)
@@ -320,7 +335,7 @@ class GraphCompiler:
         if a.cond is not None:
             c = comp.expr_compiler(E.GRAPH_COND, a.cond.where, refmap=refmap)
             body = "return " + c.condition(a.cond.tree) + ";"
-            slot = self.keys["cond"].add(body, a.cond.pin, a.cond.where)
+            slot = self.keys["cond"].add(body, _pin_of(a.cond.pin, a.cond.run, variant), a.cond.where)
             slots.append((slot, self.keys["cond"].prefix, "graphcond", _set_cond))
         kind = a.kind
         if kind in "-~/!&":
@@ -329,19 +344,19 @@ class GraphCompiler:
             c = comp.expr_compiler(E.GRAPH_DA, a.where, refmap=refmap)
             codes = c.da_steps(a.what[1])
             body = "return " + " && ".join(codes) + ";"
-            slot = self.keys["da"].add(body, a.pin, a.where)
+            slot = self.keys["da"].add(body, _pin_of(a.pin, a.pin_run, variant), a.where)
             slots.append((slot, self.keys["da"].prefix, "graphda", _set_what_plain))
         elif kind == "-":
             what = "_"
             if a.what is not None:
-                what = self.string_part(a, refmap, slots, "sugg")
+                what = self.string_part(a, refmap, slots, "sugg", variant)
             message = french_spaces(graph_template(a.message, refmap, a.where))
             flag = True if a.flag is None else a.flag
             prio = rule.priority if a.priority is None else a.priority
             act.what = what
             act.args = [start, end, sb, eb, flag, prio, message, a.url]
         elif kind == "~":
-            act.what = self.string_part(a, refmap, slots, "tp")
+            act.what = self.string_part(a, refmap, slots, "tp", variant)
             act.args = [start, end, bool(a.flag)]
             check_pieces(act.what, start, end, a.where)
         elif kind == "/":
@@ -349,7 +364,7 @@ class GraphCompiler:
             if "" in tags.split("|"):
                 raise a.where.error(f"alternative vide dans les étiquettes « {tags} »")
             for tag in tags.split("|"):
-                comp.tags_set.add(tag)
+                comp.tags_set.setdefault(tag, comp.graph_position)
             act.what = tags
             act.args = [start, end]
         elif kind in "!&":
@@ -363,7 +378,7 @@ class GraphCompiler:
     def comp_pending(self, act, slots):
         self.pending.append((act, slots))
 
-    def string_part(self, a, refmap, slots, which):
+    def string_part(self, a, refmap, slots, which, variant):
         kind, value = a.what
         if kind == "tpl":
             return graph_template(value, refmap, a.where)
@@ -371,9 +386,14 @@ class GraphCompiler:
         wrap = T.suggestion if which == "sugg" else T.share
         body = "return " + wrap(c.text_result(value)) + ";"
         alloc = self.keys[which]
-        slot = alloc.add(body, a.pin, a.where)
+        slot = alloc.add(body, _pin_of(a.pin, a.pin_run, variant), a.where)
         slots.append((slot, alloc.prefix, "graphstr", _set_what_fn))
         return ""
+
+
+def _pin_of(pin, run, variant):
+    """The pinned number of a key for variant 1, 2, … of the optional tokens."""
+    return pin + variant - 1 if pin is not None and run else pin
 
 
 def check_pieces(what, start, end, where):

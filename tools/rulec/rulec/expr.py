@@ -142,6 +142,10 @@ def _primary(s):
 def _arg(s):
     if s.accept("id", "except"):
         return ("except", _or(s))
+    if s.at("id") and s.peek(1).kind == "op" and s.peek(1).value == ":":
+        name = s.next().value
+        s.next()
+        return ("named", name, _or(s))
     return _or(s)
 
 
@@ -431,12 +435,46 @@ class Compiler:
         if signature is None:
             raise self.err(f"fonction inconnue « {name} »")
         contexts, lo, hi, emit = signature
+        args = self._place_named(name, args)
         if self.ctx not in contexts:
             raise self.err(f"« {name} » n’est pas permis ici ({CONTEXT_NAMES[self.ctx]})")
         if not lo <= len(args) <= hi:
             count = str(lo) if lo == hi else f"{lo} à {hi}"
             raise self.err(f"« {name} » prend {count} argument(s), {len(args)} donné(s)")
         return emit(self, args)
+
+    def _place_named(self, name, args):
+        """Named arguments (« compound: true ») moved to their place, flags left out before
+        them false: the call is the positional one."""
+        def is_named(a):
+            return isinstance(a, tuple) and a and a[0] == "named"
+        if not any(is_named(a) for a in args):
+            return args
+        params = PARAMETERS.get(name, ())
+        names = [p for p, _ in params]
+        placed = []
+        while placed != args and not is_named(args[len(placed)]):
+            placed.append(args[len(placed)])
+        slots = placed + [None] * (len(params) - len(placed))
+        for a in args[len(placed):]:
+            if not is_named(a):
+                raise self.err(f"« {name} » : les arguments nommés viennent après les autres")
+            _, pname, value = a
+            if pname not in names[len(placed):]:
+                known = ", ".join(names[len(placed):]) or "aucun"
+                raise self.err(f"« {name} » n’a pas d’argument nommé « {pname} » ici (possibles : {known})")
+            k = names.index(pname)
+            if slots[k] is not None:
+                raise self.err(f"« {name} » : argument « {pname} » donné deux fois")
+            slots[k] = value
+        while slots and slots[-1] is None:
+            slots.pop()
+        for k, value in enumerate(slots):
+            if value is None:
+                if params[k][1] is None:
+                    raise self.err(f"« {name} » : argument « {names[k]} » manquant avant les arguments nommés")
+                slots[k] = params[k][1]
+        return slots
 
 
 CONTEXT_NAMES = {
@@ -798,6 +836,25 @@ FUNCTIONS = {
     "g_rewrite": ((GRAPH_DA,), 3, 3, _g_rewrite),
     "g_rewrite_re": ((GRAPH_DA,), 3, 3, _g_rewrite_re),
     "set_kind": ((GRAPH_DA,), 2, 2, _set_kind),
+}
+
+# The arguments a call may give by name (« sugg_simil(\1, ":E", compound: true) »), in their
+# positional order; a flag left out before a named argument is false.
+_FLAG = ("bool", False)
+PARAMETERS = {
+    "sugg_simil": (("word", None), ("pattern", None), ("derived_nouns", _FLAG), ("compound", _FLAG)),
+    "sugg_verb": (("word", None), ("person", None), ("compound", _FLAG)),
+    "sugg_verb_impe": (("word", None), ("compound", _FLAG)),
+    "sugg_verb_impl": (("word", None), ("person", None), ("compound", _FLAG), ("step", None)),
+    "sugg_mas_sing": (("word", None), ("homophones", _FLAG)),
+    "sugg_fem_sing": (("word", None), ("homophones", _FLAG)),
+    "sugg_mas_plur": (("word", None), ("homophones", _FLAG)),
+    "sugg_fem_plur": (("word", None), ("homophones", _FLAG)),
+    "sugg_sing": (("word", None), ("offer_self", _FLAG)),
+    "sugg_plur": (("word", None), ("offer_self", _FLAG)),
+    "switch_gender": (("word", None), ("plural", None)),
+    "format_number": (("text", None), ("simple_only", _FLAG)),
+    "g_agreement": (("token1", None), ("token2", None), ("only_with_adjective", _FLAG)),
 }
 
 DA_STEPS = {"g_select", "g_define", "g_addmorph", "g_definefrom", "g_rewrite", "g_rewrite_re", "set_kind"}

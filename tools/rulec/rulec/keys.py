@@ -3,24 +3,34 @@
 
 class KeyAllocator:
     """Numbers the distinct bodies of one prefix and pass from 1, in order of first use;
-    a pinned number (« si@12 ») takes that number."""
+    a pinned number (« si@12 ») takes that number. A body may be pinned to several
+    numbers: each is a key of its own, and the keys share one function."""
 
     def __init__(self, prefix):
         self.prefix = prefix
-        self.bodies = {}   # body -> slot
+        self.bodies = {}   # body -> [slot], the unpinned uses take the first
         self.slots = []    # [{"body", "pin", "where", "number"}]
 
     def add(self, body, pin, where):
-        slot = self.bodies.get(body)
-        if slot is None:
-            slot = {"body": body, "pin": pin, "where": where, "number": None}
-            self.bodies[body] = slot
-            self.slots.append(slot)
-        elif pin is not None:
-            if slot["pin"] is not None and slot["pin"] != pin:
-                raise where.error(f"clé {self.prefix}{pin} : la même expression est déjà fixée à "
-                                  f"{self.prefix}{slot['pin']} ({slot['where']})")
-            slot["pin"] = pin
+        slots = self.bodies.setdefault(body, [])
+        if pin is None:
+            if not slots:
+                slots.append(self._new(body, None, where))
+            return slots[0]
+        for slot in slots:
+            if slot["pin"] == pin:
+                return slot
+        for slot in slots:
+            if slot["pin"] is None:
+                slot["pin"] = pin
+                return slot
+        slot = self._new(body, pin, where)
+        slots.append(slot)
+        return slot
+
+    def _new(self, body, pin, where):
+        slot = {"body": body, "pin": pin, "where": where, "number": None}
+        self.slots.append(slot)
         return slot
 
     def finish(self):

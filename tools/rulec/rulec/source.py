@@ -78,6 +78,7 @@ class Program:
         self.options = []          # [OptionDecl] (field 6 order)
         self.labels = []           # [(key, label, description, where)] (field 7 order)
         self.layout = []           # [(category, [[option]], where)]
+        self.outside_options = {}  # name -> where: tested by conditions, set by the caller
         self.paragraph = None      # [(name, where)]
         self.sentence = None       # [("group", name, where) | ("graphs", [(graph, id, where)], where)]
         self.groups = {}           # name -> GroupDecl
@@ -112,9 +113,10 @@ class Example:
 
 
 class Cond:
-    def __init__(self, tree, pin, where):
+    def __init__(self, tree, pin, where, run=False):
         self.tree = tree
         self.pin = pin
+        self.run = run    # « si@57+ »: the variants of the optional tokens take 57, 58, …
         self.where = where
 
 
@@ -127,6 +129,7 @@ class ActionDecl:
         self.pos = None           # regex: group; graph: (start, start boundary, end, end boundary)
         self.what = None          # None, ("tpl", text) or ("expr", tree) or ("steps", [tree])
         self.pin = None           # pinned number of the builder or disambiguation key
+        self.pin_run = False      # « →@57+ », « =@57+ »: one number per variant, from pin
         self.message = None
         self.url = ""
         self.option = None        # None: the rule's
@@ -251,6 +254,9 @@ class FileReader:
     def option(self, line):
         s = Stream(tokenize(line.text, line.where, len("option")), line.where)
         key = s.expect("id", what="nom d’option").value
+        if key == "externe" and s.at("id"):
+            self.outside_option(s, line)
+            return
         default = s.expect("id", what="« oui » ou « non »").value
         if default not in ("oui", "non"):
             raise line.where.error(f"valeur par défaut « {default} » : écrivez « oui » ou « non »")
@@ -260,6 +266,16 @@ class FileReader:
             desc = s.expect("str", what="description entre guillemets").value
             self.prog.labels.append((key, label, desc, line.where))
         s.expect("end")
+        self.no_body(line)
+
+    def outside_option(self, s, line):
+        """« option externe NOM »: an option that conditions may test although the option
+        table does not hold it; off unless the caller of the checker sets it."""
+        key = s.next().value
+        s.expect("end")
+        if key in self.prog.outside_options:
+            raise line.where.error(f"option externe « {key} » déclarée deux fois")
+        self.prog.outside_options[key] = line.where
         self.no_body(line)
 
     def categorie(self, line):
@@ -447,6 +463,7 @@ class RuleBodyReader:
             raise sub.where.error("deux conditions « si » de suite : joignez-les par and")
         text = sub.text
         pin = None
+        run = False
         pos = 2
         if text.startswith("si@"):
             j = 3
@@ -456,10 +473,13 @@ class RuleBodyReader:
                 raise sub.where.error("« si@N » : numéro de clé attendu")
             pin = int(text[3:j])
             pos = j
+            if text[j:j + 1] == "+":
+                run = True
+                pos += 1
         elif not text.startswith("si "):
             raise sub.where.error("« si CONDITION » attendu")
         tree, _ = E.parse(text, sub.where, pos)
-        self.pending_cond = Cond(tree, pin, sub.where)
+        self.pending_cond = Cond(tree, pin, sub.where, run)
 
     def take_cond(self, action):
         action.cond = self.pending_cond
@@ -471,13 +491,19 @@ class RuleBodyReader:
 
 
 def _arrow(s):
-    """Reads « → » with an optional pin « @N ». Returns (found, pin)."""
+    """Reads « → » with an optional pin « @N » or run pin « @N+ ». Returns (found, pin, run)."""
     if not s.accept("op", "→"):
-        return False, None
-    pin = None
-    if s.accept("op", "@"):
-        pin = s.expect("num", what="numéro de clé").value
-    return True, pin
+        return False, None, False
+    pin, run = _pin(s)
+    return True, pin, run
+
+
+def _pin(s):
+    """After « @ »: N or N+ (one number per variant). Returns (pin, run)."""
+    if not s.accept("op", "@"):
+        return None, False
+    pin = s.expect("num", what="numéro de clé").value
+    return pin, bool(s.accept("op", "+"))
 
 
 def _value_or_expr(text, s, where):
@@ -571,7 +597,7 @@ class RegexRuleReader(RuleBodyReader):
             a.what = ("tpl", "")
             a.message = ""
             return a
-        found, _ = _arrow(s)
+        found, _, _ = _arrow(s)
         if kind == "~":
             if not found:
                 raise sub.where.error("réécriture : « ~ → texte » attendu")
@@ -638,8 +664,7 @@ class GraphRuleReader(RuleBodyReader):
                 raise sub.where.error("action « > » sans condition « si »")
             return a
         if kind == "=":
-            if s.accept("op", "@"):
-                a.pin = s.expect("num", what="numéro de clé").value
+            a.pin, a.pin_run = _pin(s)
             if a.pos is not None:
                 raise sub.where.error("une désambiguïsation nomme ses jetons dans ses étapes, sans [positions]")
             a.what = ("steps", E.parse_steps(text, sub.where, s.peek().pos))
@@ -651,8 +676,7 @@ class GraphRuleReader(RuleBodyReader):
                 raise sub.where.error("étiquette : « / \"_nom_\" » attendu")
             _attributes(s, a, graph=True)
             return a
-        found, pin = _arrow(s)
-        a.pin = pin
+        found, a.pin, a.pin_run = _arrow(s)
         if kind == "~":
             if not found:
                 raise sub.where.error("réécriture : « ~ → texte » attendu")

@@ -128,6 +128,17 @@ class ErrorTest(unittest.TestCase):
          {"g.rules": graph_rule('règle x\n  motif a\n    si@3 g_morph(\\1, ":V")\n    -[1] "m."\n'
                                 '    si@3 g_morph(\\1, ":N")\n    -[1] "n."' + GEX)},
          "g.rules", 7, "déjà fixée"),
+        ("tag read before the graph that sets it",
+         {"g.rules": graph_rule('règle x\n  motif a /_t_\n    -[1] "m."' + GEX),
+          "h.rules": 'graphe h g1\n\nrègle y\n  motif a\n    / "_t_"\n  correct "b"\n',
+          "passes.rules": PASSES.replace("graphes: g #1s", "graphes: g #1s, h #2s")},
+         "g.rules", 4, "posée seulement plus tard, dans « h »"),
+        ("outside option declared twice",
+         {"x.rules": "option externe romain\noption externe romain\n"}, "x.rules", 2, "déclarée deux fois"),
+        ("outside option that the table holds", {"x.rules": "option externe conf\n"}, "x.rules", 1, "déjà dans la table"),
+        ("option neither in the table nor outside",
+         {"g.rules": graph_rule('règle x\n  motif a\n    si option("romain")\n    -[1] "m."' + GEX)},
+         "g.rules", 5, "option inconnue « romain »"),
         ("gap after a shared token",
          {"g.rules": graph_rule('règle x\n  motif ne … pas\n    -[1] "m."' + GEX
                                 + 'règle y\n  motif ne le\n    -[1] "m."' + GEX)}, "g.rules", 4, "écart"),
@@ -160,6 +171,10 @@ class ErrorTest(unittest.TestCase):
         """The snippets above fail for the stated reason only: their clean forms build."""
         files = build_texts({"g.rules": graph_rule('règle x\n  motif a b\n    si g_morph(\\2, ":V")\n    -[1] "m."' + GEX)})
         self.assertIn("rules.bin", files)
+        build_texts({"g.rules": graph_rule('règle x\n  motif a\n    si option("romain")\n    -[1] "m."' + GEX),
+                     "x.rules": "option externe romain\n"})
+        build_texts({"g.rules": graph_rule('règle x\n  motif a /_t_\n    -[1] "m."' + GEX
+                                           + 'règle y\n  motif a\n    / "_t_"\n  correct "b"\n')})
 
 
 if __name__ == "__main__":

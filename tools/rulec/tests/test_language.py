@@ -68,6 +68,24 @@ class ExpressionTest(unittest.TestCase):
                               'support::group_word(caps, 1), PATS[0], functions::NegPattern::none(), false) && '
                               'PATS[1].search(support::before(sentence, support::group_start(caps, 0))))')
 
+    def test_named_flags(self):
+        cases = [
+            ('sugg_simil(\\1, ":E", compound: true)', 'sugg_simil(\\1, ":E", false, true)'),
+            ('sugg_simil(\\1, ":E", derived_nouns: true, compound: false)', 'sugg_simil(\\1, ":E", true, false)'),
+            ('sugg_verb(\\1, ":3s", compound: true)', 'sugg_verb(\\1, ":3s", true)'),
+            ('switch_gender(\\1, plural: true)', 'switch_gender(\\1, true)'),
+        ]
+        for named, positional in cases:
+            with self.subTest(named):
+                self.assertEqual(cond(f'{named} == ""'), cond(f'{positional} == ""'))
+        for text, message in [('sugg_verb(\\1, compound: true)', "« person » manquant"),
+                              ('sugg_verb(\\1, ":3s", plural: true)', "pas d’argument nommé « plural »"),
+                              ('sugg_verb(\\1, compound: true, ":3s")', "viennent après"),
+                              ('sugg_plur(\\1, offer_self: true, offer_self: false)', "donné deux fois")]:
+            with self.subTest(text), self.assertRaises(RuleError) as cm:
+                cond(f'{text} == ""')
+            self.assertIn(message, cm.exception.message)
+
     def test_errors(self):
         for text, message in [('g_morph(\\1, 3)', "motif entre guillemets"), ('g_morph(\\1, ":V") and', "expression attendue"),
                               ('text(\\1) - "a"', "soustrait"), ('unknown', "nom inconnu"),
@@ -92,6 +110,25 @@ class VariantTest(unittest.TestCase):
         self.assertIn("token_offset + 3", bodies[a1["cond"]])
         self.assertIn("token_offset + 2", bodies[a2["cond"]])
         self.assertIn("g_value(parser, last_token,", bodies[a2["cond"]])
+
+    def test_run_pin_numbers_the_variants(self):
+        files = build_texts({"g.rules": graph_rule(
+            'règle r option conf\n  motif le [gros]? [petit]? chat\n    si@57+ g_morph(\\-1, ":N") and g_value(\\1, "|le|")\n'
+            '    -[1] → "la" "m."\n  faute "{{le}} chat"\n  correct "x"\n')})
+        acts = dict(decode(files["rules.bin"])["graph_actions"])
+        conds = [acts[f"g0__r__b1_a1_{v}"]["cond"] for v in (1, 2, 3, 4)]
+        self.assertEqual(conds, [f"_g_cond_g0_{n}" for n in (57, 58, 59, 60)])
+
+    def test_two_pins_on_one_body_share_its_function(self):
+        files = build_texts({"g.rules": graph_rule(
+            'règle r option conf\n  motif a b\n    si@42 g_morph(\\2, ":V")\n    -[1] "m."\n'
+            '  motif c b\n    si@62 g_morph(\\2, ":V")\n    -[1] "n."\n  faute "{{a}} b"\n  correct "x"\n')})
+        acts = dict(decode(files["rules.bin"])["graph_actions"])
+        self.assertEqual((acts["g0__r__b1_a1_1"]["cond"], acts["g0__r__b2_a1_1"]["cond"]),
+                         ("_g_cond_g0_42", "_g_cond_g0_62"))
+        tables = files["gen_tables.cpp"].decode()
+        self.assertRegex(tables, r'"_g_cond_g0_42", &f_g_cond_g0_42')
+        self.assertRegex(tables, r'"_g_cond_g0_62", &f_g_cond_g0_42')
 
     def test_positions(self):
         files = build_texts({"g.rules": graph_rule(

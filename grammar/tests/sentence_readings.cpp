@@ -1,0 +1,45 @@
+#include "grammar/tests/sentence_readings.h"
+
+#include <algorithm>
+
+namespace elvarin::grammar {
+
+void drop_verb_graphs(Rules& rules) {
+  for (RuleGroup& group : rules.sentence_groups) {
+    if (auto* g = std::get_if<GraphGroup>(&group)) {
+      std::erase_if(g->graphs, [](const auto& entry) { return entry.first == "verbes1" || entry.first == "verbes2"; });
+    }
+  }
+}
+
+std::vector<TokenReadings> sentence_readings(const GrammarChecker& checker, std::string_view sentence, bool passes) {
+  static const std::vector<RuleGroup> none;
+  const std::vector<RuleGroup>& groups = passes ? checker.rules.sentence_groups : none;
+  const Options options = checker.rules.option_defaults;
+  Parser p(checker, sentence, options, "CA");
+  p.sentence = engine::make_shared_str(sentence);
+  p.sentence0 = p.sentence;
+  p.tokens = Parser::tokenize(*checker.lexicon, sentence);
+  p.rebuild_token_pos();
+  const engine::SharedStr sentence0 = p.sentence0;
+  p.parse_text(std::string(sentence), *sentence0, false, 0, groups);
+  std::vector<TokenReadings> out;
+  for (const engine::TokenRef& t : p.tokens) {
+    if (t->kind == "INFO") continue;
+    TokenReadings r{*t->value, std::string(t->kind), {}, {}, t->tags};
+    if (const lexicon::Morphs m = p.token_morph(*t)) r.morphs = *m;
+    if (t->multi_token && t->multi_token->morph) r.unit_morphs = *t->multi_token->morph;
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+std::string part_of_speech(std::string_view morph) {
+  const auto slash = morph.find('/');
+  std::string_view tags = slash == std::string_view::npos ? morph : morph.substr(slash + 1);
+  if (tags.starts_with(":G")) tags.remove_prefix(2);
+  if (tags.size() < 2 || tags[0] != ':') return {};
+  return std::string(tags.substr(1, 1));
+}
+
+}  // namespace elvarin::grammar
