@@ -1,6 +1,7 @@
 #include "core/chars.h"
 
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include "common/utf8.h"
 #include "core/text_util.h"
@@ -19,6 +20,14 @@ bool is_alphabetic(char32_t c) {
 bool is_alphanumeric(char32_t c) {
   if (c < 0x80) return is_alphabetic(c) || (c >= '0' && c <= '9');
   return is_alphabetic(c) || (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_N_MASK) != 0;
+}
+
+bool is_digit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 0x80 && u_isdigit(static_cast<UChar32>(c))); }
+
+bool is_latin(char32_t c) {
+  if (c < 0x80) return is_alphabetic(c);
+  UErrorCode error = U_ZERO_ERROR;
+  return uscript_getScript(static_cast<UChar32>(c), &error) == USCRIPT_LATIN && U_SUCCESS(error);
 }
 
 std::optional<char32_t> first_char(std::string_view text) {

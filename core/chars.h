@@ -14,6 +14,8 @@ bool is_upper(char32_t c);         // A to Z, or the Unicode Uppercase property
 bool is_lower(char32_t c);         // a to z, or the Unicode Lowercase property
 bool is_alphabetic(char32_t c);    // ASCII letters, or the Unicode Alphabetic property
 bool is_alphanumeric(char32_t c);  // alphabetic, ASCII digits, or a Unicode number (N*)
+bool is_digit(char32_t c);         // a decimal digit (general category Nd)
+bool is_latin(char32_t c);         // a character of the Latin script
 
 // First and last characters of valid UTF-8 text; nullopt for the empty text.
 std::optional<char32_t> first_char(std::string_view text);

@@ -156,6 +156,8 @@ std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, co
   const auto words = regional_words(tokens, *speller_);
   const MorphLookup variant_morphs = morphs_from(*variant);
   const MorphLookup all_morphs = morphs_from(*speller_);
+  const KnownWord known = [&](std::string_view w) { return speller_->is_valid_token(w) || regional_.lookup(w); };
+  const std::vector<CodeSpan> code = find_code_spans(paragraph, tokens, known);
   std::vector<Diagnostic> out;
 
   if (options.check_spelling) {
@@ -163,12 +165,12 @@ std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, co
       return suggestions_.get(options.variant, w, limit, [&] { return spelling_suggestions(*variant, w, limit); });
     };
     const SpellingContext context{*variant, options.variant, regional_, attestation_, suggest};
-    add_spelling_findings(paragraph, tokens, context, out);
+    add_spelling_findings(paragraph, tokens, context, out, code);
     add_sms_c(paragraph, tokens, variant_morphs, out);
   }
   if (options.check_grammar || options.check_typography || options.check_style) {
     const GrammarPass pass = [&](std::string_view text) { return parse(text, grammar_options, options.profile); };
-    add_grammar_findings(paragraph, options, pass, out);
+    add_grammar_findings(paragraph, options, pass, out, code);
   }
   if (options.check_grammar) quantifier::add_quantifier_findings(paragraph, tokens, all_morphs, out);
   if (options.show_regional) add_regional_findings(paragraph, words, regional_, options.profile, out);

@@ -108,6 +108,11 @@ std::optional<GrammarError> map_back(const GrammarError& e, std::string_view par
   return kept;
 }
 
+// On a span or right next to one: the rules read the span as an unknown word.
+bool touches_code(std::span<const CodeSpan> code, std::size_t start, std::size_t end) {
+  return overlaps_code(code, start == 0 ? 0 : start - 1, end + 1);
+}
+
 std::string explanation_of(const GrammarError& e) {
   if (!e.url.empty()) return fmt::format("Règle {} ({}). Référence : {}", e.rule_id, e.line_id, e.url);
   return fmt::format("Règle {} ({}), option « {} » d'Elvarin.", e.rule_id, e.line_id, e.error_type);
@@ -149,15 +154,18 @@ std::vector<GrammarError> dependent_errors(std::string_view paragraph, std::span
 }
 
 void add_grammar_findings(std::string_view paragraph, const AnalysisOptions& options, const GrammarPass& parse,
-                          std::vector<Diagnostic>& out) {
-  std::vector<GrammarError> errors = parse(paragraph);
+                          std::vector<Diagnostic>& out, std::span<const CodeSpan> code) {
+  const std::string masked = mask_code(paragraph, code);
+  std::vector<GrammarError> errors = parse(masked);
   if (options.check_grammar) {
-    auto more = dependent_errors(paragraph, errors, parse);
+    auto more = dependent_errors(masked, errors, parse);
     errors.insert(errors.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
   }
   for (GrammarError& e : errors) {
     const auto [category, severity] = classify_option(e.error_type);
-    if (!category_switched_on(category, options) || e.start >= e.end || e.end > paragraph.size()) continue;
+    if (!category_switched_on(category, options) || e.start >= e.end || e.end > paragraph.size() ||
+        touches_code(code, e.start, e.end))
+      continue;
     Finding f(e.start, e.end, category, severity, e.rule_id, std::move(e.message));
     f.explanation = explanation_of(e);
     if (!e.url.empty()) f.url = std::move(e.url);

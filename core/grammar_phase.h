@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/code_spans.h"
 #include "core/types.h"
 #include "grammar/engine.h"
 
@@ -39,9 +40,10 @@ std::vector<grammar::GrammarError> dependent_errors(std::string_view paragraph,
                                                     const GrammarPass& parse);
 
 // The phase: the first pass, the second when check_grammar is on, and one finding per
-// error whose category is switched on and whose range is not empty.
+// error whose category is switched on and whose range is not empty. The rules read the
+// paragraph with its code spans masked; an error on or next to code is dropped.
 void add_grammar_findings(std::string_view paragraph, const AnalysisOptions& options, const GrammarPass& parse,
-                          std::vector<Diagnostic>& out);
+                          std::vector<Diagnostic>& out, std::span<const CodeSpan> code = {});
 
 }  // namespace elvarin::core
 

@@ -65,6 +65,12 @@ bool lookalike_shape(const std::u32string& lower, const std::u32string& s) {
   return std::all_of(s.begin(), s.end(), [](char32_t c) { return is_lower(c) || c == U'-' || c == U'\'' || c == U'\u2019'; });
 }
 
+// Inside an option, a path, a link… (an unknown lower-case word is still checked).
+bool in_code(std::span<const CodeSpan> code, const Token& t) {
+  return std::any_of(code.begin(), code.end(),
+                     [&](const CodeSpan& s) { return hides_spelling(s.kind) && t.start < s.end && s.start < t.end; });
+}
+
 void remove_all(std::vector<std::string>& list, std::string_view s) { std::erase(list, s); }
 
 // Keeps the first spelling of each lower-cased form.
@@ -196,10 +202,23 @@ std::vector<std::string> unknown_word_suggestions(std::string_view word, const s
   return s;
 }
 
+bool outside_spelling(std::string_view word) {
+  bool letters = false, latin = false;
+  for (const char32_t c : code_points(word)) {
+    if (is_digit(c)) return true;
+    if (is_alphabetic(c)) {
+      letters = true;
+      latin = latin || is_latin(c);
+    }
+  }
+  return letters && !latin;
+}
+
 void add_spelling_findings(std::string_view paragraph, std::span<const Token> tokens, const SpellingContext& c,
-                           std::vector<Diagnostic>& out) {
+                           std::vector<Diagnostic>& out, std::span<const CodeSpan> code) {
   for (const Token& t : tokens) {
-    if (t.kind != TokenKind::Word || c.checker.is_valid_token(t.value) || c.regional.lookup(t.value) != nullptr) continue;
+    if (t.kind != TokenKind::Word || outside_spelling(t.value) || in_code(code, t)) continue;
+    if (c.checker.is_valid_token(t.value) || c.regional.lookup(t.value) != nullptr) continue;
     if (auto f = judge(paragraph, t, c)) out.push_back(make_diag(paragraph, std::move(*f)));
   }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/attestation.h"
+#include "core/code_spans.h"
 #include "core/suggester.h"
 #include "core/types.h"
 #include "quebec/lexicon.h"
@@ -43,10 +44,16 @@ std::vector<std::string> sentence_start_lookalikes(std::string_view word, const 
 std::vector<std::string> unknown_word_suggestions(std::string_view word, const std::optional<std::string>& accent,
                                                   const SpellingContext& context);
 
+// Whether a word is no matter for spelling: it holds a digit (amd64, libfoo1), or its letters
+// are all of another script than Latin.
+bool outside_spelling(std::string_view word);
+
 // Appends the findings "spell", "spell_accent", "spell_nom_propre" and
-// "spell_nom_propre_debut" of the paragraph's Word tokens, in token order.
+// "spell_nom_propre_debut" of the paragraph's Word tokens, in token order, leaving out words
+// outside spelling and words inside code other than unknown words.
 void add_spelling_findings(std::string_view paragraph, std::span<const spell::tokenizer::Token> tokens,
-                           const SpellingContext& context, std::vector<Diagnostic>& out);
+                           const SpellingContext& context, std::vector<Diagnostic>& out,
+                           std::span<const CodeSpan> code = {});
 
 }  // namespace elvarin::core
 

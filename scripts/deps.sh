@@ -7,6 +7,12 @@ packages=(
   g++ cmake ninja-build pkg-config python3
   libicu-dev libre2-dev libpcre2-dev nlohmann-json3-dev libsqlite3-dev zlib1g-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Desktop program: Qt 6 Quick, the QML modules it loads at run time, the Noto Sans faces.
+  qt6-base-dev qt6-declarative-dev qt6-svg-dev
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
+  qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-controls
+  qml6-module-qtquick-templates qml6-module-qtquick-dialogs
+  fonts-noto-core fonts-noto-extra
   "$@"
 )
 

@@ -90,6 +90,22 @@ TEST_F(SpellingTest, KnownPersonalAndRegionalWordsAreNoFindings) {
   EXPECT_TRUE(check("zorglub Zorglub", true, SpellingVariant::All, with_word.get()).empty());
 }
 
+TEST_F(SpellingTest, WordsWithDigitsOtherScriptsAndCodeAreNoFindings) {
+  EXPECT_TRUE(check("Les paquets amd64 et libfoo1 viennent de Москва et de 東京.").empty());
+  // Inside an option the word is code; a lower-case unknown word is still a spelling error.
+  const std::string_view paragraph = "Lancez -dmusic-font-encodings puis zorglub.";
+  const Attestation attestation(nullptr, all_spellings());
+  const SpellingContext context{all_spellings(), SpellingVariant::All, quebec::QuebecLexicon::embedded(), attestation,
+                                suggest_};
+  const auto tokens = all_spellings().get_tokenizer().gen_tokens(paragraph, false);
+  const auto code = find_code_spans(paragraph, tokens, [](std::string_view w) { return all_spellings().is_valid_token(w); });
+  std::vector<Diagnostic> out;
+  add_spelling_findings(paragraph, tokens, context, out, code);
+  EXPECT_EQ(rules_of(out), (std::vector<std::string>{"spell:zorglub"}));
+  EXPECT_TRUE(outside_spelling("ext4"));
+  EXPECT_FALSE(outside_spelling("zorglub"));
+}
+
 TEST_F(SpellingTest, AttestedWordWithoutItsAccent) {
   const auto attested = check("Un eleve.");
   ASSERT_EQ(attested.size(), 1u);

@@ -30,6 +30,9 @@ peut-être également
 parfois jadis alias illico primo naguère sciemment volontiers
 aucunement nullement quasiment davantage guère désormais dorénavant
 ensuite auparavant entre-temps entretemps cependant également notamment tôt tard
+conceptuellement séquentiellement
+# « d’emblée » : le segmenteur lit « d’ » puis « emblée ».
+d’emblée emblée
 
 # Éléments de locutions adverbiales latines écrites en plusieurs mots (« ad hoc »,
 # « a priori », « statu quo », « ex aequo ») : chaque mot est un élément de locution.

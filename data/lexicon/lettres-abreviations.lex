@@ -3,6 +3,8 @@
 a/ b/ c/ d/ e/ f/ g/ h/ i/ j/ k/ l/ m/ n/ o/ p/ q/ r/ s/ t/ u/ v/ w/ x/ y/ z/
 [:W]
 etc. cf. ibid. id. op. env. resp. vs. c.-à-d. i.e. e.g. N.B. p.-s. P.-S.
+# Le segmenteur coupe le point : « etc. » se lit « etc » puis « . ».
+etc cf vs ibid
 [:N:m:i]
 ex. no. nº nos. art. chap. vol. tél. fax. min. max. av. apr. J.-C.
 [:N:f:i]

@@ -147,7 +147,22 @@ def write_report(path, report, lines, verbs, size):
     out.append("- lignes par classe (première étiquette) : "
                + ", ".join(f":{t} {n}" for t, n in sorted(tags.items())))
     out.append("")
+    out.extend(coverage_section({form for form, *_ in lines}))
     path.write_text("\n".join(out), encoding="utf-8")
+
+
+def coverage_section(forms):
+    """How much of each word list the lexicon accepts, and its misses by class."""
+    from coverage import coverage, miss_class  # noqa: PLC0415 (the measuring tool of this folder)
+
+    out = ["## Couverture des listes de mots", ""]
+    for name, words in (("wfrench", src.read_wfrench()), ("an-array-of-french-words", src.read_french_words())):
+        total, misses = coverage(words, forms)
+        out.append(f"- {name} : {total - len(misses)} / {total} mots acceptés "
+                   f"({100 * (total - len(misses)) / total:.2f} %) ; manqués par classe : "
+                   + ", ".join(f"{c} {n}" for c, n in Counter(miss_class(w, forms) for w in misses).most_common()))
+    out.append("")
+    return out
 
 
 def main():

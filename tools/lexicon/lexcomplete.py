@@ -3,7 +3,7 @@ an-array-of-french-words) and kept only when their inflection is attested there:
 - plurals and feminines of known nouns and adjectives;
 - adjectives in -ant from present participles ("bombant, bombante, bombants, bombantes");
 - new adjectives whose four forms (or, epicene, both numbers) are all attested;
-- -ment adverbs built on a known adjective.
+- -ment adverbs built on a known adjective or past participle.
 """
 
 import re
@@ -48,7 +48,8 @@ def complete(lines, verbs, word_lists, report):
     _plurals_and_feminines(index, word_lists, add)
     _participle_adjectives(verbs, word_lists, add)
     _new_adjectives(known, set(index), word_lists, add)
-    _adverbs(known, _nominal_index(lines + [line for line, _ in out]), word_lists, add)
+    participles = {form for form, _, tags, _ in lines if ":Q" in tags}
+    _adverbs(known, _nominal_index(lines + [line for line, _ in out]), participles, word_lists, add)
     counts = {}
     for _, source in out:
         counts[source] = counts.get(source, 0) + 1
@@ -111,7 +112,9 @@ def _new_adjectives(known, nominal, word_lists, add):
                 add(f, word, tag, "adjectifs et noms attestés (quatre formes)")
 
 
-def _adverbs(known, index, word_lists, add):
+def _adverbs(known, index, participles, word_lists, add):
+    """Adverbs of the word lists built on a known adjective or past participle used as one
+    ("forcé" → "forcément", "ouverte" → "ouvertement")."""
     for word in sorted(word_lists):
         if word in known or not word.endswith("ment") or len(word) < 7:
             continue
@@ -122,5 +125,5 @@ def _adverbs(known, index, word_lists, add):
             bases.append(base[:-1] + "e")
         if base.endswith(("am", "em")):
             bases.append(base[:-2] + ("ant" if base.endswith("am") else "ent"))
-        if any(any(r[1] == ":A" for r in index.get(b, ())) for b in bases):
+        if any(b in participles or any(r[1] == ":A" for r in index.get(b, ())) for b in bases):
             add(word, word, ":W", "adverbes en -ment attestés")

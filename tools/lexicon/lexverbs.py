@@ -107,10 +107,16 @@ class VerbLists:
         return set().union(*self._sets)
 
 
+# Verbs in -er outside the first group: « aller » and its forms in s’en aller.
+THIRD_GROUP_IN_ER = frozenset({"aller"})
+
+
 def group_of(verb):
     inf = verb.infinitive
     if inf in ("avoir", "être"):
         return "0"
+    if inf in THIRD_GROUP_IN_ER:
+        return "3"
     if inf.endswith("er"):
         return "1"
     participle = verb.paradigm.get((":P", ""), [""])[0]

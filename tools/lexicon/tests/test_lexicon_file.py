@@ -73,13 +73,21 @@ class LexiconFile(unittest.TestCase):
         self.assertEqual(incomplete, DEFECTIVE)
         self.assertEqual(sorted(v for v, s in slots.items() if ":Y" not in s), [])
 
+    def test_group_of_irregular_verbs(self):
+        """The group of a verb follows its conjugation, not only its ending."""
+        expected = {"avoir": "0", "être": "0", "aller": "3", "envoyer": "1", "finir": "2", "haïr": "2",
+                    "bénir": "2", "venir": "3", "sortir": "3", "maudire": "3", "faire": "3"}
+        groups = {lemma: tags[2] for _, lemma, tags, _ in self.entries
+                  if lemma in expected and tags.startswith(":V") and tags.endswith(":Y")}
+        self.assertEqual(groups, expected)
+
     def test_known_analyses(self):
         expected = [
             ("avions", ("avoir", ":V0ait____a:Iq:1p", "*")),
             ("avions", ("avion", ":N:m:p", "*")),
             ("été", ("être", ":V0ei_____a:Q:e:i", "*")),
             ("aimons", ("aimer", ":V1_it_q__a:Ip:1p", "*")),
-            ("allés", ("aller", ":V1_i__e_e_:Q:m:p", "*")),
+            ("allés", ("aller", ":V3_i__e_e_:Q:m:p", "*")),
             ("méfiez", ("méfier", ":V1____p_e_:Ip:2p", "*")),
             ("faut", ("falloir", ":V3_i___m_a:Ip:3s", "*")),
             ("pris", ("prendre", ":V3_it_q__a:Q:A:m:i", "*")),
@@ -98,6 +106,10 @@ class LexiconFile(unittest.TestCase):
             ("Québec", ("Québec", ":MP:e:i#C", "*")),
             ("Québécoise", ("Québécois", ":N:f:s#G", "*")),
             ("magasiner", ("magasiner", ":V1_it_q__a:Y", "*")),
+            ("forcément", ("forcément", ":W", "*")),
+            ("ouvertement", ("ouvertement", ":W", "*")),
+            ("fière", ("fier", ":A:f:s", "*")),
+            ("etc", ("etc", ":W", "*")),
             ("courriels", ("courriel", ":N:m:p", "*")),
             ("vingt-et-un", ("vingt-et-un", ":B:e:p", "R")),
             ("XIV", ("XIV", ":B:Br:e:p", "*")),

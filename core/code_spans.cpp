@@ -1,0 +1,345 @@
+#include "core/code_spans.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "common/utf8.h"
+#include "core/chars.h"
+
+namespace elvarin::core {
+
+namespace {
+
+using spell::tokenizer::Token;
+using spell::tokenizer::TokenKind;
+
+// A call such as dh_perl(1) looks this far for its closing parenthesis.
+constexpr std::size_t kMaxCallBytes = 300;
+constexpr std::size_t kMaxQuotedBytes = 300;
+
+// Words after which a lone letter names a key or an option: « taper s », « la touche q ».
+constexpr std::array<std::string_view, 12> kKeyWords = {"touche", "touches", "taper", "tapez", "tape",   "tapant",
+                                                        "lettre", "lettres", "option", "options", "raccourci", "appuyez"};
+
+bool ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool ascii_alnum(char c) { return ascii_alpha(c) || ascii_digit(c); }
+bool ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
+bool has(std::string_view s, char c) { return s.find(c) != std::string_view::npos; }
+bool has_any(std::string_view s, std::string_view set) { return s.find_first_of(set) != std::string_view::npos; }
+
+struct Range {
+  std::size_t start;
+  std::size_t end;
+};
+
+// Length of the space character at pos (ASCII white space, no-break spaces), 0 when none.
+std::size_t space_at(std::string_view p, std::size_t pos) {
+  const char c = p[pos];
+  if (c == ' ' || c == '\t' || c == '\n' || c == '\r') return 1;
+  if (p.substr(pos, 2) == "\u00A0") return 2;
+  if (p.substr(pos, 3) == "\u202F") return 3;
+  return 0;
+}
+
+std::vector<Range> chunks_of(std::string_view p) {
+  std::vector<Range> out;
+  std::size_t pos = 0;
+  while (pos < p.size()) {
+    if (const std::size_t n = space_at(p, pos)) {
+      pos += n;
+      continue;
+    }
+    const std::size_t start = pos;
+    while (pos < p.size() && space_at(p, pos) == 0) ++pos;
+    out.push_back({start, pos});
+  }
+  return out;
+}
+
+// Opening marks that may stand before code, closing ones and sentence punctuation after it.
+constexpr std::array<std::string_view, 6> kOpeners = {"(", "[", "\u00AB", "\u201C", "\u2018", "\""};
+constexpr std::array<std::string_view, 13> kClosers = {".", ",", ";", ":", "!", "?", "\u2026",
+                                                       ")", "]", "}", "\u00BB", "\u201D", "\""};
+
+std::size_t count(std::string_view s, char c) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), c)); }
+
+// A closing bracket or quote stays when the core holds its partner.
+bool keeps_closer(std::string_view core, std::string_view closer) {
+  if (closer == ")") return count(core, '(') >= count(core, ')');
+  if (closer == "]") return count(core, '[') >= count(core, ']');
+  if (closer == "}") return count(core, '{') >= count(core, '}');
+  if (closer == "\"") return count(core, '"') % 2 == 0;
+  return false;
+}
+
+// The chunk without the punctuation of the sentence around it.
+Range core_of(std::string_view p, Range c) {
+  bool trimmed = true;
+  while (trimmed && c.start < c.end) {
+    trimmed = false;
+    for (std::string_view o : kOpeners)
+      if (p.substr(c.start, c.end - c.start).starts_with(o)) {
+        c.start += o.size();
+        trimmed = true;
+        break;
+      }
+  }
+  trimmed = true;
+  while (trimmed && c.start < c.end) {
+    trimmed = false;
+    const std::string_view s = p.substr(c.start, c.end - c.start);
+    for (std::string_view k : kClosers)
+      if (s.ends_with(k) && !keeps_closer(s, k)) {
+        c.end -= k.size();
+        trimmed = true;
+        break;
+      }
+  }
+  return c;
+}
+
+// Digits with separators: numbers, dates, hours, versions; the number rules read them.
+bool numeric(std::string_view s) {
+  return !s.empty() && ascii_digit(s.front()) &&
+         std::all_of(s.begin(), s.end(), [](char c) { return ascii_digit(c) || has(".,:/-h", c); });
+}
+
+bool ascii_word(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return ascii_alpha(c); });
+}
+
+bool is_path(std::string_view s, const KnownWord& known) {
+  if (s == ".." || s.starts_with("~/") || s.starts_with("./") || s.starts_with("../")) return true;
+  if (s.size() > 1 && s.front() == '/') return true;
+  const std::size_t slash = s.find('/');
+  if (slash == std::string_view::npos || slash == 0 || s.back() == '/') return s.size() > 1 && s.back() == '/';
+  if (count(s, '/') > 1 || has_any(s, ".*_~[{$0123456789")) return true;
+  // word/word: code when a part is an ASCII word French does not have (debian/rules, not et/ou).
+  for (std::string_view part : {s.substr(0, slash), s.substr(slash + 1)})
+    if (ascii_word(part) && !known(part)) return true;
+  return false;
+}
+
+bool is_option(std::string_view s) {
+  if (s.size() < 2 || s[0] != '-') return false;
+  if (s[1] == '-') return s.size() > 2 && ascii_alnum(s[2]);
+  return ascii_alpha(s[1]);
+}
+
+bool is_link(std::string_view s) {
+  if (s.find("://") != std::string_view::npos) return true;
+  if (s.size() > 3 && s[0] == '@' && ascii_alnum(s[1]) && has(s, '.')) return true;  // @domaine.fr
+  if (s.size() > 4 && (s.starts_with("www.") || s.starts_with("WWW."))) return true;
+  const std::size_t at = s.find('@');
+  return at != std::string_view::npos && at > 0 && ascii_alnum(s[at - 1]) && s.find('.', at) != std::string_view::npos &&
+         at + 1 < s.size() && ascii_alnum(s[at + 1]);
+}
+
+bool is_identifier(std::string_view s) {
+  const bool letters = std::any_of(s.begin(), s.end(), [](char c) { return ascii_alpha(c); });
+  if (has(s, '_') && letters) return true;
+  if (!ascii_alpha(s.front()) || !std::any_of(s.begin(), s.end(), [](char c) { return ascii_digit(c); })) return false;
+  return std::all_of(s.begin(), s.end(), [](char c) { return ascii_alnum(c) || has("-_.+", c); });
+}
+
+// sources.list, www.example.org, auth.notice;mail.info: a dot between an ASCII letter or digit
+// and at least two lower-case letters or digits, in a chunk of ASCII name characters.
+bool is_dotted_name(std::string_view s) {
+  if (!std::all_of(s.begin(), s.end(), [](char c) { return ascii_alnum(c) || has("._+-;,", c); })) return false;
+  for (std::size_t i = 1; i + 2 < s.size(); ++i)
+    if (s[i] == '.' && ascii_alnum(s[i - 1]) && (ascii_lower(s[i + 1]) || ascii_digit(s[i + 1])) && ascii_alnum(s[i + 2]))
+      return true;
+  return false;
+}
+
+bool is_pattern(std::string_view s) {
+  if (s.size() < 2) return false;
+  if (s.front() == '~' || s.front() == '>' || s.front() == '<' || s.front() == '|') return true;
+  if (has_any(s, "*{}|<>")) return true;
+  if (count(s, ':') >= 2 && s.back() != ':') return true;  // 8000:serveur:25
+  // A question mark between ASCII letters or digits: a search pattern (napt?priority).
+  for (std::size_t i = 1; i + 1 < s.size(); ++i)
+    if (s[i] == '?' && ascii_alnum(s[i - 1]) && (ascii_lower(s[i + 1]) || ascii_digit(s[i + 1]))) return true;
+  return false;
+}
+
+// The length of the smiley :-) ;-) :) … that the text starts with, 0 when none.
+std::size_t emoticon_length(std::string_view s) {
+  if (s.size() < 2 || (s[0] != ':' && s[0] != ';')) return 0;
+  const std::size_t face = s[1] == '-' ? 2 : 1;
+  return face < s.size() && has(")(DPp", s[face]) ? face + 1 : 0;
+}
+
+// m-a, a-i: abbreviations made of single letters joined by hyphens.
+bool is_letter_abbreviation(std::string_view s) {
+  if (s.size() < 3) return false;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (i % 2 == 0 ? !ascii_alpha(s[i]) : s[i] != '-') return false;
+  return s.size() % 2 == 1;
+}
+
+std::optional<CodeKind> classify(std::string_view s, const KnownWord& known) {
+  if (s.empty() || numeric(s)) return std::nullopt;
+  if (is_letter_abbreviation(s)) return CodeKind::Identifier;
+  if (is_link(s)) return CodeKind::Link;
+  if (is_option(s)) return CodeKind::Option;
+  if (s.size() > 1 && s[0] == '\\' && ascii_alpha(s[1])) return CodeKind::Markup;
+  if (s.size() > 1 && s[0] == '$' && (ascii_alpha(s[1]) || has("{_(", s[1]))) return CodeKind::Variable;
+  if (const std::size_t eq = s.find('='); eq != std::string_view::npos && eq > 0 && (ascii_alnum(s[eq - 1]) || s[eq - 1] == '.'))
+    return CodeKind::Assignment;
+  if (s.size() > 1 && s[0] == '.' && ascii_alpha(s[1])) return CodeKind::FileName;
+  if (is_path(s, known)) return CodeKind::Path;
+  if (is_pattern(s)) return CodeKind::Pattern;
+  if (is_identifier(s)) return CodeKind::Identifier;
+  if (is_dotted_name(s)) return CodeKind::DottedName;
+  return std::nullopt;
+}
+
+// The end of a call ident(…) starting at pos, or nothing. Plural marks such as « fichier(s) »
+// are no calls.
+std::optional<std::size_t> call_end(std::string_view p, std::size_t pos) {
+  std::size_t i = pos;
+  if (i >= p.size() || !(ascii_alpha(p[i]) || p[i] == '_')) return std::nullopt;
+  while (i < p.size() && (ascii_alnum(p[i]) || has("_.", p[i]))) ++i;
+  if (i >= p.size() || p[i] != '(') return std::nullopt;
+  const std::size_t open = i;
+  int depth = 0;
+  for (; i < p.size() && i - pos <= kMaxCallBytes; ++i) {
+    if (p[i] == '(') ++depth;
+    if (p[i] == ')' && --depth == 0) {
+      const std::string_view inner = p.substr(open + 1, i - open - 1);
+      if (inner.size() <= 3 && std::all_of(inner.begin(), inner.end(), [](char c) { return ascii_lower(c); }))
+        return std::nullopt;
+      return i + 1;
+    }
+  }
+  return std::nullopt;
+}
+
+void add_quoted(std::string_view p, std::vector<CodeSpan>& out) {
+  for (std::size_t open = p.find('`'); open != std::string_view::npos;) {
+    const std::size_t close = p.find('`', open + 1);
+    if (close == std::string_view::npos) return;
+    if (close > open + 1 && close - open <= kMaxQuotedBytes && p.substr(open, close - open).find('\n') == std::string_view::npos) {
+      out.push_back({open, close + 1, CodeKind::Quoted});
+      open = p.find('`', close + 1);
+    } else {
+      open = close;
+    }
+  }
+}
+
+bool inside(std::span<const CodeSpan> spans, std::size_t pos) {
+  return std::any_of(spans.begin(), spans.end(), [&](const CodeSpan& s) { return s.start <= pos && pos < s.end; });
+}
+
+std::string lower_ascii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// Quotes right around code belong to it: "$HOME".
+CodeSpan with_quotes(std::string_view p, CodeSpan s) {
+  if (s.start > 0 && s.end < p.size() && p[s.start - 1] == p[s.end] && (p[s.end] == '"' || p[s.end] == '\'')) {
+    --s.start;
+    ++s.end;
+  }
+  return s;
+}
+
+bool is_command_name(std::string_view p, Range r) {
+  const std::string_view s = p.substr(r.start, r.end - r.start);
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return ascii_lower(c) || ascii_digit(c) || c == '-'; });
+}
+
+void add_chunks(std::string_view p, const KnownWord& known, std::vector<CodeSpan>& out) {
+  const std::vector<Range> chunks = chunks_of(p);
+  std::string previous;
+  std::optional<Range> previous_core;  // the previous chunk when no punctuation ends it
+  for (const Range& chunk : chunks) {
+    if (inside(out, chunk.start)) {
+      previous.clear();
+      previous_core.reset();
+      continue;
+    }
+    const Range core = core_of(p, chunk);
+    const std::string_view s = p.substr(core.start, core.end - core.start);
+    if (const std::size_t n = emoticon_length(p.substr(chunk.start, chunk.end - chunk.start))) {
+      out.push_back({chunk.start, chunk.start + n, CodeKind::Pattern});
+    } else if (const auto end = call_end(p, core.start)) {
+      out.push_back({core.start, *end, CodeKind::Call});
+    } else if (s.size() == 1 && ascii_alpha(s[0]) &&
+               std::find(kKeyWords.begin(), kKeyWords.end(), previous) != kKeyWords.end()) {
+      out.push_back({core.start, core.end, CodeKind::Key});
+    } else if (const auto kind = classify(s, known)) {
+      // A lower-case word right before an option is the command: « ssh -L 8000:… ».
+      if (*kind == CodeKind::Option && previous_core && is_command_name(p, *previous_core))
+        out.push_back({previous_core->start, previous_core->end, CodeKind::Identifier});
+      out.push_back(with_quotes(p, {core.start, core.end, *kind}));
+    }
+    previous = lower_ascii(s);
+    previous_core = core.end == chunk.end ? std::optional<Range>(core) : std::nullopt;
+  }
+}
+
+// echo "texte" >fichier: a string in straight quotes written to a file or a pipe is code.
+void add_redirected_strings(std::string_view p, std::vector<CodeSpan>& out) {
+  std::vector<CodeSpan> more;
+  for (const CodeSpan& s : out) {
+    if (s.kind != CodeKind::Pattern || (p[s.start] != '>' && p[s.start] != '|') || s.start < 3) continue;
+    const std::size_t close = s.start - 2;
+    if (p[close + 1] != ' ' || p[close] != '"') continue;
+    const std::size_t open = p.rfind('"', close - 1);
+    if (open == std::string_view::npos || close - open > kMaxQuotedBytes) continue;
+    more.push_back({open, close + 1, CodeKind::Quoted});
+  }
+  out.insert(out.end(), more.begin(), more.end());
+}
+
+void add_unknown_words(std::span<const Token> tokens, const KnownWord& known, std::vector<CodeSpan>& out) {
+  const std::size_t before = out.size();
+  for (const Token& t : tokens) {
+    if (t.kind != TokenKind::Word || inside(std::span(out).first(before), t.start)) continue;
+    const auto first = first_char(t.value);
+    if (first && is_lower(*first) && !known(t.value)) out.push_back({t.start, t.end, CodeKind::UnknownWord});
+  }
+}
+
+}  // namespace
+
+std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<const Token> tokens, const KnownWord& known) {
+  std::vector<CodeSpan> out;
+  add_quoted(paragraph, out);
+  add_chunks(paragraph, known, out);
+  add_redirected_strings(paragraph, out);
+  add_unknown_words(tokens, known, out);
+  std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
+  // Spans met from different starts may still overlap (a call over later chunks): merge them.
+  std::vector<CodeSpan> merged;
+  for (const CodeSpan& s : out) {
+    if (!merged.empty() && s.start < merged.back().end) {
+      merged.back().end = std::max(merged.back().end, s.end);
+      continue;
+    }
+    merged.push_back(s);
+  }
+  return merged;
+}
+
+bool overlaps_code(std::span<const CodeSpan> spans, std::size_t start, std::size_t end) {
+  return std::any_of(spans.begin(), spans.end(), [&](const CodeSpan& s) { return start < s.end && s.start < end; });
+}
+
+bool hides_spelling(CodeKind kind) { return kind != CodeKind::UnknownWord; }
+
+std::string mask_code(std::string_view paragraph, std::span<const CodeSpan> spans) {
+  std::string out(paragraph);
+  for (const CodeSpan& s : spans) std::fill(out.begin() + static_cast<std::ptrdiff_t>(s.start), out.begin() + static_cast<std::ptrdiff_t>(s.end), '_');
+  return out;
+}
+
+}  // namespace elvarin::core

@@ -1,0 +1,124 @@
+// Code inside French sentences: what is recognised, and that the engine's rules stay off it
+// while still checking the French around it.
+#include "core/code_spans.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "core/engine.h"
+#include "core/tests/engine_database.h"
+
+namespace elvarin::core {
+namespace {
+
+const std::set<std::string, std::less<>> kFrench = {"et", "ou", "lecture", "écriture", "fichier", "le", "la",
+                                                    "taper", "touche", "tapez", "puis", "voir", "mot", "dire",
+                                                    "variable", "s"};
+
+std::vector<std::pair<std::string, CodeKind>> spans_of(std::string_view text) {
+  spell::tokenizer::Tokenizer tokenizer("fr");
+  const auto tokens = tokenizer.gen_tokens(text, false);
+  const KnownWord known = [](std::string_view w) { return kFrench.contains(w); };
+  std::vector<std::pair<std::string, CodeKind>> out;
+  for (const CodeSpan& s : find_code_spans(text, tokens, known))
+    out.emplace_back(std::string(text.substr(s.start, s.end - s.start)), s.kind);
+  return out;
+}
+
+TEST(CodeSpans, Recognised) {
+  using K = CodeKind;
+  const std::vector<std::pair<std::string_view, std::vector<std::pair<std::string, CodeKind>>>> cases = {
+      {"(--purge), puis", {{"--purge", K::Option}}},
+      {"ssh -L 8000:serveur:25", {{"ssh", K::Identifier}, {"-L", K::Option}, {"8000:serveur:25", K::Pattern}}},
+      {"voir cut -d\":\" -f1.", {{"cut", K::Identifier}, {"-d\":\"", K::Option}, {"-f1", K::Option}}},
+      {"le fichier /etc/exports.", {{"/etc/exports", K::Path}}},
+      {"(voir debian/rules)", {{"debian/rules", K::Path}}},
+      {"lecture/écriture et ou", {}},
+      {"la variable \"$HOME\" et ${misc:Depends}.", {{"\"$HOME\"", K::Variable}, {"${misc:Depends}", K::Variable}}},
+      {"le mot name=\"valeur\", puis", {{"name=\"valeur\"", K::Assignment}}},
+      {"le fichier .deb et sources.list", {{".deb", K::FileName}, {"sources.list", K::DottedName}}},
+      {"le mot amd64 et user_u", {{"amd64", K::Identifier}, {"user_u", K::Identifier}}},
+      {"voir dh_perl(1) et fichier(s)", {{"dh_perl(1)", K::Call}}},
+      {"la \\commande, puis", {{"\\commande", K::Markup}}},
+      {"le mot ~napt?priority et {post,pre}", {{"~napt?priority", K::Pattern}, {"{post,pre}", K::Pattern}}},
+      {"taper `ls -l` puis", {{"`ls -l`", K::Quoted}}},
+      {"voir https://exemple.org/a?b=1 ou nom@exemple.org.", {{"https://exemple.org/a?b=1", K::Link}, {"nom@exemple.org", K::Link}}},
+      {"taper s affichera", {{"s", K::Key}, {"affichera", K::UnknownWord}}},
+      {"le dpkg et la Debian", {{"dpkg", K::UnknownWord}}},
+      {"le 31/04/2021 et 3.14", {}},
+      {"puis \"texte\" >fichier", {{"\"texte\"", K::Quoted}, {">fichier", K::Pattern}}},
+      {"le mot ; :-)", {{":-)", K::Pattern}}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(spans_of(text), expected) << text;
+}
+
+TEST(CodeSpans, MaskKeepsOffsets) {
+  const std::vector<CodeSpan> spans = {{3, 6, CodeKind::Option}};
+  EXPECT_EQ(mask_code("ls -la /", spans), "ls ___ /");
+  EXPECT_TRUE(overlaps_code(spans, 5, 7));
+  EXPECT_FALSE(overlaps_code(spans, 6, 7));
+}
+
+// The whole engine: sentences of documentation that hold code and no fault of French.
+class CodeInProse : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new testing::TempDir;
+    EngineHooks hooks;
+    hooks.data_places = DataPlaces{*dir_ / "env", *dir_ / "bin", *dir_ / "user", *dir_ / "build"};
+    auto created = Engine::create({}, std::move(hooks));
+    ASSERT_TRUE(created);
+    engine_ = new std::shared_ptr<Engine>(*created);
+  }
+  static void TearDownTestSuite() {
+    delete engine_;
+    delete dir_;
+  }
+  static std::vector<std::string> findings(std::string_view text) {
+    AnalysisOptions options;
+    options.check_spelling = options.check_style = options.show_regional = false;
+    std::vector<std::string> out;
+    for (const Diagnostic& d : (*engine_)->analyze_text(text, options)) out.push_back(d.rule_id + " « " + d.text + " »");
+    return out;
+  }
+  static testing::TempDir* dir_;
+  static std::shared_ptr<Engine>* engine_;
+};
+testing::TempDir* CodeInProse::dir_ = nullptr;
+std::shared_ptr<Engine>* CodeInProse::engine_ = nullptr;
+
+TEST_F(CodeInProse, NoFinding) {
+  const std::string_view sentences[] = {
+      "Pour garder le premier champ, lancez cut -d\":\" -f1 sur le fichier.",
+      "Ajoutez name=\"valeur\" à la section, puis relancez le service.",
+      "La variable \"$HOME\" désigne le répertoire de connexion.",
+      "La commande apt-get remove --purge paquet supprime aussi la configuration.",
+      "L’option -dmusic-font-encodings sert rarement, et -F encore moins.",
+      "Le greffon GOsa², lui, gère l’annuaire.",
+      "Le fichier /etc/exports décrit les partages.",
+      "Le motif ~napt?priority trouve les paquets importants.",
+      "Dans ce menu, taper s affichera la liste.",
+      "dpkg est le programme de référence. Il manipule les paquets.",
+      "La valeur de outside-staff-priority règle la priorité.",
+      "Vous pouvez soit cliquer sur le bouton, soit utiliser le menu.",
+      "Le plus simple, c’est regarder la notice.",
+      "Voir https://www.debian.org/doc/ ou écrire à debian-user-french@lists.debian.org.",
+      "Les paquets amd64 et libfoo1 sont installés, etc.",
+      "Ainsi, echo \"texte\" >fichier crée un fichier.",
+      "La société Falcot SA est un fabricant.",
+  };
+  for (std::string_view s : sentences) EXPECT_EQ(findings(s), std::vector<std::string>{}) << s;
+}
+
+TEST_F(CodeInProse, FrenchAroundCodeStillChecked) {
+  EXPECT_EQ(findings("Le fichier /etc/exports contient les partages..."),
+            std::vector<std::string>{"typo_points_suspension1 « ... »"});
+  const auto elision = findings("La commande apt-get remplace le ancien outil.");
+  EXPECT_TRUE(std::any_of(elision.begin(), elision.end(), [](const std::string& f) { return f.starts_with("eleu_"); }))
+      << elision.size();
+}
+
+}  // namespace
+}  // namespace elvarin::core
