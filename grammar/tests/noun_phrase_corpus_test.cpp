@@ -132,7 +132,7 @@ TEST(NounPhraseCorpus, RecallAndFalseAlarmsStayAboveTheirFloors) {
                            "{} phrases correctes, fausses alertes {:.1f} %\n{}",
                            all.errors, recall, right_first, all.correct, false_alarms, report);
   // Floors a few points under the figures measured when the rules were written (recall
-  // 93.4 %, right first suggestion 100 %, no false alarm; grammar/rules/README.md), so that
+  // 93.1 %, right first suggestion 100 %, no false alarm; grammar/rules/README.md), so that
   // other rule sets changing the readings leave room before the test fails.
   EXPECT_GE(all.errors, 400);
   EXPECT_GE(all.correct, 400);
