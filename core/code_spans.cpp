@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "common/sorted_spans.h"
 #include "common/utf8.h"
 #include "core/chars.h"
 
@@ -331,7 +332,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
 }
 
 bool overlaps_code(std::span<const CodeSpan> spans, std::size_t start, std::size_t end) {
-  return std::any_of(spans.begin(), spans.end(), [&](const CodeSpan& s) { return start < s.end && s.start < end; });
+  return sorted_spans::overlaps(spans, start, end);
 }
 
 bool hides_spelling(CodeKind kind) { return kind != CodeKind::UnknownWord; }

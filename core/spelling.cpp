@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "common/sorted_spans.h"
 #include "common/utf8.h"
 #include "core/chars.h"
 #include "core/elision.h"
@@ -67,8 +68,8 @@ bool lookalike_shape(const std::u32string& lower, const std::u32string& s) {
 
 // Inside an option, a path, a link… (an unknown lower-case word is still checked).
 bool in_code(std::span<const CodeSpan> code, const Token& t) {
-  return std::any_of(code.begin(), code.end(),
-                     [&](const CodeSpan& s) { return hides_spelling(s.kind) && t.start < s.end && s.start < t.end; });
+  const auto near = sorted_spans::overlapping(code, t.start, t.end);
+  return std::any_of(near.begin(), near.end(), [](const CodeSpan& s) { return hides_spelling(s.kind); });
 }
 
 void remove_all(std::vector<std::string>& list, std::string_view s) { std::erase(list, s); }

@@ -3,6 +3,7 @@
 
 #include <unicode/uchar.h>
 
+#include "common/sorted_spans.h"
 #include "common/utf8.h"
 #include "quebec/lexicon.h"
 #include "quebec/text.h"
@@ -20,9 +21,6 @@ struct Span {
 class Covered {
  public:
   Covered() = default;
-  explicit Covered(std::span<const ByteSpan> spans) {
-    for (const ByteSpan& s : spans) add(s.start, s.end);
-  }
   bool overlaps(std::size_t s, std::size_t e) const {
     return std::ranges::any_of(spans_, [&](const Span& c) { return s < c.end && c.start < e; });
   }
@@ -39,7 +37,8 @@ void keep(std::vector<Annotation>& out, std::optional<Annotation> a) {
 }
 
 void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_view paragraph,
-                       bool international, const Covered& code, Covered& covered, std::vector<Annotation>& out) {
+                       bool international, std::span<const ByteSpan> code, Covered& covered,
+                       std::vector<Annotation>& out) {
   // The expressions run on valid UTF-8 only.
   if (!utf8::is_valid(paragraph)) return;
   std::vector<regex::Span> groups;
@@ -59,7 +58,7 @@ void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_
       if (groups.size() < 2 || !groups[1].present()) continue;
       if (p.not_followed_by && p.not_followed_by->match_prefix(paragraph.substr(whole.end))) continue;
       const regex::Span g = groups[1];
-      if (code.overlaps(g.start, g.end)) continue;
+      if (sorted_spans::overlaps(code, g.start, g.end)) continue;
       keep(out, make_annotation(g.start, g.end, p.word, std::span(&p.sense, 1), international, false));
       covered.add(g.start, g.end);
     }
@@ -142,9 +141,8 @@ const QcEntry* single_word_entry(const QuebecLexicon::EntryMap& entries, const T
 }  // namespace
 
 std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std::span<const WordToken> tokens,
-                                                bool international, std::span<const ByteSpan> code_spans) const {
+                                                bool international, std::span<const ByteSpan> code) const {
   std::vector<Annotation> out;
-  const Covered code(code_spans);
   Covered covered;
   annotate_patterns(patterns_, paragraph, international, code, covered, out);
   const auto keys = token_keys(tokens);
@@ -158,7 +156,7 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
       }
       const std::size_t s = tokens[i].start;
       const std::size_t end = tokens[i + e->words.size() - 1].end;
-      if (!covered.overlaps(s, end) && !code.overlaps(s, end)) {
+      if (!covered.overlaps(s, end) && !sorted_spans::overlaps(code, s, end)) {
         const QcEntry& entry = entries_.at(e->key);
         keep(out, make_annotation(s, end, entry.word, entry.senses, international, false));
         covered.add(s, end);
@@ -169,7 +167,7 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
 
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const WordToken& t = tokens[i];
-    if (covered.overlaps(t.start, t.end) || code.overlaps(t.start, t.end)) continue;
+    if (covered.overlaps(t.start, t.end) || sorted_spans::overlaps(code, t.start, t.end)) continue;
     const QcEntry* entry = single_word_entry(entries_, keys[i]);
     // An acronym and a lower-case word are different words, whichever is the entry.
     if (entry == nullptr || is_capitalised_word(t.text) != is_capitalised_word(entry->word)) continue;

@@ -56,8 +56,9 @@ class QuebecLexicon {
   // The regional findings of one paragraph, sorted by (start, end): context patterns first,
   // then expressions (longest first), then single words; a later kind never overlaps a span
   // that an earlier kind covered. `tokens` are the paragraph's word tokens in text order;
-  // `code` are the spans the engine found to be code (options, paths, identifiers…): nothing
-  // that overlaps one is annotated, an English word in a command being no anglicism.
+  // `code` are the spans the engine found to be code (options, paths, identifiers…), sorted
+  // and never overlapping: nothing that overlaps one is annotated, an English word in a
+  // command being no anglicism.
   std::vector<Annotation> annotate(std::string_view paragraph, std::span<const WordToken> tokens,
                                    bool international, std::span<const ByteSpan> code = {}) const;
 
