@@ -1,0 +1,157 @@
+// The main window over its bridge: the layout at the preferred and the minimum size, the
+// status-bar texts and their plurals, the title and the caret's blinking.
+#include "desktop/app/app_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace elvarin::desktop::app {
+namespace {
+
+class AppWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto created = AppWindow::create();
+    ASSERT_TRUE(created.has_value()) << created.error().toStdString();
+    app_ = std::move(*created);
+    app_->window().show();
+  }
+  // Lays the window out at this size (a grab runs the layouts' polish).
+  void lay_out(int width, int height) {
+    app_->window().resize(width, height);
+    QTRY_COMPARE_WITH_TIMEOUT(app_->window().contentItem()->size(), QSizeF(width, height), 10'000);
+    app_->window().grabWindow();
+  }
+  QQuickItem* item(const char* name) {
+    QQuickItem* found = app_->item(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  QRectF rect(const char* name) {
+    QQuickItem* it = item(name);
+    if (it == nullptr) return {};
+    return QRectF(it->mapToItem(nullptr, QPointF(0, 0)), QSizeF(it->width(), it->height()));
+  }
+  QString text(const char* name) { return item(name)->property("text").toString(); }
+
+  std::unique_ptr<AppWindow> app_;
+};
+
+TEST_F(AppWindowTest, LayoutAtPreferredAndMinimumSizes) {
+  struct Case {
+    int width, height;
+    bool panel, find, replace, wrap;
+    QRectF surface;
+    double status_y, separator_y;
+  };
+  const Case cases[] = {
+      {1180, 760, true, false, false, true, {0, 47, 827, 684}, 732, 731},
+      {1180, 760, false, false, false, true, {0, 47, 1168, 684}, 732, 731},
+      {1180, 760, true, true, false, true, {0, 93, 827, 638}, 732, 731},
+      {1180, 760, true, false, true, true, {0, 47, 827, 684}, 732, 731},  // replace alone shows nothing
+      {1180, 760, true, false, false, false, {0, 47, 827, 672}, 732, 731},
+      {640, 420, true, false, false, true, {0, 47, 287, 344}, 392, 391},
+      {640, 420, true, true, true, true, {0, 131, 287, 260}, 392, 391},
+      {640, 420, true, true, true, false, {0, 131, 287, 248}, 392, 391},
+  };
+  for (const Case& c : cases) {
+    app_->set_panel_visible(c.panel);
+    app_->set_find_visible(c.find);
+    app_->set_replace_visible(c.replace);
+    app_->set_wrap_enabled(c.wrap);
+    lay_out(c.width, c.height);
+    const std::string at = std::to_string(c.width) + "x" + std::to_string(c.height) + " panel " +
+                           std::to_string(c.panel) + " find " + std::to_string(c.find) + " replace " +
+                           std::to_string(c.replace) + " wrap " + std::to_string(c.wrap);
+    EXPECT_EQ(rect("editor_surface"), c.surface) << at;
+    EXPECT_EQ(QRectF(app_->editor_origin_x(), app_->editor_origin_y(), app_->editor_width(), app_->editor_height()),
+              c.surface)
+        << at;
+    EXPECT_EQ(rect("tool_bar"), QRectF(0, 0, c.width, 46)) << at;
+    EXPECT_EQ(rect("status_bar"), QRectF(0, c.status_y, c.width, 28)) << at;
+    EXPECT_EQ(rect("lower_separator").y(), c.separator_y) << at;
+    EXPECT_EQ(item("panel")->isVisible(), c.panel) << at;
+    EXPECT_EQ(item("panel_separator")->isVisible(), c.panel) << at;
+    if (c.panel) {
+      EXPECT_EQ(rect("panel"), QRectF(c.width - 340, 47, 340, c.status_y - 48)) << at;
+    }
+    EXPECT_EQ(item("h_scroll_bar")->isVisible(), !c.wrap) << at;
+    EXPECT_EQ(rect("v_scroll_bar"), QRectF(c.surface.width(), c.surface.y(), 12, c.status_y - 48 - (c.surface.y() - 47)))
+        << at;
+    EXPECT_EQ(rect("dialog_keys").topLeft(), QPointF(c.width / 2.0, c.height / 2.0)) << at;
+  }
+}
+
+TEST_F(AppWindowTest, StatusBarTextsAndPlurals) {
+  const auto expect_texts = [&](const std::vector<std::pair<const char*, QString>>& expected) {
+    app_->window().grabWindow();
+    for (const auto& [name, value] : expected) EXPECT_EQ(text(name), value) << name;
+  };
+  expect_texts({{"status_document", "Sans titre"},
+                {"status_encoding", "UTF-8"},
+                {"status_line_ends", "LF"},
+                {"status_words", "0 mot"},
+                {"status_message", ""},
+                {"status_errors", "● 0 erreur"},
+                {"status_warnings", "▲ 0 avertissement"},
+                {"status_suggestions", "○ 0 suggestion"},
+                {"status_analysis", "Chargement des dictionnaires…"},
+                {"status_cursor", "Ln 1, Col 1"},
+                {"status_zoom", "100 %"}});
+  EXPECT_EQ(app_->window().title(), "Sans titre — Elvarin");
+
+  app_->set_word_count(1);
+  app_->set_error_count(1);
+  app_->set_warning_count(2);
+  app_->set_suggestion_count(1234);
+  app_->set_analysis_status("À jour");
+  expect_texts({{"status_words", "1 mot"},
+                {"status_errors", "● 1 erreur"},
+                {"status_warnings", "▲ 2 avertissements"},
+                {"status_suggestions", "○ 1234 suggestions"},
+                {"status_analysis", "Chargement des dictionnaires…"}});  // engine not ready yet
+
+  app_->set_word_count(2);
+  app_->set_error_count(12);
+  app_->set_engine_ready(true);
+  app_->set_zoom_percent(150);
+  app_->set_document_name("lettre.txt");
+  app_->set_modified(true);
+  expect_texts({{"status_words", "2 mots"},
+                {"status_errors", "● 12 erreurs"},
+                {"status_analysis", "À jour"},
+                {"status_zoom", "150 %"},
+                {"status_document", "lettre.txt (modifié)"}});
+  EXPECT_EQ(app_->window().title(), "• lettre.txt — Elvarin");
+  app_->set_document_name("");
+  EXPECT_EQ(app_->window().title(), "•  — Elvarin");
+}
+
+TEST_F(AppWindowTest, CaretBlinksTwentyTicksWhileTheEditorHasTheFocus) {
+  lay_out(1180, 760);
+  app_->window().requestActivate();
+  app_->focus_editor();
+  ASSERT_TRUE(app_->editor_focused());
+  EXPECT_TRUE(app_->caret_timer_running());
+  EXPECT_TRUE(item("caret")->isVisible());
+  app_->caret_tick();
+  EXPECT_FALSE(app_->caret_on());
+  EXPECT_FALSE(item("caret")->isVisible());
+  app_->restart_caret();
+  EXPECT_TRUE(app_->caret_on());
+  for (int i = 0; i < AppWindow::kCaretTicks - 1; ++i) app_->caret_tick();
+  EXPECT_TRUE(app_->caret_timer_running());
+  app_->caret_tick();  // the twentieth: blinking ends with the caret shown
+  EXPECT_TRUE(app_->caret_on());
+  EXPECT_FALSE(app_->caret_timer_running());
+
+  app_->restart_caret();
+  app_->set_dialog_visible(true);
+  EXPECT_FALSE(app_->caret_timer_running());
+  EXPECT_FALSE(item("caret")->isVisible());
+}
+
+}  // namespace
+}  // namespace elvarin::desktop::app

@@ -1,0 +1,105 @@
+// The command line: what each argument list asks for, and the program's answers and exit
+// statuses run for real (no window is shown for any of them).
+#include "desktop/app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <unistd.h>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace elvarin::desktop::app {
+namespace {
+
+using Args = std::vector<std::string_view>;
+
+Start start_with(std::optional<std::string> file, bool self_test = false,
+                 std::optional<std::string> screenshots = std::nullopt) {
+  return Start{std::move(file), self_test, std::move(screenshots)};
+}
+
+TEST(CommandLine, FileArgumentsOptionsAndDoubleDash) {
+  const std::string invalid_utf8 = "-\xff";
+  const struct {
+    Args args;
+    Start expected;
+  } cases[] = {
+      {{}, start_with(std::nullopt)},
+      {{"a.txt", "b.txt"}, start_with("b.txt")},
+      {{"-"}, start_with("-")},
+      {{""}, start_with("")},
+      {{invalid_utf8}, start_with(invalid_utf8)},
+      {{"a.txt", "--", "-b.txt"}, start_with("-b.txt")},
+      {{"a.txt", "--"}, start_with(std::nullopt)},
+      {{"--", "a.txt", "b.txt"}, start_with("a.txt")},
+      {{"--", "--help"}, start_with("--help")},
+      {{"--screenshots", "/tmp/x"}, start_with(std::nullopt, false, "/tmp/x")},
+      {{"--self-test", "--screenshots"}, start_with(std::nullopt, true)},
+      {{"--screenshots", "--version", "f"}, start_with("f", false, "--version")},
+  };
+  for (const auto& c : cases) {
+    const CommandLine got = read_command_line(c.args);
+    ASSERT_TRUE(std::holds_alternative<Start>(got)) << c.args.size();
+    EXPECT_EQ(std::get<Start>(got), c.expected) << (c.args.empty() ? "" : c.args.back());
+  }
+}
+
+TEST(CommandLine, HelpVersionAndUnknownOptionsAnswerWhereverTheyStand) {
+  EXPECT_TRUE(std::holds_alternative<ShowVersion>(read_command_line(Args{"-V", "fichier.txt"})));
+  EXPECT_TRUE(std::holds_alternative<ShowHelp>(read_command_line(Args{"fichier.txt", "--help"})));
+  EXPECT_TRUE(std::holds_alternative<ShowHelp>(read_command_line(Args{"-h", "-x"})));
+  for (std::string_view bad : {"-x", "--aide", "-é", "-H"}) {
+    const CommandLine got = read_command_line(Args{"a.txt", bad, "--help"});
+    ASSERT_TRUE(std::holds_alternative<UnknownOption>(got)) << bad;
+    EXPECT_EQ(std::get<UnknownOption>(got).argument, bad);
+  }
+}
+
+struct Outcome {
+  int status;
+  std::string output;  // standard output and error, in that order
+};
+
+Outcome run_program(const std::string& arguments) {
+  const std::string command = std::string(ELVARIN_PROGRAM) + " " + arguments + " 2>/tmp/elvarin_cl_err_" +
+                              std::to_string(::getpid());
+  Outcome outcome{-1, {}};
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return outcome;
+  std::array<char, 4096> buffer{};
+  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) outcome.output.append(buffer.data(), n);
+  const int raw = ::pclose(pipe);
+  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  const std::string err_path = "/tmp/elvarin_cl_err_" + std::to_string(::getpid());
+  if (std::FILE* err = std::fopen(err_path.c_str(), "r")) {
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), err)) outcome.output.append(buffer.data(), n);
+    std::fclose(err);
+  }
+  std::remove(err_path.c_str());
+  return outcome;
+}
+
+TEST(CommandLine, ProgramAnswersAndExitStatuses) {
+  const std::string usage = std::string(usage_text()) + "\n";
+  const struct {
+    const char* arguments;
+    int status;
+    std::string output;
+  } cases[] = {
+      {"-V fichier.txt", 0, "Elvarin 0.1.1 BETA\n"},
+      {"fichier.txt --help", 0, usage},
+      {"-x", 2, "elvarin : option inconnue « -x »\n\n" + usage},
+      {"--aide -h", 2, "elvarin : option inconnue « --aide »\n\n" + usage},
+  };
+  for (const auto& c : cases) {
+    const Outcome got = run_program(c.arguments);
+    EXPECT_EQ(got.status, c.status) << c.arguments;
+    EXPECT_EQ(got.output, c.output) << c.arguments;
+  }
+}
+
+}  // namespace
+}  // namespace elvarin::desktop::app
