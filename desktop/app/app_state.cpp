@@ -9,6 +9,19 @@
 
 namespace elvarin::desktop::app {
 
+namespace {
+
+// Whether the key types its text: printable, with no command modifier, or with Ctrl and Alt
+// together (AltGr on some systems).
+bool types_text(const EditorKey& key) {
+  const bool ctrl = key.modifiers & Qt::ControlModifier;
+  const bool alt = key.modifiers & Qt::AltModifier;
+  const bool command = (ctrl != alt) || (key.modifiers & Qt::MetaModifier);
+  return !command && !key.text.isEmpty() && key.text.at(0).isPrint();
+}
+
+}  // namespace
+
 AppState::AppState(StartOptions options) : options_(std::move(options)) {
   config_folder_ = options_.config_dir ? options_.config_dir : config_folder_of_process();
   debounce_.setSingleShot(true);
@@ -43,8 +56,7 @@ std::function<bool(const EditorKey&)> editor_key_handler(std::weak_ptr<AppCell> 
   return [cell = std::move(cell), waiting, drain](const EditorKey& key) {
     auto strong = cell.lock();
     if (!strong) return false;
-    const bool typing = !(key.modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-                        !key.text.isEmpty() && key.text.at(0).isPrint();
+    const bool typing = types_text(key);
     if (!strong->busy() && waiting->empty()) {
       return strong->ask_now<bool>([&key](AppState& state) { return state.on_key(key); }, false);
     }
@@ -149,7 +161,8 @@ void AppState::on_analysis(analysis::AnalysisResult result) {
 }
 
 bool AppState::on_key(const EditorKey& key) {
-  if (key.modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (key.key != Qt::Key_Backspace && key.key != Qt::Key_Return && key.key != Qt::Key_Enter && !types_text(key))
+    return false;
   if (key.key == Qt::Key_Backspace) {
     if (text_.empty()) return true;
     std::size_t cut = text_.size() - 1;
@@ -161,7 +174,6 @@ bool AppState::on_key(const EditorKey& key) {
     edit(text_ + "\n");
     return true;
   }
-  if (key.text.isEmpty() || !key.text.at(0).isPrint()) return false;
   edit(text_ + key.text.toStdString());
   return true;
 }

@@ -92,6 +92,7 @@ class AppState {
   AnalysisSettings& settings() { return settings_; }
   const std::optional<std::filesystem::path>& config_folder() const { return config_folder_; }
   bool engine_ready() const { return engine_loaded_; }
+  const core::Engine* engine() const { return engine_.get(); }
   const std::optional<std::string>& engine_error() const { return engine_error_; }
   const std::vector<core::Diagnostic>& diagnostics() const { return diagnostics_; }
   const std::string& status_message() const { return status_message_; }

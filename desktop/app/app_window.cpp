@@ -43,9 +43,34 @@ void AppWindow::focus_editor() {
 }
 
 bool AppWindow::editor_key(const QString& text, int key, int modifiers) {
+  if (key == Qt::Key_Escape && find_visible()) {
+    emit close_find();
+    return true;
+  }
+  QString typed = text;
+  const bool control_character = text.size() == 1 && text.at(0).unicode() < 0x20;
+  if (control_character && (modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+    typed = QChar(u'a' + (key - Qt::Key_A));
+  if (!key_handler_ || !key_handler_(EditorKey{typed, key, Qt::KeyboardModifiers(modifiers)})) return false;
   restart_caret();
-  if (!key_handler_) return false;
-  return key_handler_(EditorKey{text, key, Qt::KeyboardModifiers(modifiers)});
+  return true;
+}
+
+bool AppWindow::dialog_key(int key) {
+  if (!dialog_visible()) return false;
+  if (key == Qt::Key_Escape) {
+    emit dialog_result(static_cast<int>(dialog_buttons().size()) - 1);
+    return true;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    emit dialog_result(0);
+    return true;
+  }
+  return false;
+}
+
+void AppWindow::focus_dialog() {
+  if (QQuickItem* keys = item("dialog_keys")) keys->forceActiveFocus();
 }
 
 void AppWindow::caret_tick() {

@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <expected>
@@ -37,8 +38,8 @@
 
 namespace elvarin::desktop::app {
 
-// A key pressed on the editor surface. With Ctrl held `text` is a control character: read
-// the letter from `key`.
+// A key pressed on the editor surface. The window gives Ctrl+letter its letter as text (the
+// toolkit's text is then a control character); AltGr keeps the character it types.
 struct EditorKey {
   QString text;
   int key = 0;
@@ -78,6 +79,7 @@ class AppWindow : public QObject {
   ELVARIN_WINDOW_PROPERTY(bool, replace_visible, false)
   ELVARIN_WINDOW_PROPERTY(QString, find_status, QString())
   ELVARIN_WINDOW_PROPERTY(bool, dialog_visible, false)
+  ELVARIN_WINDOW_PROPERTY(QStringList, dialog_buttons, QStringList())
   // Out: written by the window's layout and caret, read by the application.
   ELVARIN_WINDOW_PROPERTY(double, editor_width, 0.0)
   ELVARIN_WINDOW_PROPERTY(double, editor_height, 0.0)
@@ -98,6 +100,7 @@ class AppWindow : public QObject {
   // The element of the window tree with this objectName, or null.
   QQuickItem* item(const QString& name) const;
   void focus_editor();
+  void focus_dialog();
 
   // The caret timer's tick, public so tests need no real time.
   void caret_tick();
@@ -107,11 +110,17 @@ class AppWindow : public QObject {
 
   // The application's answer to editor keys (a single handler; none: not handled).
   void on_editor_key(std::function<bool(const EditorKey&)> handler) { key_handler_ = std::move(handler); }
-  // Called by the editor surface for each key; whether the application handled it.
+  // Called by the editor surface for each key: Escape with the find bar open closes it,
+  // every other key goes to the application's handler. Whether the key was handled.
   Q_INVOKABLE bool editor_key(const QString& text, int key, int modifiers);
+  // Called by the dialog key receiver: Return answers the first button, Escape the last,
+  // whatever modifiers are held; nothing while no dialog is shown.
+  Q_INVOKABLE bool dialog_key(int key);
 
  signals:
   void editor_resized();
+  void close_find();
+  void dialog_result(int button);
 
  private:
   AppWindow();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QTest>
 
@@ -151,6 +152,76 @@ TEST_F(AppWindowTest, CaretBlinksTwentyTicksWhileTheEditorHasTheFocus) {
   app_->set_dialog_visible(true);
   EXPECT_FALSE(app_->caret_timer_running());
   EXPECT_FALSE(item("caret")->isVisible());
+}
+
+// Synthetic key events through the window: what reaches the application's key handler, what
+// closes the find bar, what answers the dialog, and whether the window accepted the key.
+TEST_F(AppWindowTest, KeyRouting) {
+  lay_out(1180, 760);
+  app_->window().requestActivate();
+  std::vector<EditorKey> received;
+  app_->on_editor_key([&](const EditorKey& key) {
+    received.push_back(key);
+    return !(key.modifiers & Qt::ControlModifier) || (key.modifiers & Qt::AltModifier);
+  });
+  int closes = 0;
+  std::vector<int> answers;
+  QObject::connect(app_.get(), &AppWindow::close_find, [&] { ++closes; });
+  QObject::connect(app_.get(), &AppWindow::dialog_result, [&](int button) { answers.push_back(button); });
+
+  struct Case {
+    const char* what;
+    bool find_open, dialog;
+    QStringList buttons;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    bool accepted;
+    std::optional<QString> handler_text;  // what the handler got; none: not called
+    int closes;
+    std::optional<int> answer;
+  };
+  const QStringList three{"Enregistrer", "Ne pas enregistrer", "Annuler"};
+  const Case cases[] = {
+      {"letter", false, false, {}, Qt::Key_E, {}, "é", true, "é", 0, {}},
+      {"Ctrl+S", false, false, {}, Qt::Key_S, Qt::ControlModifier, QString(QChar(0x13)), false, "s", 0, {}},
+      {"AltGr+E", false, false, {}, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "€", true, "€", 0, {}},
+      {"Escape, bar closed", false, false, {}, Qt::Key_Escape, {}, "\x1b", true, "\x1b", 0, {}},
+      {"Escape, bar open", true, false, {}, Qt::Key_Escape, {}, "\x1b", true, {}, 1, {}},
+      {"Ctrl+Escape, bar open", true, false, {}, Qt::Key_Escape, Qt::ControlModifier, "\x1b", true, {}, 1, {}},
+      {"Return, dialog", false, true, three, Qt::Key_Return, {}, "\r", true, {}, 0, 0},
+      {"Shift+Return, dialog", false, true, three, Qt::Key_Return, Qt::ShiftModifier, "\r", true, {}, 0, 0},
+      {"Escape, dialog", false, true, three, Qt::Key_Escape, {}, "\x1b", true, {}, 0, 2},
+      {"Escape, one button", false, true, {"OK"}, Qt::Key_Escape, {}, "\x1b", true, {}, 0, 0},
+      {"Escape, no button", false, true, {}, Qt::Key_Escape, {}, "\x1b", true, {}, 0, -1},
+      {"letter, dialog", false, true, three, Qt::Key_A, {}, "a", false, {}, 0, {}},
+  };
+  for (const Case& c : cases) {
+    received.clear();
+    answers.clear();
+    closes = 0;
+    app_->set_find_visible(c.find_open);
+    app_->set_dialog_buttons(c.buttons);
+    app_->set_dialog_visible(c.dialog);
+    if (c.dialog) {
+      app_->focus_dialog();
+    } else {
+      app_->focus_editor();
+    }
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.text);
+    QCoreApplication::sendEvent(&app_->window(), &press);
+    EXPECT_EQ(press.isAccepted(), c.accepted) << c.what;
+    EXPECT_EQ(received.size(), c.handler_text ? 1u : 0u) << c.what;
+    if (c.handler_text && received.size() == 1) {
+      EXPECT_EQ(received[0].text, *c.handler_text) << c.what;
+      EXPECT_EQ(received[0].modifiers, c.modifiers) << c.what;
+    }
+    EXPECT_EQ(closes, c.closes) << c.what;
+    EXPECT_EQ(answers.size(), c.answer ? 1u : 0u) << c.what;
+    if (c.answer && answers.size() == 1) {
+      EXPECT_EQ(answers[0], *c.answer) << c.what;
+    }
+  }
 }
 
 }  // namespace

@@ -171,6 +171,7 @@ ThemedWindow {
             y: content.height / 2
             width: 0
             height: 0
+            Keys.onPressed: (event) => { event.accepted = app.dialog_key(event.key) }
         }
     }
     readonly property QtObject app_bridge: app
