@@ -115,7 +115,9 @@ TEST_F(AppStateTest, EditsBeforeTheEngineLoadsAreAnalysedOnceItArrives) {
 
 TEST_F(AppStateTest, SameTextIsSentOnceAndAStaleResultIsDropped) {
   start();
+  state().settings().realtime = false;  // no analysis of the empty text at load
   load_engine();
+  state().settings().realtime = true;
   state().edit("un");
   state().submit_analysis();
   state().submit_analysis();
