@@ -5,6 +5,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 
 namespace elvarin::desktop::app {
@@ -138,12 +139,15 @@ void AppState::on_engine_loaded(LoadResult loaded) {
     return;
   }
   std::weak_ptr<AppCell> weak = cell_;
-  analyzer_ = std::make_unique<analysis::Analyzer>(
-      analysis_factory_(*loaded),
-      [weak](analysis::AnalysisResult result) {
-        post<AppState, analysis::AnalysisResult>(
-            weak, std::move(result), [](AppState& s, analysis::AnalysisResult r) { s.on_analysis(std::move(r)); });
-      });
+  try {
+    analyzer_ = std::make_unique<analysis::Analyzer>(
+        analysis_factory_(*loaded), [weak](analysis::AnalysisResult result) {
+          post<AppState, analysis::AnalysisResult>(
+              weak, std::move(result), [](AppState& s, analysis::AnalysisResult r) { s.on_analysis(std::move(r)); });
+        });
+  } catch (const std::system_error& error) {
+    qFatal("elvarin : fil d'analyse : %s", error.what());
+  }
   engine_ = std::move(*loaded);
   engine_loaded_ = true;
   engine_error_.reset();

@@ -5,6 +5,7 @@
 // Usage: bench_desktop_latency CORPUS_FILE [RUNS]   (e.g. corpus/technique-fr.txt 5)
 #include "desktop/app/app_state.h"
 #include "desktop/app/app_window.h"
+#include "desktop/bench/resident_memory.h"
 #include "desktop/headless.h"
 #include "desktop/ui/ui_font.h"
 
@@ -32,13 +33,7 @@ double ms_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double resident_mib() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  long resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+using elvarin::desktop::bench::resident_mib;
 
 bool turn_until(const std::function<bool()>& done) {
   QElapsedTimer clock;
