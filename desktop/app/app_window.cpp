@@ -73,6 +73,13 @@ void AppWindow::focus_dialog() {
   if (QQuickItem* keys = item("dialog_keys")) keys->forceActiveFocus();
 }
 
+void AppWindow::focus_find() {
+  if (QQuickItem* field = item("find_field")) {
+    field->forceActiveFocus();
+    QMetaObject::invokeMethod(field, "selectAll");
+  }
+}
+
 void AppWindow::caret_tick() {
   set_caret_on(!caret_on());
   if (++caret_ticks_ >= kCaretTicks) {

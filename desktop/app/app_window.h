@@ -78,6 +78,9 @@ class AppWindow : public QObject {
   ELVARIN_WINDOW_PROPERTY(bool, find_visible, false)
   ELVARIN_WINDOW_PROPERTY(bool, replace_visible, false)
   ELVARIN_WINDOW_PROPERTY(QString, find_status, QString())
+  ELVARIN_WINDOW_PROPERTY(QString, find_text, QString())
+  ELVARIN_WINDOW_PROPERTY(QString, replace_text, QString())
+  ELVARIN_WINDOW_PROPERTY(bool, find_match_case, false)
   ELVARIN_WINDOW_PROPERTY(bool, dialog_visible, false)
   ELVARIN_WINDOW_PROPERTY(QStringList, dialog_buttons, QStringList())
   // Out: written by the window's layout and caret, read by the application.
@@ -101,6 +104,8 @@ class AppWindow : public QObject {
   QQuickItem* item(const QString& name) const;
   void focus_editor();
   void focus_dialog();
+  // Gives the focus to the find field and selects its whole text.
+  void focus_find();
 
   // The caret timer's tick, public so tests need no real time.
   void caret_tick();
@@ -120,6 +125,11 @@ class AppWindow : public QObject {
  signals:
   void editor_resized();
   void close_find();
+  void find_edited(const QString& text);
+  void find_next(bool backwards);
+  void find_case_toggled(bool match_case);
+  void replace_one();
+  void replace_all();
   void dialog_result(int button);
 
  private:

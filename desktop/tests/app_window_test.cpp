@@ -224,5 +224,48 @@ TEST_F(AppWindowTest, KeyRouting) {
   }
 }
 
+// The find bar's rows inside the bar, and what its two fields do with Return and Escape.
+TEST_F(AppWindowTest, FindBarRowsAndFieldKeys) {
+  app_->set_find_visible(true);
+  app_->set_replace_visible(true);
+  lay_out(1180, 760);
+  EXPECT_EQ(rect("find_row"), QRectF(12, 47 + 7, 839 - 19, 34));
+  EXPECT_EQ(rect("replace_row"), QRectF(12, 47 + 47, 839 - 19, 30));
+  app_->window().requestActivate();
+
+  std::vector<std::string> fired;
+  QObject::connect(app_.get(), &AppWindow::close_find, [&] { fired.push_back("close"); });
+  QObject::connect(app_.get(), &AppWindow::find_next,
+                   [&](bool backwards) { fired.push_back(backwards ? "previous" : "next"); });
+  QObject::connect(app_.get(), &AppWindow::replace_one, [&] { fired.push_back("replace"); });
+  QObject::connect(app_.get(), &AppWindow::find_edited,
+                   [&](const QString& text) { fired.push_back("edited " + text.toStdString()); });
+  const struct {
+    const char* field;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    std::vector<std::string> fired;
+  } cases[] = {
+      {"find_field", Qt::Key_Return, {}, "\r", {"next"}},
+      {"find_field", Qt::Key_Return, Qt::ShiftModifier, "\r", {"previous"}},
+      {"find_field", Qt::Key_Escape, Qt::ControlModifier, "\x1b", {"close"}},
+      {"find_field", Qt::Key_A, {}, "a", {"edited a"}},
+      {"replace_field", Qt::Key_Return, {}, "\r", {"replace"}},
+      {"replace_field", Qt::Key_Escape, Qt::ShiftModifier, "\x1b", {"close"}},
+      {"replace_field", Qt::Key_B, {}, "b", {}},  // the application reads replace_text itself
+  };
+  for (const auto& c : cases) {
+    fired.clear();
+    item(c.field)->forceActiveFocus();
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.text);
+    QCoreApplication::sendEvent(&app_->window(), &press);
+    EXPECT_EQ(fired, c.fired) << c.field << " " << c.text.toStdString();
+  }
+  EXPECT_EQ(app_->find_text(), "a");
+  EXPECT_EQ(app_->replace_text(), "b");
+  EXPECT_TRUE(app_->find_visible());  // only the application hides the bar
+}
+
 }  // namespace
 }  // namespace elvarin::desktop::app

@@ -48,10 +48,9 @@ ThemedWindow {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
 
-                    Rectangle {
+                    FindBar {
                         objectName: "find_bar"
-                        color: Theme.dark ? "#2d2e33" : "#efefec"
-                        clip: true
+                        app: window.app_bridge
                         Layout.fillWidth: true
                         Layout.minimumHeight: window.find_bar_height
                         Layout.maximumHeight: window.find_bar_height
