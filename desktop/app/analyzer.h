@@ -53,7 +53,7 @@ using ResultFn = std::function<void(AnalysisResult)>;
 
 // The engine checks cancellation between paragraphs only, so a paragraph longer than this is
 // checked up to here in real time: quitting or a newer request then waits a bounded time.
-inline constexpr std::size_t kMaxRealtimeParagraph = 64 * 1024;
+inline constexpr std::size_t kMaxRealtimeParagraph = 32 * 1024;
 
 // The part of `text` analysed in real time: all of it when no line is longer than `bound`
 // bytes, else the text up to the first over-long line's first `bound` bytes (cut after a

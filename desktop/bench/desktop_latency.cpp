@@ -1,7 +1,8 @@
 // Start-up and analysis latencies of the desktop program with the real engine, headless:
 // start to first frame, engine ready after start, resident memory with the engine loaded,
 // and, beyond the 400 ms debounce, the time from the last keystroke's analysis request to
-// the findings in the window, for a one-page document and a 300,000-word one.
+// the findings in the window, for a one-page document and a 300,000-word one; and the
+// analysis of one paragraph as long as the real-time bound, the longest a cancel waits.
 // Usage: bench_desktop_latency CORPUS_FILE [RUNS]   (e.g. corpus/technique-fr.txt 5)
 #include "desktop/app/app_state.h"
 #include "desktop/app/app_window.h"
@@ -137,10 +138,20 @@ int main(int argc, char** argv) {
   const double page = keystroke_ms(*cell, document_of(corpus.str(), 500), runs);
   const double large = keystroke_ms(*cell, document_of(corpus.str(), 300'000), runs);
 
+  // The longest wait for a cancellation: one paragraph as long as the real-time bound.
+  std::string line = document_of(corpus.str(), 20'000);
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  line.resize(elvarin::desktop::analysis::kMaxRealtimeParagraph);
+  elvarin::core::AnalysisOptions options;
+  const auto paragraph_start = Clock::now();
+  cell->state().engine()->analyze_text(elvarin::desktop::analysis::realtime_prefix(line), options);
+  const double paragraph = ms_since(paragraph_start);
+
   std::printf("première image          %8.1f ms\n", first_frame);
   std::printf("moteur prêt             %8.1f ms\n", engine_ready);
   std::printf("mémoire résidente       %8.1f Mio (moteur chargé)\n", resident);
   std::printf("frappe → résultats, page           %8.1f ms (médiane de %d)\n", page, runs);
   std::printf("frappe → résultats, 300 000 mots   %8.1f ms (médiane de %d)\n", large, runs);
+  std::printf("un paragraphe de 32 Kio (attente d'une annulation au plus) %8.1f ms\n", paragraph);
   return 0;
 }
