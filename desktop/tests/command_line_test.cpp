@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <unistd.h>
 #include <cstdio>
 #include <string>
@@ -63,9 +64,10 @@ struct Outcome {
   std::string output;  // standard output and error, in that order
 };
 
-Outcome run_program(const std::string& arguments) {
-  const std::string command = std::string(ELVARIN_PROGRAM) + " " + arguments + " 2>/tmp/elvarin_cl_err_" +
-                              std::to_string(::getpid());
+// Runs the program with `arguments`, after the shell words in `prefix` (environment, timeout).
+Outcome run_program(const std::string& arguments, const std::string& prefix = "") {
+  const std::string command = prefix + " " + std::string(ELVARIN_PROGRAM) + " " + arguments +
+                              " 2>/tmp/elvarin_cl_err_" + std::to_string(::getpid());
   Outcome outcome{-1, {}};
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return outcome;
@@ -99,6 +101,20 @@ TEST(CommandLine, ProgramAnswersAndExitStatuses) {
     EXPECT_EQ(got.status, c.status) << c.arguments;
     EXPECT_EQ(got.output, c.output) << c.arguments;
   }
+}
+
+TEST(CommandLine, EmptyTimingVariableReportsTheFirstFrameOnceInWholeMilliseconds) {
+  // The program runs until the last window closes: the timeout ends it after some frames.
+  const Outcome got = run_program("--screenshots /tmp/ignored", "ELVARIN_TIMING= QT_QPA_PLATFORM=offscreen timeout 4");
+  const std::string line_start = "Elvarin : première image affichée ";
+  const std::size_t at = got.output.find(line_start);
+  ASSERT_NE(at, std::string::npos) << got.output;
+  EXPECT_EQ(got.output.find(line_start, at + 1), std::string::npos) << got.output;
+  std::size_t digits = at + line_start.size();
+  while (digits < got.output.size() && std::isdigit(static_cast<unsigned char>(got.output[digits]))) ++digits;
+  EXPECT_GT(digits, at + line_start.size());
+  const std::string line_end = " ms après le lancement\n";
+  EXPECT_EQ(got.output.substr(digits, line_end.size()), line_end);
 }
 
 }  // namespace
