@@ -17,34 +17,37 @@ namespace {
 
 using Args = std::vector<std::string_view>;
 
-Start start_with(std::optional<std::string> file, bool self_test = false,
-                 std::optional<std::string> screenshots = std::nullopt) {
-  return Start{std::move(file), self_test, std::move(screenshots)};
+// Optional texts as pointers (null: none), so the table holds no optional temporaries.
+std::optional<std::string> text_or_none(const char* text) {
+  return text != nullptr ? std::optional<std::string>(text) : std::nullopt;
 }
 
 TEST(CommandLine, FileArgumentsOptionsAndDoubleDash) {
   const std::string invalid_utf8 = "-\xff";
   const struct {
     Args args;
-    Start expected;
+    const char* file;
+    bool self_test;
+    const char* screenshots;
   } cases[] = {
-      {{}, start_with(std::nullopt)},
-      {{"a.txt", "b.txt"}, start_with("b.txt")},
-      {{"-"}, start_with("-")},
-      {{""}, start_with("")},
-      {{invalid_utf8}, start_with(invalid_utf8)},
-      {{"a.txt", "--", "-b.txt"}, start_with("-b.txt")},
-      {{"a.txt", "--"}, start_with(std::nullopt)},
-      {{"--", "a.txt", "b.txt"}, start_with("a.txt")},
-      {{"--", "--help"}, start_with("--help")},
-      {{"--screenshots", "/tmp/x"}, start_with(std::nullopt, false, "/tmp/x")},
-      {{"--self-test", "--screenshots"}, start_with(std::nullopt, true)},
-      {{"--screenshots", "--version", "f"}, start_with("f", false, "--version")},
+      {{}, nullptr, false, nullptr},
+      {{"a.txt", "b.txt"}, "b.txt", false, nullptr},
+      {{"-"}, "-", false, nullptr},
+      {{""}, "", false, nullptr},
+      {{invalid_utf8}, invalid_utf8.c_str(), false, nullptr},
+      {{"a.txt", "--", "-b.txt"}, "-b.txt", false, nullptr},
+      {{"a.txt", "--"}, nullptr, false, nullptr},
+      {{"--", "a.txt", "b.txt"}, "a.txt", false, nullptr},
+      {{"--", "--help"}, "--help", false, nullptr},
+      {{"--screenshots", "/tmp/x"}, nullptr, false, "/tmp/x"},
+      {{"--self-test", "--screenshots"}, nullptr, true, nullptr},
+      {{"--screenshots", "--version", "f"}, "f", false, "--version"},
   };
   for (const auto& c : cases) {
     const CommandLine got = read_command_line(c.args);
     ASSERT_TRUE(std::holds_alternative<Start>(got)) << c.args.size();
-    EXPECT_EQ(std::get<Start>(got), c.expected) << (c.args.empty() ? "" : c.args.back());
+    const Start expected{text_or_none(c.file), c.self_test, text_or_none(c.screenshots)};
+    EXPECT_EQ(std::get<Start>(got), expected) << (c.args.empty() ? "" : c.args.back());
   }
 }
 
