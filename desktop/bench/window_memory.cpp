@@ -2,6 +2,7 @@
 // so a second window costs an engine, its compiled types and its scene. Prints the resident
 // memory after the first tree and what each further tree adds, headless.
 // Usage: bench_window_memory [ROOT_TYPE] [TREES]   (default: Gallery 5)
+#include "desktop/bench/resident_memory.h"
 #include "desktop/headless.h"
 #include "desktop/ui/shared_globals.h"
 #include "desktop/ui/ui_font.h"
@@ -22,13 +23,7 @@ Q_IMPORT_QML_PLUGIN(Elvarin_UiPlugin)
 
 namespace {
 
-double resident_mib() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  long resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+using elvarin::desktop::bench::resident_mib;
 
 // Builds, shows and renders one tree.
 std::unique_ptr<elvarin::desktop::ui::SharedGlobals> open_tree(const std::string& root_type) {

@@ -1,0 +1,96 @@
+// The analysis worker: checks the text on its own thread so typing never waits.
+//
+// The UI thread owns the Analyzer and calls submit() and cancel(); the worker thread
+// "elvarin-analyse" analyses only the newest request and hands each completed result to the
+// result function, on the worker thread (the program posts it to the UI thread). At most one
+// request waits: a newer one replaces it, so memory stays one text copy however fast the
+// requests come. Destroying the Analyzer cancels, closes the mailbox and joins the thread.
+#ifndef ELVARIN_DESKTOP_APP_ANALYZER_H_
+#define ELVARIN_DESKTOP_APP_ANALYZER_H_
+
+#include "core/types.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace elvarin::core {
+class Engine;
+}
+
+namespace elvarin::desktop::analysis {
+
+using CancelFlag = std::shared_ptr<std::atomic<bool>>;
+
+// One request, moved from the UI thread to the worker.
+struct Request {
+  std::string text;         // a copy of the whole editor text
+  std::uint64_t generation = 0;
+  core::AnalysisOptions options;
+  CancelFlag cancel;
+};
+
+// What the worker hands back for one completed request.
+struct AnalysisResult {
+  std::vector<core::Diagnostic> diagnostics;  // in the engine's order
+  std::uint64_t generation = 0;
+  std::chrono::nanoseconds elapsed{0};
+};
+
+// The analysis itself: nullopt when it saw `cancel` set.
+using AnalyseFn = std::function<std::optional<std::vector<core::Diagnostic>>(
+    std::string_view text, const core::AnalysisOptions& options, const std::atomic<bool>& cancel)>;
+using ResultFn = std::function<void(AnalysisResult)>;
+
+// The engine checks cancellation between paragraphs only, so a paragraph longer than this is
+// checked up to here in real time: quitting or a newer request then waits a bounded time.
+inline constexpr std::size_t kMaxRealtimeParagraph = 32 * 1024;
+
+// The part of `text` analysed in real time: all of it when no line is longer than `bound`
+// bytes, else the text up to the first over-long line's first `bound` bytes (cut after a
+// space when there is one, always at a character boundary). A prefix keeps every offset.
+std::string_view realtime_prefix(std::string_view text, std::size_t bound = kMaxRealtimeParagraph);
+
+// The engine's cancellable analysis of the real-time prefix.
+AnalyseFn engine_analysis(std::shared_ptr<const core::Engine> engine);
+
+class Analyzer {
+ public:
+  // Starts the worker thread; throws std::system_error when it cannot be created.
+  Analyzer(AnalyseFn analyse, ResultFn on_result);
+  ~Analyzer();
+  Analyzer(const Analyzer&) = delete;
+  Analyzer& operator=(const Analyzer&) = delete;
+
+  // Cancels the previous request (running or waiting) and leaves this one waiting in its
+  // place. Never blocks on an analysis.
+  void submit(std::uint64_t generation, std::string text, core::AnalysisOptions options);
+  // Cancels the most recently submitted request; nothing without one.
+  void cancel();
+
+ private:
+  void run();
+  std::optional<Request> next_request();
+
+  const AnalyseFn analyse_;
+  const ResultFn on_result_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::optional<Request> waiting_;  // guarded by mutex_
+  CancelFlag current_cancel_;       // guarded by mutex_
+  bool closed_ = false;             // guarded by mutex_
+  std::thread thread_;              // last: started once the rest exists
+};
+
+}  // namespace elvarin::desktop::analysis
+
+#endif  // ELVARIN_DESKTOP_APP_ANALYZER_H_

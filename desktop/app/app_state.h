@@ -1,0 +1,141 @@
+// The application state of the desktop program: settings folder, engine, analysis state.
+//
+// One AppState per process, inside a StateCell on the UI thread (see state_cell.h). The
+// engine loads on the detached thread "elvarin-moteur"; once it arrives the analysis worker
+// starts. Edits restart a 400 ms debounce; only after that pause is the text sent to the
+// worker, and a result counts only while its generation is the text's current one.
+// The editor is not wired to it yet: the text lives here as a plain string.
+#ifndef ELVARIN_DESKTOP_APP_APP_STATE_H_
+#define ELVARIN_DESKTOP_APP_APP_STATE_H_
+
+#include "core/engine.h"
+#include "desktop/app/analyzer.h"
+#include "desktop/app/app_window.h"
+#include "desktop/app/state_cell.h"
+
+#include <QTimer>
+
+#include <deque>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace elvarin::desktop::app {
+
+struct StartOptions {
+  std::optional<std::filesystem::path> file;        // the document to open
+  std::optional<std::filesystem::path> config_dir;  // replaces the per-user folder
+  bool self_test = false;
+};
+
+// What the analysis settings hold (the settings file comes with the settings window).
+struct AnalysisSettings {
+  bool realtime = true;
+  long long long_sentence_words = 40;
+};
+
+class AppState;
+using AppCell = StateCell<AppState>;
+
+// How the engine is built: the production builder, or a test's.
+using LoadResult = std::expected<std::shared_ptr<core::Engine>, std::string>;  // the engine, or why not
+using EngineLoader = std::function<LoadResult()>;
+// The analysis the worker runs for an engine (tests replace the engine's).
+using AnalysisFactory = std::function<analysis::AnalyseFn(std::shared_ptr<const core::Engine>)>;
+
+class AppState {
+ public:
+  static constexpr int kDebounceMs = 400;
+
+  // Builds the state in its cell and starts the engine loader (`loader`, run on a detached
+  // thread). Throws std::system_error when the thread cannot be started.
+  static std::shared_ptr<AppCell> create(StartOptions options, EngineLoader loader = {},
+                                         AnalysisFactory analysis = {});
+
+  explicit AppState(StartOptions options);
+
+  // --- The text (until the editor lands) ---
+  const std::string& text() const { return text_; }
+  std::uint64_t generation() const { return generation_; }
+  // Replaces the text: a new generation and the debounce restarted; no change, nothing.
+  void edit(std::string text);
+
+  // --- Analysis ---
+  // Sends the current text unless it is already analysed or on its way; before the engine
+  // has loaded it only marks an analysis as pending.
+  void submit_analysis();
+  // The debounce action: with real-time checking on, submit_analysis.
+  void schedule_analysis();
+  // Runs the debounce's pending action now (tests need no real time).
+  bool fire_debounce();
+  bool debounce_active() const { return debounce_.isActive(); }
+  void set_realtime(bool on);
+  void on_engine_loaded(LoadResult loaded);
+  void on_analysis(analysis::AnalysisResult result);
+  // A key typed in the editor: plain typing, Backspace and Return edit the text (until
+  // the editor lands); whether the key was handled.
+  bool on_key(const EditorKey& key);
+  // The window that shows the state (none in tests); its status texts follow from now on.
+  void attach_window(AppWindow* window);
+  // Writes the analysis state, the counts and the message into the window.
+  void update_status();
+  // Cancels the analysis and asks the event loop to quit.
+  void quit_now();
+
+  // French text of the analysis state, as the status bar shows it.
+  std::string analysis_status() const;
+
+  AnalysisSettings& settings() { return settings_; }
+  const std::optional<std::filesystem::path>& config_folder() const { return config_folder_; }
+  bool engine_ready() const { return engine_loaded_; }
+  const core::Engine* engine() const { return engine_.get(); }
+  const std::optional<std::string>& engine_error() const { return engine_error_; }
+  const std::vector<core::Diagnostic>& diagnostics() const { return diagnostics_; }
+  const std::string& status_message() const { return status_message_; }
+  std::optional<std::uint64_t> requested_generation() const { return requested_generation_; }
+  std::optional<std::uint64_t> analyzed_generation() const { return analyzed_generation_; }
+  bool analysis_pending() const { return analysis_pending_; }
+
+ private:
+  core::AnalysisOptions analysis_options() const;
+
+  std::weak_ptr<AppCell> cell_;
+  AppWindow* window_ = nullptr;
+  AnalysisFactory analysis_factory_;
+  StartOptions options_;
+  std::optional<std::filesystem::path> config_folder_;
+  AnalysisSettings settings_;
+  std::string text_;
+  std::uint64_t generation_ = 0;
+  std::string status_message_;
+
+  bool engine_loaded_ = false;
+  std::shared_ptr<core::Engine> engine_;
+  std::optional<std::string> engine_error_;
+  std::optional<std::uint64_t> requested_generation_;
+  std::optional<std::uint64_t> analyzed_generation_;
+  bool analysis_pending_ = false;
+  std::vector<core::Diagnostic> diagnostics_;
+  QTimer debounce_;
+  std::unique_ptr<analysis::Analyzer> analyzer_;  // last: joined first
+};
+
+// The handler of the editor's keys: at once when the state is free; typed keys that come
+// while a handler holds the state are kept, in order, and typed once it is free (they count
+// as handled); other keys are then not handled, so the toolkit may take them.
+std::function<bool(const EditorKey&)> editor_key_handler(std::weak_ptr<AppCell> cell);
+
+// Connects the main window to the state: its keys and its status texts.
+void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window);
+
+// The production engine loader: the engine's usual data places and the personal word list
+// of the configuration folder.
+EngineLoader engine_loader(std::optional<std::filesystem::path> config_folder);
+
+}  // namespace elvarin::desktop::app
+
+#endif  // ELVARIN_DESKTOP_APP_APP_STATE_H_

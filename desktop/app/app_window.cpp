@@ -1,0 +1,109 @@
+#include "desktop/app/app_window.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+
+namespace elvarin::desktop::app {
+
+AppWindow::AppWindow() : globals_("import Elvarin.Ui\nMainWindow {}") {
+  caret_timer_.setInterval(kCaretIntervalMs);
+  connect(&caret_timer_, &QTimer::timeout, this, &AppWindow::caret_tick);
+}
+
+AppWindow::~AppWindow() = default;
+
+std::expected<std::unique_ptr<AppWindow>, QString> AppWindow::create() {
+  std::unique_ptr<AppWindow> app(new AppWindow());
+  app->globals_.init_globals();
+  app->globals_.engine().rootContext()->setContextProperty("app", app.get());
+  auto window = app->globals_.window_adapter_ref();
+  if (!window) return std::unexpected(window.error());
+  app->window_ = *window;
+  for (auto signal : {&AppWindow::editor_focused_changed, &AppWindow::dialog_visible_changed})
+    connect(app.get(), signal, app.get(), &AppWindow::update_caret_timer);
+  app->update_caret_timer();
+  return app;
+}
+
+namespace {
+
+QQuickItem* find_item(QQuickItem* root, const QString& name) {
+  if (root->objectName() == name) return root;
+  for (QQuickItem* child : root->childItems())
+    if (QQuickItem* found = find_item(child, name)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+QQuickItem* AppWindow::item(const QString& name) const { return find_item(window_->contentItem(), name); }
+
+void AppWindow::focus_editor() {
+  if (QQuickItem* keys = item("editor_keys")) keys->forceActiveFocus();
+}
+
+bool AppWindow::editor_key(const QString& text, int key, int modifiers) {
+  if (key == Qt::Key_Escape && find_visible()) {
+    emit close_find();
+    return true;
+  }
+  QString typed = text;
+  const bool control_character = text.size() == 1 && text.at(0).unicode() < 0x20;
+  if (control_character && (modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+    typed = QChar(u'a' + (key - Qt::Key_A));
+  if (!key_handler_ || !key_handler_(EditorKey{typed, key, Qt::KeyboardModifiers(modifiers)})) return false;
+  restart_caret();
+  return true;
+}
+
+bool AppWindow::dialog_key(int key) {
+  if (!dialog_visible()) return false;
+  if (key == Qt::Key_Escape) {
+    emit dialog_result(static_cast<int>(dialog_buttons().size()) - 1);
+    return true;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    emit dialog_result(0);
+    return true;
+  }
+  return false;
+}
+
+void AppWindow::focus_dialog() {
+  if (QQuickItem* keys = item("dialog_keys")) keys->forceActiveFocus();
+}
+
+void AppWindow::focus_find() {
+  if (QQuickItem* field = item("find_field")) {
+    field->forceActiveFocus();
+    QMetaObject::invokeMethod(field, "selectAll");
+  }
+}
+
+void AppWindow::caret_tick() {
+  set_caret_on(!caret_on());
+  if (++caret_ticks_ >= kCaretTicks) {
+    caret_blinking_ = false;
+    set_caret_on(true);
+  }
+  update_caret_timer();
+}
+
+void AppWindow::restart_caret() {
+  caret_blinking_ = true;
+  caret_ticks_ = 0;
+  set_caret_on(true);
+  caret_timer_.stop();
+  update_caret_timer();
+}
+
+void AppWindow::update_caret_timer() {
+  const bool run = caret_blinking_ && editor_focused() && !dialog_visible();
+  if (!run) {
+    caret_timer_.stop();
+  } else if (!caret_timer_.isActive()) {
+    caret_timer_.start();
+  }
+}
+
+}  // namespace elvarin::desktop::app

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The bottom strip of the main window: document, format, words, message, counts per
+// severity, analysis state, caret position and zoom. Read-only bindings on `app`.
+Rectangle {
+    id: bar
+    required property QtObject app
+    readonly property color primary: Theme.dark ? "#e6e6e3" : "#23252a"
+    readonly property color secondary: Theme.dark ? "#a8aaad" : "#6b6e73"
+
+    // Counts below 2 take the singular, as French writes 0 and 1.
+    function counted(n, one, many) { return n + " " + (n < 2 ? one : many) }
+
+    color: Theme.dark ? "#2d2e33" : "#efefec"
+    implicitHeight: 28
+
+    component Cell: Text {
+        Layout.fillHeight: true
+        verticalAlignment: Text.AlignVCenter
+        font.pixelSize: 12
+        color: bar.secondary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        spacing: 14
+        Cell {
+            objectName: "status_document"
+            text: bar.app.document_name + (bar.app.modified ? " (modifié)" : "")
+            color: bar.primary
+            elide: Text.ElideRight
+            Layout.maximumWidth: 260
+        }
+        Cell { objectName: "status_encoding"; text: bar.app.encoding_label }
+        Cell { objectName: "status_line_ends"; text: bar.app.line_ending_label }
+        Cell { objectName: "status_words"; text: bar.counted(bar.app.word_count, "mot", "mots") }
+        Cell {
+            objectName: "status_message"
+            text: bar.app.status_message
+            color: bar.primary
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+        }
+        RowLayout {
+            spacing: 10
+            Layout.fillHeight: true
+            Cell {
+                objectName: "status_errors"
+                text: "● " + bar.counted(bar.app.error_count, "erreur", "erreurs")
+                color: Theme.dark ? "#ff6b6b" : "#d32f2f"
+            }
+            Cell {
+                objectName: "status_warnings"
+                text: "▲ " + bar.counted(bar.app.warning_count, "avertissement", "avertissements")
+                color: Theme.dark ? "#f2b713" : "#c77700"
+            }
+            Cell {
+                objectName: "status_suggestions"
+                text: "○ " + bar.counted(bar.app.suggestion_count, "suggestion", "suggestions")
+                color: Theme.dark ? "#5bc48a" : "#2e7d4f"
+            }
+        }
+        Cell {
+            objectName: "status_analysis"
+            text: bar.app.engine_ready ? bar.app.analysis_status : "Chargement des dictionnaires…"
+        }
+        Cell { objectName: "status_cursor"; text: bar.app.cursor_position }
+        Cell { objectName: "status_zoom"; text: bar.app.zoom_percent + " %" }
+    }
+}
