@@ -14,7 +14,10 @@ std::vector<quebec::WordToken> regional_words(std::span<const spell::tokenizer::
   for (const auto& t : tokens) {
     if (!is_word_kind(t.kind)) continue;
     quebec::WordToken w{t.value, {}, t.start, t.end};
-    if (all_spellings.is_valid_token(t.value)) w.lemmas = all_spellings.get_lemma(t.value);
+    // The lemmas come from the morphology cache the spelling phase has filled; the validity
+    // walk, which is not cached, only runs for a word that has some.
+    w.lemmas = all_spellings.get_lemma(t.value);
+    if (!w.lemmas.empty() && !all_spellings.is_valid_token(t.value)) w.lemmas.clear();
     words.push_back(std::move(w));
   }
   return words;
