@@ -156,7 +156,6 @@ std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, co
   }
   const auto variant = variant_checker(options.variant);
   const auto tokens = speller_->get_tokenizer().gen_tokens(paragraph, false);
-  const auto words = regional_words(tokens, *speller_);
   const MorphLookup variant_morphs = morphs_from(*variant);
   const MorphLookup all_morphs = morphs_from(*speller_);
   const KnownWord known = [&](std::string_view w) { return speller_->is_valid_token(w) || regional_.lookup(w); };
@@ -176,7 +175,8 @@ std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, co
     add_grammar_findings(paragraph, options, pass, out, code);
   }
   if (options.check_grammar) quantifier::add_quantifier_findings(paragraph, tokens, all_morphs, out);
-  if (options.show_regional) add_regional_findings(paragraph, words, regional_, options.profile, code, out);
+  if (options.show_regional)
+    add_regional_findings(paragraph, regional_words(tokens, *speller_), regional_, options.profile, code, out);
   if (options.check_style)
     style::add_style_findings(paragraph, tokens, all_morphs, options.long_sentence_words, out);
   sort_findings(out);

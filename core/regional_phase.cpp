@@ -5,8 +5,21 @@
 
 #include "core/chars.h"
 #include "core/make_diag.h"
+#include "spell/pystr.h"
 
 namespace elvarin::core {
+namespace {
+
+// A word with morphologies is a valid token, since a dictionary that finds the word, or its
+// lower-case form under a capital initial, accepts it, except for a word in mixed case with a
+// capital initial (« MaIson »): its morphologies may be those of the lower-case form, which
+// the validity check does not try.
+bool validity_may_differ(std::string_view word) {
+  return spell::pystr::first_isupper(word) && utf8::count_chars(word) > 1 && !spell::pystr::istitle(word) &&
+         !spell::pystr::isupper(word);
+}
+
+}  // namespace
 
 std::vector<quebec::WordToken> regional_words(std::span<const spell::tokenizer::Token> tokens,
                                               const spell::SpellChecker& all_spellings) {
@@ -14,7 +27,11 @@ std::vector<quebec::WordToken> regional_words(std::span<const spell::tokenizer::
   for (const auto& t : tokens) {
     if (!is_word_kind(t.kind)) continue;
     quebec::WordToken w{t.value, {}, t.start, t.end};
-    if (all_spellings.is_valid_token(t.value)) w.lemmas = all_spellings.get_lemma(t.value);
+    // The lemmas come from the morphology cache the spelling phase has filled; the validity
+    // walk, which is not cached, only runs where it can reject a word that has some.
+    w.lemmas = all_spellings.get_lemma(t.value);
+    if (!w.lemmas.empty() && validity_may_differ(t.value) && !all_spellings.is_valid_token(t.value))
+      w.lemmas.clear();
     words.push_back(std::move(w));
   }
   return words;

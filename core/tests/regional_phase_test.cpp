@@ -56,6 +56,22 @@ TEST(RegionalWords, WordKindsWithLemmasOfValidTokens) {
   EXPECT_EQ(p.substr(words[3].start, words[3].end - words[3].start), "Zorglub");
 }
 
+// The word list skips the validity walk where it cannot matter: its lemmas must still be
+// those of valid tokens only, whatever the case of the word.
+TEST(RegionalWords, LemmasOnlyForValidTokensInEveryCase) {
+  const auto checker =
+      spell::SpellChecker::with_dictionaries("fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All));
+  const std::string_view p =
+      "Le Char, le CHAR, le char, É, l’Été, McGill, MaIson, mAison, iPhone, MAISOn, arc-en-ciel, "
+      "Arc-En-Ciel, ARC-EN-CIEL, Zorglub, zorglub, chEz, ChEz, Québec, QUÉBEC, QuÉbec, Ça, ÇA.";
+  const auto words = regional_words(checker->get_tokenizer().gen_tokens(p, false), *checker);
+  ASSERT_GT(words.size(), 20U);
+  for (const auto& w : words) {
+    const auto expected = checker->is_valid_token(w.text) ? checker->get_lemma(w.text) : std::vector<std::string>{};
+    EXPECT_EQ(w.lemmas, expected) << w.text;
+  }
+}
+
 TEST(RegionalFindings, ThroughTheLexicon) {
   std::vector<Diagnostic> out;
   const auto checker =
