@@ -2,7 +2,7 @@
 // word and the reading it must keep once the preparing graphs have run. One row per line
 // of data/lectures.tsv: sentence, word (« mot#2 » for its second occurrence) and the
 // pattern that every reading left on the word must hold (« &:LW »: the morphology of the
-// multi-word unit the word begins or ends; « _que_ »: a tag the word must carry; « (retiré) »: a
+// multi-word unit the word begins or ends; « _que_ », « eg1mot »: a tag the word must carry; « (retiré) »: a
 // clean-up rule must have taken the word out of the sentence). At least 97 % of the rows must be right.
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ std::string check(const GrammarChecker& checker, const GoldRow& row) {
   for (const TokenReadings& t : tokens) {
     if (t.value != row.word || ++seen != row.occurrence) continue;
     if (removed) return "mot resté";
-    if (row.pattern.starts_with('_')) {
+    if (row.pattern.find(':') == std::string::npos) {  // a tag: morphology patterns all hold a colon
       if (std::find(t.tags.begin(), t.tags.end(), row.pattern) != t.tags.end()) return "";
       return fmt::format("étiquettes {}", fmt::join(t.tags, "|"));
     }
