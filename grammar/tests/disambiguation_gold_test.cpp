@@ -2,7 +2,8 @@
 // word and the reading it must keep once the preparing graphs have run. One row per line
 // of data/lectures.tsv: sentence, word (« mot#2 » for its second occurrence) and the
 // pattern that every reading left on the word must hold (« &:LW »: the morphology of the
-// multi-word unit the word begins or ends; « _que_ »: a tag the word must carry). At least 97 % of the rows must be right.
+// multi-word unit the word begins or ends; « _que_ », « eg1mot »: a tag the word must carry; « (retiré) »: a
+// clean-up rule must have taken the word out of the sentence). At least 97 % of the rows must be right.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -50,10 +51,12 @@ std::vector<GoldRow> read_gold(const std::string& path) {
 std::string check(const GrammarChecker& checker, const GoldRow& row) {
   if (row.occurrence == 0) return "ligne mal formée";
   const auto tokens = sentence_readings(checker, row.sentence, true);
+  const bool removed = row.pattern == "(retiré)";
   int seen = 0;
   for (const TokenReadings& t : tokens) {
     if (t.value != row.word || ++seen != row.occurrence) continue;
-    if (row.pattern.starts_with('_')) {
+    if (removed) return "mot resté";
+    if (row.pattern.find(':') == std::string::npos) {  // a tag: morphology patterns all hold a colon
       if (std::find(t.tags.begin(), t.tags.end(), row.pattern) != t.tags.end()) return "";
       return fmt::format("étiquettes {}", fmt::join(t.tags, "|"));
     }
@@ -65,7 +68,7 @@ std::string check(const GrammarChecker& checker, const GoldRow& row) {
                        std::all_of(morphs.begin(), morphs.end(), [&](const std::string& m) { return re->search(m); });
     return right ? "" : fmt::format("{}", fmt::join(morphs, " | "));
   }
-  return "mot absent";
+  return removed ? "" : "mot absent";
 }
 
 TEST(DisambiguationGold, AtLeast97PercentOfTheReadingsAreRight) {
