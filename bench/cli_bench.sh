@@ -5,14 +5,7 @@
 # Usage: bench/cli_bench.sh [BUILD_DIR]   (hyperfine, python3)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
-cli="$build/cli/elvarin-cli"
-corpus="${ELVARIN_CORPUS:-$root/../shared/corpus/technique-fr.txt}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-# No lexical database and no personal dictionary of this machine.
-export ELVARIN_DATA="$work/data" XDG_DATA_HOME="$work/share" XDG_CONFIG_HOME="$work/config"
+source "$root/bench/isolated_env.sh"
 
 # The letter has errors, so the program exits with 1: hyperfine must not stop on that.
 hyperfine -N --warmup 5 --runs 100 --ignore-failure --export-json "$work/letter.json" \

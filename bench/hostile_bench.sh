@@ -8,14 +8,7 @@
 # Usage: bench/hostile_bench.sh [BUILD_DIR]   (python3, taskset, /usr/bin/time)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
-cli="$build/cli/elvarin-cli"
-corpus="${ELVARIN_CORPUS:-$root/../shared/corpus/technique-fr.txt}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-# No lexical database and no personal dictionary of this machine.
-export ELVARIN_DATA="$work/data" XDG_DATA_HOME="$work/share" XDG_CONFIG_HOME="$work/config" HOME="$work"
+source "$root/bench/isolated_env.sh"
 
 python3 - "$corpus" "$work" <<'PY'
 import base64, json, random, sys

@@ -1,0 +1,10 @@
+# Sourced by the whole-process benchmarks after they set `root`: the build folder (first
+# argument, else build/), the command-line checker, the corpus (ELVARIN_CORPUS, else the
+# shared one), a scratch folder `work` removed on exit, and no lexical database, settings or
+# personal dictionary of this machine.
+build="${1:-$root/build}"
+cli="$build/cli/elvarin-cli"
+corpus="${ELVARIN_CORPUS:-$root/../shared/corpus/technique-fr.txt}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export ELVARIN_DATA="$work/data" XDG_DATA_HOME="$work/share" XDG_CONFIG_HOME="$work/config" HOME="$work"
