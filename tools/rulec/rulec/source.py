@@ -204,7 +204,7 @@ def read_file(prog, path, text, offset=0):
     FileReader(prog, lines).run()
 
 
-KEYWORDS_TOP = ("titre", "option", "catégorie", "disposition", "passe", "groupe", "graphe", "règle")
+KEYWORDS_TOP = ("titre", "option", "catégorie", "disposition", "passe", "groupe", "graphe", "suite", "règle")
 
 
 class FileReader:
@@ -224,7 +224,7 @@ class FileReader:
             handler = {
                 "titre": self.titre, "option": self.option, "catégorie": self.categorie,
                 "disposition": self.disposition, "passe": self.passe, "groupe": self.groupe,
-                "graphe": self.graphe, "règle": self.regle,
+                "graphe": self.graphe, "suite": self.suite, "règle": self.regle,
             }.get(word)
             if handler is None:
                 raise line.where.error(f"directive inconnue « {word} » (attendu : {', '.join(KEYWORDS_TOP)})")
@@ -356,6 +356,19 @@ class FileReader:
         self.current = GraphDecl(name, infix, line.where)
         self.prog.graphs[name] = self.current
         self.prog.order.append(self.current)
+
+    def suite(self, line):
+        """`suite NOM`: the rules that follow continue a graph declared in an earlier file,
+        so that one large graph can be written as several files read one after another."""
+        parts = line.text.split()
+        if len(parts) != 2:
+            raise line.where.error("« suite NOM » attendu (par exemple « suite graphe2 »)")
+        self.no_body(line)
+        graph = self.prog.graphs.get(parts[1])
+        if graph is None:
+            raise line.where.error(f"graphe « {parts[1]} » inconnu : « suite » reprend un graphe déclaré "
+                                   "dans un fichier lu avant (ordre des noms de fichiers)")
+        self.current = graph
 
     # ----- rules
     def regle(self, line):

@@ -130,6 +130,13 @@ class VariantTest(unittest.TestCase):
         self.assertRegex(tables, r'"_g_cond_g0_42", &f_g_cond_g0_42')
         self.assertRegex(tables, r'"_g_cond_g0_62", &f_g_cond_g0_42')
 
+    def test_graph_continued_in_a_later_file(self):
+        rule = 'règle {0} option conf\n  motif {0}\n    -[1] "m."\n  faute "{{{{{0}}}}}"\n  correct "x"\n'
+        files = build_texts({"g.rules": graph_rule(rule.format("a")), "h.rules": "suite g\n" + rule.format("b")})
+        acts = dict(decode(files["rules.bin"])["graph_actions"])
+        self.assertIn("g0__a__b1_a1_1", acts)
+        self.assertIn("g0__b__b1_a1_1", acts)
+
     def test_positions(self):
         files = build_texts({"g.rules": graph_rule(
             'règle r\n  motif a b c\n    -[2] "m."\n    -[>1:-1<] "m."\n    -[-2:-1] "m."\n    ~[2:3] → "\\2|*"\n'
