@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "common/fatal.h"
 #include "common/utf8.h"
 
 namespace elvarin::case_map {
@@ -14,7 +15,7 @@ const UCaseMap* root_map() {
   static const UCaseMap* map = [] {
     UErrorCode err = U_ZERO_ERROR;
     UCaseMap* m = ucasemap_open("", 0, &err);
-    if (U_FAILURE(err)) std::abort();
+    if (U_FAILURE(err)) die_on_corrupt_data("données de casse Unicode d’ICU", u_errorName(err));
     return m;
   }();
   return map;
@@ -29,7 +30,7 @@ UCaseMap* title_map() {
       UErrorCode err = U_ZERO_ERROR;
       map = ucasemap_open("", U_TITLECASE_WHOLE_STRING | U_TITLECASE_NO_LOWERCASE | U_TITLECASE_NO_BREAK_ADJUSTMENT,
                           &err);
-      if (U_FAILURE(err)) std::abort();
+      if (U_FAILURE(err)) die_on_corrupt_data("données de casse Unicode d’ICU", u_errorName(err));
     }
     ~Owner() { ucasemap_close(map); }
   };

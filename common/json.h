@@ -41,6 +41,7 @@ struct Member {
 };
 
 // The members' values in the order of `members`; nullptr for an absent optional member.
+// The pointers point into `value`: they stay valid while `value` lives and is not changed.
 // Errors are French: "membre manquant « x »", "objet ou tableau attendu", …
 std::expected<std::vector<const Value*>, std::string> record(const Value& value,
                                                              std::span<const Member> members);

@@ -6,6 +6,10 @@
 // Unicode classes (letters, numbers and "_"; decimal digits; white space), and a pattern
 // with \b or \B goes to PCRE2. Positions are byte offsets into UTF-8 text; texts given to
 // the match functions must be valid UTF-8.
+//
+// Thread safety: a compiled Regex is immutable; its const members may run on any number of
+// threads at once (RE2 is thread-safe, and the backtracking engine's match data and JIT stack
+// are per thread). Moving or destroying a Regex needs exclusive access.
 #ifndef ELVARIN_COMMON_REGEX_H_
 #define ELVARIN_COMMON_REGEX_H_
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/fatal.h"
 #include "common/no_destructor.h"
 
 namespace elvarin::core::anti_oubli {
@@ -12,8 +13,7 @@ namespace {
 regex::Regex build(std::string_view pattern) {
   auto re = regex::Regex::backtracking(pattern);
   if (!re) {
-    std::fprintf(stderr, "motif anti-oubli invalide : %s\n", re.error().c_str());
-    std::abort();
+    die_on_corrupt_data("motif anti-oubli", re.error());
   }
   return std::move(*re);
 }

@@ -54,6 +54,13 @@ struct EngineHooks {
   std::size_t morph_cache_shard_entries = spell::MorphCache::kMaxShardEntries;  // in every spelling checker
 };
 
+// The analysis engine: one per process, shared by the callers through a shared_ptr.
+// Thread safety: every const member may run on any number of threads at once; the personal
+// word members (add_user_word, remove_user_word, sync_user_words) take the engine's own locks
+// and may run beside analyses (a paragraph is checked with the words before or after the
+// change; the cache is emptied when they are published).
+// Lifetime: what the accessors return (speller(), dictionary()) is owned by the engine and
+// lives as long as it does.
 class Engine {
   struct Key {
     explicit Key() = default;
@@ -88,6 +95,7 @@ class Engine {
     driver_.clear_cache();
     suggestions_.clear();
   }
+  // Paragraphs held in the cache now.
   std::size_t cache_size() const { return driver_.cache_size(); }
 
   // --- Word queries and status -------------------------------------------------------
@@ -107,6 +115,7 @@ class Engine {
   bool is_attested(std::string_view word, SpellingVariant variant) const {
     return attestation_.is_attested(word, variant);
   }
+  // The all-spellings checker the analyses use (owned by the engine).
   const spell::SpellChecker& speller() const { return *speller_; }
 
   // --- Personal words ----------------------------------------------------------------
@@ -121,6 +130,8 @@ class Engine {
   std::expected<void, EngineError> remove_user_word(std::string_view word);
   // Hands the personal words to every spelling checker, bumps the generation, empties the cache.
   void sync_user_words();
+  // Counts the publications of the personal words, from 1 at creation: a caller holding
+  // results of an older generation knows they may flag a word added since.
   std::uint64_t user_generation() const { return user_generation_.load(); }
 
   // --- Rule options ------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/fatal.h"
 #include "common/utf8.h"
 #include "grammar/casing.h"
 #include "grammar/engine.h"
@@ -89,8 +90,7 @@ class RegexPass {
       const Graph* graph = p_.rules().graph(name);
       if (graph == nullptr) {
         // The loader checks every graph name of the groups; this is a broken rule base.
-        std::fputs(fmt::format("elvarin-grammar : graphe inconnu {}\n", name).c_str(), stderr);
-        std::abort();
+        die_on_corrupt_data("base de règles embarquée", fmt::format("graphe inconnu « {} »", name));
       }
       trace::graph_start(p_, name);
       p_.parse_graph(*graph);

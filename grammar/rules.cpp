@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/fatal.h"
 #include "common/utf8.h"
 #include "grammar/image_reader.h"
 #include "grammar/rules_data.h"
@@ -399,8 +400,7 @@ std::expected<Rules, std::string> Rules::decode(std::span<const std::uint8_t> im
 Rules Rules::load() {
   auto rules = decode_in_place(rules_data::image(), generated::tables());
   if (!rules) {
-    std::fputs((rules.error() + "\n").c_str(), stderr);
-    std::abort();
+    die_on_corrupt_data("base de règles embarquée", rules.error());
   }
   return std::move(*rules);
 }

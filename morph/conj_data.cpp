@@ -11,9 +11,9 @@
 #include <fmt/format.h>
 
 #include "common/embed.h"
+#include "common/fatal.h"
 #include "common/json.h"
 #include "common/utf8.h"
-#include "morph/fatal.h"
 #include "morph/json_read.h"
 
 ELVARIN_DECLARE_EMBEDDED(elvarin_conj_json);

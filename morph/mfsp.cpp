@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "common/embed.h"
+#include "common/fatal.h"
 #include "common/utf8.h"
 #include "morph/conj.h"
 #include "morph/fast_record.h"
-#include "morph/fatal.h"
 #include "morph/json_read.h"
 
 ELVARIN_DECLARE_EMBEDDED(elvarin_mfsp_json);

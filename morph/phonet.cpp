@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "common/embed.h"
+#include "common/fatal.h"
 #include "morph/casing.h"
 #include "morph/fast_record.h"
-#include "morph/fatal.h"
 #include "morph/json_read.h"
 
 ELVARIN_DECLARE_EMBEDDED(elvarin_phonet_json);

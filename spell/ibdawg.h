@@ -25,7 +25,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/json.h"
+#include <nlohmann/json_fwd.hpp>
+
 #include "spell/char_map.h"
 
 namespace elvarin::spell {
@@ -71,9 +72,6 @@ class Ibdawg {
   // Decodes and checks an image. The bytes need not outlive the result.
   static std::expected<std::shared_ptr<const Ibdawg>, DicError> from_eldawg(
       std::span<const unsigned char> image);
-  // Builds from a parsed header object and the items widened to 32 bits.
-  static std::expected<std::shared_ptr<const Ibdawg>, DicError> build(const json::Value& header,
-                                                                      std::vector<std::uint32_t> items);
 
   explicit Ibdawg(Key) {}
 
@@ -125,6 +123,10 @@ class Ibdawg {
   static std::optional<std::pair<std::string, std::string>> split_trailing_numbers(std::string_view word);
 
  private:
+  // Builds from a parsed header object and the items widened to 32 bits.
+  static std::expected<std::shared_ptr<const Ibdawg>, DicError> build(const nlohmann::json& header,
+                                                                      std::vector<std::uint32_t> items);
+
   static std::uint64_t two_gram_key(char32_t a, char32_t b) {
     return (static_cast<std::uint64_t>(a) << 32) | b;
   }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 
+#include "common/json.h"
 #include "common/utf8.h"
 #include "spell/graph_check.h"
 #include "spell/ibdawg.h"

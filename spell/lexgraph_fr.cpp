@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/fatal.h"
 #include "common/utf8.h"
 #include "spell/pystr.h"
 #include "spell/word_classes.h"
@@ -212,8 +213,7 @@ regex::Regex compile(std::string_view pattern) {
   limits.linear_max_mem = std::int64_t{64} << 20;
   auto re = regex::Regex::linear(pattern, limits);
   if (!re) {
-    fmt::print(stderr, "regex lexgraph: {}\n", re.error());
-    std::abort();
+    die_on_corrupt_data("motif du découpage lexical", re.error());
   }
   return std::move(*re);
 }

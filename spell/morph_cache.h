@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "spell/text_hash.h"
+#include "common/string_map.h"
 
 namespace elvarin::spell {
 

@@ -4,7 +4,7 @@
 #include <shared_mutex>
 #include <unordered_map>
 
-#include "spell/text_hash.h"
+#include "common/string_map.h"
 
 namespace elvarin::spell::regex_cache {
 namespace {

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "common/embed.h"
+#include "common/fatal.h"
 #include "common/utf8.h"
 #include "spell/pystr.h"
 #include "spell/regex_cache.h"
@@ -59,9 +60,7 @@ std::span<const unsigned char> embedded_image(SpellingVariant variant) {
 std::shared_ptr<const Ibdawg> load_embedded(std::span<const unsigned char> image) {
   auto graph = Ibdawg::from_eldawg(image);
   if (!graph) {
-    fmt::print(stderr, "dictionnaire embarqué invalide: {}\n", graph.error().debug());
-    std::fflush(stderr);
-    std::abort();
+    die_on_corrupt_data("dictionnaire embarqué", graph.error().text());
   }
   return std::move(*graph);
 }

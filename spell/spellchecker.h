@@ -16,10 +16,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/string_map.h"
 #include "spell/ibdawg.h"
 #include "spell/morph_cache.h"
 #include "spell/spelling_variant.h"
-#include "spell/text_hash.h"
 #include "spell/tokenizer.h"
 
 namespace elvarin::spell {

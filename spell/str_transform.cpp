@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/fatal.h"
 #include "common/utf8.h"
 #include "spell/pystr.h"
 
@@ -16,7 +17,7 @@ const icu::Normalizer2& nfc() {
   static const icu::Normalizer2* n = [] {
     UErrorCode err = U_ZERO_ERROR;
     const icu::Normalizer2* p = icu::Normalizer2::getNFCInstance(err);
-    if (U_FAILURE(err)) std::abort();  // ICU's own data is missing: nothing can work
+    if (U_FAILURE(err)) die_on_corrupt_data("données de normalisation Unicode d’ICU", u_errorName(err));
     return p;
   }();
   return *n;

@@ -16,7 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "spell/text_hash.h"
+#include "common/string_map.h"
 #include "spell/word_frequency.h"
 
 namespace elvarin::spell {

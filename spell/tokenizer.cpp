@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 
+#include "common/fatal.h"
 #include "common/utf8.h"
 #include "spell/pystr.h"
 #include "spell/word_classes.h"
@@ -175,8 +176,7 @@ const icu::Normalizer2& nfc() {
     UErrorCode err = U_ZERO_ERROR;
     const icu::Normalizer2* p = icu::Normalizer2::getNFCInstance(err);
     if (U_FAILURE(err) || p == nullptr) {
-      std::fputs("données de normalisation Unicode indisponibles\n", stderr);
-      std::abort();
+      die_on_corrupt_data("données de normalisation Unicode d’ICU", u_errorName(err));
     }
     return *p;
   }();
@@ -436,8 +436,7 @@ const regex::Regex& Tokenizer::anchored(std::size_t entry) const {
                                cat({"\\A(?:", p.text, ")(?![", word_classes::word_class(), "])"}), limits)
                          : regex::Regex::linear(cat({"\\A(?:", p.text, ")"}), limits);
     if (!re) {
-      fmt::print(stderr, "motif du segmenteur invalide: {}\n", re.error());
-      std::abort();
+      die_on_corrupt_data("motif du segmenteur", re.error());
     }
     slot.re.emplace(std::move(*re));
   });

@@ -236,7 +236,7 @@ TEST(Measure, ResidentMemoryLine) {
   EXPECT_TRUE(rss_kib().has_value());  // this test runs on Linux
 }
 
-TEST(Alerts, TextLines) {
+TEST(Alerts, OneTextLinePerAlertWithItsSeverity) {
   const std::vector<core::Alert> alerts = {
       {"missing_recipient", Severity::Error, "Le message n'a aucun destinataire.", "to", std::nullopt},
       {"missing_attachment", Severity::Warning, "Le message annonce une pièce jointe.", "attachments", "PJ :"},

@@ -194,7 +194,7 @@ TEST_F(Cli, ByteOrderMarkAndWindowsLineEnds) {
   EXPECT_EQ(run({"verifier", file("crlf2.txt", crlf)}).out, run({"verifier", file("lf2.txt", lf)}).out);
 }
 
-TEST_F(Cli, Variants) {
+TEST_F(Cli, SpellingVariantOptionsChooseTheAcceptedSpellings) {
   const struct {
     std::vector<std::string> options;
     bool ognon_flagged, oignon_flagged;
@@ -399,7 +399,7 @@ TEST_F(Cli, WordCommandsWithDatabase) {
 
 // --- mesurer ------------------------------------------------------------------------
 
-TEST_F(Cli, Measure) {
+TEST_F(Cli, MeasureCommandReportsDurationsPerRun) {
   const std::string duration = "[0-9]+(\\.[0-9]+)?(s|ms|µs|ns)";
   const std::string path = file("mesure.txt", "Le chat dort.\nIl pleut.\n");
   const struct {

@@ -15,12 +15,12 @@ using dictionary::testing::TempDir;
 
 class UncorrectedErrors : public ::testing::Test {
  protected:
-  UncorrectedErrors() {
+  void SetUp() override {
     EngineHooks hooks;
     hooks.data_places = DataPlaces{dir_ / "env", dir_ / "bin", dir_ / "user", dir_ / "build"};
     hooks.on_paragraph = [this](std::string_view) { analysed_.fetch_add(1); };
     auto built = Engine::create({}, std::move(hooks));
-    EXPECT_TRUE(built);
+    ASSERT_TRUE(built) << built.error().message();
     engine_ = *built;
   }
 

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "core/engine.h"
-#include "core/tests/engine_database.h"
+#include "core/tests/isolated_engine.h"
 
 namespace elvarin::core {
 namespace {
@@ -62,32 +62,16 @@ TEST(CodeSpans, MaskKeepsOffsets) {
 }
 
 // The whole engine: sentences of documentation that hold code and no fault of French.
-class CodeInProse : public ::testing::Test {
+class CodeInProse : public testing::IsolatedEngineTest {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new testing::TempDir;
-    EngineHooks hooks;
-    hooks.data_places = DataPlaces{*dir_ / "env", *dir_ / "bin", *dir_ / "user", *dir_ / "build"};
-    auto created = Engine::create({}, std::move(hooks));
-    ASSERT_TRUE(created);
-    engine_ = new std::shared_ptr<Engine>(*created);
-  }
-  static void TearDownTestSuite() {
-    delete engine_;
-    delete dir_;
-  }
   static std::vector<std::string> findings(std::string_view text) {
     AnalysisOptions options;
     options.check_spelling = options.check_style = options.show_regional = false;
     std::vector<std::string> out;
-    for (const Diagnostic& d : (*engine_)->analyze_text(text, options)) out.push_back(d.rule_id + " « " + d.text + " »");
+    for (const Diagnostic& d : engine().analyze_text(text, options)) out.push_back(d.rule_id + " « " + d.text + " »");
     return out;
   }
-  static testing::TempDir* dir_;
-  static std::shared_ptr<Engine>* engine_;
 };
-testing::TempDir* CodeInProse::dir_ = nullptr;
-std::shared_ptr<Engine>* CodeInProse::engine_ = nullptr;
 
 TEST_F(CodeInProse, NoFinding) {
   const std::string_view sentences[] = {

@@ -10,26 +10,15 @@
 
 #include "common/utf8.h"
 #include "core/tests/engine_database.h"
+#include "core/tests/isolated_engine.h"
 
 namespace elvarin::core {
 namespace {
 
+using testing::make_engine;
 using testing::read_file;
 using testing::TempDir;
 using testing::write_file;
-
-// No database anywhere: every search place is an empty temporary folder.
-EngineHooks isolated(const TempDir& dir) {
-  EngineHooks hooks;
-  hooks.data_places = DataPlaces{dir / "env", dir / "bin", dir / "user", dir / "build"};
-  return hooks;
-}
-
-std::shared_ptr<Engine> make_engine(const EngineConfig& config, EngineHooks hooks) {
-  auto engine = Engine::create(config, std::move(hooks));
-  EXPECT_TRUE(engine) << engine.error().message();
-  return engine ? *engine : nullptr;
-}
 
 std::vector<std::string> rules_of(const std::vector<Diagnostic>& findings) {
   std::vector<std::string> out;
@@ -44,7 +33,7 @@ bool flags(const Engine& engine, std::string_view word, const AnalysisOptions& o
 
 TEST(EngineCreate, WithoutDatabase) {
   const TempDir dir;
-  const auto engine = make_engine({}, isolated(dir));
+  const auto engine = make_engine({}, testing::isolated_hooks(dir));
   EXPECT_EQ(engine->user_generation(), 1u);
   EXPECT_EQ(engine->cache_size(), 0u);
   EXPECT_EQ(engine->dictionary(), nullptr);
@@ -64,7 +53,7 @@ TEST(EngineCreate, DatabaseByConfiguredFolderOrFile) {
   const TempDir dir;
   const auto file = testing::write_engine_database(dir);
   for (const auto& configured : {dir.path(), file}) {
-    const auto engine = make_engine({.data_path = configured}, isolated(dir));
+    const auto engine = make_engine({.data_path = configured}, testing::isolated_hooks(dir));
     ASSERT_NE(engine->dictionary(), nullptr);
     EXPECT_EQ(engine->dictionary_status(), file.string());
     const auto rows = engine->provenance();
@@ -79,7 +68,7 @@ TEST(EngineCreate, DatabaseThatCannotBeOpenedIsAMessage) {
   std::filesystem::create_directories(dir / "user");
   const auto file = dir / "user" / kDatabaseFileName;
   write_file(file, "pas une base SQLite, mais un texte assez long pour en avoir l'air.");
-  const auto engine = make_engine({}, isolated(dir));
+  const auto engine = make_engine({}, testing::isolated_hooks(dir));
   EXPECT_EQ(engine->dictionary(), nullptr);
   EXPECT_TRUE(engine->dictionary_status().starts_with(file.string() + " : ")) << engine->dictionary_status();
   EXPECT_GT(engine->dictionary_status().size(), file.string().size() + 3);
@@ -93,7 +82,7 @@ TEST(EngineCreate, CraftedDatabaseIsUnavailableAndTheTextStillChecked) {
                 "DROP TABLE entries; CREATE VIEW entries AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
                 "FROM c) SELECT x AS id, 'a' AS word, 'a' AS word_key, '' AS pos_title, '' AS gram_tags, NULL AS ipa, "
                 "'' AS variants, NULL AS ex_chunk, 0 AS freq FROM c;");
-  const auto engine = make_engine({.data_path = file}, isolated(dir));
+  const auto engine = make_engine({.data_path = file}, testing::isolated_hooks(dir));
   EXPECT_EQ(engine->dictionary(), nullptr);
   EXPECT_NE(engine->dictionary_status().find("n'est pas une table ordinaire"), std::string::npos)
       << engine->dictionary_status();
@@ -104,21 +93,23 @@ TEST(EngineCreate, PersonalDictionary) {
   const TempDir dir;
   const auto path = dir / kPersonalDictionaryFileName;
   write_file(path, "# mes mots\r\nzorglub\r\n  Ormane \r\nzorglub\r\n");
-  const auto engine = make_engine({.personal_dictionary = path}, isolated(dir));
+  const auto engine = make_engine({.personal_dictionary = path}, testing::isolated_hooks(dir));
   EXPECT_EQ(engine->user_words(), (std::vector<std::string>{"Ormane", "zorglub"}));
   EXPECT_FALSE(flags(*engine, "zorglub"));
   EXPECT_EQ(engine->user_generation(), 1u);
 
-  const auto missing = make_engine({.personal_dictionary = dir / "absent.txt"}, isolated(dir));
+  const auto missing = make_engine({.personal_dictionary = dir / "absent.txt"}, testing::isolated_hooks(dir));
   EXPECT_TRUE(missing->user_words().empty());
 
-  const auto folder = Engine::create({.personal_dictionary = dir.path()}, isolated(dir));
+  const auto folder = Engine::create({.personal_dictionary = dir.path()}, testing::isolated_hooks(dir));
   ASSERT_FALSE(folder);
   EXPECT_EQ(folder.error().message(), "erreur d'entrée-sortie : c'est un dossier");
   write_file(dir / "latin1.txt", "caf\xE9");
-  const auto latin1 = Engine::create({.personal_dictionary = dir / "latin1.txt"}, isolated(dir));
+  const auto latin1 = Engine::create({.personal_dictionary = dir / "latin1.txt"}, testing::isolated_hooks(dir));
   ASSERT_FALSE(latin1);
   EXPECT_TRUE(latin1.error().message().starts_with("erreur d'entrée-sortie : "));
+  // The tests' own helper fails the test that asks for such an engine, never hands it null.
+  EXPECT_THROW(make_engine({.personal_dictionary = dir.path()}, testing::isolated_hooks(dir)), std::runtime_error);
 }
 
 // An engine that counts the paragraphs it analyses.
@@ -128,7 +119,7 @@ struct CountingEngine {
   std::shared_ptr<Engine> engine;
 
   explicit CountingEngine(EngineConfig config = {}) {
-    EngineHooks hooks = isolated(dir);
+    EngineHooks hooks = testing::isolated_hooks(dir);
     hooks.on_paragraph = [this](std::string_view) { ++analysed; };
     engine = make_engine(config, std::move(hooks));
   }
@@ -235,7 +226,7 @@ TEST(EnginePersonalWords, FailedSaveOrRefusedWordChangesNothing) {
 // by bench/hostile_bench.sh, not here.
 TEST(EngineHostileInput, LongWordsAndParagraphsKeepTheirFindings) {
   const TempDir dir;
-  const auto engine = make_engine({}, isolated(dir));
+  const auto engine = make_engine({}, testing::isolated_hooks(dir));
   std::string repeated_error;
   for (int i = 0; i < 3000; ++i) repeated_error += "Le dévelopement était prévu. ";
   std::string soft_hyphens;
@@ -283,7 +274,7 @@ TEST(EngineCancel, ACancelledCallReturnsNothingAndStoresNothing) {
 
   // Cancelled while the second of five paragraphs is analysed.
   std::atomic<bool> cancel{false};
-  EngineHooks hooks = isolated(c.dir);
+  EngineHooks hooks = testing::isolated_hooks(c.dir);
   hooks.driver.workers = 1;
   std::atomic<int> seen{0};
   hooks.on_paragraph = [&](std::string_view) {
@@ -356,7 +347,7 @@ TEST(EngineQueries, WordsWithoutDatabase) {
 
 TEST(EngineQueries, DatabaseAnalysesComeFirst) {
   const TempDir dir;
-  const auto engine = make_engine({.data_path = testing::write_engine_database(dir)}, isolated(dir));
+  const auto engine = make_engine({.data_path = testing::write_engine_database(dir)}, testing::isolated_hooks(dir));
   const auto analyses = engine->analyze_word("chiens");
   ASSERT_EQ(analyses.size(), 1u);
   EXPECT_EQ(analyses[0].description, "nom masculin pluriel");
@@ -375,7 +366,7 @@ TEST(EngineRuleOptions, EffectiveDefaults) {
 
 TEST(EngineThreads, EightThreadsAtOnce) {
   const TempDir dir;
-  EngineHooks hooks = isolated(dir);
+  EngineHooks hooks = testing::isolated_hooks(dir);
   hooks.driver.workers = 4;  // each call also fans out to workers
   const auto engine = make_engine({.personal_dictionary = dir / "words.txt"}, std::move(hooks));
   const std::vector<std::string> texts = {

@@ -42,7 +42,7 @@ std::vector<std::pair<std::size_t, std::size_t>> spans(const std::vector<Grammar
   return out;
 }
 
-TEST(ClassifyOption, Table) {
+TEST(ClassifyOption, EachOptionHasItsCategoryAndSeverity) {
   for (std::string_view o : {"typo", "apos", "esp", "tab", "nbsp", "tu", "maj", "num", "virg", "unit", "nf", "liga",
                              "mapos", "chim", "ocr", "eepi", "minis", "poncfin", "notype"})
     EXPECT_EQ(classify_option(o), (Classification{Category::Typography, Severity::Warning})) << o;
@@ -140,7 +140,7 @@ TEST(GrammarFindings, SwitchesFilterTheEngineOutput) {
   EXPECT_EQ(engine.asked.back(), kCorrected);  // the second pass ran
 }
 
-TEST(GrammarFindings, Conversion) {
+TEST(GrammarFindings, GrammarErrorsBecomeFindingsWithTheirFields) {
   FakeEngine engine;
   GrammarError linked = error(4, 9, "conj", {"mangent", "mangea"}, "accord_sujet");
   linked.line_id = "#12p";

@@ -111,7 +111,7 @@ TEST(QuantifierTable, CompiledInTableIsReadable) {
   }
 }
 
-TEST(QuantifierCheck, Notes) {
+TEST(QuantifierCheck, QuantifierBeforeASingularNounAsksForThePlural) {
   struct Case {
     std::string_view paragraph;
     std::vector<QuantifierNote> want;

@@ -14,7 +14,7 @@ TEST(RegionalRegister, MappedByName) {
   EXPECT_EQ(register_of(quebec::QcRegister::Anglicism), Register::Anglicism);
 }
 
-TEST(RegionalDiagnostic, Conversion) {
+TEST(RegionalDiagnostic, AnnotationBecomesAFindingWithItsTexts) {
   quebec::Annotation a;
   a.message = "Particularité régionale : « char ».";
   a.explanation = "Voiture.";

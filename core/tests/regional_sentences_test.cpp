@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/engine.h"
-#include "core/tests/engine_database.h"
+#include "core/tests/isolated_engine.h"
 
 namespace elvarin::core {
 namespace {
@@ -61,35 +61,19 @@ std::string describe(const std::vector<Diagnostic>& findings) {
   return out;
 }
 
-class RegionalSentences : public ::testing::Test {
+class RegionalSentences : public testing::IsolatedEngineTest {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new testing::TempDir();
-    EngineHooks hooks;
-    hooks.data_places = DataPlaces{*dir_ / "env", *dir_ / "bin", *dir_ / "user", *dir_ / "build"};
-    auto engine = Engine::create({}, std::move(hooks));
-    ASSERT_TRUE(engine) << engine.error().message();
-    engine_ = new std::shared_ptr<Engine>(*engine);
-  }
-  static void TearDownTestSuite() {
-    delete engine_;
-    delete dir_;
-  }
 
   static std::vector<Diagnostic> regional(const std::string& text, bool international = false) {
     AnalysisOptions only;
     only.profile = international ? Profile::International : Profile::Quebec;
     only.check_spelling = only.check_grammar = only.check_typography = only.check_style = false;
     only.show_regional = true;
-    return (*engine_)->analyze_text(text, only);
+    return engine().analyze_text(text, only);
   }
 
-  static testing::TempDir* dir_;
-  static std::shared_ptr<Engine>* engine_;
 };
 
-testing::TempDir* RegionalSentences::dir_ = nullptr;
-std::shared_ptr<Engine>* RegionalSentences::engine_ = nullptr;
 
 TEST_F(RegionalSentences, QuebecExpressionsAreFoundWithTheirAlternative) {
   const auto sentences = read_sentences("phrases-quebec.txt");

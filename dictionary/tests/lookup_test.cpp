@@ -95,7 +95,7 @@ TEST_F(Lookup, ExamplesKeepChunkOrderAndDuplicates) {
   EXPECT_EQ(rose[0].senses[0].examples[0].source, "Ronsard\x1FOdes");
 }
 
-TEST_F(Lookup, ListsAndLinks) {
+TEST_F(Lookup, VariantsLinksAndApostrophesOfAnEntry) {
   const auto pomme = db().lookup("pomme de terre");
   ASSERT_EQ(pomme.size(), 1u);
   EXPECT_THAT(pomme[0].variants, ElementsAre("patate", "pomme-de-terre"));

@@ -27,7 +27,7 @@ TEST(CregexTest, GenderAndNumber) {
   for (const auto& c : cases) EXPECT_EQ(get_gender_number(c.morphs), c.expected) << testing::PrintToString(c.morphs);
 }
 
-TEST(CregexTest, Agreement) {
+TEST(CregexTest, AgreementComparesGenderAndNumberOfReadings) {
   const Morphs ms{">a/:N:m:s/*"}, fi{">b/:N:f:i/*"}, es{">c/:N:e:s/*"}, mp{">d/:N:m:p/*"}, none{">de/:R/*"};
   EXPECT_FALSE(agreement(ms, fi));
   EXPECT_TRUE(agreement(ms, es));

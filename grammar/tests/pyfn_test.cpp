@@ -5,7 +5,7 @@
 namespace elvarin::grammar::pyfn {
 namespace {
 
-TEST(PyfnTest, Slices) {
+TEST(PyfnTest, SlicesCountCharactersOrBytesWithNegativeIndices) {
   struct Case {
     bool bytes;
     const char* text;

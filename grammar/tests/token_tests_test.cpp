@@ -194,7 +194,7 @@ TEST(MorphTest, TagsBeforeAndAfterCompareStrictlyWithTheRunningNumber) {
   EXPECT_FALSE(g_tagafter(p, 1, "_autre_"));
 }
 
-TEST(MorphTest, Agreement) {
+TEST(MorphTest, AgreementNeedsSameGenderAndNumber) {
   ParserFixture f = words();
   const Parser& p = f.parse("le chat petite petits inconnu");
   EXPECT_TRUE(g_agreement(p, 1, 2));

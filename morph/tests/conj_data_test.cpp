@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "morph/fatal.h"
 
 namespace elvarin::morph::conj {
 namespace {
@@ -120,10 +119,6 @@ TEST(ConjData, CompiledInTableIsCheckedAndShared) {
   EXPECT_EQ(&d, &data());
   EXPECT_GT(d.verb_index.size(), 5000u);
   for (std::size_t c = 0; c < kTenseColumns; ++c) EXPECT_FALSE(d.patterns[c].empty()) << kTenseKeys[c];
-}
-
-TEST(ConjDataDeathTest, CorruptTableStopsWithTheFixedMessage) {
-  EXPECT_DEATH(fatal_invalid("conj.json", "membre manquant « dVerb »"), "conj.json invalide: membre manquant « dVerb »");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace elvarin::spell::lexgraph_fr {
 namespace {
 
-TEST(LexgraphFr, Split) {
+TEST(LexgraphFr, SplitsElidedPrefixStemAndSuffix) {
   struct Case {
     std::string_view word, prefix, stem, suffix;
   } cases[] = {

@@ -196,7 +196,7 @@ TEST(EmbeddedDictionaryDeathTest, ABadImageStopsTheProcess) {
   auto image = testing::tiny_graph().image();
   image.resize(20);
   EXPECT_DEATH(spellchecker::load_embedded(image),
-               "dictionnaire embarqué invalide: DicError\\(\"fichier tronqué\"\\)");
+               "dictionnaire embarqué invalide : fichier tronqué");
 }
 
 }  // namespace

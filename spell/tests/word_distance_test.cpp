@@ -18,7 +18,7 @@ TEST(CleanWord, LongRunsBecomeTwo) {
   for (const auto& c : cases) EXPECT_EQ(clean_word(c.in), c.out) << c.in;
 }
 
-TEST(SimplifyWord, Stages) {
+TEST(SimplifyWord, FoldsCaseAccentsAndSoundAlikeSpellings) {
   const struct {
     std::string_view in, out;
   } cases[] = {

@@ -183,7 +183,7 @@ TEST_F(Built, AnalysesRankTheLexiconFirst) {
                           FormAnalysis{"Paris", "Paris", "nom propre"}));
 }
 
-TEST_F(Built, WordTests) {
+TEST_F(Built, ProperNounsAttestedWordsAndPrefixesComeFromTheEntries) {
   for (const char* w : {"Paris", "Marie", "Tremblay"}) EXPECT_TRUE(db().is_proper_noun(w)) << w;
   EXPECT_FALSE(db().is_proper_noun("chat"));
   for (const char* w : {"chat", "belle", "mangions", "courriel"}) EXPECT_TRUE(db().is_attested_word(w)) << w;

@@ -1,0 +1,42 @@
+#include "core/tests/isolated_engine.h"
+
+#include <stdexcept>
+
+namespace elvarin::core::testing {
+
+EngineHooks isolated_hooks(const TempDir& dir, EngineHooks hooks) {
+  hooks.data_places = DataPlaces{dir / "env", dir / "bin", dir / "user", dir / "build"};
+  return hooks;
+}
+
+std::shared_ptr<Engine> make_engine(const EngineConfig& config, EngineHooks hooks) {
+  auto engine = Engine::create(config, std::move(hooks));
+  if (!engine) throw std::runtime_error("moteur impossible à construire : " + engine.error().message());
+  return *engine;
+}
+
+IsolatedEngineTest::Shared& IsolatedEngineTest::shared() {
+  static Shared* state = new Shared;  // never freed: read until the last suite ends
+  return *state;
+}
+
+void IsolatedEngineTest::SetUpTestSuite() {
+  Shared& s = shared();
+  s.dir = std::make_unique<TempDir>();
+  auto engine = Engine::create({}, isolated_hooks(*s.dir));
+  if (engine) s.engine = *engine;
+  else s.error = engine.error().message();
+}
+
+void IsolatedEngineTest::TearDownTestSuite() {
+  Shared& s = shared();
+  s.engine.reset();
+  s.dir.reset();
+  s.error.clear();
+}
+
+void IsolatedEngineTest::SetUp() {
+  ASSERT_NE(shared().engine, nullptr) << "moteur impossible à construire : " << shared().error;
+}
+
+}  // namespace elvarin::core::testing

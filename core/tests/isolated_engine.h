@@ -1,0 +1,45 @@
+// Engines for the tests that find no lexical database: every search place is an empty
+// temporary folder, so the tests do not depend on what the machine has installed.
+#ifndef ELVARIN_CORE_TESTS_ISOLATED_ENGINE_H_
+#define ELVARIN_CORE_TESTS_ISOLATED_ENGINE_H_
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/engine.h"
+#include "core/tests/engine_database.h"
+
+namespace elvarin::core::testing {
+
+// `hooks` with every data search place inside `dir`.
+EngineHooks isolated_hooks(const TempDir& dir, EngineHooks hooks = {});
+
+// The engine, never null: when it cannot be built this throws std::runtime_error with the
+// engine's message, which fails the test that asked for it cleanly.
+std::shared_ptr<Engine> make_engine(const EngineConfig& config, EngineHooks hooks);
+
+// A suite of tests sharing one isolated engine with the default configuration. When the
+// engine cannot be built, every test of the suite fails with the engine's message before
+// its body runs.
+class IsolatedEngineTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+
+  // Valid inside a test body.
+  static const Engine& engine() { return *shared().engine; }
+
+ private:
+  struct Shared {
+    std::unique_ptr<TempDir> dir;
+    std::shared_ptr<Engine> engine;
+    std::string error;
+  };
+  static Shared& shared();
+};
+
+}  // namespace elvarin::core::testing
+
+#endif  // ELVARIN_CORE_TESTS_ISOLATED_ENGINE_H_
