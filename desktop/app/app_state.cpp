@@ -170,6 +170,7 @@ void AppState::on_analysis(analysis::AnalysisResult result) {
 }
 
 bool AppState::on_key(const EditorKey& key) {
+  hide_tooltip();
   if (key.key != Qt::Key_Backspace && key.key != Qt::Key_Return && key.key != Qt::Key_Enter && !types_text(key))
     return false;
   if (key.key == Qt::Key_Backspace) {

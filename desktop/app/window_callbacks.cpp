@@ -44,6 +44,7 @@ void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window) {
   QObject::connect(w, &AppWindow::editor_mouse_down, w, deferred_ignoring<double, double, bool>(cell, &AppState::hide_tooltip));
   QObject::connect(w, &AppWindow::editor_wheel, w, deferred_ignoring<double, double, bool>(cell, &AppState::hide_tooltip));
   QObject::connect(w, &AppWindow::editor_hover, w, deferred_ignoring<double, double>(cell, &AppState::hide_tooltip));
+  QObject::connect(w, &AppWindow::editor_resized, w, deferred(cell, &AppState::refresh_editor));
   QObject::connect(w, &AppWindow::toggle_panel, w, deferred(cell, &AppState::toggle_panel));
   QObject::connect(w, &AppWindow::toggle_wrap, w, deferred(cell, &AppState::toggle_wrap));
   QObject::connect(w, &AppWindow::toggle_realtime, w, deferred(cell, &AppState::toggle_realtime));

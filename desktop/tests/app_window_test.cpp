@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace elvarin::desktop::app {
 namespace {
@@ -441,6 +443,86 @@ TEST_F(AppWindowTest, ContextMenuIsFilledBeforeItOpensAndAStaleOneIsIgnored) {
   const int before = app_->current_context_menu();
   open_at(300);
   EXPECT_EQ(app_->current_context_menu(), before);
+}
+
+// Pointer events on the surface: what each button fires, drags against hovers, the wheel
+// consumed, and every press focusing the editor.
+TEST_F(AppWindowTest, PointerRouting) {
+  lay_out(1180, 760);
+  app_->window().requestActivate();
+  std::vector<std::string> fired;
+  QObject::connect(app_.get(), &AppWindow::editor_mouse_down, [&](double x, double y, bool shift) {
+    fired.push_back("down " + std::to_string(int(x)) + "," + std::to_string(int(y)) + (shift ? " shift" : ""));
+  });
+  QObject::connect(app_.get(), &AppWindow::editor_mouse_drag,
+                   [&](double x, double) { fired.push_back("drag " + std::to_string(int(x))); });
+  QObject::connect(app_.get(), &AppWindow::editor_mouse_up, [&] { fired.push_back("up"); });
+  QObject::connect(app_.get(), &AppWindow::editor_hover,
+                   [&](double x, double) { fired.push_back("hover " + std::to_string(int(x))); });
+  QObject::connect(app_.get(), &AppWindow::editor_wheel, [&](double, double dy, bool control) {
+    fired.push_back("wheel " + std::to_string(int(dy)) + (control ? " control" : ""));
+  });
+  QObject::connect(app_.get(), &AppWindow::editor_focus_changed,
+                   [&](bool focused) { fired.push_back(focused ? "focus" : "blur"); });
+  QQuickWindow* w = &app_->window();
+  const QPoint at(100, 47 + 50);  // (100, 50) on the surface
+
+  item("find_field")->forceActiveFocus();
+  fired.clear();
+  QTest::mousePress(w, Qt::MiddleButton, {}, at);
+  QTest::mouseRelease(w, Qt::MiddleButton, {}, at);
+  EXPECT_EQ(fired, std::vector<std::string>{"focus"}) << "a middle press only focuses";
+
+  fired.clear();
+  QTest::mousePress(w, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, at);
+  QTest::mouseMove(w, at + QPoint(30, 0));
+  QTest::mouseRelease(w, Qt::LeftButton, {}, at + QPoint(30, 0));
+  QTest::mouseMove(w, at + QPoint(40, 0));
+  EXPECT_EQ(fired, (std::vector<std::string>{"down 100,50 shift", "drag 130", "up", "hover 140"}));
+
+  fired.clear();
+  QWheelEvent wheel(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(0, 30), QPoint(0, 60), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
+  wheel.setAccepted(false);
+  QCoreApplication::sendEvent(w, &wheel);
+  EXPECT_TRUE(wheel.isAccepted());
+  EXPECT_EQ(fired, std::vector<std::string>{"wheel 30 control"});
+
+  // Switching word wrap off adds the horizontal bar: the surface shrinks and says so.
+  QSignalSpy resized(app_.get(), &AppWindow::editor_resized);
+  app_->set_wrap_enabled(false);
+  settle();
+  EXPECT_GE(resized.count(), 1);
+  EXPECT_EQ(app_->editor_height(), 684 - 12);
+}
+
+// What assistive technology reads: the editor as a text input described by the status
+// message, each tool button by its label and tooltip.
+TEST_F(AppWindowTest, AccessibleEditorAndToolButtons) {
+  lay_out(1180, 760);
+  app_->set_status_message("Dictionnaires chargés");
+  QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(item("editor_keys"));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->role(), QAccessible::EditableText);
+  EXPECT_EQ(editor->text(QAccessible::Name), "Texte à corriger");
+  EXPECT_EQ(editor->text(QAccessible::Description), "Dictionnaires chargés");
+  const struct {
+    const char* button;
+    const char* name;
+    const char* description;
+  } cases[] = {
+      {"tool_new", "", "Nouveau document (Ctrl+N)"},
+      {"tool_analyse", "Analyser le document", "Analyser tout le document (F7)"},
+      {"tool_settings", "Paramètres", "Préférences de correction et d'affichage"},
+      {"tool_panel", "", "Afficher ou masquer le panneau de corrections"},
+  };
+  for (const auto& c : cases) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item(c.button));
+    ASSERT_NE(node, nullptr) << c.button;
+    EXPECT_EQ(node->role(), QAccessible::Button) << c.button;
+    EXPECT_EQ(node->text(QAccessible::Name), c.name) << c.button;
+    EXPECT_EQ(node->text(QAccessible::Description), c.description) << c.button;
+  }
 }
 
 // Synthetic key events through the window: what reaches the application's key handler, what
