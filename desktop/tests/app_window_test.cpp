@@ -359,7 +359,8 @@ TEST_F(AppWindowTest, DialogLayerAndItsButtons) {
     }
     EXPECT_EQ(right, card.right() - 20) << "the buttons end against the card's right padding";
   }
-  app_->window().grabWindow();
+  // The scrim dims everything beneath it at 40 %: the white tool bar becomes #999999.
+  EXPECT_EQ(testing::pixel_at(app_->window().grabWindow(), QPointF(300, 44)).name(), "#999999");
   QTest::mouseClick(&app_->window(), Qt::LeftButton, {}, testing::Scene::centre(item("dialog_button_1")).toPoint());
   QTest::mouseClick(&app_->window(), Qt::LeftButton, {}, QPoint(5, 300));  // beside the card: nothing
   ASSERT_EQ(answers.count(), 1);
