@@ -48,10 +48,12 @@ void report_first_frame(QQuickWindow& window, Clock::time_point start) {
 }
 
 // 250 ms after the window is shown, and on every change, the desktop's colour scheme
-// reaches the window (which follows it while its theme is automatic).
-void follow_colour_scheme(app::AppWindow& window) {
+// reaches the state (the windows follow it while the theme is automatic).
+void follow_colour_scheme(const std::shared_ptr<app::AppCell>& state, app::AppWindow& window) {
   auto* scheme = new app::ColourScheme(&window);
-  QObject::connect(scheme, &app::ColourScheme::detected, &window, [&window](bool dark) { window.set_system_dark(dark); });
+  QObject::connect(scheme, &app::ColourScheme::detected, &window, [weak = std::weak_ptr(state)](bool dark) {
+    if (auto strong = weak.lock()) strong->run_with([dark](app::AppState& s) { s.set_system_dark(dark); });
+  });
   QTimer::singleShot(250, scheme, [scheme] { scheme->detect(); });
 }
 
@@ -82,8 +84,9 @@ int run(const app::Start& start, Clock::time_point start_time, char* program) {
   app::AppWindow& main_window = **window;
   app::connect_window(state, main_window);
   report_first_frame(main_window.window(), start_time);
+  app::install_window_hooks(state, main_window);
   main_window.window().show();
-  follow_colour_scheme(main_window);
+  follow_colour_scheme(state, main_window);
   main_window.focus_editor();
   const int status = QGuiApplication::exec();
   state->run_with([](app::AppState& s) {

@@ -1,6 +1,7 @@
 #include "desktop/app/app_state.h"
 
 #include "desktop/app/config_folder.h"
+#include "desktop/app/system_fonts.h"
 
 #include <pthread.h>
 
@@ -29,7 +30,8 @@ AppState::AppState(StartOptions options) : options_(std::move(options)) {
   debounce_.setInterval(kDebounceMs);
 }
 
-std::shared_ptr<AppCell> AppState::create(StartOptions options, EngineLoader loader, AnalysisFactory analysis) {
+std::shared_ptr<AppCell> AppState::create(StartOptions options, EngineLoader loader, AnalysisFactory analysis,
+                                          FontsLoader fonts, std::chrono::milliseconds fonts_delay) {
   auto cell = AppCell::make(std::move(options));
   AppState& state = cell->state();
   state.cell_ = cell;
@@ -43,6 +45,13 @@ std::shared_ptr<AppCell> AppState::create(StartOptions options, EngineLoader loa
   });
   pthread_setname_np(thread.native_handle(), "elvarin-moteur");
   thread.detach();
+  if (!state.options_.self_test) {
+    try {
+      start_system_fonts_loading(state.cell_, fonts ? std::move(fonts) : FontsLoader(scan_system_fonts), fonts_delay);
+    } catch (const std::system_error& error) {
+      qFatal("elvarin : fil des polices : %s", error.what());
+    }
+  }
   return cell;
 }
 
@@ -66,11 +75,6 @@ std::function<bool(const EditorKey&)> editor_key_handler(std::weak_ptr<AppCell> 
     strong->run_with(drain);
     return true;
   };
-}
-
-void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window) {
-  window.on_editor_key(editor_key_handler(cell));
-  cell->run_with([&window](AppState& state) { state.attach_window(&window); });
 }
 
 EngineLoader engine_loader(std::optional<std::filesystem::path> config_folder) {
@@ -134,7 +138,8 @@ void AppState::submit_analysis() {
 void AppState::on_engine_loaded(LoadResult loaded) {
   if (!loaded) {
     engine_error_ = loaded.error();
-    status_message_ = "Le moteur de correction n'a pas pu être chargé : " + loaded.error();
+    show_dialog(DialogKind::Message, "Moteur de correction indisponible",
+                "Le moteur de correction n'a pas pu être chargé : " + loaded.error(), {"OK"});
     update_status();
     return;
   }
@@ -165,6 +170,7 @@ void AppState::on_analysis(analysis::AnalysisResult result) {
 }
 
 bool AppState::on_key(const EditorKey& key) {
+  hide_tooltip();
   if (key.key != Qt::Key_Backspace && key.key != Qt::Key_Return && key.key != Qt::Key_Enter && !types_text(key))
     return false;
   if (key.key == Qt::Key_Backspace) {
@@ -184,6 +190,12 @@ bool AppState::on_key(const EditorKey& key) {
 
 void AppState::attach_window(AppWindow* window) {
   window_ = window;
+  if (window_ == nullptr) return;
+  window_->set_realtime_enabled(settings_.realtime);
+  window_->set_panel_visible(settings_.show_panel);
+  window_->set_wrap_enabled(settings_.wrap);
+  apply_theme();
+  if (!std::exchange(file_opened_, true) && options_.file) open_path(*options_.file);
   update_status();
 }
 
@@ -200,8 +212,8 @@ void AppState::update_status() {
   window_->set_engine_ready(engine_loaded_);
   window_->set_analysis_status(QString::fromStdString(analysis_status()));
   window_->set_status_message(QString::fromStdString(status_message_));
-  window_->set_text_empty(text_.empty());
-  window_->set_editor_text(QString::fromStdString(text_));
+  window_->set_modified(modified());
+  refresh_editor();
 }
 
 void AppState::quit_now() {

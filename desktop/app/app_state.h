@@ -17,6 +17,7 @@
 
 #include <deque>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -32,11 +33,25 @@ struct StartOptions {
   bool self_test = false;
 };
 
-// What the analysis settings hold (the settings file comes with the settings window).
+// The settings the state uses, with their defaults (settings.json is not read here).
+enum class ThemeChoice { Light, Dark, Auto };
 struct AnalysisSettings {
   bool realtime = true;
   long long long_sentence_words = 40;
+  bool wrap = true;
+  bool show_panel = true;
+  ThemeChoice theme = ThemeChoice::Auto;
 };
+
+// What the answer of the modal dialog on screen does: a plain message's answer does nothing.
+enum class DialogKind { Message };
+
+// The system's fonts as the system-fonts thread found them (files and families).
+struct SystemFonts {
+  std::vector<std::filesystem::path> files;
+  std::vector<std::string> families;
+};
+using FontsLoader = std::function<SystemFonts()>;
 
 class AppState;
 using AppCell = StateCell<AppState>;
@@ -51,10 +66,15 @@ class AppState {
  public:
   static constexpr int kDebounceMs = 400;
 
-  // Builds the state in its cell and starts the engine loader (`loader`, run on a detached
-  // thread). Throws std::system_error when the thread cannot be started.
+  static constexpr std::chrono::milliseconds kSystemFontsDelay{1500};
+
+  // Builds the state in its cell, starts the engine loader (`loader`, run on a detached
+  // thread) and, unless under the self-test, the system-fonts thread (`fonts`, run after
+  // `fonts_delay`). Throws std::system_error when a thread cannot be started. The file of
+  // the options is opened once a window is attached (attach_window).
   static std::shared_ptr<AppCell> create(StartOptions options, EngineLoader loader = {},
-                                         AnalysisFactory analysis = {});
+                                         AnalysisFactory analysis = {}, FontsLoader fonts = {},
+                                         std::chrono::milliseconds fonts_delay = kSystemFontsDelay);
 
   explicit AppState(StartOptions options);
 
@@ -79,12 +99,52 @@ class AppState {
   // A key typed in the editor: plain typing, Backspace and Return edit the text (until
   // the editor lands); whether the key was handled.
   bool on_key(const EditorKey& key);
-  // The window that shows the state (none in tests); its status texts follow from now on.
+  // The window that shows the state (none in tests); it shows the settings and the status
+  // from now on, and the file of the start options is opened into it (once).
   void attach_window(AppWindow* window);
+  AppWindow* window() const { return window_; }
   // Writes the analysis state, the counts and the message into the window.
   void update_status();
   // Cancels the analysis and asks the event loop to quit.
   void quit_now();
+
+  // --- Window commands (app_commands.cpp) ---
+  void toggle_panel();
+  void toggle_wrap();
+  void toggle_realtime();
+  // 0 automatic, 1 light, 2 dark (any other value: light).
+  void choose_theme(int theme);
+  void set_system_dark(bool dark);
+  // Pushes the theme and the desktop's preference to the window.
+  void apply_theme();
+  // Analyses the current text again, even if it was analysed.
+  void analyze_now();
+  void show_find(bool with_replace);
+  void close_find();
+  // Recounts the occurrences of the window's find text and writes the find status.
+  void update_find_status();
+  // Shows the modal dialog; the dialog key receiver takes the focus on the next turn.
+  void show_dialog(DialogKind kind, std::string title, std::string message, std::vector<std::string> buttons);
+  void on_dialog_result(int button);
+  const std::optional<DialogKind>& pending_dialog() const { return pending_dialog_; }
+  // Fills the context menu's ctx_ properties for the point and hides the finding tooltip.
+  bool on_context(double x, double y);
+  void hide_tooltip();
+  // Shows the stand-in for the editor's image: the text as it is.
+  void refresh_editor();
+  // The system fonts have been scanned.
+  void on_system_fonts(SystemFonts fonts);
+  const std::optional<SystemFonts>& system_fonts() const { return system_fonts_; }
+  bool system_dark() const { return system_dark_; }
+
+  // --- Documents (document_open.cpp) ---
+  // Reads a UTF-8 text file into the text; a file that cannot be read shows the dialog
+  // "Ouverture impossible" and leaves everything as it was. Whether it was opened.
+  bool open_path(const std::filesystem::path& path);
+  // Opens a dropped file when the text holds no unsaved changes; otherwise does nothing.
+  void request_open(const std::filesystem::path& path);
+  // Whether the text changed since it was opened (or since start).
+  bool modified() const { return generation_ != saved_generation_; }
 
   // French text of the analysis state, as the status bar shows it.
   std::string analysis_status() const;
@@ -111,7 +171,12 @@ class AppState {
   AnalysisSettings settings_;
   std::string text_;
   std::uint64_t generation_ = 0;
+  std::uint64_t saved_generation_ = 0;
+  bool file_opened_ = false;  // the start options' file has been opened (or tried)
   std::string status_message_;
+  bool system_dark_ = false;
+  std::optional<DialogKind> pending_dialog_;
+  std::optional<SystemFonts> system_fonts_;
 
   bool engine_loaded_ = false;
   std::shared_ptr<core::Engine> engine_;
@@ -129,8 +194,19 @@ class AppState {
 // as handled); other keys are then not handled, so the toolkit may take them.
 std::function<bool(const EditorKey&)> editor_key_handler(std::weak_ptr<AppCell> cell);
 
-// Connects the main window to the state: its keys and its status texts.
+// The context handler: fills the menu at once when the state is free; when it is busy the
+// menu does not open (it would show what an earlier point left in the ctx_ properties).
+std::function<bool(double, double)> editor_context_handler(std::weak_ptr<AppCell> cell);
+
+// Connects the main window to the state (window_callbacks.cpp): every callback reaches the
+// state through run_with (keys and the context menu at once), and the window shows the
+// state from now on.
 void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window);
+
+// The window-event hooks of the main window (window_hooks.cpp): a resize or a change of
+// screen refreshes the editor on the next turn; a dropped file is opened through
+// request_open. The hooks live as long as the window.
+void install_window_hooks(const std::shared_ptr<AppCell>& cell, AppWindow& window);
 
 // The production engine loader: the engine's usual data places and the personal word list
 // of the configuration folder.

@@ -19,8 +19,17 @@ std::expected<std::unique_ptr<AppWindow>, QString> AppWindow::create() {
   auto window = app->globals_.window_adapter_ref();
   if (!window) return std::unexpected(window.error());
   app->window_ = *window;
+  AppWindow* self = app.get();
   for (auto signal : {&AppWindow::editor_focused_changed, &AppWindow::dialog_visible_changed})
-    connect(app.get(), signal, app.get(), &AppWindow::update_caret_timer);
+    connect(self, signal, self, &AppWindow::update_caret_timer);
+  connect(self, &AppWindow::editor_focused_changed, self, [self] { emit self->editor_focus_changed(self->editor_focused()); });
+  for (auto signal : {&AppWindow::editor_width_changed, &AppWindow::editor_height_changed})
+    connect(self, signal, self, &AppWindow::editor_resized);
+  // A menu built from the ctx_ values goes stale as soon as one of them changes.
+  for (auto signal : {&AppWindow::ctx_suggestions_changed, &AppWindow::ctx_synonyms_changed,
+                      &AppWindow::ctx_has_diag_changed, &AppWindow::ctx_can_add_changed,
+                      &AppWindow::ctx_has_word_changed, &AppWindow::ctx_word_changed, &AppWindow::has_selection_changed})
+    connect(self, signal, self, [self] { ++self->context_menu_; });
   app->update_caret_timer();
   return app;
 }
@@ -67,6 +76,26 @@ bool AppWindow::dialog_key(int key) {
     return true;
   }
   return false;
+}
+
+int AppWindow::editor_context(double x, double y) {
+  if (context_handler_ && !context_handler_(x, y)) return -1;
+  return ++context_menu_;
+}
+
+void AppWindow::context_activated(int menu, int entry, int index) {
+  if (menu != context_menu_) return;
+  ++context_menu_;  // one activation per menu
+  switch (static_cast<ContextEntry>(entry)) {
+    case ContextEntry::Suggestion: emit ctx_apply_suggestion(index); break;
+    case ContextEntry::Ignore: emit ctx_ignore(); break;
+    case ContextEntry::Add: emit ctx_add(); break;
+    case ContextEntry::Lookup: emit ctx_lookup(index); break;
+    case ContextEntry::Synonym: emit ctx_replace_synonym(index); break;
+    case ContextEntry::Cut: emit edit_cut(); break;
+    case ContextEntry::Copy: emit edit_copy(); break;
+    case ContextEntry::Paste: emit edit_paste(); break;
+  }
 }
 
 void AppWindow::focus_dialog() {

@@ -2,11 +2,14 @@
 // signal per callback, handed to the QML window (MainWindow.qml reads it as `app`). The
 // window holds no checking, editing or file logic; besides the caret blink it only reports
 // its layout (editor surface size and origin, focus) back through the out properties.
+// Two callbacks answer synchronously and are handler functions instead of signals: the
+// editor's keys and the context handler, which fills the context menu before it opens.
 //
 // UI thread only. The window lives as long as the AppWindow.
 #ifndef ELVARIN_DESKTOP_APP_APP_WINDOW_H_
 #define ELVARIN_DESKTOP_APP_APP_WINDOW_H_
 
+#include "desktop/ui/row_model.h"
 #include "desktop/ui/shared_globals.h"
 
 #include <QObject>
@@ -64,25 +67,68 @@ class AppWindow : public QObject {
   ELVARIN_WINDOW_PROPERTY(QString, status_message, QString())
   ELVARIN_WINDOW_PROPERTY(bool, engine_ready, false)
   ELVARIN_WINDOW_PROPERTY(bool, text_empty, true)
-  // Display settings.
+  // Edit state and display settings.
+  ELVARIN_WINDOW_PROPERTY(bool, can_undo, false)
+  ELVARIN_WINDOW_PROPERTY(bool, can_redo, false)
+  ELVARIN_WINDOW_PROPERTY(bool, has_selection, false)
+  ELVARIN_WINDOW_PROPERTY(bool, realtime_enabled, true)
   ELVARIN_WINDOW_PROPERTY(bool, panel_visible, true)
   ELVARIN_WINDOW_PROPERTY(bool, wrap_enabled, true)
   ELVARIN_WINDOW_PROPERTY(int, theme, 0)
   ELVARIN_WINDOW_PROPERTY(bool, system_dark, false)
+  ELVARIN_WINDOW_PROPERTY(QStringList, recent_files, QStringList())
   // Editor surface: a plain rendering of the text stands in for the editor's image.
   ELVARIN_WINDOW_PROPERTY(QString, editor_text, QString())
   ELVARIN_WINDOW_PROPERTY(double, caret_x, 0.0)
   ELVARIN_WINDOW_PROPERTY(double, caret_y, 0.0)
   ELVARIN_WINDOW_PROPERTY(double, caret_height, 20.0)
-  // Find bar and dialog.
+  ELVARIN_WINDOW_PROPERTY(double, v_scroll_offset, 0.0)
+  ELVARIN_WINDOW_PROPERTY(double, v_scroll_visible, 0.0)
+  ELVARIN_WINDOW_PROPERTY(double, v_scroll_content, 0.0)
+  ELVARIN_WINDOW_PROPERTY(double, h_scroll_offset, 0.0)
+  ELVARIN_WINDOW_PROPERTY(double, h_scroll_visible, 0.0)
+  ELVARIN_WINDOW_PROPERTY(double, h_scroll_content, 0.0)
+  ELVARIN_WINDOW_PROPERTY(QString, tooltip_text, QString())
+  ELVARIN_WINDOW_PROPERTY(bool, tooltip_visible, false)
+  ELVARIN_WINDOW_PROPERTY(double, tooltip_x, 0.0)
+  ELVARIN_WINDOW_PROPERTY(double, tooltip_y, 0.0)
+  // Find bar.
   ELVARIN_WINDOW_PROPERTY(bool, find_visible, false)
   ELVARIN_WINDOW_PROPERTY(bool, replace_visible, false)
   ELVARIN_WINDOW_PROPERTY(QString, find_status, QString())
   ELVARIN_WINDOW_PROPERTY(QString, find_text, QString())
   ELVARIN_WINDOW_PROPERTY(QString, replace_text, QString())
   ELVARIN_WINDOW_PROPERTY(bool, find_match_case, false)
-  ELVARIN_WINDOW_PROPERTY(bool, dialog_visible, false)
+  // Corrections panel (read by the panel in the work row's last cell).
+  Q_PROPERTY(QObject* diagnostics READ diagnostics CONSTANT)
+  ELVARIN_WINDOW_PROPERTY(QStringList, filter_entries, QStringList{QStringLiteral("Toutes les catégories")})
+  ELVARIN_WINDOW_PROPERTY(int, filter_index, 0)  // the panel's filter; kept here so it outlives the panel
+  ELVARIN_WINDOW_PROPERTY(int, selected_diag, -1)
+  ELVARIN_WINDOW_PROPERTY(bool, has_current_diag, false)
+  ELVARIN_WINDOW_PROPERTY(QString, diag_message, QString())
+  ELVARIN_WINDOW_PROPERTY(QString, diag_explanation, QString())
+  ELVARIN_WINDOW_PROPERTY(QString, diag_excerpt, QString())
+  ELVARIN_WINDOW_PROPERTY(int, diag_category, 0)
+  ELVARIN_WINDOW_PROPERTY(QString, diag_badge, QString())
+  ELVARIN_WINDOW_PROPERTY(QString, diag_category_name, QString())
+  ELVARIN_WINDOW_PROPERTY(QString, diag_severity_name, QString())
+  ELVARIN_WINDOW_PROPERTY(QString, diag_usage, QString())
+  ELVARIN_WINDOW_PROPERTY(QString, diag_position, QString())
+  ELVARIN_WINDOW_PROPERTY(QStringList, diag_suggestions, QStringList())
+  ELVARIN_WINDOW_PROPERTY(int, suggestion_index, 0)
+  ELVARIN_WINDOW_PROPERTY(bool, diag_is_spelling, false)
+  // Editor context menu: filled by the application's context handler before the menu opens.
+  ELVARIN_WINDOW_PROPERTY(QStringList, ctx_suggestions, QStringList())
+  ELVARIN_WINDOW_PROPERTY(QStringList, ctx_synonyms, QStringList())
+  ELVARIN_WINDOW_PROPERTY(bool, ctx_has_diag, false)
+  ELVARIN_WINDOW_PROPERTY(bool, ctx_can_add, false)
+  ELVARIN_WINDOW_PROPERTY(bool, ctx_has_word, false)
+  ELVARIN_WINDOW_PROPERTY(QString, ctx_word, QString())
+  // Modal dialog.
+  ELVARIN_WINDOW_PROPERTY(QString, dialog_title, QString())
+  ELVARIN_WINDOW_PROPERTY(QString, dialog_message, QString())
   ELVARIN_WINDOW_PROPERTY(QStringList, dialog_buttons, QStringList())
+  ELVARIN_WINDOW_PROPERTY(bool, dialog_visible, false)
   // Out: written by the window's layout and caret, read by the application.
   ELVARIN_WINDOW_PROPERTY(double, editor_width, 0.0)
   ELVARIN_WINDOW_PROPERTY(double, editor_height, 0.0)
@@ -122,14 +168,88 @@ class AppWindow : public QObject {
   // whatever modifiers are held; nothing while no dialog is shown.
   Q_INVOKABLE bool dialog_key(int key);
 
+  // The application's context handler: called synchronously on a right press, before the
+  // menu is built, so the menu shows what it wrote into the ctx_ properties. It answers
+  // false when it could not look (the state is busy): the menu then does not open.
+  void on_editor_context(std::function<bool(double x, double y)> handler) { context_handler_ = std::move(handler); }
+  // Called by the surface on a right press: asks the handler, then names the menu about to
+  // open. The number of that menu, or -1 when no menu may open.
+  Q_INVOKABLE int editor_context(double x, double y);
+  // What a context-menu entry does; `index` counts within ctx_suggestions or ctx_synonyms.
+  enum class ContextEntry { Suggestion, Ignore, Add, Lookup, Synonym, Cut, Copy, Paste };
+  Q_ENUM(ContextEntry)
+  // Called by a context menu's entry. A menu is stale once a newer one has opened or once
+  // the ctx_ properties changed after it was built: its activations fire nothing.
+  Q_INVOKABLE void context_activated(int menu, int entry, int index);
+  int current_context_menu() const { return context_menu_; }
+
+  ui::RowListModel<ui::DiagRow>& diagnostics_model() { return diagnostics_; }
+  QObject* diagnostics() { return &diagnostics_; }
+
+  // Fires find_edited as if the user had typed `text` into the find field.
+  void invoke_find_edited(const QString& text) { emit find_edited(text); }
+
  signals:
+  // Editor surface (positions in logical pixels of the surface).
+  void editor_mouse_down(double x, double y, bool shift);
+  void editor_mouse_drag(double x, double y);
+  void editor_mouse_up();
+  void editor_hover(double x, double y);
+  void editor_wheel(double dx, double dy, bool control);
+  void editor_focus_changed(bool focused);
   void editor_resized();
+  void v_scrolled(double position);
+  void h_scrolled(double position);
+  // Commands of the tool bar and the menus.
+  void file_new();
+  void file_open();
+  void file_save();
+  void file_save_as();
+  void open_recent(int index);
+  void clear_recent();
+  void quit();
+  void edit_undo();
+  void edit_redo();
+  void edit_cut();
+  void edit_copy();
+  void edit_paste();
+  void edit_select_all();
+  void show_find(bool with_replace);
+  void zoom_in();
+  void zoom_out();
+  void zoom_reset();
+  void toggle_wrap();
+  // The menu's theme choice (0 automatic, 1 light, 2 dark); `set_theme` is the property's setter.
+  void choose_theme(int theme);
+  void toggle_panel();
+  void analyze_now();
+  void toggle_realtime();
+  void open_dictionary();
+  void open_settings();
+  void open_about();
+  // Find bar.
   void close_find();
   void find_edited(const QString& text);
   void find_next(bool backwards);
   void find_case_toggled(bool match_case);
   void replace_one();
   void replace_all();
+  // Corrections panel (findings named by their key, never by a row).
+  void diag_selected(int key);
+  void filter_changed(int index);
+  void apply_correction();
+  void ignore_one();
+  void ignore_all();
+  void add_to_dictionary();
+  void diag_prev();
+  void diag_next();
+  // Context menu.
+  void ctx_apply_suggestion(int index);
+  void ctx_ignore();
+  void ctx_add();
+  void ctx_lookup(int tab);
+  void ctx_replace_synonym(int index);
+  // Modal dialog.
   void dialog_result(int button);
 
  private:
@@ -140,6 +260,9 @@ class AppWindow : public QObject {
   QQuickWindow* window_ = nullptr;
   QTimer caret_timer_;
   std::function<bool(const EditorKey&)> key_handler_;
+  std::function<bool(double, double)> context_handler_;
+  ui::RowListModel<ui::DiagRow> diagnostics_;
+  int context_menu_ = 0;  // number of the newest menu; bumped whenever a menu goes stale
   bool caret_blinking_ = true;
   int caret_ticks_ = 0;
 };

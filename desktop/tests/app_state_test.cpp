@@ -1,12 +1,20 @@
 // The application state over a fake engine: deferral of nested handlers, posting from other
 // threads, the debounce, the generation check and the analysis status texts.
 #include "desktop/app/app_state.h"
+#include "desktop/app/system_fonts.h"
 #include "desktop/tests/fake_analysis.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
 
 #include <thread>
 
@@ -64,6 +72,10 @@ class AppStateTest : public ::testing::Test {
     error_ = std::move(load_error);
     StartOptions options;
     options.config_dir = "/nonexistent/elvarin-test";
+    start_with(std::move(options));
+  }
+  void start_with(StartOptions options) {
+    options.self_test = true;  // no system-fonts thread
     cell_ = AppState::create(
         options, [this]() -> LoadResult {
           std::unique_lock lock(gate_mutex_);
@@ -162,8 +174,7 @@ TEST_F(AppStateTest, FailedLoadShowsTheErrorAndNeverAnalyses) {
   start("erreur d'entrée-sortie : refusé");
   load_engine();
   EXPECT_EQ(state().analysis_status(), "Moteur indisponible : erreur d'entrée-sortie : refusé");
-  EXPECT_EQ(state().status_message(),
-            "Le moteur de correction n'a pas pu être chargé : erreur d'entrée-sortie : refusé");
+  EXPECT_EQ(state().pending_dialog(), DialogKind::Message);  // the dialog says why (see WindowCommandsTest)
   state().edit("texte");
   state().submit_analysis();
   EXPECT_TRUE(state().analysis_pending());
@@ -185,6 +196,229 @@ TEST_F(AppStateTest, KeysTypedWhileBusyAreKeptInOrder) {
   EXPECT_TRUE(handler({"", Qt::Key_Backspace, {}}));
   EXPECT_TRUE(handler({"", Qt::Key_Backspace, {}}));
   EXPECT_EQ(state().text(), "a");
+}
+
+}  // namespace
+}  // namespace elvarin::desktop::app
+
+namespace elvarin::desktop::app {
+namespace {
+
+// The state behind a real main window: the callbacks the state answers, the dialog, opening
+// a file, dropped files and the system-fonts thread.
+class WindowCommandsTest : public AppStateTest {
+ protected:
+  void attach(StartOptions options = {}) {
+    options.config_dir = "/nonexistent/elvarin-test";
+    start_with(std::move(options));
+    auto created = AppWindow::create();
+    ASSERT_TRUE(created.has_value());
+    window_ = std::move(*created);
+    window_->window().show();
+    connect_window(cell_, *window_);
+  }
+  void TearDown() override {
+    AppStateTest::TearDown();
+    window_.reset();
+  }
+  // Lets deferred actions and next-turn focus moves run.
+  void turn() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+  std::filesystem::path write_file(const std::string& name, std::string_view bytes) {
+    const auto path = std::filesystem::path(::testing::TempDir()) / name;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return path;
+  }
+  std::unique_ptr<AppWindow> window_;
+};
+
+TEST_F(WindowCommandsTest, FailedLoadShowsTheDialogAndReturnAnswersIt) {
+  attach();
+  error_ = "erreur d'entrée-sortie : refusé";
+  load_engine();
+  turn();
+  EXPECT_TRUE(window_->dialog_visible());
+  EXPECT_EQ(window_->dialog_title(), "Moteur de correction indisponible");
+  EXPECT_EQ(window_->dialog_message(),
+            "Le moteur de correction n'a pas pu être chargé : erreur d'entrée-sortie : refusé");
+  EXPECT_EQ(window_->dialog_buttons(), QStringList{"OK"});
+  EXPECT_EQ(window_->analysis_status(), "Moteur indisponible : erreur d'entrée-sortie : refusé");
+  window_->window().requestActivate();
+  // Keys go to the dialog, not to the text; Return answers and the editor gets the keys back.
+  QTest::keyClick(&window_->window(), Qt::Key_A);
+  EXPECT_EQ(state().text(), "");
+  QTest::keyClick(&window_->window(), Qt::Key_Return);
+  turn();
+  EXPECT_FALSE(window_->dialog_visible());
+  EXPECT_FALSE(state().pending_dialog());
+  EXPECT_TRUE(window_->editor_focused());
+  QTest::keyClick(&window_->window(), Qt::Key_A);
+  EXPECT_EQ(state().text(), "a");
+}
+
+TEST_F(WindowCommandsTest, DisplayCommandsThemeAndAnalyseNow) {
+  attach();
+  emit window_->toggle_panel();
+  emit window_->toggle_wrap();
+  emit window_->toggle_realtime();
+  EXPECT_FALSE(window_->panel_visible());
+  EXPECT_FALSE(window_->wrap_enabled());
+  EXPECT_FALSE(window_->realtime_enabled());
+  EXPECT_FALSE(state().settings().realtime);
+  emit window_->toggle_panel();
+  EXPECT_TRUE(window_->panel_visible());
+
+  const struct {
+    int chosen;
+    int theme;
+  } themes[] = {{2, 2}, {1, 1}, {0, 0}, {7, 1}};
+  for (const auto& t : themes) {
+    emit window_->choose_theme(t.chosen);
+    EXPECT_EQ(window_->theme(), t.theme) << t.chosen;
+  }
+  cell_->run_with([](AppState& s) { s.set_system_dark(true); });
+  EXPECT_TRUE(window_->system_dark());
+
+  emit window_->analyze_now();
+  EXPECT_EQ(window_->status_message(), "Les dictionnaires sont en cours de chargement ; l'analyse démarrera ensuite.");
+  EXPECT_TRUE(state().analysis_pending());
+}
+
+TEST_F(WindowCommandsTest, FindBarCountsOccurrences) {
+  attach();
+  cell_->run_with([](AppState& s) { s.edit("Le chat et le chien, LE loup"); });
+  window_->set_find_text("le");
+  emit window_->show_find(true);
+  EXPECT_TRUE(window_->find_visible());
+  EXPECT_TRUE(window_->replace_visible());
+  EXPECT_EQ(window_->find_status(), "3 occurrences");
+  window_->set_find_match_case(true);
+  emit window_->find_case_toggled(true);
+  EXPECT_EQ(window_->find_status(), "1 occurrence");
+  const struct {
+    const char* text;
+    const char* status;
+  } cases[] = {{"zèbre", "Aucune occurrence"}, {"", ""}, {"LE", "1 occurrence"}, {"chat", "1 occurrence"}};
+  for (const auto& c : cases) {
+    window_->set_find_text(c.text);
+    window_->invoke_find_edited(c.text);
+    EXPECT_EQ(window_->find_status(), c.status) << c.text;
+  }
+  emit window_->close_find();
+  EXPECT_FALSE(window_->find_visible());
+  EXPECT_FALSE(window_->replace_visible());
+}
+
+TEST_F(WindowCommandsTest, FileOfTheCommandLineIsOpened) {
+  const auto path = write_file("lettre.txt", "\xEF\xBB\xBF" "Bonjour,\r\nà demain.\r\n");
+  StartOptions options;
+  options.file = path;
+  attach(options);
+  EXPECT_EQ(state().text(), "Bonjour,\nà demain.\n");
+  EXPECT_EQ(window_->document_name(), "lettre.txt");
+  EXPECT_EQ(window_->encoding_label(), "UTF-8 BOM");
+  EXPECT_EQ(window_->line_ending_label(), "CRLF");
+  EXPECT_FALSE(window_->modified());
+  EXPECT_FALSE(window_->text_empty());
+  EXPECT_TRUE(state().analysis_pending());  // analysed once the engine arrives
+  EXPECT_FALSE(window_->dialog_visible());
+}
+
+TEST_F(WindowCommandsTest, UnreadableFileGivesTheDialogAndTheProgramStarts) {
+  const auto absent = std::filesystem::path(::testing::TempDir()) / "absent.txt";
+  std::filesystem::remove(absent);
+  StartOptions options;
+  options.file = absent;
+  attach(options);  // the state and its window exist, the dialog says why
+  const struct {
+    std::filesystem::path path;
+    const char* reason;
+  } cases[] = {
+      {absent, "fichier ou dossier introuvable"},
+      {write_file("latin1.txt", "caf\xE9"), "le fichier n'est pas un texte UTF-8"},
+      {write_file("image.bin", std::string("PNG\0\0\x01", 6)), "c'est un fichier binaire"},
+      {std::filesystem::path(::testing::TempDir()), "c'est un dossier"},
+  };
+  bool first = true;
+  for (const auto& c : cases) {
+    if (!std::exchange(first, false)) cell_->run_with([&](AppState& s) { EXPECT_FALSE(s.open_path(c.path)); });
+    EXPECT_TRUE(window_->dialog_visible()) << c.path;
+    EXPECT_EQ(window_->dialog_title(), "Ouverture impossible") << c.path;
+    EXPECT_EQ(window_->dialog_message().toStdString(),
+              "Impossible d'ouvrir « " + c.path.string() + " » : " + c.reason + ".");
+    EXPECT_EQ(window_->dialog_buttons(), QStringList{"OK"});
+    EXPECT_EQ(state().text(), "") << c.path;
+    EXPECT_EQ(window_->document_name(), "Sans titre") << c.path;
+    emit window_->dialog_result(0);
+    EXPECT_FALSE(window_->dialog_visible());
+  }
+}
+
+TEST_F(WindowCommandsTest, DroppedFileOpensUnlessTheTextHasUnsavedChanges) {
+  attach();
+  install_window_hooks(cell_, *window_);
+  const auto path = write_file("note.txt", "Une note.");
+  const auto drop = [&] {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path.string()))});
+    QDropEvent event(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window_->window(), &event);
+    return event.isAccepted();
+  };
+  EXPECT_TRUE(drop());
+  EXPECT_EQ(state().text(), "Une note.");
+  EXPECT_EQ(window_->document_name(), "note.txt");
+  cell_->run_with([](AppState& s) { s.edit("Une note modifiée."); });
+  EXPECT_TRUE(window_->modified());
+  EXPECT_TRUE(drop());
+  EXPECT_EQ(state().text(), "Une note modifiée.");  // the typed text is kept
+}
+
+TEST_F(WindowCommandsTest, ContextHandlerAnswersOnlyWhileTheStateIsFree) {
+  attach();
+  window_->set_tooltip_visible(true);
+  window_->set_ctx_has_word(true);
+  const auto handler = editor_context_handler(cell_);
+  cell_->run_with([&](AppState&) { EXPECT_FALSE(handler(10, 10)); });
+  EXPECT_TRUE(window_->ctx_has_word());  // untouched while busy
+  EXPECT_TRUE(handler(10, 10));
+  EXPECT_FALSE(window_->ctx_has_word());
+  EXPECT_FALSE(window_->tooltip_visible());
+}
+
+TEST(SystemFonts, ScannedAfterTheDelayButNeverUnderTheSelfTest) {
+  for (const bool self_test : {false, true}) {
+    std::atomic<int> scans = 0;
+    StartOptions options;
+    options.config_dir = "/nonexistent/elvarin-test";
+    options.self_test = self_test;
+    auto cell = AppState::create(
+        options, [] { return LoadResult(std::unexpected(std::string("pas de moteur"))); }, {},
+        [&scans] {
+          ++scans;
+          return SystemFonts{{"/usr/share/fonts/a.ttf"}, {"Noto Sans"}};
+        },
+        std::chrono::milliseconds(0));
+    if (!self_test) {
+      ASSERT_TRUE(turn_until([&] { return cell->state().system_fonts().has_value(); }));
+      EXPECT_EQ(cell->state().system_fonts()->families, std::vector<std::string>{"Noto Sans"});
+    } else {
+      QElapsedTimer wait;
+      wait.start();
+      while (wait.elapsed() < 100) QCoreApplication::processEvents();
+      EXPECT_FALSE(cell->state().system_fonts());
+    }
+    EXPECT_EQ(scans.load(), self_test ? 0 : 1);
+  }
+}
+
+TEST(SystemFonts, ScanFindsTheInstalledNotoFaces) {
+  const SystemFonts fonts = scan_system_fonts();
+  EXPECT_TRUE(std::binary_search(fonts.families.begin(), fonts.families.end(), "Noto Sans"));
+  EXPECT_TRUE(std::is_sorted(fonts.files.begin(), fonts.files.end()));
 }
 
 }  // namespace

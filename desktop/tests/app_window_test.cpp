@@ -1,12 +1,17 @@
 // The main window over its bridge: the layout at the preferred and the minimum size, the
-// status-bar texts and their plurals, the title and the caret's blinking.
+// tool bar, the overlays, the dialog layer, the context menu, the status-bar texts and
+// their plurals, the title and the caret's blinking.
 #include "desktop/app/app_window.h"
+#include "desktop/tests/harness.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace elvarin::desktop::app {
 namespace {
@@ -18,11 +23,18 @@ class AppWindowTest : public ::testing::Test {
     ASSERT_TRUE(created.has_value()) << created.error().toStdString();
     app_ = std::move(*created);
     app_->window().show();
+    // The pointer rests in the status bar's corner, away from every tool button.
+    QTest::mouseMove(&app_->window(), QPoint(app_->window().width() - 1, app_->window().height() - 1));
   }
   // Lays the window out at this size (a grab runs the layouts' polish).
   void lay_out(int width, int height) {
     app_->window().resize(width, height);
     QTRY_COMPARE_WITH_TIMEOUT(app_->window().contentItem()->size(), QSizeF(width, height), 10'000);
+    settle();
+  }
+  // Removes the elements of conditions that went false and lays the window out again.
+  void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app_->window().grabWindow();
   }
   QQuickItem* item(const char* name) {
@@ -73,12 +85,17 @@ TEST_F(AppWindowTest, LayoutAtPreferredAndMinimumSizes) {
     EXPECT_EQ(rect("tool_bar"), QRectF(0, 0, c.width, 46)) << at;
     EXPECT_EQ(rect("status_bar"), QRectF(0, c.status_y, c.width, 28)) << at;
     EXPECT_EQ(rect("lower_separator").y(), c.separator_y) << at;
-    EXPECT_EQ(item("panel")->isVisible(), c.panel) << at;
-    EXPECT_EQ(item("panel_separator")->isVisible(), c.panel) << at;
+    // The panel, its separator and the horizontal bar exist only while shown.
+    EXPECT_EQ(app_->item("panel") != nullptr, c.panel) << at;
+    EXPECT_EQ(app_->item("panel_separator") != nullptr, c.panel) << at;
     if (c.panel) {
       EXPECT_EQ(rect("panel"), QRectF(c.width - 340, 47, 340, c.status_y - 48)) << at;
+      EXPECT_EQ(rect("panel_separator"), QRectF(c.width - 341, 47, 1, c.status_y - 48)) << at;
     }
-    EXPECT_EQ(item("h_scroll_bar")->isVisible(), !c.wrap) << at;
+    EXPECT_EQ(app_->item("h_scroll_bar") != nullptr, !c.wrap) << at;
+    if (!c.wrap) {
+      EXPECT_EQ(rect("h_scroll_bar"), QRectF(0, c.surface.bottom(), c.surface.width(), 12)) << at;
+    }
     EXPECT_EQ(rect("v_scroll_bar"), QRectF(c.surface.width(), c.surface.y(), 12, c.status_y - 48 - (c.surface.y() - 47)))
         << at;
     EXPECT_EQ(rect("dialog_keys").topLeft(), QPointF(c.width / 2.0, c.height / 2.0)) << at;
@@ -152,6 +169,361 @@ TEST_F(AppWindowTest, CaretBlinksTwentyTicksWhileTheEditorHasTheFocus) {
   app_->set_dialog_visible(true);
   EXPECT_FALSE(app_->caret_timer_running());
   EXPECT_FALSE(item("caret")->isVisible());
+}
+
+// The tool bar's cells: 40-wide icon buttons, separators, the labelled buttons, and the
+// panel switch 8 from the right edge; the gap takes only what the others leave.
+TEST_F(AppWindowTest, ToolBarGeometry) {
+  const char* icon_only[] = {"tool_new", "tool_open", "tool_save", "tool_undo", "tool_redo"};
+  const char* labelled[] = {"tool_analyse", "tool_find", "tool_dictionary", "tool_settings"};
+  for (const int width : {1180, 640}) {
+    lay_out(width, width == 1180 ? 760 : 420);
+    const std::string at = std::to_string(width);
+    const double xs[] = {8, 50, 92, 137, 179};
+    for (std::size_t i = 0; i < std::size(icon_only); ++i)
+      EXPECT_EQ(rect(icon_only[i]), QRectF(xs[i], 6, 40, 34)) << at << " " << icon_only[i];
+    EXPECT_EQ(rect("tool_separator_1"), QRectF(134, 11, 1, 24)) << at;
+    EXPECT_EQ(rect("tool_separator_2"), QRectF(221, 11, 1, 24)) << at;
+    double x = 224;
+    for (const char* name : labelled) {
+      const QRectF r = rect(name);
+      EXPECT_EQ(r.x(), x) << at << " " << name;
+      EXPECT_EQ(r.y(), 6) << at << " " << name;
+      EXPECT_EQ(r.height(), 34) << at << " " << name;
+      EXPECT_GE(r.width(), 40) << at << " " << name;
+      x = r.right() + 2;
+    }
+    const QRectF panel = rect("tool_panel");
+    EXPECT_EQ(panel, QRectF(width - 48, 6, 40, 34)) << at;
+    const double gap = rect("tool_gap").width();
+    EXPECT_EQ(panel.x(), x + gap + 2) << at;
+    if (width == 640) {
+      EXPECT_EQ(gap, 0) << "the labelled buttons shrink before the gap takes anything";
+    } else {
+      // Wide enough: the labelled buttons keep their preferred widths, the gap takes the rest.
+      for (const char* name : labelled)
+        EXPECT_EQ(rect(name).width(), std::max(40.0, item(name)->implicitWidth())) << name;
+      EXPECT_GT(gap, 0);
+    }
+  }
+}
+
+// Each button fires its one callback; disabled buttons fire nothing; the checked looks
+// follow the properties, not the clicks.
+TEST_F(AppWindowTest, ToolBarButtonsFireTheirCallbacks) {
+  lay_out(1180, 760);
+  QSignalSpy show_find(app_.get(), &AppWindow::show_find);
+  const struct {
+    const char* button;
+    QSignalSpy spy;
+  } cases[] = {
+      {"tool_new", QSignalSpy(app_.get(), &AppWindow::file_new)},
+      {"tool_open", QSignalSpy(app_.get(), &AppWindow::file_open)},
+      {"tool_save", QSignalSpy(app_.get(), &AppWindow::file_save)},
+      {"tool_undo", QSignalSpy(app_.get(), &AppWindow::edit_undo)},
+      {"tool_redo", QSignalSpy(app_.get(), &AppWindow::edit_redo)},
+      {"tool_analyse", QSignalSpy(app_.get(), &AppWindow::analyze_now)},
+      {"tool_dictionary", QSignalSpy(app_.get(), &AppWindow::open_dictionary)},
+      {"tool_settings", QSignalSpy(app_.get(), &AppWindow::open_settings)},
+      {"tool_panel", QSignalSpy(app_.get(), &AppWindow::toggle_panel)},
+  };
+  // At start nothing can be undone or redone and the engine is not ready.
+  for (const auto& c : cases) testing::Scene::press_action(item(c.button));
+  for (const auto& c : cases) {
+    const bool disabled = std::string_view(c.button) == "tool_undo" || std::string_view(c.button) == "tool_redo" ||
+                          std::string_view(c.button) == "tool_analyse";
+    EXPECT_EQ(c.spy.count(), disabled ? 0 : 1) << c.button;
+  }
+  app_->set_can_undo(true);
+  app_->set_can_redo(true);
+  app_->set_engine_ready(true);
+  for (const auto& c : cases) testing::Scene::press_action(item(c.button));
+  for (const auto& c : cases) EXPECT_GE(c.spy.count(), 1) << c.button;
+
+  testing::Scene::press_action(item("tool_find"));
+  app_->set_find_visible(true);
+  app_->set_replace_visible(true);
+  testing::Scene::press_action(item("tool_find"));
+  ASSERT_EQ(show_find.count(), 2);
+  EXPECT_EQ(show_find.at(1).at(0).toBool(), false);  // the tool button never opens the replace row
+  EXPECT_TRUE(item("tool_find")->property("active").toBool());
+  EXPECT_TRUE(item("tool_panel")->property("active").toBool());
+  app_->set_panel_visible(false);
+  EXPECT_FALSE(item("tool_panel")->property("active").toBool());
+}
+
+// The placeholder of an empty text, and the finding tooltip's box: at most 380 wide, kept 4
+// inside the right edge, above the pointer near the bottom.
+TEST_F(AppWindowTest, PlaceholderAndTooltipPlacement) {
+  lay_out(1180, 760);
+  ASSERT_NE(app_->item("placeholder"), nullptr);
+  EXPECT_EQ(rect("placeholder").topLeft(), QPointF(14, 47 + 14));
+  EXPECT_TRUE(item("placeholder")->property("font").value<QFont>().italic());
+  EXPECT_EQ(item("placeholder")->property("text").toString(),
+            "Saisissez ou collez votre texte ici, ou ouvrez un fichier (Ctrl+O).");
+  app_->set_text_empty(false);
+  settle();
+  EXPECT_EQ(app_->item("placeholder"), nullptr);
+
+  EXPECT_EQ(app_->item("finding_tooltip"), nullptr);
+  const double w = app_->editor_width(), h = app_->editor_height();
+  const QString long_text = QString("accord du participe passé avec le complément placé avant ").repeated(3);
+  const struct {
+    const char* what;
+    QString text;
+    double x, y;  // tooltip_x, tooltip_y (the pointer's y plus 14)
+    bool wide;    // the box reaches its 380 limit
+    bool right;   // pushed left by the right edge
+    bool above;   // drawn above the pointer
+  } cases[] = {
+      {"short", "Faute d'accord", 100, 114, false, false, false},
+      {"long", long_text, 100, 114, true, false, false},
+      {"right edge", "Faute d'accord", w - 10, 114, false, true, false},
+      {"bottom", "Faute d'accord", 100, h - 5, false, false, true},
+  };
+  for (const auto& c : cases) {
+    app_->set_tooltip_text(c.text);
+    app_->set_tooltip_x(c.x);
+    app_->set_tooltip_y(c.y);
+    app_->set_tooltip_visible(true);
+    settle();
+    QQuickItem* box = item("finding_tooltip");
+    if (box == nullptr) continue;
+    QQuickItem* text = box->childItems().at(0);
+    if (c.wide) {
+      EXPECT_EQ(box->width(), 380) << c.what;
+      EXPECT_GT(text->height(), 20) << c.what << ": the text wraps";
+    } else {
+      EXPECT_LT(box->width(), 380) << c.what;
+    }
+    EXPECT_EQ(text->width(), box->width() - 20) << c.what;
+    EXPECT_EQ(box->height(), text->height() + 14) << c.what;
+    EXPECT_EQ(box->x(), c.right ? w - box->width() - 4 : c.x) << c.what;
+    EXPECT_EQ(box->y(), c.above ? c.y - box->height() - 26 : c.y + 6) << c.what;
+    app_->set_tooltip_visible(false);
+    settle();
+    EXPECT_EQ(app_->item("finding_tooltip"), nullptr) << c.what;
+  }
+}
+
+// The scroll bars show the application's extents and report moves without scrolling
+// themselves.
+TEST_F(AppWindowTest, ScrollBarsReportMovesOnly) {
+  app_->set_wrap_enabled(false);
+  lay_out(1180, 760);
+  app_->set_v_scroll_content(4000);
+  app_->set_v_scroll_visible(684);
+  app_->set_h_scroll_content(3000);
+  app_->set_h_scroll_visible(827);
+  app_->window().grabWindow();
+  QSignalSpy v(app_.get(), &AppWindow::v_scrolled);
+  QSignalSpy h(app_.get(), &AppWindow::h_scrolled);
+  // A press on the track far from the thumb asks for that place.
+  const QRectF vbar = rect("v_scroll_bar");
+  const QRectF hbar = rect("h_scroll_bar");
+  QTest::mouseClick(&app_->window(), Qt::LeftButton, {}, QPoint(int(vbar.center().x()), int(vbar.bottom() - 3)));
+  QTest::mouseClick(&app_->window(), Qt::LeftButton, {}, QPoint(int(hbar.right() - 3), int(hbar.center().y())));
+  ASSERT_EQ(v.count(), 1);
+  ASSERT_EQ(h.count(), 1);
+  EXPECT_DOUBLE_EQ(v.at(0).at(0).toDouble(), 4000 - 684);
+  EXPECT_DOUBLE_EQ(h.at(0).at(0).toDouble(), 3000 - 827);
+  EXPECT_EQ(app_->v_scroll_offset(), 0);
+  EXPECT_EQ(app_->h_scroll_offset(), 0);
+}
+
+// The dialog layer covers the content area with its card centred, one button per entry in
+// order, the first accented; a click answers with the button's index.
+TEST_F(AppWindowTest, DialogLayerAndItsButtons) {
+  QSignalSpy answers(app_.get(), &AppWindow::dialog_result);
+  app_->set_dialog_title("Modifications non enregistrées");
+  app_->set_dialog_message("Le document « lettre.txt » contient des modifications non enregistrées. "
+                           "Voulez-vous les enregistrer ?");
+  app_->set_dialog_buttons({"Enregistrer", "Ne pas enregistrer", "Annuler"});
+  EXPECT_EQ(app_->item("dialog"), nullptr);
+  app_->set_dialog_visible(true);
+  settle();
+  for (const int width : {1180, 640}) {
+    const int height = width == 1180 ? 760 : 420;
+    lay_out(width, height);
+    EXPECT_EQ(rect("dialog"), QRectF(0, 0, width, height)) << width;
+    const QRectF card = rect("dialog_card");
+    EXPECT_EQ(card.width(), std::min(width - 40, 460)) << width;
+    EXPECT_EQ(card.x(), (width - card.width()) / 2) << width;
+    EXPECT_NEAR(card.center().y(), height / 2.0, 0.5) << width;
+    double right = -1;
+    for (int i = 0; i < 3; ++i) {
+      const QRectF button = rect(("dialog_button_" + std::to_string(i)).c_str());
+      EXPECT_GT(button.x(), right) << i;
+      right = button.right();
+      EXPECT_EQ(item(("dialog_button_" + std::to_string(i)).c_str())->property("primary").toBool(), i == 0);
+    }
+    EXPECT_EQ(right, card.right() - 20) << "the buttons end against the card's right padding";
+  }
+  // The scrim dims everything beneath it at 40 %: the white tool bar becomes #999999.
+  EXPECT_EQ(testing::pixel_at(app_->window().grabWindow(), QPointF(300, 44)).name(), "#999999");
+  QTest::mouseClick(&app_->window(), Qt::LeftButton, {}, testing::Scene::centre(item("dialog_button_1")).toPoint());
+  QTest::mouseClick(&app_->window(), Qt::LeftButton, {}, QPoint(5, 300));  // beside the card: nothing
+  ASSERT_EQ(answers.count(), 1);
+  EXPECT_EQ(answers.at(0).at(0).toInt(), 1);
+  EXPECT_TRUE(app_->dialog_visible());  // only the application hides it
+}
+
+// The context menu shows what the application's handler wrote just before it opened (the
+// handler is called directly, never deferred), and a stale menu's activations fire nothing.
+TEST_F(AppWindowTest, ContextMenuIsFilledBeforeItOpensAndAStaleOneIsIgnored) {
+  lay_out(1180, 760);
+  int calls = 0;
+  app_->on_editor_context([&](double x, double) {
+    ++calls;
+    app_->set_ctx_suggestions(x < 400 ? QStringList{"chevaux", "cheveux", "chevau"} : QStringList{"été"});
+    app_->set_ctx_synonyms(x < 400 ? QStringList{"destrier"} : QStringList{});
+    app_->set_ctx_has_diag(true);
+    app_->set_ctx_has_word(true);
+    return true;
+  });
+  QSignalSpy suggestion(app_.get(), &AppWindow::ctx_apply_suggestion);
+  QSignalSpy lookup(app_.get(), &AppWindow::ctx_lookup);
+  QSignalSpy paste(app_.get(), &AppWindow::edit_paste);
+  const auto open_at = [&](int x) {
+    QTest::mousePress(&app_->window(), Qt::RightButton, {}, QPoint(x, 200));
+    QTest::mouseRelease(&app_->window(), Qt::RightButton, {}, QPoint(x, 200));
+    settle();  // the menu's entries are placed
+    return app_->window().property("open_menu").value<QObject*>();
+  };
+  const auto entry = [](QObject* menu, int i) {
+    QQuickItem* found = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, found), Q_ARG(int, i));
+    return found;
+  };
+  const auto click = [&](QQuickItem* item) {
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(&app_->window(), Qt::LeftButton, {}, testing::Scene::centre(item).toPoint());
+  };
+  QObject* first = open_at(100);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(first->property("opened").toBool());
+  // Three suggestions, separator, Ignorer, Ajouter, separator, four look-ups, synonyms,
+  // separator, Couper, Copier, Coller.
+  ASSERT_EQ(first->property("count").toInt(), 3 + 1 + 2 + 1 + 4 + 1 + 1 + 3);
+  const QStringList titles{"chevaux", "cheveux", "chevau"};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(entry(first, i)->property("text").toString(), titles[i]);
+  EXPECT_TRUE(entry(first, 4)->isEnabled());    // Ignorer: on a finding
+  EXPECT_FALSE(entry(first, 5)->isEnabled());   // Ajouter: ctx_can_add is false
+  EXPECT_FALSE(entry(first, 13)->isEnabled());  // Couper: no selection
+  EXPECT_TRUE(entry(first, 15)->isEnabled());   // Coller
+  click(entry(first, 1));
+  ASSERT_EQ(suggestion.count(), 1);
+  EXPECT_EQ(suggestion.at(0).at(0).toInt(), 1);
+
+  // A newer menu makes the older one stale; so does a change of the values it shows.
+  QObject* second = open_at(100);
+  const int second_number = second->property("number").toInt();
+  QObject* third = open_at(600);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(third->property("count").toInt(), 1 + 1 + 2 + 1 + 4 + 1 + 1 + 3);
+  EXPECT_FALSE(entry(third, 9)->isEnabled());  // no synonyms: the submenu entry is disabled
+  app_->context_activated(second_number, static_cast<int>(AppWindow::ContextEntry::Suggestion), 2);
+  EXPECT_EQ(suggestion.count(), 1);
+  click(entry(third, 8));  // Conjugaison
+  ASSERT_EQ(lookup.count(), 1);
+  EXPECT_EQ(lookup.at(0).at(0).toInt(), 3);
+
+  QObject* fourth = open_at(600);
+  QSignalSpy ignore(app_.get(), &AppWindow::ctx_ignore);
+  app_->set_ctx_has_diag(false);  // written after the menu was built
+  click(entry(fourth, 2));  // Ignorer, as the menu still shows it
+  QObject* fifth = open_at(600);
+  app_->set_has_selection(true);
+  click(entry(fifth, 13));  // Coller
+  EXPECT_EQ(ignore.count(), 0);
+  EXPECT_EQ(paste.count(), 0);
+
+  // A handler that cannot look (the state is busy) keeps the menu closed.
+  app_->on_editor_context([](double, double) { return false; });
+  const int before = app_->current_context_menu();
+  open_at(300);
+  EXPECT_EQ(app_->current_context_menu(), before);
+}
+
+// Pointer events on the surface: what each button fires, drags against hovers, the wheel
+// consumed, and every press focusing the editor.
+TEST_F(AppWindowTest, PointerRouting) {
+  lay_out(1180, 760);
+  app_->window().requestActivate();
+  std::vector<std::string> fired;
+  QObject::connect(app_.get(), &AppWindow::editor_mouse_down, [&](double x, double y, bool shift) {
+    fired.push_back("down " + std::to_string(int(x)) + "," + std::to_string(int(y)) + (shift ? " shift" : ""));
+  });
+  QObject::connect(app_.get(), &AppWindow::editor_mouse_drag,
+                   [&](double x, double) { fired.push_back("drag " + std::to_string(int(x))); });
+  QObject::connect(app_.get(), &AppWindow::editor_mouse_up, [&] { fired.push_back("up"); });
+  QObject::connect(app_.get(), &AppWindow::editor_hover,
+                   [&](double x, double) { fired.push_back("hover " + std::to_string(int(x))); });
+  QObject::connect(app_.get(), &AppWindow::editor_wheel, [&](double, double dy, bool control) {
+    fired.push_back("wheel " + std::to_string(int(dy)) + (control ? " control" : ""));
+  });
+  QObject::connect(app_.get(), &AppWindow::editor_focus_changed,
+                   [&](bool focused) { fired.push_back(focused ? "focus" : "blur"); });
+  QQuickWindow* w = &app_->window();
+  const QPoint at(100, 47 + 50);  // (100, 50) on the surface
+
+  item("find_field")->forceActiveFocus();
+  fired.clear();
+  QTest::mousePress(w, Qt::MiddleButton, {}, at);
+  QTest::mouseRelease(w, Qt::MiddleButton, {}, at);
+  EXPECT_EQ(fired, std::vector<std::string>{"focus"}) << "a middle press only focuses";
+
+  fired.clear();
+  QTest::mousePress(w, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, at);
+  QTest::mouseMove(w, at + QPoint(30, 0));
+  QTest::mouseRelease(w, Qt::LeftButton, {}, at + QPoint(30, 0));
+  QTest::mouseMove(w, at + QPoint(40, 0));
+  EXPECT_EQ(fired, (std::vector<std::string>{"down 100,50 shift", "drag 130", "up", "hover 140"}));
+
+  fired.clear();
+  QWheelEvent wheel(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(0, 30), QPoint(0, 60), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
+  wheel.setAccepted(false);
+  QCoreApplication::sendEvent(w, &wheel);
+  EXPECT_TRUE(wheel.isAccepted());
+  EXPECT_EQ(fired, std::vector<std::string>{"wheel 30 control"});
+
+  // Switching word wrap off adds the horizontal bar: the surface shrinks and says so.
+  QSignalSpy resized(app_.get(), &AppWindow::editor_resized);
+  app_->set_wrap_enabled(false);
+  settle();
+  EXPECT_GE(resized.count(), 1);
+  EXPECT_EQ(app_->editor_height(), 684 - 12);
+}
+
+// What assistive technology reads: the editor as a text input described by the status
+// message, each tool button by its label and tooltip.
+TEST_F(AppWindowTest, AccessibleEditorAndToolButtons) {
+  lay_out(1180, 760);
+  app_->set_status_message("Dictionnaires chargés");
+  QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(item("editor_keys"));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->role(), QAccessible::EditableText);
+  EXPECT_EQ(editor->text(QAccessible::Name), "Texte à corriger");
+  EXPECT_EQ(editor->text(QAccessible::Description), "Dictionnaires chargés");
+  const struct {
+    const char* button;
+    const char* name;
+    const char* description;
+  } cases[] = {
+      {"tool_new", "", "Nouveau document (Ctrl+N)"},
+      {"tool_analyse", "Analyser le document", "Analyser tout le document (F7)"},
+      {"tool_settings", "Paramètres", "Préférences de correction et d'affichage"},
+      {"tool_panel", "", "Afficher ou masquer le panneau de corrections"},
+  };
+  for (const auto& c : cases) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item(c.button));
+    ASSERT_NE(node, nullptr) << c.button;
+    EXPECT_EQ(node->role(), QAccessible::Button) << c.button;
+    EXPECT_EQ(node->text(QAccessible::Name), c.name) << c.button;
+    EXPECT_EQ(node->text(QAccessible::Description), c.description) << c.button;
+  }
 }
 
 // Synthetic key events through the window: what reaches the application's key handler, what

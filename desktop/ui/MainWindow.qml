@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
 
-// The main window: tool bar, work row (find bar and editor, corrections panel), status bar.
-// Every value comes from the application's bridge `app`; the layout reports the editor
-// surface's geometry and focus back to it.
+// The main window: tool bar, work row (find bar and editor, corrections panel), status bar,
+// and over them the modal dialog and its key receiver. Every value comes from the
+// application's bridge `app`; the layout reports the editor surface's geometry and focus
+// back to it.
 ThemedWindow {
     id: window
     width: 1180
@@ -14,7 +15,20 @@ ThemedWindow {
     theme: app.theme
     system_dark: app.system_dark
 
+    readonly property QtObject app_bridge: app
     readonly property real find_bar_height: !app.find_visible ? 0 : (app.replace_visible ? 84 : 46)
+    // The context menu opened last from the surface, closed before a new one opens.
+    property QtObject open_menu: null
+
+    Component { id: context_menu_component; ContextMenu {} }
+
+    function open_context_menu(x, y) {
+        const number = app.editor_context(x, y)
+        if (number < 0) return
+        if (open_menu) open_menu.close()
+        open_menu = context_menu_component.createObject(surface, { app: app, number: number })
+        open_menu.popup(x, y)
+    }
 
     Item {
         id: content
@@ -26,9 +40,10 @@ ThemedWindow {
             anchors.fill: parent
             spacing: 0
 
-            Rectangle {
+            ToolBar {
                 objectName: "tool_bar"
-                color: Theme.window_background
+                app: window.app_bridge
+                z: 1  // its buttons' tooltips hang over the work row
                 Layout.fillWidth: true
                 Layout.minimumHeight: 46
                 Layout.maximumHeight: 46
@@ -92,19 +107,25 @@ ThemedWindow {
                                     x: 14; y: 14
                                     width: surface.width - 28
                                     text: app.editor_text
+                                    textFormat: Text.PlainText
                                     color: Theme.text
                                     wrapMode: app.wrap_enabled ? Text.Wrap : Text.NoWrap
                                     font.pixelSize: 16
                                 }
-                                Text {
-                                    objectName: "placeholder"
-                                    visible: app.text_empty
+                                Loader {
+                                    objectName: "placeholder_slot"
+                                    active: app.text_empty
                                     x: 14; y: 14
-                                    text: "Saisissez ou collez votre texte ici…"
-                                    color: Theme.text_muted
-                                    font.pixelSize: 16
-                                    Accessible.role: Accessible.StaticText
-                                    Accessible.name: text
+                                    sourceComponent: Text {
+                                        objectName: "placeholder"
+                                        text: "Saisissez ou collez votre texte ici, ou ouvrez un fichier (Ctrl+O)."
+                                        textFormat: Text.PlainText
+                                        font.pixelSize: 15
+                                        font.italic: true
+                                        color: Theme.dark ? "#a8aaad" : "#6b6e73"
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: text
+                                    }
                                 }
                                 Rectangle {
                                     objectName: "caret"
@@ -112,14 +133,18 @@ ThemedWindow {
                                     y: app.caret_y
                                     width: 1.5
                                     height: app.caret_height
-                                    color: Theme.text
+                                    color: Theme.caret
                                     visible: editor_keys.activeFocus && app.caret_on && !app.dialog_visible
                                 }
+                                // Input layer: the key area holds the editor's focus, the
+                                // pointer area inside it turns presses, moves and the wheel
+                                // into callbacks (a right press opens the context menu).
                                 Item {
                                     id: editor_keys
                                     objectName: "editor_keys"
                                     anchors.fill: parent
                                     focus: true
+                                    activeFocusOnTab: true
                                     onActiveFocusChanged: app.editor_focused = activeFocus
                                     Keys.onPressed: (event) => {
                                         event.accepted = app.editor_key(event.text, event.key, event.modifiers)
@@ -127,30 +152,126 @@ ThemedWindow {
                                     Accessible.role: Accessible.EditableText
                                     Accessible.name: "Texte à corriger"
                                     Accessible.description: app.status_message
+
+                                    MouseArea {
+                                        objectName: "editor_pointer"
+                                        anchors.fill: parent
+                                        acceptedButtons: Qt.AllButtons
+                                        hoverEnabled: true
+                                        cursorShape: Qt.IBeamCursor
+                                        onPressed: (mouse) => {
+                                            editor_keys.forceActiveFocus()
+                                            app.restart_caret()
+                                            if (mouse.button === Qt.LeftButton)
+                                                app.editor_mouse_down(mouse.x, mouse.y, (mouse.modifiers & Qt.ShiftModifier) !== 0)
+                                            else if (mouse.button === Qt.RightButton)
+                                                window.open_context_menu(mouse.x, mouse.y)
+                                        }
+                                        onReleased: (mouse) => {
+                                            if (mouse.button === Qt.LeftButton) app.editor_mouse_up()
+                                        }
+                                        onPositionChanged: (mouse) => {
+                                            if (pressedButtons & Qt.LeftButton) app.editor_mouse_drag(mouse.x, mouse.y)
+                                            else app.editor_hover(mouse.x, mouse.y)
+                                        }
+                                        onWheel: (wheel) => {
+                                            app.editor_wheel(wheel.pixelDelta.x !== 0 ? wheel.pixelDelta.x : wheel.angleDelta.x / 2,
+                                                             wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y / 2,
+                                                             (wheel.modifiers & Qt.ControlModifier) !== 0)
+                                            wheel.accepted = true
+                                        }
+                                    }
+                                }
+                                // The finding tooltip: 20 below the pointer, or above it near
+                                // the bottom; never past the right edge less 4.
+                                Loader {
+                                    objectName: "tooltip_slot"
+                                    active: app.tooltip_visible
+                                    anchors.fill: parent
+                                    sourceComponent: Item {
+                                        TextMetrics {
+                                            id: one_line
+                                            font.pixelSize: 12
+                                            text: app.tooltip_text
+                                        }
+                                        ShadowBox {
+                                            box: Qt.rect(tooltip.x, tooltip.y, tooltip.width, tooltip.height)
+                                            corner_radius: 5
+                                            blur: 6
+                                            alpha: 64
+                                        }
+                                        Rectangle {
+                                            id: tooltip
+                                            objectName: "finding_tooltip"
+                                            width: Math.min(Math.ceil(one_line.advanceWidth) + 20, 380)
+                                            height: tooltip_text.height + 14
+                                            x: Math.min(app.tooltip_x, surface.width - width - 4)
+                                            y: app.tooltip_y + 6 > surface.height - height ? app.tooltip_y - height - 26
+                                                                                           : app.tooltip_y + 6
+                                            radius: 5
+                                            color: Theme.dark ? "#3a3b40" : "#23252a"
+                                            Text {
+                                                id: tooltip_text
+                                                x: 10; y: 7
+                                                width: tooltip.width - 20
+                                                text: app.tooltip_text
+                                                textFormat: Text.PlainText
+                                                wrapMode: Text.WordWrap
+                                                font.pixelSize: 12
+                                                color: "#ffffff"
+                                                Accessible.role: Accessible.StaticText
+                                                Accessible.name: text
+                                            }
+                                        }
+                                    }
                                 }
                             }
-                            HScrollBar {
-                                objectName: "h_scroll_bar"
-                                visible: !app.wrap_enabled
+                            Loader {
+                                objectName: "h_scroll_slot"
+                                active: !app.wrap_enabled
+                                visible: active
+                                Layout.fillWidth: true
+                                Layout.minimumHeight: 12
+                                Layout.maximumHeight: 12
+                                sourceComponent: HScrollBar {
+                                    objectName: "h_scroll_bar"
+                                    content_length: app.h_scroll_content
+                                    visible_length: app.h_scroll_visible
+                                    offset: app.h_scroll_offset
+                                    onScrolled: (position) => app.h_scrolled(position)
+                                }
                             }
                         }
                         VScrollBar {
                             objectName: "v_scroll_bar"
                             Layout.fillHeight: true
+                            content_length: app.v_scroll_content
+                            visible_length: app.v_scroll_visible
+                            offset: app.v_scroll_offset
+                            onScrolled: (position) => app.v_scrolled(position)
                         }
                     }
                 }
-                VSeparator {
-                    objectName: "panel_separator"
-                    visible: app.panel_visible
+                Loader {
+                    objectName: "panel_separator_slot"
+                    active: app.panel_visible
+                    visible: active
+                    Layout.fillHeight: true
+                    Layout.minimumWidth: 1
+                    Layout.maximumWidth: 1
+                    sourceComponent: VSeparator { objectName: "panel_separator" }
                 }
-                Rectangle {
-                    objectName: "panel"
-                    visible: app.panel_visible
-                    color: Theme.surface
+                Loader {
+                    objectName: "panel_slot"
+                    active: app.panel_visible
+                    visible: active
                     Layout.fillHeight: true
                     Layout.minimumWidth: 340
                     Layout.maximumWidth: 340
+                    sourceComponent: CorrectionsPanel {
+                        objectName: "panel"
+                        app: window.app_bridge
+                    }
                 }
             }
 
@@ -164,6 +285,16 @@ ThemedWindow {
             }
         }
 
+        Loader {
+            objectName: "dialog_slot"
+            active: app.dialog_visible
+            anchors.fill: parent
+            sourceComponent: MessageDialog {
+                objectName: "dialog"
+                app: window.app_bridge
+            }
+        }
+
         Item {
             objectName: "dialog_keys"
             x: content.width / 2
@@ -173,5 +304,4 @@ ThemedWindow {
             Keys.onPressed: (event) => { event.accepted = app.dialog_key(event.key) }
         }
     }
-    readonly property QtObject app_bridge: app
 }

@@ -17,7 +17,8 @@ Rectangle {
 
     readonly property color icon_color: !enabled ? Theme.neutral : (active ? Theme.primary : Theme.text)
 
-    implicitWidth: row.implicitWidth
+    // From the label's natural width, so that a narrowed button elides its label instead.
+    implicitWidth: row.leftPadding + 18 + (text !== "" ? row.spacing + Math.ceil(label.implicitWidth) : 0) + row.rightPadding
     implicitHeight: 34
     Layout.minimumHeight: 34
     Layout.maximumHeight: 34
@@ -45,9 +46,11 @@ Rectangle {
             Accessible.role: Accessible.Graphic
         }
         Text {
+            id: label
             objectName: "label"
             visible: button.text !== ""
-            width: Math.ceil(implicitWidth)
+            width: Math.max(0, Math.min(Math.ceil(implicitWidth), button.width - row.leftPadding - 18 - row.spacing - row.rightPadding))
+            elide: Text.ElideRight
             height: 34
             text: button.text
             textFormat: Text.PlainText

@@ -1,0 +1,24 @@
+// The system-fonts thread: a while after start (so start-up never waits for it), the detached
+// thread "elvarin-polices" scans the fonts installed on the system and hands them to the
+// state on the UI thread (AppState::on_system_fonts). Not started under the self-test.
+#ifndef ELVARIN_DESKTOP_APP_SYSTEM_FONTS_H_
+#define ELVARIN_DESKTOP_APP_SYSTEM_FONTS_H_
+
+#include "desktop/app/app_state.h"
+
+#include <chrono>
+#include <memory>
+
+namespace elvarin::desktop::app {
+
+// Every font file fontconfig knows, with its families, sorted and without duplicates.
+// Builds its own fontconfig configuration, so it may run on any thread. Slow (a disk scan).
+SystemFonts scan_system_fonts();
+
+// Starts the thread: it sleeps `delay` (all of it), runs `scan` and posts the result. Throws
+// std::system_error when the thread cannot be started.
+void start_system_fonts_loading(std::weak_ptr<AppCell> cell, FontsLoader scan, std::chrono::milliseconds delay);
+
+}  // namespace elvarin::desktop::app
+
+#endif  // ELVARIN_DESKTOP_APP_SYSTEM_FONTS_H_

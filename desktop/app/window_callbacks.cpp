@@ -1,0 +1,62 @@
+// The main window's callbacks, connected to the state. Every callback reaches the state
+// through run_with, so handlers never run inside each other; the editor's keys and the
+// context handler answer at once. Callbacks that need the editor widget, the corrections
+// panel's findings, the file commands or the secondary windows have no handler yet, and a
+// callback without a handler does nothing.
+#include "desktop/app/app_state.h"
+
+namespace elvarin::desktop::app {
+
+namespace {
+
+// A slot that runs `method` with the signal's arguments on the state through run_with.
+template <class... Args>
+auto deferred(const std::shared_ptr<AppCell>& cell, void (AppState::*method)(Args...)) {
+  return [weak = std::weak_ptr<AppCell>(cell), method](Args... args) {
+    if (auto strong = weak.lock()) strong->run_with([=](AppState& state) { (state.*method)(args...); });
+  };
+}
+
+// The same for a method that needs none of the signal's arguments.
+template <class... Args>
+auto deferred_ignoring(const std::shared_ptr<AppCell>& cell, void (AppState::*method)()) {
+  return [weak = std::weak_ptr<AppCell>(cell), method](Args...) {
+    if (auto strong = weak.lock()) strong->run_with([method](AppState& state) { (state.*method)(); });
+  };
+}
+
+}  // namespace
+
+std::function<bool(double, double)> editor_context_handler(std::weak_ptr<AppCell> cell) {
+  return [cell = std::move(cell)](double x, double y) {
+    auto strong = cell.lock();
+    if (!strong) return false;
+    return strong->ask_now<bool>([x, y](AppState& state) { return state.on_context(x, y); }, false);
+  };
+}
+
+void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window) {
+  window.on_editor_key(editor_key_handler(cell));
+  window.on_editor_context(editor_context_handler(cell));
+  AppWindow* w = &window;
+  // The finding tooltip goes away under a press, the wheel and a move off any finding
+  // (the plain view shows no finding).
+  QObject::connect(w, &AppWindow::editor_mouse_down, w, deferred_ignoring<double, double, bool>(cell, &AppState::hide_tooltip));
+  QObject::connect(w, &AppWindow::editor_wheel, w, deferred_ignoring<double, double, bool>(cell, &AppState::hide_tooltip));
+  QObject::connect(w, &AppWindow::editor_hover, w, deferred_ignoring<double, double>(cell, &AppState::hide_tooltip));
+  QObject::connect(w, &AppWindow::editor_resized, w, deferred(cell, &AppState::refresh_editor));
+  QObject::connect(w, &AppWindow::toggle_panel, w, deferred(cell, &AppState::toggle_panel));
+  QObject::connect(w, &AppWindow::toggle_wrap, w, deferred(cell, &AppState::toggle_wrap));
+  QObject::connect(w, &AppWindow::toggle_realtime, w, deferred(cell, &AppState::toggle_realtime));
+  QObject::connect(w, &AppWindow::choose_theme, w, deferred(cell, &AppState::choose_theme));
+  QObject::connect(w, &AppWindow::analyze_now, w, deferred(cell, &AppState::analyze_now));
+  QObject::connect(w, &AppWindow::quit, w, deferred(cell, &AppState::quit_now));
+  QObject::connect(w, &AppWindow::show_find, w, deferred(cell, &AppState::show_find));
+  QObject::connect(w, &AppWindow::close_find, w, deferred(cell, &AppState::close_find));
+  QObject::connect(w, &AppWindow::find_edited, w, deferred_ignoring<const QString&>(cell, &AppState::update_find_status));
+  QObject::connect(w, &AppWindow::find_case_toggled, w, deferred_ignoring<bool>(cell, &AppState::update_find_status));
+  QObject::connect(w, &AppWindow::dialog_result, w, deferred(cell, &AppState::on_dialog_result));
+  cell->run_with([w](AppState& state) { state.attach_window(w); });
+}
+
+}  // namespace elvarin::desktop::app
