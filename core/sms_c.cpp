@@ -9,7 +9,7 @@
 #include "common/utf8.h"
 #include "core/chars.h"
 #include "core/make_diag.h"
-#include "core/text_util.h"
+#include "common/white_space.h"
 #include "spell/pystr.h"
 
 namespace elvarin::core {
@@ -63,7 +63,7 @@ bool stands_for_cest(std::string_view paragraph, const Token& t, const Token& n)
   if (!first || !is_lower(*first)) return false;
   const std::string_view head = paragraph.substr(0, t.start);
   if (const auto c = last_char(head); c && (is_alphanumeric(*c) || *c == U'-' || *c == U'.')) return false;
-  const std::string_view before = trim_end(head);
+  const std::string_view before = trim_white_space_end(head);
   if (const auto c = last_char(before); c && is_one_of(*c, kCalculationChars)) return false;
   const std::string prev = trailing_letters(before);
   if (std::find(kLetterContextWords.begin(), kLetterContextWords.end(), prev) != kLetterContextWords.end()) return false;

@@ -9,7 +9,7 @@
 #include "common/utf8.h"
 #include "core/chars.h"
 #include "core/make_diag.h"
-#include "core/text_util.h"
+#include "common/white_space.h"
 #include "spell/pystr.h"
 
 namespace elvarin::core::style {

@@ -211,17 +211,6 @@ std::vector<std::string> lookup_candidates(std::string_view query) {
   return out;
 }
 
-std::string_view trim_white_space(std::string_view text) {
-  if (!utf8::is_valid(text)) return text;  // only well-formed text is trimmed
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    const auto d = utf8::decode_valid(text, begin);
-    if (!is_white_space(static_cast<UChar32>(d.cp))) break;
-    begin += d.len;
-  }
-  return trim_end(text.substr(begin), is_white_space);
-}
-
 std::string readable_pos(std::string_view title) {
   std::string storage;
   const std::string_view kept = trim_end(well_formed(title, storage), [](UChar32 c) {

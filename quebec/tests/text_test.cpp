@@ -57,10 +57,7 @@ TEST(CsvList, TrimsAndDropsEmptyPieces) {
   EXPECT_THAT(csv_list(" , "), IsEmpty());
 }
 
-TEST(Helpers, WhiteSpaceAndLetters) {
-  EXPECT_EQ(trim_space("\u3000 mot \u2028"), "mot");
-  EXPECT_TRUE(is_blank(" \u00A0\t"));
-  EXPECT_FALSE(is_blank(" x "));
+TEST(Helpers, Letters) {
   EXPECT_TRUE(has_alphabetic("5, 10, 15 ¢ é"));
   EXPECT_FALSE(has_alphabetic("5, 10, 15 ¢"));
   EXPECT_FALSE(has_alphabetic("6/49"));
