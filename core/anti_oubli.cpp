@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "core/anti_oubli_patterns.h"
 #include "core/engine.h"
@@ -251,7 +252,7 @@ std::string fold(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto d = utf8::decode_valid(text, i);
     i += d.len;
-    const std::string lowered = spell::pystr::lower(text.substr(i - d.len, d.len));
+    const std::string lowered = case_map::lower(text.substr(i - d.len, d.len));
     for (std::size_t j = 0; j < lowered.size();) {
       const auto c = utf8::decode_valid(lowered, j);
       j += c.len;
@@ -279,7 +280,7 @@ bool is_abbreviation(std::string_view before_stop) {
     i += d.len;
     if (d.cp == '(' || is_white_space(d.cp)) cut = i;
   }
-  return contains(kAbbreviations, spell::pystr::lower(before_stop.substr(cut)));
+  return contains(kAbbreviations, case_map::lower(before_stop.substr(cut)));
 }
 
 std::optional<std::string> attachment_mention(std::string_view text) {

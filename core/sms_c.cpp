@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "core/chars.h"
 #include "core/make_diag.h"
@@ -45,7 +46,7 @@ std::string trailing_letters(std::string_view text) {
     if (!is_alphabetic(utf8::decode_valid(text, prev).cp)) break;
     start = prev;
   }
-  return spell::pystr::lower(text.substr(start));
+  return case_map::lower(text.substr(start));
 }
 
 bool is_third_person_verb(const MorphList& list) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "grammar/pattern.h"
 #include "spell/pystr.h"
@@ -80,16 +81,6 @@ bool py_isdigit(std::string_view text) {
     i += len;
   }
   return true;
-}
-
-std::string py_capitalize(std::string_view text) {
-  if (text.empty()) return {};
-  const auto [c, len] = utf8::decode_valid(text, 0);
-  // capitalize() lower-cases the rest with the whole text as context (final sigma);
-  // keep that rest behind the upper-case form of the first character.
-  std::string title;
-  pystr::char_title(c, title);
-  return pystr::upper(text.substr(0, len)) + pystr::capitalize(text).substr(title.size());
 }
 
 std::string py_replace(std::string_view text, std::string_view old, std::string_view repl) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "common/case_map.h"
 #include "common/white_space.h"
 #include "quebec/chars.h"
 #include "quebec/text.h"
@@ -68,7 +69,7 @@ std::vector<std::string> alternatives_from_gloss(std::string_view gloss) {
     const std::size_t comma = text.find(',');
     const std::string_view piece = trim_white_space(text.substr(0, comma));
     if (!is_short_alternative(piece)) return {};
-    out.push_back(lower_first(piece));
+    out.push_back(case_map::lower_first(piece));
     if (comma == std::string_view::npos) return out;
     text.remove_prefix(comma + 1);
   }

@@ -76,14 +76,6 @@ std::vector<std::string> split_words(std::string_view text) {
   return words;
 }
 
-std::string lower_first(std::string_view text) {
-  if (text.empty()) return {};
-  const std::size_t first = chars::at(text, 0).len;
-  std::string out = case_map::lower(text.substr(0, first));
-  out.append(text.substr(first));
-  return out;
-}
-
 std::vector<std::string> csv_list(std::string_view text) {
   std::vector<std::string> out;
   for (;;) {

@@ -19,9 +19,6 @@ std::string norm_key(std::string_view text);
 // "J'ai pris l’autobus" gives "j’", "ai", "pris", "l’", "autobus".
 std::vector<std::string> split_words(std::string_view text);
 
-// The first character lower-cased, the rest unchanged.
-std::string lower_first(std::string_view text);
-
 // The pieces between commas, trimmed, empty ones dropped.
 std::vector<std::string> csv_list(std::string_view text);
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/case_map.h"
 #include "common/fatal.h"
 #include "common/utf8.h"
 #include "spell/pystr.h"
@@ -243,8 +244,8 @@ void add_roman_ordinals(Table& table) {
     }
     for (const auto& [ending, target] : endings) {
       add_suggestion(table, numeral + std::string(ending), target);
-      add_suggestion(table, pystr::lower(numeral) + std::string(ending), target);
-      add_suggestion(table, pystr::upper(numeral + std::string(ending)), target);
+      add_suggestion(table, case_map::lower(numeral) + std::string(ending), target);
+      add_suggestion(table, case_map::upper(numeral + std::string(ending)), target);
     }
   }
   // "xxiiième" reads as XXIIᵉ only.

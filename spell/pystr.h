@@ -26,13 +26,6 @@ bool char_istitle(char32_t c);  // general category Lt
 // Appends the full title-case form of `c`.
 void char_title(char32_t c, std::string& out);
 
-// Title-case first character, the rest in lower case (final sigma seen in context).
-std::string capitalize(std::string_view text);
-std::string lower_first(std::string_view text);
-std::string upper_first(std::string_view text);
-std::string lower(std::string_view text);  // with the final-sigma rule
-std::string upper(std::string_view text);
-
 bool first_isdigit(std::string_view text);
 bool first_isupper(std::string_view text);
 bool istitle(std::string_view text);

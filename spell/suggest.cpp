@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "spell/char_player.h"
 #include "spell/chars.h"
@@ -128,7 +129,7 @@ class Search {
   // elided word glued to the next ("jusqua" → "jusqu’a").
   void try_split(std::u32string_view word) {
     const std::string typed = from_chars(new_word_);
-    const std::string lowered = pystr::lower(typed);
+    const std::string lowered = case_map::lower(typed);
     if (!result_.word_lower().starts_with(lowered)) return;
     if (!is_valid(word)) return;
     const std::string rest = from_chars(word);

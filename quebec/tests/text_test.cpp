@@ -43,13 +43,6 @@ TEST(SplitWords, CutsAtWhiteSpaceAndAfterApostrophes) {
   EXPECT_THAT(split_words(""), IsEmpty());
 }
 
-TEST(LowerFirst, LowersOnlyTheFirstCharacter) {
-  EXPECT_EQ(lower_first("Voiture"), "voiture");
-  EXPECT_EQ(lower_first("ÉCOLE"), "éCOLE");
-  EXPECT_EQ(lower_first("\u0130le"), "i\u0307le");
-  EXPECT_EQ(lower_first(""), "");
-}
-
 TEST(CsvList, TrimsAndDropsEmptyPieces) {
   EXPECT_THAT(csv_list(" fête, ,partie ,, bal "), ElementsAre("fête", "partie", "bal"));
   EXPECT_THAT(csv_list("Québec,Canada"), ElementsAre("Québec", "Canada"));
