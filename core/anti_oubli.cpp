@@ -12,7 +12,7 @@
 #include "core/anti_oubli_patterns.h"
 #include "core/engine.h"
 #include "common/white_space.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::core::anti_oubli {
 namespace {
@@ -146,7 +146,7 @@ std::vector<std::string> alnum_pieces(std::string_view folded) {
   for (std::size_t i = 0; i < folded.size();) {
     const auto d = utf8::decode_valid(folded, i);
     i += d.len;
-    if (spell::pystr::char_isword(d.cp) && d.cp != '_') {  // letters and numbers
+    if (pystr::char_isword(d.cp) && d.cp != '_') {  // letters and numbers
       utf8::append(pieces.back(), d.cp);
     } else if (!pieces.back().empty()) {
       pieces.emplace_back();
@@ -301,7 +301,7 @@ std::optional<Alert> greeting_name(const Message& m) {
   if (line == lines.end()) return std::nullopt;
   const auto candidate = greeting_candidate(*line);
   if (!candidate || candidate->empty()) return std::nullopt;
-  if (!spell::pystr::char_isupper(utf8::decode_valid(*candidate, 0).cp)) return std::nullopt;
+  if (!pystr::char_isupper(utf8::decode_valid(*candidate, 0).cp)) return std::nullopt;
   const std::string folded = fold(*candidate);
   if (contains(kNotNameWords, folded) || utf8::count_chars(folded) < 2) return std::nullopt;
 

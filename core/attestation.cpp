@@ -4,7 +4,7 @@
 #include "common/utf8.h"
 #include "core/chars.h"
 #include "core/word_validity.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::core {
 

@@ -10,7 +10,7 @@
 #include "core/word_edits.h"
 #include "core/word_validity.h"
 #include "morph/phonet.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::core {
 

@@ -6,7 +6,7 @@
 #include "common/white_space.h"
 #include "core/word_queries.h"
 #include "morph/conj.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::core {
 

@@ -11,7 +11,7 @@
 #include "common/no_destructor.h"
 #include "core/chars.h"
 #include "core/make_diag.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 ELVARIN_DECLARE_EMBEDDED(elvarin_quantifier_table);
 

@@ -11,7 +11,7 @@
 #include "core/chars.h"
 #include "core/make_diag.h"
 #include "common/white_space.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::core {
 

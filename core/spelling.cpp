@@ -12,7 +12,7 @@
 #include "core/make_diag.h"
 #include "core/word_edits.h"
 #include "dictionary/normalize.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::core {
 

@@ -11,7 +11,7 @@
 #include "core/chars.h"
 #include "core/make_diag.h"
 #include "common/white_space.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::core::style {
 
@@ -187,7 +187,7 @@ std::vector<StyleWord> style_words(std::span<const Token> tokens, const MorphLoo
     for (const std::string& s : m)
       if (s.find(":G") != std::string::npos || s.find(":M") != std::string::npos || s.find(":B") != std::string::npos)
         w.skip = true;
-    if (const auto c = first_char(t.value); c && t.start != 0 && spell::pystr::char_isupper(*c)) w.skip = true;
+    if (const auto c = first_char(t.value); c && t.start != 0 && pystr::char_isupper(*c)) w.skip = true;
     words.push_back(std::move(w));
   }
   return words;

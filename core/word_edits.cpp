@@ -4,7 +4,7 @@
 
 #include "common/case_map.h"
 #include "core/chars.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::core {
 

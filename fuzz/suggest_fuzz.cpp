@@ -15,7 +15,7 @@
 #include "common/utf8.h"
 #include "spell/chars.h"
 #include "spell/lexgraph_fr.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/spellchecker.h"
 #include "spell/str_transform.h"
 

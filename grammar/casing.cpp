@@ -3,7 +3,7 @@
 #include "common/case_map.h"
 #include "common/utf8.h"
 #include "grammar/pyfn.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar::engine {
 

@@ -9,7 +9,7 @@
 #include "grammar/engine.h"
 #include "grammar/pyfn.h"
 #include "morph/phonet.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar {
 namespace {

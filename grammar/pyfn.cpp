@@ -7,12 +7,11 @@
 #include "common/case_map.h"
 #include "common/utf8.h"
 #include "grammar/pattern.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar::pyfn {
 namespace {
 
-namespace pystr = spell::pystr;
 
 constinit const StaticPat NEXT_WORD("^ +(\\w[\\w-]*)");
 constinit const StaticPat PREV_WORD("(\\w[\\w-]*) +$");

@@ -3,7 +3,7 @@
 #include "spell/ibdawg.h"
 
 #include "common/utf8.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/str_transform.h"
 
 namespace elvarin::spell {

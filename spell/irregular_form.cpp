@@ -8,7 +8,7 @@
 #include "common/utf8.h"
 #include "morph/conj.h"
 #include "morph/mfsp.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/spellchecker.h"
 
 namespace elvarin::spell::irregular_form {

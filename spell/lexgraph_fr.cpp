@@ -12,7 +12,7 @@
 #include "common/case_map.h"
 #include "common/fatal.h"
 #include "common/utf8.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/word_classes.h"
 
 namespace elvarin::spell::lexgraph_fr {

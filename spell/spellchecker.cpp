@@ -11,7 +11,7 @@
 #include "common/embed.h"
 #include "common/fatal.h"
 #include "common/utf8.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/regex_cache.h"
 #include "spell/str_transform.h"
 

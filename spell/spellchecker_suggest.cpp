@@ -6,7 +6,7 @@
 #include "common/utf8.h"
 #include "spell/irregular_form.h"
 #include "spell/lexgraph_fr.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/spellchecker.h"
 
 namespace elvarin::spell {

@@ -11,7 +11,7 @@
 #include "spell/chars.h"
 #include "spell/ibdawg.h"
 #include "spell/lexgraph_fr.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/str_transform.h"
 #include "spell/sugg_result.h"
 #include "spell/word_classes.h"

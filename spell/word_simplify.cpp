@@ -5,7 +5,7 @@
 
 #include "common/case_map.h"
 #include "spell/chars.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/str_transform.h"
 
 namespace elvarin::spell::str_transform {

@@ -6,7 +6,7 @@
 
 #include "common/case_map.h"
 #include "grammar/functions/numbers.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar::functions {
 namespace {

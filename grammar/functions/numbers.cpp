@@ -10,7 +10,7 @@
 #include "common/utf8.h"
 #include "grammar/pattern.h"
 #include "grammar/pyfn.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar::functions {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "common/case_map.h"
 #include "grammar/pyfn.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar::functions {
 

@@ -6,12 +6,11 @@
 #include "common/case_map.h"
 #include "common/utf8.h"
 #include "grammar/cregex.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar::functions {
 namespace {
 
-namespace pystr = spell::pystr;
 
 constinit const StaticPat RE_VC_PRON("-l(?:es?|a)-(?:[mt]oi|nous|leur)$|(?:[nv]ous|lui|leur)-en$");
 constinit const StaticPat FEMININE(":f");

@@ -8,7 +8,7 @@
 #include "grammar/pattern.h"
 #include "grammar/pyfn.h"
 #include "morph/conj.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar::functions {
 namespace {

@@ -1,11 +1,11 @@
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 #include <unicode/uchar.h>
 
 #include "common/case_map.h"
 #include "common/utf8.h"
 
-namespace elvarin::spell::pystr {
+namespace elvarin::pystr {
 namespace {
 
 bool is_ascii_upper(char32_t c) { return c >= 'A' && c <= 'Z'; }
@@ -118,4 +118,4 @@ std::string_view slice(std::string_view text, std::optional<std::int64_t> start,
   return text.substr(b, f - b);
 }
 
-}  // namespace elvarin::spell::pystr
+}  // namespace elvarin::pystr

@@ -1,8 +1,8 @@
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 #include <gtest/gtest.h>
 
-namespace elvarin::spell::pystr {
+namespace elvarin::pystr {
 namespace {
 
 TEST(Pystr, TitleCaseOfOneCharacter) {
@@ -64,4 +64,4 @@ TEST(Pystr, CharacterClasses) {
 }
 
 }  // namespace
-}  // namespace elvarin::spell::pystr
+}  // namespace elvarin::pystr
