@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "core/engine.h"
-#include "core/text_util.h"
+#include "common/white_space.h"
 
 namespace elvarin::core {
 
@@ -12,14 +12,14 @@ std::vector<std::string> Engine::user_words() const {
 }
 
 std::expected<void, EngineError> Engine::add_user_word(std::string_view word) {
-  const std::string_view trimmed = trim(word);
+  const std::string_view trimmed = trim_white_space(word);
   if (trimmed.empty()) return {};
   if (auto refused = refuse_word(trimmed)) return std::unexpected(std::move(*refused));
   return change_user_words({WordChange::Op::Add, std::string(trimmed)});
 }
 
 std::expected<void, EngineError> Engine::remove_user_word(std::string_view word) {
-  return change_user_words({WordChange::Op::Remove, std::string(trim(word))});
+  return change_user_words({WordChange::Op::Remove, std::string(trim_white_space(word))});
 }
 
 std::expected<void, EngineError> Engine::change_user_words(const WordChange& change) {

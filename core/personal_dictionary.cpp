@@ -14,7 +14,7 @@
 #include "common/atomic_write.h"
 #include "common/system_error.h"
 #include "common/utf8.h"
-#include "core/text_util.h"
+#include "common/white_space.h"
 
 namespace elvarin::core {
 
@@ -62,7 +62,7 @@ WordSet parse_personal_words(std::string_view text) {
     const std::size_t nl = text.find('\n');
     std::string_view line = text.substr(0, nl);
     if (nl != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
-    line = trim(line);
+    line = trim_white_space(line);
     if (!line.empty() && line.front() != '#') words.emplace(line);
     if (nl == std::string_view::npos) return words;
     text.remove_prefix(nl + 1);
@@ -91,7 +91,7 @@ std::string personal_dictionary_text(const WordSet& words) {
 }
 
 std::optional<EngineError> refuse_word(std::string_view word) {
-  word = trim(word);
+  word = trim_white_space(word);
   if (word.starts_with('#'))
     return EngineError::refused_word(fmt::format(
         "« {} » ne peut pas être ajouté au dictionnaire personnel : un mot ne peut pas commencer par « # »",

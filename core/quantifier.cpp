@@ -6,11 +6,12 @@
 
 #include <fmt/format.h>
 
+#include "common/case_map.h"
 #include "common/embed.h"
 #include "common/no_destructor.h"
 #include "core/chars.h"
 #include "core/make_diag.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 ELVARIN_DECLARE_EMBEDDED(elvarin_quantifier_table);
 
@@ -177,8 +178,8 @@ std::vector<QuantifierNote> check(std::string_view paragraph, std::span<const To
   std::vector<QuantifierNote> notes;
   const std::size_t n = tokens.size();
   for (std::size_t at = 0; at + 2 < n;) {
-    if (!is_one_of_words(spell::pystr::lower(tokens[at].value), kQuantityWords) ||
-        !is_one_of_words(spell::pystr::lower(tokens[at + 1].value), kDeForms)) {
+    if (!is_one_of_words(case_map::lower(tokens[at].value), kQuantityWords) ||
+        !is_one_of_words(case_map::lower(tokens[at + 1].value), kDeForms)) {
       ++at;
       continue;
     }
@@ -232,7 +233,7 @@ void add_quantifier_findings(std::string_view paragraph, std::span<const Token> 
         "que l’on peut compter s’emploie au pluriel : « {} de {} ». Ce nom est attesté au pluriel après un "
         "quantificateur dans les textes français qui ont servi à établir la table d’Elvarin. Si vous parlez "
         "d’une quantité non dénombrable, le singulier peut être voulu.",
-        spell::pystr::lower(note.word), note.replacement);
+        case_map::lower(note.word), note.replacement);
     f.suggestions = {std::move(note.replacement)};
     out.push_back(make_diag(chars, std::move(f)));
   }

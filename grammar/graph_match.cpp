@@ -4,11 +4,12 @@
 // that accepts a token opens a path of its own, and no path is merged with another.
 #include <algorithm>
 
+#include "common/case_map.h"
 #include "grammar/casing.h"
 #include "grammar/engine.h"
 #include "grammar/pyfn.h"
 #include "morph/phonet.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar {
 namespace {
@@ -82,10 +83,10 @@ class NodeStepper {
     if (node.values.empty()) return;
     add(' ', g_.find(node.values, v_));
     if (pyfn::py_istitle(pyfn::char_slice(v_, 0, 2))) {
-      add(' ', g_.find(node.values, spell::pystr::lower(v_)));
+      add(' ', g_.find(node.values, case_map::lower(v_)));
     } else if (pyfn::py_isupper(v_)) {
-      add(' ', g_.find(node.values, spell::pystr::lower(v_)));
-      add(' ', g_.find(node.values, pyfn::py_capitalize(v_)));
+      add(' ', g_.find(node.values, case_map::lower(v_)));
+      add(' ', g_.find(node.values, case_map::upper_first_lower_rest(v_)));
     }
   }
 
@@ -127,8 +128,8 @@ class NodeStepper {
       const std::string_view self = w.substr(0, w.size() - 1);
       if (v_ == self) return false;
       if (engine::first_is_upper(v_)) {
-        if (spell::pystr::lower(v_) == self) return false;
-        if (pyfn::py_isupper(v_) && pyfn::py_capitalize(v_) == self) return false;
+        if (case_map::lower(v_) == self) return false;
+        if (pyfn::py_isupper(v_) && case_map::upper_first_lower_rest(v_) == self) return false;
       }
     }
     while (w.ends_with('!')) w.remove_suffix(1);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/case_map.h"
 #include "common/fatal.h"
 #include "common/utf8.h"
 #include "grammar/casing.h"
@@ -187,7 +188,7 @@ class RegexPass {
                                          std::size_t n_bytes, std::size_t n_chars) const {
     if (const auto* fn = std::get_if<RegexStrFn>(&action.what)) {
       std::string r = (*fn)(p_, working_, m);
-      if (rule.case_insensitive && engine::first_is_upper(m.group(action.group))) r = pyfn::py_capitalize(r);
+      if (rule.case_insensitive && engine::first_is_upper(m.group(action.group))) r = case_map::upper_first_lower_rest(r);
       return pad_chars(std::move(r), n_chars);
     }
     const std::string_view tmpl = std::get<std::string_view>(action.what);

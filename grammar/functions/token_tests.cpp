@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "grammar/cregex.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar::functions {
 namespace {
 
-namespace pystr = spell::pystr;
 
 constinit const StaticPat RE_VC_PRON("-l(?:es?|a)-(?:[mt]oi|nous|leur)$|(?:[nv]ous|lui|leur)-en$");
 constinit const StaticPat FEMININE(":f");
@@ -124,12 +124,12 @@ bool g_value(const Parser& parser, std::int64_t token, std::string_view values, 
   const std::string framed = "|" + std::string(value) + "|";
   if (values.find(framed) != std::string_view::npos) return true;
   if (pyfn::py_istitle(pyfn::char_slice(whole, 0, 2))) {
-    return values.find(pystr::lower(framed)) != std::string_view::npos;
+    return values.find(case_map::lower(framed)) != std::string_view::npos;
   }
   if (pyfn::py_isupper(whole)) {
-    const std::string capitalized = "|" + pyfn::py_capitalize(value) + "|";
+    const std::string capitalized = "|" + case_map::upper_first_lower_rest(value) + "|";
     return values.find(capitalized) != std::string_view::npos ||
-           values.find(pystr::lower(capitalized)) != std::string_view::npos;
+           values.find(case_map::lower(capitalized)) != std::string_view::npos;
   }
   return false;
 }
