@@ -58,20 +58,30 @@ namespace engine {
 // regular-expression rule that matches writes one line on the standard error stream.
 bool debug_enabled();
 
-// One accepting arc of a graph node for a token: its kind (" " value, "~" value pattern,
-// ">" lemma, "#" phonetic, "$" morphology text, "@" morphology pattern, "&" multi-word
-// unit, "/" tag, "*" token type) and target; kStay when no arc of a jump node tried in
-// skip mode accepted the token.
+// Which kind of arc of a graph node accepted a token.
+enum class ArcKind : std::uint8_t {
+  Stay,          // no arc of a jump node tried in skip mode accepted the token
+  Value,         // the token's text
+  ValuePattern,  // a pattern on the token's text
+  Lemma,
+  Phonetic,      // a sound-alike of the token
+  MorphText,     // a morphology text
+  MorphPattern,  // a morphology pattern
+  MultiToken,    // a morphology pattern of the multi-word unit the token starts
+  Tag,
+  TokenType,
+};
+
+// One accepting arc of a graph node for a token: its kind and its target (none for Stay).
 struct NodeStep {
-  static constexpr char kStay = '\0';
-  char kind = kStay;
+  ArcKind kind = ArcKind::Stay;
   std::uint32_t node = 0;
 };
 
 // Appends (kind, target) for every arc whose pattern matches the morphologies; true when
 // one was appended. Exclusion "*": every morphology must match (and the pattern is not
 // empty); another exclusion: none may match it.
-bool re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList& morphs, char kind,
+bool re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList& morphs, ArcKind kind,
                    std::vector<NodeStep>& out);
 
 }  // namespace engine

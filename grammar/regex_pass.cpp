@@ -101,7 +101,7 @@ class RegexPass {
 
   static bool has_rewrite(const RegexRule& rule) {
     for (const RegexAction& a : rule.actions) {
-      if (a.kind == U'~') return true;
+      if (a.kind == RegexActionKind::Rewrite) return true;
     }
     return false;
   }
@@ -129,14 +129,14 @@ class RegexPass {
     bool memo = false;
     for (const RegexAction& action : rule.actions) {
       if (action.cond != nullptr && !action.cond(p_, working_, text0_, m, memo)) {
-        if (action.kind == U'>') return;
+        if (action.kind == RegexActionKind::Guard) return;
         memo = false;
         continue;
       }
       memo = true;
-      if (action.kind == U'-') {
+      if (action.kind == RegexActionKind::Error) {
         if (m.took_part(action.group)) record_error(rule, action, m);
-      } else if (action.kind == U'~') {
+      } else if (action.kind == RegexActionKind::Rewrite) {
         rewrite(rule, action, m);
       }
     }
