@@ -54,7 +54,7 @@ SettingsFile::Loaded SettingsFile::load(std::chrono::system_clock::time_point no
   refusal_.reset();
   const std::filesystem::path file = path();
   const auto text = read_file(file);
-  if (!text && text.error() == ENOENT) return loaded;  // missing: the defaults
+  if (!text && (text.error() == ENOENT || text.error() == ENOTDIR)) return loaded;  // missing: the defaults
   if (!text) return refuse(loaded, system_error_text(text.error()));
   auto reading = read_settings(*text);
   if (!reading) {

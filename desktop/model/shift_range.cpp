@@ -4,6 +4,8 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
+
 namespace elvarin::desktop {
 
 namespace {
@@ -26,6 +28,18 @@ bool ends_word(std::string_view text) {
 }
 
 }  // namespace
+
+TextChange change_between(std::string_view before, std::string_view after) {
+  const auto is_continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+  const std::size_t shorter = std::min(before.size(), after.size());
+  std::size_t head = 0;
+  while (head < shorter && before[head] == after[head]) ++head;
+  while (head > 0 && head < before.size() && is_continuation(before[head])) --head;
+  std::size_t tail = 0;
+  while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
+  while (tail > 0 && is_continuation(before[before.size() - tail])) --tail;
+  return {head, before.size() - tail, after.substr(head, after.size() - tail - head)};
+}
 
 bool is_word_char(char32_t c) {
   if (c == U'\'' || c == U'’' || c == U'-') return true;

@@ -21,6 +21,11 @@ struct TextChange {
   std::string_view inserted;
 };
 
+// The one change that turns `before` into `after` (both valid UTF-8): what lies between their
+// common beginning and their common end, cut at character boundaries. `inserted` views
+// `after`. An empty change (start = end, nothing inserted) when the texts are equal.
+TextChange change_between(std::string_view before, std::string_view after);
+
 // A character that makes a word grow when typed against it: a Unicode alphanumeric
 // character, "'", "’" or "-".
 bool is_word_char(char32_t c);

@@ -45,6 +45,30 @@ TEST(ShiftRange, EmptyRanges) {
   EXPECT_EQ(shift_range(empty, {4, 6, ""}), std::nullopt);  // inside the change
 }
 
+TEST(ShiftRange, ChangeBetweenTwoTexts) {
+  struct Case {
+    std::string_view before, after;
+    std::uint64_t start, end;
+    std::string_view inserted;
+  } cases[] = {
+      {"Le chat", "Le chat", 7, 7, ""},
+      {"Le chat", "Le chats", 7, 7, "s"},
+      {"Le chat", "Oh Le chat", 0, 0, "Oh "},
+      {"Le chat noir", "Le noir", 3, 8, ""},
+      {"un été", "un étè", 6, 8, "è"},    // é → è share their first byte: cut whole characters
+      {"aaa", "aaaa", 3, 3, "a"},          // repeats: the change at the end
+      {"café", "cafés", 5, 5, "s"},
+      {"", "abc", 0, 0, "abc"},
+      {"abc", "", 0, 3, ""},
+  };
+  for (const Case& c : cases) {
+    const TextChange change = change_between(c.before, c.after);
+    EXPECT_EQ(change.start, c.start) << c.before << " → " << c.after;
+    EXPECT_EQ(change.end, c.end) << c.before << " → " << c.after;
+    EXPECT_EQ(change.inserted, c.inserted) << c.before << " → " << c.after;
+  }
+}
+
 TEST(ShiftRange, WordCharacters) {
   for (char32_t c : {U'a', U'É', U'ß', U'5', U'٣', U'\'', U'’', U'-', U'ж'}) EXPECT_TRUE(is_word_char(c)) << static_cast<std::uint32_t>(c);
   for (char32_t c : {U' ', U'\u00A0', U',', U'.', U'«', U'»', U'—', U'\n'}) EXPECT_FALSE(is_word_char(c)) << static_cast<std::uint32_t>(c);
