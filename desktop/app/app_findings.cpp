@@ -170,16 +170,7 @@ void AppState::select_diag(std::uint64_t key, bool move_caret) {
   findings_.select(key);
   suggestion_index_ = 0;
   if (move_caret) caret_ = entry->diag.start;
-  std::string hover = views::hover_text(entry->diag);
-  std::string status;
-  for (char c : hover) {
-    if (c == '\n') {
-      status += " — ";
-    } else {
-      status.push_back(c);
-    }
-  }
-  status_message_ = std::move(status);
+  status_message_ = views::hover_line(entry->diag);
   update_all();
 }
 

@@ -31,6 +31,20 @@ std::vector<char32_t> chars_of(std::string_view text) {
   return out;
 }
 
+// The text with every `from` byte written `to`.
+std::string replace_char(std::string_view text, char from, std::string_view to) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == from) {
+      out += to;
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
 bool is_letter(char32_t c) { return u_isUAlphabetic(static_cast<UChar32>(c)); }
 bool is_capital(char32_t c) { return u_isUUppercase(static_cast<UChar32>(c)); }
 
@@ -83,17 +97,7 @@ std::string_view usage_label(const std::optional<core::Register>& reg) {
 std::string excerpt(std::string_view text, std::size_t max_chars) {
   std::string spaced(text);
   std::replace_if(spaced.begin(), spaced.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
-  if (core::is_blank(spaced)) {
-    std::string dotted;
-    for (char c : spaced) {
-      if (c == ' ') {
-        dotted += "·";
-      } else {
-        dotted.push_back(c);
-      }
-    }
-    spaced = std::move(dotted);
-  }
+  if (core::is_blank(spaced)) spaced = replace_char(spaced, ' ', "·");
   // Byte offset of the start of character number max_chars − 1, if the text is longer.
   std::size_t chars = 0;
   std::size_t cut = 0;
@@ -122,6 +126,10 @@ std::string hover_text(const core::Diagnostic& d) {
                                 case_map::lower(severity_name(d.severity)), d.message);
   if (!d.suggestions.empty()) out += "\nSuggestion : " + suggestion_label(d.suggestions.front());
   return out;
+}
+
+std::string hover_line(const core::Diagnostic& diagnostic) {
+  return replace_char(hover_text(diagnostic), '\n', " — ");
 }
 
 std::string match_case(std::string_view word, std::string_view replacement) {

@@ -36,6 +36,9 @@ std::string suggestion_label(std::string_view suggestion);
 // "Catégorie (gravité) : message", then "\nSuggestion : " and the first suggestion's label.
 std::string hover_text(const core::Diagnostic& diagnostic);
 
+// The tooltip text on one line, as the status bar shows it: line feeds read " — ".
+std::string hover_line(const core::Diagnostic& diagnostic);
+
 // The replacement in the case of the replaced word: all capitals when the word has more
 // than one letter and all of them are capitals, a capital first character when the word
 // starts with a capital letter, else unchanged.

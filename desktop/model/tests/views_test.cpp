@@ -78,6 +78,7 @@ TEST(Views, HoverTextAndNames) {
   EXPECT_EQ(hover_text(d), "Grammaire (erreur) : Accord du nom avec son déterminant.");
   d.suggestions = {"\u202F", "les"};
   EXPECT_EQ(hover_text(d), "Grammaire (erreur) : Accord du nom avec son déterminant.\nSuggestion : (une espace fine insécable)");
+  EXPECT_EQ(hover_line(d), "Grammaire (erreur) : Accord du nom avec son déterminant. — Suggestion : (une espace fine insécable)");
   d.category = core::Category::Regional;
   d.severity = core::Severity::Warning;
   EXPECT_TRUE(hover_text(d).starts_with("Particularités régionales (avertissement) : Accord")) << hover_text(d);
