@@ -137,6 +137,8 @@ class AppState {
   std::optional<std::uint64_t> requested_generation() const { return requested_generation_; }
   std::optional<std::uint64_t> analyzed_generation() const { return analyzed_generation_; }
   bool analysis_pending() const { return analysis_pending_; }
+  // How long the last analysis that counted took, in whole milliseconds.
+  std::uint64_t last_analysis_ms() const { return last_analysis_ms_; }
 
  private:
   core::AnalysisOptions analysis_options() const;
