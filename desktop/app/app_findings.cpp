@@ -29,6 +29,11 @@ bool holds_white_space(std::string_view word) {
   return false;
 }
 
+std::string joined_notices(const std::optional<std::string>& first, const std::optional<std::string>& second) {
+  if (first && second) return *first + " " + *second;
+  return first ? *first : second.value_or("");
+}
+
 }  // namespace
 
 void AppState::load_user_files() {
@@ -38,19 +43,24 @@ void AppState::load_user_files() {
   settings_ = std::move(loaded.settings);
   personal_words_ = PersonalWords(*config_folder_ / PersonalWords::kFileName);
   personal_words_.load();
-  std::vector<std::string> notices;
-  if (loaded.notice) notices.push_back(std::move(*loaded.notice));
-  if (personal_words_.unreadable()) notices.push_back(unreadable_word_list_notice(*personal_words_.unreadable()));
-  for (const std::string& notice : notices) status_message_ += (status_message_.empty() ? "" : " ") + notice;
+  settings_notice_ = std::move(loaded.notice);
+  std::optional<std::string> words_notice;
+  if (personal_words_.unreadable()) words_notice = unreadable_word_list_notice(*personal_words_.unreadable());
+  status_message_ = joined_notices(settings_notice_, words_notice);
 }
 
 void AppState::hand_over_personal_words() {
-  if (!engine_) return;
-  if (auto failed = personal_words_.hand_over(*engine_)) {
-    status_message_ = word_list_save_failure(*failed);
-  } else if (const auto& unreadable = engine_->personal_dictionary_error()) {
-    status_message_ = unreadable_word_list_notice(unreadable->message());
+  std::optional<std::string> words_notice;
+  if (engine_) {
+    if (auto failed = personal_words_.hand_over(*engine_)) {
+      words_notice = word_list_save_failure(*failed);
+    } else if (const auto& unreadable = engine_->personal_dictionary_error()) {
+      words_notice = unreadable_word_list_notice(unreadable->message());
+    }
   }
+  // What went wrong with the user's files outlasts "Dictionnaires chargés", shown a moment
+  // after start.
+  if (settings_notice_ || words_notice) status_message_ = joined_notices(std::exchange(settings_notice_, {}), words_notice);
 }
 
 void AppState::save_settings() {

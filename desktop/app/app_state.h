@@ -149,7 +149,8 @@ class AppState {
   // The word added and its findings dropped; the status text of a failed write, or the
   // refusal.
   std::expected<std::optional<std::string>, std::string> add_personal_word(std::string_view typed);
-  // After the engine has loaded: the personal words handed over, and what to tell the user.
+  // After the engine has loaded: the personal words handed over; what went wrong with the
+  // user's files is told (again) in the status bar.
   void hand_over_personal_words();
 
   std::weak_ptr<AppCell> cell_;
@@ -162,6 +163,7 @@ class AppState {
   std::uint64_t generation_ = 0;
   std::string status_message_;
   std::optional<SettingsFile> settings_file_;
+  std::optional<std::string> settings_notice_;  // what reading settings.json must tell the user
   PersonalWords personal_words_{std::nullopt};
   Findings findings_;
   PanelContents panel_;

@@ -99,7 +99,8 @@ TEST_F(AppFindingsTest, CorruptSettingsAreKeptAsideAndTheUserTold) {
   const std::string corrupt = "{\"recent_files\": [\"/home/léa/thèse.txt\"], \"ignored\": [";
   write_file(tmp_.path() / "settings.json", corrupt);
   start(tmp_.path());
-  // Told at start; the engine's own message comes after.
+  // Still told once the engine has loaded.
+  EXPECT_THAT(state().status_message(), HasSubstr("fichier mis de côté sous « settings.json.invalide-"));
   analyse("Kebec");
   bool kept = false;
   for (const auto& entry : std::filesystem::directory_iterator(tmp_.path()))
