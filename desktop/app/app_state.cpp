@@ -28,6 +28,7 @@ AppState::AppState(StartOptions options) : options_(std::move(options)) {
   config_folder_ = options_.config_dir ? options_.config_dir : config_folder_of_process();
   debounce_.setSingleShot(true);
   debounce_.setInterval(kDebounceMs);
+  load_user_files();
 }
 
 std::shared_ptr<AppCell> AppState::create(StartOptions options, EngineLoader loader, AnalysisFactory analysis,
@@ -80,7 +81,8 @@ std::function<bool(const EditorKey&)> editor_key_handler(std::weak_ptr<AppCell> 
 EngineLoader engine_loader(std::optional<std::filesystem::path> config_folder) {
   return [folder = std::move(config_folder)]() -> LoadResult {
     core::EngineConfig config;
-    if (folder) config.personal_dictionary = *folder / "personal-dictionary.txt";
+    if (folder) config.personal_dictionary = *folder / PersonalWords::kFileName;
+    config.unreadable_words = core::UnreadableWords::StartWithout;  // the user is told, the file kept
     auto engine = core::Engine::create(config);
     if (!engine) return std::unexpected(engine.error().message());
     return *engine;
@@ -89,10 +91,10 @@ EngineLoader engine_loader(std::optional<std::filesystem::path> config_folder) {
 
 void AppState::edit(std::string text) {
   if (text == text_) return;
-  text_ = std::move(text);
+  const std::string before = std::exchange(text_, std::move(text));
   ++generation_;
-  debounce_.start();
-  update_status();
+  caret_ = text_.size();
+  after_edit(change_between(before, text_));
 }
 
 bool AppState::fire_debounce() {
@@ -118,11 +120,7 @@ void AppState::set_realtime(bool on) {
   update_status();
 }
 
-core::AnalysisOptions AppState::analysis_options() const {
-  core::AnalysisOptions options;
-  options.long_sentence_words = static_cast<std::size_t>(std::clamp(settings_.long_sentence_words, 5LL, 500LL));
-  return options;
-}
+core::AnalysisOptions AppState::analysis_options() const { return settings_.analysis_options(); }
 
 void AppState::submit_analysis() {
   if (analyzed_generation_ == generation_ || requested_generation_ == generation_) return;
@@ -158,14 +156,7 @@ void AppState::on_engine_loaded(LoadResult loaded) {
   engine_error_.reset();
   if (std::exchange(analysis_pending_, false) || settings_.realtime) submit_analysis();
   status_message_ = "Dictionnaires chargés";
-  update_status();
-}
-
-void AppState::on_analysis(analysis::AnalysisResult result) {
-  if (result.generation != generation_) return;
-  requested_generation_.reset();
-  analyzed_generation_ = result.generation;
-  diagnostics_ = std::move(result.diagnostics);
+  hand_over_personal_words();
   update_status();
 }
 
@@ -201,11 +192,7 @@ void AppState::attach_window(AppWindow* window) {
 
 void AppState::update_status() {
   if (window_ == nullptr) return;
-  int counts[3] = {0, 0, 0};
-  for (const core::Diagnostic& d : diagnostics_) {
-    const auto severity = static_cast<std::size_t>(d.severity);
-    if (severity < std::size(counts)) ++counts[severity];
-  }
+  const auto counts = severity_counts(findings_);
   window_->set_error_count(counts[static_cast<int>(core::Severity::Error)]);
   window_->set_warning_count(counts[static_cast<int>(core::Severity::Warning)]);
   window_->set_suggestion_count(counts[static_cast<int>(core::Severity::Suggestion)]);

@@ -74,10 +74,7 @@ bool AppState::open_path(const std::filesystem::path& path) {
   text_ = std::move(loaded->text);
   ++generation_;
   saved_generation_ = generation_;
-  if (analyzer_) analyzer_->cancel();
-  diagnostics_.clear();
-  analyzed_generation_.reset();
-  requested_generation_.reset();
+  reset_analysis_state();
   status_message_ = "Ouvert : " + shown;
   submit_analysis();
   if (!engine_loaded_) status_message_ = "Les dictionnaires sont en cours de chargement ; l'analyse démarrera ensuite.";
