@@ -46,13 +46,14 @@ bool has_form_of_gender(const Parser& parser, std::string_view word, const Table
   return false;
 }
 
-// Character index of the end of the verb part of a verb-pronoun value.
-std::int64_t verb_part_end(std::string_view value) {
+// The character index where the verb part of a verb-pronoun value ends; none for a value
+// without hyphen, which is the verb part whole.
+Slice verb_part_end(std::string_view value) {
   std::vector<std::int64_t> hyphens;  // character indexes of the "-"
   std::int64_t index = 0;
   for (std::size_t i = 0; i < value.size(); i += utf8::sequence_length(static_cast<unsigned char>(value[i])), ++index)
     if (value[i] == '-') hyphens.push_back(index);
-  if (hyphens.empty()) return -1;
+  if (hyphens.empty()) return std::nullopt;
   std::int64_t end = hyphens.back();
   if (hyphens.size() > 1) {
     if (value.find("-t-") != std::string_view::npos) {
