@@ -95,6 +95,24 @@ TEST_F(AppFindingsTest, IgnoredEverywhereIsSavedAndSurvivesARestart) {
   EXPECT_TRUE(shown().empty());
 }
 
+TEST_F(AppFindingsTest, PreferenceSwitchesAreSavedAndSurviveARestart) {
+  start(tmp_.path());
+  state().toggle_wrap();
+  state().toggle_panel();
+  state().toggle_realtime();
+  state().choose_theme(2);
+  const std::string saved = file_text(tmp_.path() / "settings.json");
+  for (const char* key : {"\"wrap\": false", "\"show_panel\": false", "\"realtime\": false", "\"theme\": \"Dark\""})
+    EXPECT_THAT(saved, HasSubstr(key)) << saved;
+  cell_.reset();
+
+  start(tmp_.path());
+  EXPECT_FALSE(state().settings().wrap);
+  EXPECT_FALSE(state().settings().show_panel);
+  EXPECT_FALSE(state().settings().realtime);
+  EXPECT_EQ(state().settings().theme, ThemeChoice::Dark);
+}
+
 TEST_F(AppFindingsTest, CorruptSettingsAreKeptAsideAndTheUserTold) {
   const std::string corrupt = "{\"recent_files\": [\"/home/léa/thèse.txt\"], \"ignored\": [";
   write_file(tmp_.path() / "settings.json", corrupt);
