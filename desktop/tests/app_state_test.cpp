@@ -2,6 +2,7 @@
 // threads, the debounce, the generation check and the analysis status texts.
 #include "desktop/app/app_state.h"
 #include "desktop/app/system_fonts.h"
+#include "desktop/model/tests/temp_folder.h"
 #include "desktop/tests/event_loop.h"
 #include "desktop/tests/fake_analysis.h"
 
@@ -62,7 +63,7 @@ class AppStateTest : public ::testing::Test {
   void start(std::optional<std::string> load_error = std::nullopt) {
     error_ = std::move(load_error);
     StartOptions options;
-    options.config_dir = "/nonexistent/elvarin-test";
+    options.config_dir = config_.path();  // the switches save settings.json: never a shared folder
     start_with(std::move(options));
   }
   void start_with(StartOptions options) {
@@ -91,6 +92,7 @@ class AppStateTest : public ::testing::Test {
   }
   AppState& state() { return cell_->state(); }
 
+  desktop::testing::TempFolder config_;
   FakeAnalysis fake_;
   std::shared_ptr<AppCell> cell_;
   std::mutex gate_mutex_;
@@ -200,7 +202,7 @@ namespace {
 class WindowCommandsTest : public AppStateTest {
  protected:
   void attach(StartOptions options = {}) {
-    options.config_dir = "/nonexistent/elvarin-test";
+    options.config_dir = config_.path();
     start_with(std::move(options));
     auto created = AppWindow::create();
     ASSERT_TRUE(created.has_value());
@@ -383,8 +385,9 @@ TEST_F(WindowCommandsTest, ContextHandlerAnswersOnlyWhileTheStateIsFree) {
 TEST(SystemFonts, ScannedAfterTheDelayButNeverUnderTheSelfTest) {
   for (const bool self_test : {false, true}) {
     std::atomic<int> scans = 0;
+    const desktop::testing::TempFolder config;
     StartOptions options;
-    options.config_dir = "/nonexistent/elvarin-test";
+    options.config_dir = config.path();
     options.self_test = self_test;
     auto cell = AppState::create(
         options, [] { return LoadResult(std::unexpected(std::string("pas de moteur"))); }, {},
