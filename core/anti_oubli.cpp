@@ -8,6 +8,7 @@
 #include <fmt/ranges.h>
 
 #include "common/case_map.h"
+#include "common/split.h"
 #include "common/utf8.h"
 #include "core/anti_oubli_patterns.h"
 #include "core/engine.h"
@@ -156,18 +157,9 @@ std::vector<std::string> alnum_pieces(std::string_view folded) {
   return pieces;
 }
 
-std::vector<std::string> split_hyphen(std::string_view s) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t dash; (dash = s.find('-', start)) != std::string_view::npos; start = dash + 1)
-    parts.emplace_back(s.substr(start, dash - start));
-  parts.emplace_back(s.substr(start));
-  return parts;
-}
-
 bool recipient_matches(const Address& a, const std::string& candidate) {
   const auto name_pieces = alnum_pieces(fold(a.name));
-  const auto candidate_parts = split_hyphen(candidate);
+  const auto candidate_parts = split(candidate, '-');
   for (const auto& piece : name_pieces) {
     if (piece == candidate) return true;
     if (std::find(candidate_parts.begin(), candidate_parts.end(), piece) != candidate_parts.end()) return true;

@@ -9,6 +9,7 @@
 #include "common/case_map.h"
 #include "common/embed.h"
 #include "common/no_destructor.h"
+#include "common/split.h"
 #include "core/chars.h"
 #include "core/make_diag.h"
 #include "common/pystr.h"
@@ -33,16 +34,6 @@ std::optional<std::uint32_t> parse_count(std::string_view s) {
   const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
   return value;
-}
-
-std::vector<std::string_view> split_tabs(std::string_view line) {
-  std::vector<std::string_view> columns;
-  for (std::size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t')) {
-    columns.push_back(line.substr(0, tab));
-    line.remove_prefix(tab + 1);
-  }
-  columns.push_back(line);
-  return columns;
 }
 
 bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
@@ -142,7 +133,7 @@ CountTable parse_table(std::string_view text) {
     text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.starts_with('#') || line.starts_with("lemme\t")) continue;
-    const auto columns = split_tabs(line);
+    const auto columns = split(line, '\t');
     if (columns.size() < 3) continue;
     const auto plural = parse_count(columns[2]);
     if (!plural || *plural == 0) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/split.h"
 #include "common/utf8.h"
 
 namespace elvarin::grammar::text {
@@ -83,14 +84,8 @@ Normalised normalise(std::string_view text, std::string_view text0, const std::o
 }
 
 std::vector<std::string> split_bars(std::string_view text) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t bar = std::min(text.find('|', from), text.size());
-    out.emplace_back(text.substr(from, bar - from));
-    if (bar == text.size()) return out;
-    from = bar + 1;
-  }
+  const auto pieces = split(text, '|');
+  return {pieces.begin(), pieces.end()};
 }
 
 }  // namespace elvarin::grammar::text

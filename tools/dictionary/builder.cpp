@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/split.h"
 #include "common/utf8.h"
 #include "common/white_space.h"
 #include "common/xdg.h"
@@ -51,17 +52,6 @@ void read_metadata(std::string_view comment, Metadata& out) {
   out.try_emplace(std::move(key), normalize::nfc(trim_white_space(comment.substr(colon + 1))));
 }
 
-std::vector<std::string_view> split_tabs(std::string_view line) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t tab = line.find('\t', start);
-    out.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-    if (tab == std::string_view::npos) return out;
-    start = tab + 1;
-  }
-}
-
 // Calls row(fields) for each line of `fields` tab-separated fields; other lines are counted.
 template <typename Fn>
 std::expected<TsvFile, std::string> read_tsv(const std::filesystem::path& path, std::size_t fields,
@@ -76,7 +66,7 @@ std::expected<TsvFile, std::string> read_tsv(const std::filesystem::path& path, 
       read_metadata(line, file.metadata);
       continue;
     }
-    const auto parts = split_tabs(line);
+    const auto parts = split(line, '\t');
     if (parts.size() != fields || !utf8::is_valid(line)) {
       ++bad;
       continue;
