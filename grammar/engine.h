@@ -88,7 +88,7 @@ bool re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList& morphs
 
 class Parser {
  public:
-  // The state at the start of a check: text and text0 are copies of the paragraph.
+  // The state at the start of a check: text and original_text are copies of the paragraph.
   // The checker, options and country must outlive the parser.
   Parser(const GrammarChecker& checker, std::string_view text, const Options& options, std::string_view country);
 
@@ -96,10 +96,10 @@ class Parser {
   Parser& operator=(const Parser&) = delete;
 
   std::string text;                          // the paragraph, rewritten by the paragraph pass
-  std::string text0;                         // the paragraph as given; never changed
+  std::string original_text;                         // the paragraph as given; never changed
   std::vector<engine::TokenRef> tokens;      // tokens of the current sentence, "<start>" … "<end>"
   std::optional<PosMap> norm_map;            // normalised paragraph → text
-  std::optional<PosMap> text_map;            // rewritten paragraph → text0
+  std::optional<PosMap> text_map;            // rewritten paragraph → original_text
   std::optional<PosMap> sentence_map;        // rewritten sentence → sentence as cut
   std::optional<PosMap> token_sentence_map;  // sentence_map when tokens were last made
   const GrammarChecker& checker;
@@ -133,8 +133,8 @@ class Parser {
   // then is clamped into the token list, so any k is accepted.
   std::size_t token_index(std::int64_t k) const;
   const engine::TokenRef& token(std::int64_t k) const { return tokens[token_index(k)]; }
-  engine::SharedStr val(std::int64_t k) const { return token(k)->value; }
-  std::size_t nend(std::int64_t k) const { return token(k)->end; }
+  engine::SharedStr value_at(std::int64_t k) const { return token(k)->value; }
+  std::size_t end_at(std::int64_t k) const { return token(k)->end; }
   // The token's own morphologies when set (even empty), else the Lexicon's for its value.
   lexicon::Morphs token_morph(const engine::Token& token) const;
 

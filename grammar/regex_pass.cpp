@@ -40,8 +40,8 @@ std::string pad_chars(std::string r, std::size_t chars) {
 
 class RegexPass {
  public:
-  RegexPass(Parser& parser, std::string working, std::string_view text0, bool is_paragraph, std::size_t offset)
-      : p_(parser), working_(std::move(working)), text0_(text0), is_paragraph_(is_paragraph), offset_(offset) {}
+  RegexPass(Parser& parser, std::string working, std::string_view original_text, bool is_paragraph, std::size_t offset)
+      : p_(parser), working_(std::move(working)), original_text_(original_text), is_paragraph_(is_paragraph), offset_(offset) {}
 
   void run(const std::vector<RuleGroup>& groups) {
     for (const RuleGroup& group : groups) {
@@ -128,7 +128,7 @@ class RegexPass {
   void run_actions(const RegexRule& rule, const Caps& m) {
     bool memo = false;
     for (const RegexAction& action : rule.actions) {
-      if (action.cond != nullptr && !action.cond(p_, working_, text0_, m, memo)) {
+      if (action.cond != nullptr && !action.cond(p_, working_, original_text_, m, memo)) {
         if (action.kind == RegexActionKind::Guard) return;
         memo = false;
         continue;
@@ -224,7 +224,7 @@ class RegexPass {
 
   Parser& p_;
   std::string working_;
-  std::string_view text0_;
+  std::string_view original_text_;
   const bool is_paragraph_;
   const std::size_t offset_;
   bool changed_ = false;

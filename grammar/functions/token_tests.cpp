@@ -90,8 +90,8 @@ bool g_morphx(const Parser& parser, std::int64_t token, const Pat& pattern, cons
 
 bool g_morph2(const Parser& parser, std::int64_t token1, std::int64_t token2, std::string_view joiner,
               const Pat& pattern, const NegPattern& exclusion, bool store) {
-  std::string joined = *parser.val(token1);
-  joined.append(joiner).append(*parser.val(token2));
+  std::string joined = *parser.value_at(token1);
+  joined.append(joiner).append(*parser.value_at(token2));
   lexicon::Morphs morphs = parser.lexicon().get_morph(joined);
   if (!morph_test(*morphs, pattern, exclusion)) return false;
   if (store) parser.token(token1)->morph = std::move(morphs);

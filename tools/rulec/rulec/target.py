@@ -96,7 +96,7 @@ inline std::string_view kind(const Parser& parser, std::int64_t k) { return toke
 inline std::int64_t start(const Parser& parser, std::int64_t k) {
   return static_cast<std::int64_t>(token(parser, k).start);
 }
-inline std::int64_t end(const Parser& parser, std::int64_t k) { return static_cast<std::int64_t>(parser.nend(k)); }
+inline std::int64_t end(const Parser& parser, std::int64_t k) { return static_cast<std::int64_t>(parser.end_at(k)); }
 inline std::int64_t gap(const Parser& parser, std::int64_t i, std::int64_t j) {
   return start(parser, j) - end(parser, i);
 }
