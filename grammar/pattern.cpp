@@ -143,6 +143,11 @@ bool Pat::search(std::string_view text) const {
 }
 
 std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos) const {
+  regex::Budget budget;
+  return find_at(text, pos, budget);
+}
+
+std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::Budget& budget) const {
   const Compiled& c = compiled();
   Caps caps;
   caps.text = text;
@@ -156,7 +161,7 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos) const {
     }
     case Compiled::Kind::Automaton:
     case Compiled::Kind::Backtracking:
-      if (!c.regex->find_at(text, pos, caps.spans)) return std::nullopt;
+      if (!c.regex->find_at(text, pos, caps.spans, budget)) return std::nullopt;
       return caps;
     case Compiled::Kind::Invalid: break;
   }
@@ -166,8 +171,9 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos) const {
 std::vector<Caps> Pat::find_iter(std::string_view text) const {
   std::vector<Caps> out;
   std::size_t pos = 0;
+  regex::Budget budget;
   while (pos <= text.size()) {
-    auto m = find_at(text, pos);
+    auto m = find_at(text, pos, budget);
     if (!m) break;
     const std::size_t start = m->start(), end = m->end();
     out.push_back(std::move(*m));

@@ -79,7 +79,10 @@ class Pat {
   // The leftmost match that starts at `pos` or later; the text before `pos` is visible to
   // anchors, word boundaries and look-behind. `pos` is on a character boundary.
   std::optional<Caps> find_at(std::string_view text, std::size_t pos) const;
+  // The same, spending `budget` (see regex::Budget); no match once it is exhausted.
+  std::optional<Caps> find_at(std::string_view text, std::size_t pos, regex::Budget& budget) const;
   // All successive non-overlapping matches; an empty match right after a match is kept.
+  // The matches share one regex::Budget: when it is spent, those found so far are kept.
   std::vector<Caps> find_iter(std::string_view text) const;
 
  private:
