@@ -40,8 +40,14 @@ class Pcre2Scratch {
   Pcre2Scratch& operator=(const Pcre2Scratch&) = delete;
 
   pcre2_match_context* context(std::uint32_t limit, PCRE2_SIZE last_start) {
-    pcre2_set_match_limit(context_, limit);
-    pcre2_set_offset_limit(context_, last_start);
+    if (limit != limit_) {
+      pcre2_set_match_limit(context_, limit);
+      limit_ = limit;
+    }
+    if (last_start != last_start_) {
+      pcre2_set_offset_limit(context_, last_start);
+      last_start_ = last_start;
+    }
     return context_;
   }
   pcre2_match_data* data(std::uint32_t pairs) {
@@ -58,6 +64,8 @@ class Pcre2Scratch {
   pcre2_jit_stack* jit_stack_ = nullptr;
   pcre2_match_data* data_ = nullptr;
   std::uint32_t capacity_ = 0;
+  std::uint32_t limit_ = 0;
+  PCRE2_SIZE last_start_ = PCRE2_UNSET;
 };
 
 Pcre2Scratch& scratch() {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/utf8.h"
+#include "grammar/native_patterns.h"
 
 namespace elvarin::grammar {
 namespace {
@@ -46,7 +47,7 @@ std::string quoted(std::string_view text) {
   return out;
 }
 
-Compiled compile_source(std::string_view source) {
+Compiled compile_engine(std::string_view source) {
   if (!pattern::has_metachar(source)) return {Compiled::Kind::Literal, std::string(source), std::nullopt, {}};
   if (auto re = regex::Regex::linear(source)) return {Compiled::Kind::Automaton, {}, std::move(*re), {}};
   auto re = regex::Regex::backtracking(source);
@@ -54,6 +55,12 @@ Compiled compile_source(std::string_view source) {
   const std::string line = fmt::format("elvarin-grammar : motif invalide {} : {}\n", quoted(source), re.error());
   std::fputs(line.c_str(), stderr);
   return {Compiled::Kind::Invalid, {}, std::nullopt, re.error()};
+}
+
+Compiled compile_source(std::string_view source) {
+  Compiled c = compile_engine(source);
+  c.find_all = native::matcher_for(source);
+  return c;
 }
 
 }  // namespace
@@ -169,6 +176,7 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::
 }
 
 std::vector<Caps> Pat::find_iter(std::string_view text) const {
+  if (const auto find_all = compiled().find_all) return find_all(text);
   std::vector<Caps> out;
   std::size_t pos = 0;
   regex::Budget budget;

@@ -20,6 +20,8 @@
 
 namespace elvarin::grammar {
 
+struct Caps;
+
 // The compiled form of a pattern.
 struct Compiled {
   enum class Kind : std::uint8_t { Literal, Automaton, Backtracking, Invalid };
@@ -27,6 +29,8 @@ struct Compiled {
   std::string literal;                // Literal: the text searched
   std::optional<regex::Regex> regex;  // Automaton, Backtracking
   std::string error;                  // Invalid: the backtracking engine's message
+  // A hand-written matcher of the same matches, used by find_iter (see native_patterns.h).
+  std::vector<Caps> (*find_all)(std::string_view text) = nullptr;
 };
 
 // The capture positions of one match.

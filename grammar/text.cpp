@@ -55,14 +55,13 @@ Normalised normalise(std::string_view text, std::string_view text0, const std::o
   out.text.reserve(text.size() + 16);
   out.text0.reserve(text.size() + 16);
   PosMap map;
-  map.entries.reserve(text.size() + 17);
   bool length_changed = false;
   for (std::size_t v = 0; v < text.size();) {
     const std::size_t k = utf8::sequence_length(static_cast<unsigned char>(text[v]));
     if (const auto r = replacement(text, v, k)) {
       out.text += *r;
       out.text0 += *r;
-      map.entries.insert(map.entries.end(), r->size(), v);
+      map.append(v, r->size(), false);
       length_changed = length_changed || r->size() != k;
     } else {
       out.text += text.substr(v, k);
@@ -73,11 +72,11 @@ Normalised normalise(std::string_view text, std::string_view text0, const std::o
       } else {
         out.text0 += text.substr(v, k);
       }
-      for (std::size_t i = 0; i < k; ++i) map.entries.push_back(v + i);
+      map.append(v, k, true);
     }
     v += k;
   }
-  map.entries.push_back(text.size());
+  map.append(text.size(), 1, true);
   if (length_changed) out.map = std::move(map);
   return out;
 }
