@@ -45,7 +45,8 @@ struct Limits {
 // The steps one search over a text may spend on start positions that need more than the
 // scan limit (the backtracking engine restarts its own count at every start position).
 // One search, or one loop of find_at calls over a paragraph, shares one Budget: its steps
-// are then at most 2 × scan_limit per start position plus the budget. Once spent, the
+// are then at most a few times scan_limit per start position (each is scanned a bounded
+// number of times while a hard one is located) plus the budget. Once spent, the
 // search and every later one given the same Budget report no match. Not thread-safe: one
 // Budget per loop.
 class Budget {
