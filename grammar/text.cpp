@@ -81,6 +81,20 @@ Normalised normalise(std::string_view text, std::string_view text0, const std::o
   return out;
 }
 
+std::string_view near_end(std::string_view text) {
+  if (text.size() <= kContextBytes) return text;
+  std::size_t from = text.size() - kContextBytes;
+  while (!is_boundary(text, from)) ++from;
+  return text.substr(from);
+}
+
+std::string_view near_start(std::string_view text) {
+  if (text.size() <= kContextBytes) return text;
+  std::size_t to = kContextBytes;
+  while (!is_boundary(text, to)) --to;
+  return text.substr(0, to);
+}
+
 std::vector<std::string> split_bars(std::string_view text) {
   std::vector<std::string> out;
   std::size_t from = 0;

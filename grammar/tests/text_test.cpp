@@ -112,6 +112,22 @@ TEST(PosMapSplice, RunsMatchOneEntryPerByte) {
   EXPECT_LE(map.runs(), 3u * kSplices + 1);
 }
 
+// The context of a match in a long paragraph: the 64 KiB nearest it, cut between characters.
+TEST(ContextSearch, SeesTheBytesNearTheMatchOnly) {
+  constexpr std::size_t k = text::kContextBytes;
+  EXPECT_EQ(text::near_end("court"), "court");
+  EXPECT_EQ(text::near_start("court"), "court");
+  const std::string far = "page " + std::string(k, 'x');
+  // Compared as truth values: a failure would print 64 KiB.
+  EXPECT_TRUE(text::near_end(far) == far.substr(5));
+  EXPECT_TRUE(text::near_start(far) == far.substr(0, k));
+  // "é" is two bytes: a cut through it moves to the next character start, or back before it.
+  const std::string accent_at_end = std::string(k - 1, 'a') + "éb";
+  EXPECT_TRUE(text::near_start(accent_at_end) == std::string(k - 1, 'a'));
+  const std::string accent_at_start = "é" + std::string(k - 1, 'b');
+  EXPECT_TRUE(text::near_end(accent_at_start) == std::string(k - 1, 'b'));
+}
+
 TEST(SplitBars, KeepsEmptyPieces) {
   EXPECT_EQ(text::split_bars(""), (std::vector<std::string>{""}));
   EXPECT_EQ(text::split_bars("a||b|"), (std::vector<std::string>{"a", "", "b", ""}));
