@@ -190,12 +190,17 @@ std::shared_ptr<const elvarin::grammar::lexicon::Lexicon> all_spellings() {
       "fr", elvarin::spell::spellchecker::embedded_dictionary(elvarin::spell::SpellingVariant::All)));
 }
 
-void parse_corpus(benchmark::State& state, const GrammarChecker& checker) {
-  static const Paragraphs paragraphs;
-  // The analysis engine's options: the defaults, "apos", "nbsp" and "unit" off, "neg" on.
+// The analysis engine's options: the defaults, "apos", "nbsp" and "unit" off, "neg" on.
+Options engine_options(const GrammarChecker& checker) {
   Options options = checker.rules.option_defaults;
   for (const char* off : {"apos", "nbsp", "unit"}) options.insert_or_assign(off, false);
   options.insert_or_assign("neg", true);
+  return options;
+}
+
+void parse_corpus(benchmark::State& state, const GrammarChecker& checker) {
+  static const Paragraphs paragraphs;
+  const Options options = engine_options(checker);
   std::size_t errors = 0;
   for (auto _ : state) {
     for (const std::string& p : paragraphs.lines) errors += checker.parse(p, options, "CA").size();
@@ -210,6 +215,25 @@ void parse_corpus(benchmark::State& state, const GrammarChecker& checker) {
 
 void BM_ParseCorpus(benchmark::State& state) { parse_corpus(state, GrammarChecker{Rules::load(), all_spellings()}); }
 BENCHMARK(BM_ParseCorpus)->Unit(benchmark::kMillisecond);
+
+// One paragraph of 200 KB (the corpus's lines joined by spaces) with the paragraph repeat
+// rule on (option redon1, off by default), which pairs every word with its next occurrence.
+void BM_ParagraphRepeats(benchmark::State& state) {
+  static const Paragraphs paragraphs;
+  std::string text;
+  for (std::size_t i = 0; text.size() < 200'000 && !paragraphs.lines.empty(); ++i) {
+    text += paragraphs.lines[i % paragraphs.lines.size()];
+    text += ' ';
+  }
+  const GrammarChecker checker{Rules::load(), all_spellings()};
+  Options options = engine_options(checker);
+  options.insert_or_assign("redon1", true);
+  std::size_t errors = 0;
+  for (auto _ : state) errors = checker.parse(text, options, "CA").size();
+  state.counters["erreurs"] = static_cast<double>(errors);
+  state.counters["octets"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ParagraphRepeats)->Unit(benchmark::kMillisecond);
 
 // The same with the synthetic rule base of the shipped size above.
 void BM_ParseCorpusSyntheticRules(benchmark::State& state) {

@@ -2,7 +2,8 @@
 # Hostile inputs, whole process: time and peak memory of elvarin-cli (/usr/bin/time -v) on
 # inputs generated here, beside ordinary prose in the same run.
 # - rate on one core (taskset): 1 MB of prose in lines (the baseline), one 5 MB paragraph,
-#   one 500 KB word, a 500 KB word cut by soft hyphens, one 60 MiB line without spaces;
+#   one 500 KB word, a 500 KB word cut by soft hyphens, one 60 MiB line without spaces,
+#   one 8 MiB line of prose (its peak memory: per-token structures, the maps are runs);
 # - "anti-oubli" on a mail whose body is one 5 MB line (goal: under 5 s);
 # - peak memory of "verifier --json" on 64 MB of prose (goal: under 1 GB).
 # Usage: bench/hostile_bench.sh [BUILD_DIR]   (python3, taskset, /usr/bin/time)
@@ -22,6 +23,7 @@ one_line = " ".join(l.strip() for l in text.splitlines() if l.strip())
 files = {
     "prose-1M.txt": sized(text, 1_000_000),
     "paragraphe-5M.txt": sized(one_line + " ", 5_000_000) + "\n",
+    "paragraphe-8Mio.txt": sized(one_line + " ", 8 << 20) + "\n",
     "mot-500K.txt": "Un mot " + "a" * 500_000 + " ici.\n",
     "traits-conditionnels-500K.txt": "Un mot " + "ana\u00ADly" * 125_000 + "se ici.\n",
     "prose-64M.txt": sized(text, 64_000_000),
@@ -53,7 +55,7 @@ PY
 }
 
 one_core="taskset -c 0"
-for f in prose-1M paragraphe-5M mot-500K traits-conditionnels-500K ligne-60M; do
+for f in prose-1M paragraphe-5M mot-500K traits-conditionnels-500K ligne-60M paragraphe-8Mio; do
   measure "verifier $f (1 cœur)" "$work/$f.txt" $one_core "$cli" verifier "$work/$f.txt"
 done
 measure "anti-oubli courriel-5M (corps d'une ligne)" "$work/courriel-5M.json" "$cli" anti-oubli "$work/courriel-5M.json"

@@ -4,7 +4,10 @@
 #include <pcre2.h>
 #include <re2/re2.h>
 
+#include <optional>
 #include <variant>
+
+#include "common/utf8.h"
 
 namespace elvarin::regex {
 namespace {
@@ -36,10 +39,14 @@ class Pcre2Scratch {
   Pcre2Scratch(const Pcre2Scratch&) = delete;
   Pcre2Scratch& operator=(const Pcre2Scratch&) = delete;
 
-  pcre2_match_context* context(std::uint32_t limit) {
+  pcre2_match_context* context(std::uint32_t limit, PCRE2_SIZE last_start) {
     if (limit != limit_) {
       pcre2_set_match_limit(context_, limit);
       limit_ = limit;
+    }
+    if (last_start != last_start_) {
+      pcre2_set_offset_limit(context_, last_start);
+      last_start_ = last_start;
     }
     return context_;
   }
@@ -58,6 +65,7 @@ class Pcre2Scratch {
   pcre2_match_data* data_ = nullptr;
   std::uint32_t capacity_ = 0;
   std::uint32_t limit_ = 0;
+  PCRE2_SIZE last_start_ = PCRE2_UNSET;
 };
 
 Pcre2Scratch& scratch() {
@@ -65,18 +73,95 @@ Pcre2Scratch& scratch() {
   return s;
 }
 
+// The result of one call of the backtracking engine.
+enum class Outcome : std::uint8_t { Match, NoMatch, LimitHit };
+
 struct Backtracker {
   std::unique_ptr<pcre2_code, Pcre2CodeDeleter> code;
-  std::uint32_t limit;
+  Limits limits;
   std::size_t groups;
 
-  // Runs one match; returns the number of pairs set (> 0) or 0 for no match or an error.
-  int run(std::string_view text, std::size_t pos, std::uint32_t options, pcre2_match_data*& md) const {
+  // One call with a step limit per start position (PCRE2_ANCHORED: one position only),
+  // trying start positions up to `last_start` (PCRE2_UNSET: all).
+  Outcome once(std::string_view text, std::size_t pos, std::uint32_t options, std::uint32_t limit,
+               pcre2_match_data*& md, PCRE2_SIZE last_start = PCRE2_UNSET) const {
     Pcre2Scratch& s = scratch();
     md = s.data(static_cast<std::uint32_t>(groups + 1));
     const int rc = pcre2_match(code.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), pos,
-                               options | PCRE2_NO_UTF_CHECK, md, s.context(limit));
-    return rc > 0 ? rc : (rc == 0 ? static_cast<int>(groups + 1) : 0);
+                               options | PCRE2_NO_UTF_CHECK, md, s.context(limit, last_start));
+    if (rc >= 0) return Outcome::Match;
+    if (rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_JIT_STACKLIMIT) return Outcome::LimitHit;
+    return Outcome::NoMatch;
+  }
+
+  // The leftmost match from `pos`: the ordinary scan under the scan limit; when a start
+  // position needs more, that position is found, tried alone on the budget, and the scan
+  // resumes after it.
+  bool find(std::string_view text, std::size_t pos, Budget& budget, pcre2_match_data*& md) const {
+    while (!budget.exhausted() && pos <= text.size()) {
+      const Outcome scan = once(text, pos, 0, limits.scan_limit, md);
+      if (scan != Outcome::LimitHit) return scan == Outcome::Match;
+      const Located hard = first_hard_position(text, pos, md);
+      if (hard.outcome != Outcome::LimitHit) return hard.outcome == Outcome::Match;
+      if (hard_position(text, hard.pos, budget, md) == Outcome::Match) return true;
+      pos = next_position(text, hard.pos);
+    }
+    return false;
+  }
+
+ private:
+  // LimitHit: `pos` is the first hard start position; else the scan ended there.
+  struct Located {
+    Outcome outcome;
+    std::size_t pos = 0;
+  };
+
+  // The first start position from `lo` whose attempt reaches the scan limit, found by
+  // scans over windows of start positions that double, then halve; or the match (left in
+  // `md`) of a window before it, or no match when the text ends first.
+  Located first_hard_position(std::string_view text, std::size_t lo, pcre2_match_data*& md) const {
+    std::size_t width = 64;
+    std::optional<std::size_t> hard_end;  // a window [lo, hard_end] holds a hard position
+    while (true) {
+      std::size_t hi = hard_end ? boundary_before(text, lo + (*hard_end - lo) / 2, lo)
+                                : boundary_before(text, std::min(lo + width, text.size()), lo);
+      const Outcome o = once(text, lo, 0, limits.scan_limit, md, hi);
+      if (o == Outcome::LimitHit) {
+        if (hi == lo) return {Outcome::LimitHit, lo};
+        hard_end = hi;
+        continue;
+      }
+      if (o == Outcome::Match) return {o};
+      if (hard_end && hi == *hard_end) return {Outcome::LimitHit, hi};  // a count that changed between calls
+      if (hi >= text.size()) return {Outcome::NoMatch};
+      lo = next_position(text, hi);
+      width *= 2;
+    }
+  }
+
+  // The attempt at `pos` alone, with limits growing fourfold from the scan limit up to the
+  // per-attempt limit, each paid from the budget: the steps paid stay within a few times
+  // those spent. Reaching the per-attempt limit counts as no match at `pos`.
+  Outcome hard_position(std::string_view text, std::size_t pos, Budget& budget, pcre2_match_data*& md) const {
+    std::uint64_t limit = std::uint64_t{limits.scan_limit} * 4;
+    for (;;) {
+      const bool last = limit >= limits.backtrack_limit;
+      if (last) limit = limits.backtrack_limit;
+      if (!budget.take(limit)) return Outcome::NoMatch;
+      const Outcome o = once(text, pos, PCRE2_ANCHORED, static_cast<std::uint32_t>(limit), md);
+      if (o != Outcome::LimitHit || last) return o == Outcome::Match ? o : Outcome::NoMatch;
+      limit *= 4;
+    }
+  }
+
+  static std::size_t next_position(std::string_view text, std::size_t pos) {
+    return pos >= text.size() ? text.size() + 1
+                              : pos + utf8::sequence_length(static_cast<unsigned char>(text[pos]));
+  }
+  // The character start at or before `pos`, not before `floor`.
+  static std::size_t boundary_before(std::string_view text, std::size_t pos, std::size_t floor) {
+    while (pos > floor && pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) --pos;
+    return pos;
   }
 };
 
@@ -176,7 +261,7 @@ std::expected<Regex, std::string> Regex::backtracking(std::string_view pattern, 
   int err = 0;
   PCRE2_SIZE offset = 0;
   pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
-                                   PCRE2_UTF | PCRE2_UCP | PCRE2_DOLLAR_ENDONLY, &err, &offset, nullptr);
+                                   PCRE2_UTF | PCRE2_UCP | PCRE2_DOLLAR_ENDONLY | PCRE2_USE_OFFSET_LIMIT, &err, &offset, nullptr);
   if (code == nullptr) {
     PCRE2_UCHAR buf[256];
     pcre2_get_error_message(err, buf, sizeof buf);
@@ -187,7 +272,7 @@ std::expected<Regex, std::string> Regex::backtracking(std::string_view pattern, 
   std::uint32_t captures = 0;
   pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &captures);
   auto impl = std::make_unique<Impl>();
-  impl->engine = Backtracker{std::unique_ptr<pcre2_code, Pcre2CodeDeleter>(code), limits.backtrack_limit, captures};
+  impl->engine = Backtracker{std::unique_ptr<pcre2_code, Pcre2CodeDeleter>(code), limits, captures};
   return Regex(std::move(impl));
 }
 
@@ -205,25 +290,40 @@ std::size_t Regex::group_count() const {
   return static_cast<std::size_t>(std::get<std::unique_ptr<RE2>>(impl_->engine)->NumberOfCapturingGroups());
 }
 
+bool Budget::take(std::uint64_t steps) {
+  if (exhausted_ || steps > left_) {
+    exhausted_ = true;
+    return false;
+  }
+  left_ -= steps;
+  return true;
+}
+
 bool Regex::search(std::string_view text) const {
   if (const auto* bt = std::get_if<Backtracker>(&impl_->engine)) {
     pcre2_match_data* md;
-    return bt->run(text, 0, 0, md) > 0;
+    Budget budget;
+    return bt->find(text, 0, budget, md);
   }
   const RE2& re = *std::get<std::unique_ptr<RE2>>(impl_->engine);
   return re.Match(re2::StringPiece(text.data(), text.size()), 0, text.size(), RE2::UNANCHORED, nullptr, 0);
 }
 
 bool Regex::find_at(std::string_view text, std::size_t pos, std::vector<Span>& groups) const {
+  Budget budget;
+  return find_at(text, pos, groups, budget);
+}
+
+bool Regex::find_at(std::string_view text, std::size_t pos, std::vector<Span>& groups, Budget& budget) const {
   if (pos > text.size()) return false;
   const std::size_t n = group_count() + 1;
   groups.assign(n, Span{});
   if (const auto* bt = std::get_if<Backtracker>(&impl_->engine)) {
     pcre2_match_data* md;
-    const int pairs = bt->run(text, pos, 0, md);
-    if (pairs <= 0) return false;
+    if (!bt->find(text, pos, budget, md)) return false;
+    const auto pairs = std::min<std::size_t>(n, pcre2_get_ovector_count(md));
     const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md);
-    for (std::size_t i = 0; i < n && i < static_cast<std::size_t>(pairs); ++i) {
+    for (std::size_t i = 0; i < pairs; ++i) {
       if (ov[2 * i] != PCRE2_UNSET) groups[i] = Span{ov[2 * i], ov[2 * i + 1]};
     }
     return true;
@@ -245,7 +345,7 @@ bool Regex::find_at(std::string_view text, std::size_t pos, std::vector<Span>& g
 std::optional<std::size_t> Regex::match_prefix(std::string_view text) const {
   if (const auto* bt = std::get_if<Backtracker>(&impl_->engine)) {
     pcre2_match_data* md;
-    if (bt->run(text, 0, PCRE2_ANCHORED, md) <= 0) return std::nullopt;
+    if (bt->once(text, 0, PCRE2_ANCHORED, bt->limits.backtrack_limit, md) != Outcome::Match) return std::nullopt;
     return pcre2_get_ovector_pointer(md)[1];
   }
   const RE2& re = *std::get<std::unique_ptr<RE2>>(impl_->engine);

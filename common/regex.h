@@ -38,8 +38,35 @@ enum class Engine : std::uint8_t { Linear, Backtracking };
 struct Limits {
   // Memory for the linear engine's compiled program and its lazy DFA cache.
   std::int64_t linear_max_mem = 64 << 20;
-  // Backtracking steps per match attempt; reaching it counts as no match.
+  // Backtracking steps per match attempt at one start position; reaching it counts as no
+  // match at that position.
   std::uint32_t backtrack_limit = 1'000'000;
+  // Steps of an attempt in the ordinary scan over start positions. An attempt that needs
+  // more is tried again alone with growing limits paid from the call's Budget.
+  std::uint32_t scan_limit = 2'000;
+};
+
+// The steps one search over a text may spend on start positions that need more than the
+// scan limit (the backtracking engine restarts its own count at every start position).
+// One search, or one loop of find_at calls over a paragraph, shares one Budget: its steps
+// are then at most a few times scan_limit per start position (each is scanned a bounded
+// number of times while a hard one is located) plus the budget. Once spent, the
+// search and every later one given the same Budget report no match. Not thread-safe: one
+// Budget per loop.
+class Budget {
+ public:
+  static constexpr std::uint64_t kDefaultSteps = 20'000'000;
+  explicit Budget(std::uint64_t steps = kDefaultSteps) : left_(steps) {}
+
+  bool exhausted() const { return exhausted_; }
+  std::uint64_t left() const { return left_; }
+  // Takes `steps` from the budget, or marks it spent when fewer are left.
+  bool take(std::uint64_t steps);
+  void exhaust() { exhausted_ = true; }
+
+ private:
+  std::uint64_t left_;
+  bool exhausted_ = false;
 };
 
 class Regex {
@@ -59,12 +86,15 @@ class Regex {
   // Number of capture groups, group 0 not counted.
   std::size_t group_count() const;
 
-  // Whether the pattern matches anywhere in `text`.
+  // Whether the pattern matches anywhere in `text`, within a Budget of its own.
   bool search(std::string_view text) const;
 
   // The leftmost match that starts at `pos` or later. The whole text is visible, so
   // anchors, word boundaries and look-behind at `pos` see the real preceding characters.
-  // On success `groups` holds group_count() + 1 spans, group 0 first.
+  // On success `groups` holds group_count() + 1 spans, group 0 first. No match once
+  // `budget` is exhausted (the linear engine never spends it).
+  bool find_at(std::string_view text, std::size_t pos, std::vector<Span>& groups, Budget& budget) const;
+  // The same within a Budget of its own.
   bool find_at(std::string_view text, std::size_t pos, std::vector<Span>& groups) const;
 
   // Length of the match that starts exactly at the beginning of `text`, if any.

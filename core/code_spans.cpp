@@ -232,9 +232,34 @@ void add_quoted(std::string_view p, std::vector<CodeSpan>& out) {
   }
 }
 
-bool inside(std::span<const CodeSpan> spans, std::size_t pos) {
-  return std::any_of(spans.begin(), spans.end(), [&](const CodeSpan& s) { return s.start <= pos && pos < s.end; });
-}
+// Whether a position falls in a span found so far, by binary search: the spans given at
+// construction (in any order, maybe overlapping) sorted by start with the largest end up to
+// each, and the largest end of those added since, which start at or before every position
+// asked about later (positions are asked in increasing order).
+class Coverage {
+ public:
+  explicit Coverage(std::span<const CodeSpan> spans) {
+    std::vector<CodeSpan> sorted(spans.begin(), spans.end());
+    std::sort(sorted.begin(), sorted.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
+    std::size_t end = 0;
+    for (const CodeSpan& c : sorted) {
+      end = std::max(end, c.end);
+      starts_.push_back(c.start);
+      ends_.push_back(end);
+    }
+  }
+  bool covers(std::size_t pos) const {
+    if (pos < added_end_) return true;
+    const auto after = std::upper_bound(starts_.begin(), starts_.end(), pos);
+    return after != starts_.begin() && ends_[static_cast<std::size_t>(after - starts_.begin()) - 1] > pos;
+  }
+  void add(const CodeSpan& s) { added_end_ = std::max(added_end_, s.end); }
+
+ private:
+  std::vector<std::size_t> starts_;
+  std::vector<std::size_t> ends_;  // the largest end of the spans up to each start
+  std::size_t added_end_ = 0;
+};
 
 std::string lower_ascii(std::string_view s) {
   std::string out(s);
@@ -261,8 +286,13 @@ void add_chunks(std::string_view p, const KnownWord& known, std::vector<CodeSpan
   const std::vector<Range> chunks = chunks_of(p);
   std::string previous;
   std::optional<Range> previous_core;  // the previous chunk when no punctuation ends it
+  Coverage coverage(out);
+  const auto add = [&](CodeSpan span) {
+    out.push_back(span);
+    coverage.add(span);
+  };
   for (const Range& chunk : chunks) {
-    if (inside(out, chunk.start)) {
+    if (coverage.covers(chunk.start)) {
       previous.clear();
       previous_core.reset();
       continue;
@@ -270,17 +300,17 @@ void add_chunks(std::string_view p, const KnownWord& known, std::vector<CodeSpan
     const Range core = core_of(p, chunk);
     const std::string_view s = p.substr(core.start, core.end - core.start);
     if (const std::size_t n = emoticon_length(p.substr(chunk.start, chunk.end - chunk.start))) {
-      out.push_back({chunk.start, chunk.start + n, CodeKind::Pattern});
+      add({chunk.start, chunk.start + n, CodeKind::Pattern});
     } else if (const auto end = call_end(p, core.start)) {
-      out.push_back({core.start, *end, CodeKind::Call});
+      add({core.start, *end, CodeKind::Call});
     } else if (s.size() == 1 && ascii_alpha(s[0]) &&
                std::find(kKeyWords.begin(), kKeyWords.end(), previous) != kKeyWords.end()) {
-      out.push_back({core.start, core.end, CodeKind::Key});
+      add({core.start, core.end, CodeKind::Key});
     } else if (const auto kind = classify(s, known)) {
       // A lower-case word right before an option is the command: « ssh -L 8000:… ».
       if (*kind == CodeKind::Option && previous_core && is_command_name(p, *previous_core))
-        out.push_back({previous_core->start, previous_core->end, CodeKind::Identifier});
-      out.push_back(with_quotes(p, {core.start, core.end, *kind}));
+        add({previous_core->start, previous_core->end, CodeKind::Identifier});
+      add(with_quotes(p, {core.start, core.end, *kind}));
     }
     previous = lower_ascii(s);
     previous_core = core.end == chunk.end ? std::optional<Range>(core) : std::nullopt;
@@ -302,9 +332,9 @@ void add_redirected_strings(std::string_view p, std::vector<CodeSpan>& out) {
 }
 
 void add_unknown_words(std::span<const Token> tokens, const KnownWord& known, std::vector<CodeSpan>& out) {
-  const std::size_t before = out.size();
+  const Coverage coverage(out);
   for (const Token& t : tokens) {
-    if (t.kind != TokenKind::Word || inside(std::span(out).first(before), t.start)) continue;
+    if (t.kind != TokenKind::Word || coverage.covers(t.start)) continue;
     const auto first = first_char(t.value);
     if (first && is_lower(*first) && !known(t.value)) out.push_back({t.start, t.end, CodeKind::UnknownWord});
   }

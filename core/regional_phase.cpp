@@ -1,5 +1,6 @@
 #include "core/regional_phase.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -24,6 +25,8 @@ bool validity_may_differ(std::string_view word) {
 std::vector<quebec::WordToken> regional_words(std::span<const spell::tokenizer::Token> tokens,
                                               const spell::SpellChecker& all_spellings) {
   std::vector<quebec::WordToken> words;
+  words.reserve(static_cast<std::size_t>(
+      std::count_if(tokens.begin(), tokens.end(), [](const auto& t) { return is_word_kind(t.kind); })));
   for (const auto& t : tokens) {
     if (!is_word_kind(t.kind)) continue;
     quebec::WordToken w{t.value, {}, t.start, t.end};

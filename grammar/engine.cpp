@@ -21,24 +21,25 @@ std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Opt
                                                 std::string_view country) const {
   if (!utf8::is_valid(text)) return {};
   Parser p(*this, text, options, country);
-  p.parse_text(std::string(text), p.original_text, true, 0, rules.paragraph_groups);
+  // The pass works on p.text itself and leaves its result there.
+  p.parse_text(std::move(p.text), p.original_text, true, 0, rules.paragraph_groups);
 
   // The sentence pass reads a normalised paragraph; norm_map takes it back to p.text.
   text::Normalised norm;
-  if (text::needs_normalising(p.text, p.text_map.has_value())) {
+  const bool normalised = text::needs_normalising(p.text, p.text_map.has_value());
+  if (normalised) {
     norm = text::normalise(p.text, p.original_text, p.text_map);
     p.norm_map = std::move(norm.map);
-  } else {
-    norm.text = p.text;
-    norm.original_text = p.original_text;
   }
+  const std::string_view norm_text = normalised ? std::string_view(norm.text) : p.text;
+  const std::string_view norm_original_text = normalised ? std::string_view(norm.original_text) : p.original_text;
 
-  for (const auto& [s, e] : text::sentence_boundaries(norm.text)) {
-    const std::string_view sentence = std::string_view(norm.text).substr(s, e - s);
+  for (const auto& [s, e] : text::sentence_boundaries(norm_text)) {
+    const std::string_view sentence = norm_text.substr(s, e - s);
     const std::size_t chars = utf8::count_chars(sentence);
     if (chars < kMinSentenceChars || chars > kMaxSentenceChars) continue;
     p.sentence = engine::make_shared_str(sentence);
-    p.sentence0 = engine::make_shared_str(std::string_view(norm.original_text).substr(s, e - s));
+    p.sentence0 = engine::make_shared_str(norm_original_text.substr(s, e - s));
     p.sentence_offset = s;
     p.sentence_map.reset();
     p.token_sentence_map.reset();

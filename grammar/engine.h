@@ -143,7 +143,8 @@ class Parser {
   // One pass of `groups` over a working text: the paragraph pass (offset 0, unrewritten:
   // the paragraph as given) or a sentence pass (offset: the sentence's start in the
   // normalised paragraph, unrewritten: sentence0). Records errors, rewrites the
-  // working text with position maps, runs graph groups on the sentence's tokens.
+  // working text with position maps, runs graph groups on the sentence's tokens. The
+  // paragraph pass leaves its working text in `text`; a sentence pass, in `sentence`.
   void parse_text(std::string working, std::string_view unrewritten, bool is_paragraph, std::size_t offset,
                   const std::vector<RuleGroup>& groups);
 

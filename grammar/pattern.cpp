@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/utf8.h"
+#include "grammar/native_patterns.h"
 
 namespace elvarin::grammar {
 namespace {
@@ -46,7 +47,7 @@ std::string quoted(std::string_view text) {
   return out;
 }
 
-Compiled compile_source(std::string_view source) {
+Compiled compile_engine(std::string_view source) {
   if (!pattern::has_metachar(source)) return {Compiled::Kind::Literal, std::string(source), std::nullopt, {}};
   if (auto re = regex::Regex::linear(source)) return {Compiled::Kind::Automaton, {}, std::move(*re), {}};
   auto re = regex::Regex::backtracking(source);
@@ -54,6 +55,12 @@ Compiled compile_source(std::string_view source) {
   const std::string line = fmt::format("elvarin-grammar : motif invalide {} : {}\n", quoted(source), re.error());
   std::fputs(line.c_str(), stderr);
   return {Compiled::Kind::Invalid, {}, std::nullopt, re.error()};
+}
+
+Compiled compile_source(std::string_view source) {
+  Compiled c = compile_engine(source);
+  c.find_all = native::matcher_for(source);
+  return c;
 }
 
 }  // namespace
@@ -143,6 +150,11 @@ bool Pat::search(std::string_view text) const {
 }
 
 std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos) const {
+  regex::Budget budget;
+  return find_at(text, pos, budget);
+}
+
+std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::Budget& budget) const {
   const Compiled& c = compiled();
   Caps caps;
   caps.text = text;
@@ -156,7 +168,7 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos) const {
     }
     case Compiled::Kind::Automaton:
     case Compiled::Kind::Backtracking:
-      if (!c.regex->find_at(text, pos, caps.spans)) return std::nullopt;
+      if (!c.regex->find_at(text, pos, caps.spans, budget)) return std::nullopt;
       return caps;
     case Compiled::Kind::Invalid: break;
   }
@@ -164,10 +176,12 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos) const {
 }
 
 std::vector<Caps> Pat::find_iter(std::string_view text) const {
+  if (const auto find_all = compiled().find_all) return find_all(text);
   std::vector<Caps> out;
   std::size_t pos = 0;
+  regex::Budget budget;
   while (pos <= text.size()) {
-    auto m = find_at(text, pos);
+    auto m = find_at(text, pos, budget);
     if (!m) break;
     const std::size_t start = m->start(), end = m->end();
     out.push_back(std::move(*m));

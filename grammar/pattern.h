@@ -20,6 +20,8 @@
 
 namespace elvarin::grammar {
 
+struct Caps;
+
 // The compiled form of a pattern.
 struct Compiled {
   enum class Kind : std::uint8_t { Literal, Automaton, Backtracking, Invalid };
@@ -27,6 +29,8 @@ struct Compiled {
   std::string literal;                // Literal: the text searched
   std::optional<regex::Regex> regex;  // Automaton, Backtracking
   std::string error;                  // Invalid: the backtracking engine's message
+  // A hand-written matcher of the same matches, used by find_iter (see native_patterns.h).
+  std::vector<Caps> (*find_all)(std::string_view text) = nullptr;
 };
 
 // The capture positions of one match.
@@ -79,7 +83,10 @@ class Pat {
   // The leftmost match that starts at `pos` or later; the text before `pos` is visible to
   // anchors, word boundaries and look-behind. `pos` is on a character boundary.
   std::optional<Caps> find_at(std::string_view text, std::size_t pos) const;
+  // The same, spending `budget` (see regex::Budget); no match once it is exhausted.
+  std::optional<Caps> find_at(std::string_view text, std::size_t pos, regex::Budget& budget) const;
   // All successive non-overlapping matches; an empty match right after a match is kept.
+  // The matches share one regex::Budget: when it is spent, those found so far are kept.
   std::vector<Caps> find_iter(std::string_view text) const;
 
  private:

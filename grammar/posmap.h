@@ -1,46 +1,57 @@
 // Position maps: for each byte of a rewritten text, its position in the text it came from.
+//
+// Stored as runs, not one entry per byte: a run is a stretch of entries that either count
+// up by one (bytes kept) or repeat one value (bytes a rewrite added); a paragraph of any
+// length with k rewrites takes O(k) runs. Lookups bisect the runs.
 #ifndef ELVARIN_GRAMMAR_POSMAP_H_
 #define ELVARIN_GRAMMAR_POSMAP_H_
 
-#include <algorithm>
 #include <cstddef>
-#include <numeric>
 #include <optional>
 #include <vector>
 
 namespace elvarin::grammar {
 
-struct PosMap {
-  // One entry per byte of the described text, plus one for its end.
-  std::vector<std::size_t> entries;
-
+class PosMap {
+ public:
+  // The empty map: every lookup gives 0.
+  PosMap() = default;
+  // The map with these entries, one per byte of the described text plus one for its end.
+  explicit PosMap(const std::vector<std::size_t>& entries);
   // The identity over a text of `length` bytes (length + 1 entries).
-  static PosMap identity(std::size_t length) {
-    PosMap map;
-    map.entries.resize(length + 1);
-    std::iota(map.entries.begin(), map.entries.end(), std::size_t{0});
-    return map;
-  }
+  static PosMap identity(std::size_t length);
+
+  // The number of entries.
+  std::size_t size() const { return size_; }
+  // Every entry, in order (for tests and traces: as large as the text).
+  std::vector<std::size_t> entries() const;
+  // The number of runs the entries are stored in.
+  std::size_t runs() const { return runs_.size(); }
 
   // The clamped lookup: the entry at p, the last entry past the end, 0 for an empty map.
-  std::size_t operator()(std::size_t p) const {
-    if (p < entries.size()) return entries[p];
-    return entries.empty() ? 0 : entries.back();
-  }
+  std::size_t operator()(std::size_t p) const;
+
+  // Appends `count` entries: value, value + 1, … (`counting`) or value repeated.
+  void append(std::size_t value, std::size_t count, bool counting);
 
   // After the bytes [s, e) of the described text became `length` bytes: those entries
   // are replaced by one per new byte, the old ones while they last, then the larger of
   // map(s) and map(e), so positions in and after a longer replacement stay in the span.
-  void splice(std::size_t s, std::size_t e, std::size_t length) {
-    const std::size_t old_length = e - s;
-    const std::size_t beyond = std::max((*this)(s), (*this)(e));
-    std::vector<std::size_t> spliced(length);
-    for (std::size_t i = 0; i < length; ++i) spliced[i] = i < old_length ? (*this)(s + i) : beyond;
-    s = std::min(s, entries.size());
-    e = std::clamp(e, s, entries.size());
-    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(s), entries.begin() + static_cast<std::ptrdiff_t>(e));
-    entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(s), spliced.begin(), spliced.end());
-  }
+  void splice(std::size_t s, std::size_t e, std::size_t length);
+
+ private:
+  // Entries [at, next run's at): value + (p − at) when counting, else value.
+  struct Run {
+    std::size_t at;
+    std::size_t value;
+    bool counting;
+  };
+  // The entries [from, from + count) of this map, clamped like lookups, appended to `out`.
+  void copy_entries(std::size_t from, std::size_t count, PosMap& out) const;
+  std::size_t run_end(std::size_t i) const { return i + 1 < runs_.size() ? runs_[i + 1].at : size_; }
+
+  std::vector<Run> runs_;
+  std::size_t size_ = 0;
 };
 
 // An absent map is the identity.

@@ -48,10 +48,9 @@ class RegexPass {
       std::visit(Overloaded{[&](const RegexGroup& g) { regex_group(g); }, [&](const GraphGroup& g) { graph_group(g); }},
                  group);
     }
-    if (!changed_) return;
     if (is_paragraph_) {
-      p_.text = std::move(working_);
-    } else {
+      p_.text = std::move(working_);  // the paragraph pass was given p_.text itself
+    } else if (changed_) {
       p_.sentence = engine::make_shared_str(working_);
     }
   }

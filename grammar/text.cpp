@@ -56,14 +56,13 @@ Normalised normalise(std::string_view text, std::string_view original_text, cons
   out.text.reserve(text.size() + 16);
   out.original_text.reserve(text.size() + 16);
   PosMap map;
-  map.entries.reserve(text.size() + 17);
   bool length_changed = false;
   for (std::size_t v = 0; v < text.size();) {
     const std::size_t k = utf8::sequence_length(static_cast<unsigned char>(text[v]));
     if (const auto r = replacement(text, v, k)) {
       out.text += *r;
       out.original_text += *r;
-      map.entries.insert(map.entries.end(), r->size(), v);
+      map.append(v, r->size(), false);
       length_changed = length_changed || r->size() != k;
     } else {
       out.text += text.substr(v, k);
@@ -74,13 +73,27 @@ Normalised normalise(std::string_view text, std::string_view original_text, cons
       } else {
         out.original_text += text.substr(v, k);
       }
-      for (std::size_t i = 0; i < k; ++i) map.entries.push_back(v + i);
+      map.append(v, k, true);
     }
     v += k;
   }
-  map.entries.push_back(text.size());
+  map.append(text.size(), 1, true);
   if (length_changed) out.map = std::move(map);
   return out;
+}
+
+std::string_view near_end(std::string_view text) {
+  if (text.size() <= kContextBytes) return text;
+  std::size_t from = text.size() - kContextBytes;
+  while (!is_boundary(text, from)) ++from;
+  return text.substr(from);
+}
+
+std::string_view near_start(std::string_view text) {
+  if (text.size() <= kContextBytes) return text;
+  std::size_t to = kContextBytes;
+  while (!is_boundary(text, to)) --to;
+  return text.substr(0, to);
 }
 
 std::vector<std::string> split_bars(std::string_view text) {

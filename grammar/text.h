@@ -43,6 +43,15 @@ inline bool is_boundary(std::string_view text, std::size_t pos) {
   return pos == text.size() || (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80);
 }
 
+// The context searches of the rules (before(), after()) see at most this many bytes on
+// their side of the match: the words near it, so that a rule over a paragraph of any length
+// stays linear. Every sentence the sentence pass reads fits.
+inline constexpr std::size_t kContextBytes = 64 * 1024;
+// The last kContextBytes of `text` at most, from a character start.
+std::string_view near_end(std::string_view text);
+// The first kContextBytes of `text` at most, up to a character boundary.
+std::string_view near_start(std::string_view text);
+
 // The pieces of `text` between "|" characters, the empty ones included ("" gives one).
 std::vector<std::string> split_bars(std::string_view text);
 

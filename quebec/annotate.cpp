@@ -46,7 +46,8 @@ void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_
   for (const ContextPattern& p : patterns) {
     if (!p.required.empty() && lowered.find(p.required) == std::string::npos) continue;
     std::size_t pos = 0;
-    while (pos <= paragraph.size() && p.pattern.find_at(paragraph, pos, groups)) {
+    regex::Budget budget;
+    while (pos <= paragraph.size() && p.pattern.find_at(paragraph, pos, groups, budget)) {
       const regex::Span whole = groups[0];
       if (whole.end > whole.start) {
         pos = whole.end;

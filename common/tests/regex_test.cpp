@@ -90,6 +90,60 @@ TEST(Regex, BacktrackLimitCountsAsNoMatch) {
   EXPECT_TRUE(re->search("aaaa"));
 }
 
+// Every start position of the run of letters needs exponentially many steps; the engine's own
+// limit restarts at each of them, so without a budget one search would take positions × limit.
+TEST(Regex, OneBudgetBoundsASearchOverALongText) {
+  auto re = Regex::backtracking("(?:\\w|\\w\\w)*!|(x)");
+  ASSERT_TRUE(re);
+  const std::string letters(200'000, 'a');
+  std::vector<Span> g;
+
+  Budget budget;
+  EXPECT_FALSE(re->find_at("b " + letters + " x", 0, g, budget));
+  EXPECT_TRUE(budget.exhausted());
+  // A spent budget stops later searches given it, even easy ones.
+  EXPECT_FALSE(re->find_at("x", 0, g, budget));
+
+  // A match before the hard positions is found within the budget.
+  Budget fresh;
+  ASSERT_TRUE(re->find_at("b x " + letters, 0, g, fresh));
+  EXPECT_EQ(g[0].start, 2u);
+  EXPECT_FALSE(fresh.exhausted());
+}
+
+// Start positions past the scan limit are tried alone: the leftmost match stays the one the
+// engine finds without that limit, on both sides of the hard positions.
+TEST(Regex, HardStartPositionsKeepTheLeftmostMatch) {
+  struct Case {
+    std::string pattern, text;
+    std::size_t start, end;  // of the first match; start == end == 0: none
+  };
+  const std::string run(30, 'a');
+  const Case cases[] = {
+      // Hard at the first positions of the run (over the scan limit, under the attempt limit).
+      {"(?:a|aa)*c|x", "y" + std::string(18, 'a') + " x", 20, 21},
+      {"(?:a|aa)*c", std::string(18, 'a') + "c", 0, 19},
+      {"(?:a|aa)*c", "é" + std::string(18, 'a') + "b", 0, 0},
+      // Hard positions reach the attempt limit: no match there, the scan goes on after them.
+      {"(?:a|aa)*c|é", run + "é", 30, 32},
+      {"(?<=a)(?:a|aa)*c|b", "b" + run, 0, 1},
+  };
+  Limits limits;
+  limits.backtrack_limit = 300'000;
+  for (const Case& c : cases) {
+    auto re = Regex::backtracking(c.pattern, limits);
+    ASSERT_TRUE(re);
+    std::vector<Span> g;
+    Budget budget(1'000'000'000);
+    const bool found = re->find_at(c.text, 0, g, budget);
+    EXPECT_EQ(found, c.end != 0) << c.pattern << " / " << c.text;
+    if (found && c.end != 0) {
+      EXPECT_EQ((std::pair(g[0].start, g[0].end)), (std::pair(c.start, c.end))) << c.pattern;
+    }
+    EXPECT_FALSE(budget.exhausted()) << c.pattern;
+  }
+}
+
 TEST(Regex, SharedAcrossThreads) {
   auto re = Regex::compile("(?<![\\w.])([A-Z])[.]-([A-Z])[.]");
   ASSERT_TRUE(re);

@@ -40,7 +40,7 @@ TEST(EngineTest, PosMapLookupsAreClamped) {
   EXPECT_EQ(map(2), 4u);
   EXPECT_EQ(map(3), 5u);
   EXPECT_EQ(map(99), 5u);
-  EXPECT_EQ(PosMap::identity(2).entries, (std::vector<std::size_t>{0, 1, 2}));
+  EXPECT_EQ(PosMap::identity(2).entries(), (std::vector<std::size_t>{0, 1, 2}));
   EXPECT_EQ(map_pos(std::nullopt, 9), 9u);
 }
 
@@ -80,8 +80,9 @@ TEST(EngineTest, PositionsAreTranslatedBackToTheParagraph) {
   EXPECT_EQ(p.sentence_pos(2), 8u);                   // "Jean"
 
   // A paragraph rewrite before all this: every position 100 bytes further in original_text.
-  p.text_map = PosMap{};
-  for (std::size_t i = 0; i < 20; ++i) p.text_map->entries.push_back(i + 100);
+  std::vector<std::size_t> shifted;
+  for (std::size_t i = 0; i < 20; ++i) shifted.push_back(i + 100);
+  p.text_map = PosMap(shifted);
   EXPECT_EQ(p.sentence_pos(2), 108u);
   EXPECT_EQ(p.paragraph_pos(3), 103u);
   EXPECT_EQ(p.paragraph_pos(50), 119u);

@@ -175,6 +175,18 @@ TEST(RegexPass, RewriteOfAGroupThatTookNoPartChangesNothing) {
   EXPECT_EQ(pass.parser.text, "a axyz");
 }
 
+// A pattern for the backtracking engine whose every start position in a long run of letters needs exponentially many
+// steps: its search spends the budget and the rule stops for the paragraph, keeping what it
+// found before; the next rule still runs over the whole paragraph.
+TEST(RegexPass, ARuleOverItsBudgetStopsAndTheOthersRun) {
+  const RulesData d = paragraph_rules({{"",
+                                        {regex_rule("(?:\\w|\\w\\w)*(?=!)|b", "vorace", {regex_error(0)}),
+                                         regex_rule("z", "suivante", {regex_error(0)})}}});
+  const std::string text = "b " + std::string(100'000, 'a') + " b z";
+  const std::vector<Found> expected = {{0, 1, "vorace"}, {text.size() - 1, text.size(), "suivante"}};
+  EXPECT_EQ(found(ParseFixture(d).parse(text)), expected);
+}
+
 TEST(RegexPass, TraceOnlyWhenTheVariableIsPresent) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process reads the variable anew
   const auto d = one_rule(regex_rule("a", "r_a", {regex_error(0)}));

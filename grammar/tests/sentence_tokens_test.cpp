@@ -71,7 +71,7 @@ TEST(SentenceTokens, UpdateCarriesTagsAndMorphologiesToTheMappedPlace) {
   EXPECT_EQ(t.at(2).tags, (std::vector<std::string>{"_x_"}));
   EXPECT_EQ(*t.at(3).morph, (lexicon::MorphList{">vert/:A/*"}));
   EXPECT_TRUE(t.at(1).tags.empty());
-  EXPECT_EQ(t.parser.token_sentence_map->entries, t.parser.sentence_map->entries);
+  EXPECT_EQ(t.parser.token_sentence_map->entries(), t.parser.sentence_map->entries());
   EXPECT_EQ(t.parser.token_pos.at(4), t.parser.tokens[2]);
 
   // Then "les chat" became "leschat": no token starts where "chat" did.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <random>
+
 #include "grammar/casing.h"
 
 namespace elvarin::grammar {
@@ -36,12 +39,12 @@ TEST(Normalise, ReplacesAndMapsBackByBytes) {
   EXPECT_EQ(n.text, "J\u2019ai");
   EXPECT_EQ(n.original_text, "J\u2019ai");
   ASSERT_TRUE(n.map);
-  EXPECT_EQ(n.map->entries, (std::vector<std::size_t>{0, 1, 1, 1, 2, 3, 4}));
+  EXPECT_EQ(n.map->entries(), (std::vector<std::size_t>{0, 1, 1, 1, 2, 3, 4}));
 
   const auto nbsp = text::normalise("a\u00A0b\u2011c", "a\u00A0b\u2011c", std::nullopt);
   EXPECT_EQ(nbsp.text, "a b-c");
   ASSERT_TRUE(nbsp.map);
-  EXPECT_EQ(nbsp.map->entries, (std::vector<std::size_t>{0, 1, 3, 4, 7, 8}));
+  EXPECT_EQ(nbsp.map->entries(), (std::vector<std::size_t>{0, 1, 3, 4, 7, 8}));
 }
 
 TEST(Normalise, AtSignsOfARunBecomeSpacesWithoutAMap) {
@@ -75,10 +78,54 @@ TEST(Normalise, OnlyWhenNeeded) {
 TEST(PosMapSplice, KeepsOldEntriesThenTheLargerBound) {
   PosMap longer = PosMap::identity(5);  // "abcde"
   longer.splice(1, 3, 4);               // "bc" → four bytes
-  EXPECT_EQ(longer.entries, (std::vector<std::size_t>{0, 1, 2, 3, 3, 3, 4, 5}));
+  EXPECT_EQ(longer.entries(), (std::vector<std::size_t>{0, 1, 2, 3, 3, 3, 4, 5}));
   PosMap shorter = PosMap::identity(5);
   shorter.splice(1, 4, 1);  // "bcd" → one byte
-  EXPECT_EQ(shorter.entries, (std::vector<std::size_t>{0, 1, 4, 5}));
+  EXPECT_EQ(shorter.entries(), (std::vector<std::size_t>{0, 1, 4, 5}));
+}
+
+// The runs against a plain vector of entries through random splices of a long text: same
+// lookups everywhere, and a number of runs that grows with the splices, not with the text.
+TEST(PosMapSplice, RunsMatchOneEntryPerByte) {
+  std::mt19937 random(7);
+  constexpr std::size_t kLength = 100'000;
+  constexpr int kSplices = 200;
+  PosMap map = PosMap::identity(kLength);
+  std::vector<std::size_t> plain(kLength + 1);
+  std::iota(plain.begin(), plain.end(), std::size_t{0});
+  const auto lookup = [&plain](std::size_t p) { return p < plain.size() ? plain[p] : plain.back(); };
+  for (int i = 0; i < kSplices; ++i) {
+    const std::size_t text_length = plain.size() - 1;
+    const std::size_t s = random() % (text_length + 1);
+    const std::size_t e = std::min(text_length, s + random() % 6);
+    const std::size_t length = random() % 6;
+    map.splice(s, e, length);
+    const std::size_t beyond = std::max(lookup(s), lookup(e));
+    std::vector<std::size_t> spliced(length);
+    for (std::size_t k = 0; k < length; ++k) spliced[k] = k < e - s ? lookup(s + k) : beyond;
+    plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(s), plain.begin() + static_cast<std::ptrdiff_t>(e));
+    plain.insert(plain.begin() + static_cast<std::ptrdiff_t>(s), spliced.begin(), spliced.end());
+    ASSERT_EQ(map.size(), plain.size());
+  }
+  EXPECT_EQ(map.entries(), plain);
+  for (std::size_t p = 0; p < plain.size() + 3; p += 997) EXPECT_EQ(map(p), lookup(p)) << p;
+  EXPECT_LE(map.runs(), 3u * kSplices + 1);
+}
+
+// The context of a match in a long paragraph: the 64 KiB nearest it, cut between characters.
+TEST(ContextSearch, SeesTheBytesNearTheMatchOnly) {
+  constexpr std::size_t k = text::kContextBytes;
+  EXPECT_EQ(text::near_end("court"), "court");
+  EXPECT_EQ(text::near_start("court"), "court");
+  const std::string far = "page " + std::string(k, 'x');
+  // Compared as truth values: a failure would print 64 KiB.
+  EXPECT_TRUE(text::near_end(far) == far.substr(5));
+  EXPECT_TRUE(text::near_start(far) == far.substr(0, k));
+  // "é" is two bytes: a cut through it moves to the next character start, or back before it.
+  const std::string accent_at_end = std::string(k - 1, 'a') + "éb";
+  EXPECT_TRUE(text::near_start(accent_at_end) == std::string(k - 1, 'a'));
+  const std::string accent_at_start = "é" + std::string(k - 1, 'b');
+  EXPECT_TRUE(text::near_end(accent_at_start) == std::string(k - 1, 'b'));
 }
 
 TEST(SplitBars, KeepsEmptyPieces) {

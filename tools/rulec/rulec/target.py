@@ -15,6 +15,7 @@ INCLUDES = [
     "grammar/pattern.h",           # Pat, StaticPat, Caps, pattern::EMPTY_PAT
     "grammar/functions.h",         # functions::* (the rule helper library), functions::NegPattern
     "grammar/pyfn.h",              # pyfn::*
+    "grammar/text.h",              # text::near_end, text::near_start (context searches)
     "grammar/morphapi.h",          # morphapi::select_simil_pat
 ]
 
@@ -137,10 +138,10 @@ inline std::optional<functions::Word> prev_word(std::string_view sentence, const
   return word_of(pyfn::prevword1(sentence, group_start(caps, k)));
 }
 inline std::string_view before(std::string_view text, std::int64_t pos) {
-  return pyfn::byte_slice(text, std::nullopt, pos);
+  return text::near_end(pyfn::byte_slice(text, std::nullopt, pos));
 }
 inline std::string_view after(std::string_view text, std::int64_t pos) {
-  return pyfn::byte_slice(text, pos, std::nullopt);
+  return text::near_start(pyfn::byte_slice(text, pos, std::nullopt));
 }
 inline std::size_t char_count(std::string_view text) {
   std::size_t n = 0;

@@ -1,0 +1,51 @@
+#include "grammar/native_patterns.h"
+
+#include <unordered_map>
+
+#include "grammar/pattern.h"
+
+namespace elvarin::grammar::native {
+namespace {
+
+// The words the repeat pattern can start on or find: runs of letters bounded by neither a
+// word character nor a hyphen; each start tried once, so linear.
+constinit const StaticPat REPEATABLE_WORD("(?<![\\w-])[^\\W\\d_]{3,}(?![\\w-])");
+
+}  // namespace
+
+const std::string_view kLaterRepeat = "(?<![\\w-])([^\\W\\d_]{3,})(?![\\w-])(?=.*?(?<![\\w-])(\\1)(?![\\w-]))";
+
+std::vector<Caps> later_repeats(std::string_view text) {
+  struct Word {
+    regex::Span span;
+    std::size_t line;  // line feeds before it: the pattern's "." crosses none
+    std::size_t next = regex::Span::kAbsent;
+  };
+  std::vector<Word> words;
+  std::size_t line = 0, counted_to = 0;
+  for (const Caps& m : REPEATABLE_WORD.find_iter(text)) {
+    for (; counted_to < m.start(); ++counted_to) line += text[counted_to] == '\n';
+    words.push_back({m.spans[0], line});
+  }
+  // From the right: the nearest later word of the same letters on the same line.
+  std::unordered_map<std::string_view, std::size_t> nearest;
+  for (std::size_t i = words.size(); i-- > 0;) {
+    if (i + 1 < words.size() && words[i + 1].line != words[i].line) nearest.clear();
+    const std::string_view w = text.substr(words[i].span.start, words[i].span.end - words[i].span.start);
+    const auto [it, fresh] = nearest.try_emplace(w, i);
+    if (!fresh) {
+      words[i].next = it->second;
+      it->second = i;
+    }
+  }
+  std::vector<Caps> out;
+  for (const Word& w : words) {
+    if (w.next == regex::Span::kAbsent) continue;
+    out.push_back(Caps{{w.span, w.span, words[w.next].span}, text});
+  }
+  return out;
+}
+
+FindAll matcher_for(std::string_view pattern) { return pattern == kLaterRepeat ? &later_repeats : nullptr; }
+
+}  // namespace elvarin::grammar::native

@@ -1,0 +1,31 @@
+// Hand-written matchers for rule patterns whose backtracking cost grows with the square of
+// the text they search: the rule keeps its pattern, which stays the reference the tests
+// compare the matcher with, and the matcher gives the same matches in linear time.
+#ifndef ELVARIN_GRAMMAR_NATIVE_PATTERNS_H_
+#define ELVARIN_GRAMMAR_NATIVE_PATTERNS_H_
+
+#include <string_view>
+#include <vector>
+
+namespace elvarin::grammar {
+
+struct Caps;
+
+namespace native {
+
+// All successive non-overlapping matches of the pattern in `text`, as Pat::find_iter gives
+// them; `text` is valid UTF-8.
+using FindAll = std::vector<Caps> (*)(std::string_view text);
+
+// A word of at least three letters repeated later on its line: group 1 the word, group 2
+// its next occurrence (same letters, same case, a whole word where hyphens join words).
+extern const std::string_view kLaterRepeat;
+std::vector<Caps> later_repeats(std::string_view text);
+
+// The matcher of this exact pattern text, or nullptr.
+FindAll matcher_for(std::string_view pattern);
+
+}  // namespace native
+}  // namespace elvarin::grammar
+
+#endif  // ELVARIN_GRAMMAR_NATIVE_PATTERNS_H_
