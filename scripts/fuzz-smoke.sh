@@ -17,7 +17,8 @@ seeds_of() {
   case "$1" in
     fuzz_json) echo json ;;
     fuzz_mail) echo courriel ;;
-    fuzz_personal_dictionary) echo mots ;;
+    fuzz_personal_dictionary | fuzz_word_list) echo mots ;;
+    fuzz_settings) echo preferences ;;
     fuzz_tokenizer | fuzz_quebec | fuzz_engine_phases | fuzz_engine_text | fuzz_parse | fuzz_utf8 | \
       fuzz_suggest | fuzz_morph) echo texte ;;
     *) echo "" ;;
