@@ -1,5 +1,6 @@
 #include "grammar/functions/verbs.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -90,6 +91,14 @@ std::string_view person_of_subject(std::string_view subject) {
   return subject;
 }
 
+// The lemmas of `word`, "être" and "avoir" first: a form shared with another verb ("suis",
+// "sommes", "as") is nearly always the auxiliary, whatever order the lexicon gives.
+std::vector<std::string> lemmas_auxiliaries_first(const Parser& parser, std::string_view word) {
+  std::vector<std::string> lemmas = parser.lexicon().get_lemma(word);
+  std::ranges::stable_partition(lemmas, [](const std::string& l) { return l == "être" || l == "avoir"; });
+  return lemmas;
+}
+
 }  // namespace
 
 std::pair<std::string, std::string> split_verb(std::string_view word) {
@@ -172,12 +181,14 @@ std::string sugg_verb_ppas(const Parser& parser, std::string_view word, std::str
 std::string sugg_verb_tense(const Parser& parser, std::string_view word, std::string_view tense,
                             std::string_view person, const Tables& tables) {
   OrdSet out;
-  for (const std::string& lemma : parser.lexicon().get_lemma(word)) {
+  for (const std::string& lemma : lemmas_auxiliaries_first(parser, word)) {
     const auto tags = tables.get_tags(lemma);
     if (tags && has_form(tables, *tags, tense, person)) {
       out.add(tables.get_conj(lemma, tense, person).value_or(std::string()));
     }
   }
+  // "sauraient" is also an imperfect of "saurer": the word itself corrects nothing.
+  out.remove(word);
   return join_alternatives(out.items());
 }
 
@@ -196,7 +207,7 @@ std::string sugg_verb_mode(const Parser& parser, std::string_view word, std::str
   }
   const std::string_view person = person_of_subject(subject);
   OrdSet out;
-  for (const std::string& lemma : parser.lexicon().get_lemma(word)) {
+  for (const std::string& lemma : lemmas_auxiliaries_first(parser, word)) {
     const auto tags = tables.get_tags(lemma);
     if (!tags) continue;
     for (const std::string_view tense : tenses)

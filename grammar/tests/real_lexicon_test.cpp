@@ -38,6 +38,10 @@ TEST(RealLexiconTest, VerbForms) {
   EXPECT_EQ(sugg_verb(p, "chante-t-il", ":3p", true), "chantent-il");
   EXPECT_EQ(sugg_verb_ppas(p, "chanter", ":f:p"), "chantées");
   EXPECT_EQ(sugg_verb_tense(p, "chantait", ":Ip", ":1p"), "chantons");
+  // Forms shared with another verb: the auxiliary comes first, the written word never.
+  EXPECT_TRUE(sugg_verb_mode(p, "suis", ":S", "je").starts_with("sois|")) << sugg_verb_mode(p, "suis", ":S", "je");
+  EXPECT_TRUE(sugg_verb_mode(p, "sommes", ":S", "nous").starts_with("soyons|"));
+  EXPECT_EQ(sugg_verb_tense(p, "sauraient", ":Iq", ":3p"), "savaient");
   EXPECT_EQ(sugg_verb_infi(p, "chantons"), "chanter");
   EXPECT_TRUE(has_fem_form(p, "chantait")) << "chanter has a feminine participle";
   EXPECT_EQ(sugg_fem_sing(p, "chanté", false), "chantée");
