@@ -22,8 +22,7 @@ bool is_ascii_start(unsigned char c) { return c < 0x80 && c != ' ' && c != '\n';
 Layout::Layout(const std::string& text, const LineIndex& lines) : text_(text), lines_(lines) {
   font_.setFamily(QStringLiteral("Noto Sans"));
   option_.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
-  set_metrics(metrics_);
-  reset();
+  apply_font();
 }
 
 void Layout::set_font_family(const QString& family) {
@@ -260,7 +259,9 @@ std::pair<std::size_t, bool> Layout::hit(std::size_t line, std::size_t row, floa
   const auto [a, b] = row_range(line, row);
   const std::size_t rel = std::clamp(piece.start + piece.map.to_byte(static_cast<std::size_t>(u16)), a, b);
   const bool last_row = row + 1 == s.rows.size();
-  if (rel >= b && !last_row) return {b, true};
+  // Right of the row (its break spaces included): the row's end, kept on this row.
+  const bool beyond = chosen + 1 == r.last && x >= seg.x + static_cast<float>(l.horizontalAdvance());
+  if ((rel >= b || beyond) && !last_row) return {b, true};
   return {rel, false};
 }
 

@@ -1,1 +1,88 @@
+// The lazy layout: only what the viewport shows is shaped, estimated heights become
+// measured ones, and a long line is shaped in pieces of which an edit reshapes one.
+#include "desktop/editor/editor.h"
+
 #include <gtest/gtest.h>
+
+namespace elvarin::desktop::editor {
+namespace {
+
+std::string paragraphs(int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += "Une ligne de texte qui ne se replie pas.\n";
+  return text;
+}
+
+TEST(LazyLayout, OnlyTheViewportIsShaped) {
+  Editor ed;
+  ed.set_text(paragraphs(20000));
+  ed.render();
+  EXPECT_LT(ed.layout().shaped_count(), 40u);
+  EXPECT_GE(ed.layout().shaped_count(), 20u);
+  ed.move_cursor(Motion::DocEnd, false);
+  ed.render();
+  EXPECT_LT(ed.layout().shaped_count(), 80u);
+  EXPECT_TRUE(ed.layout().is_shaped(ed.lines().count() - 1));
+  EXPECT_FALSE(ed.layout().is_shaped(10000));
+}
+
+TEST(LazyLayout, FarShapesAreDroppedButHeightsKept) {
+  Editor ed;
+  ed.set_viewport(300, 600, 1);
+  ed.set_text(paragraphs(12000));
+  for (std::size_t l = 0; l < 12000; l += 1) ed.layout().shape(l);
+  EXPECT_LE(ed.layout().shaped_count(), Layout::kMaxShaped);
+  EXPECT_EQ(ed.layout().height(0), 2 * ed.metrics().line_height());  // wrapped once at 300 px
+}
+
+TEST(LazyLayout, LongLineIsShapedInPiecesAndEditsReshapeOne) {
+  Editor ed;
+  std::string line;
+  while (line.size() < 64 * 1024) line += "mot ";
+  ed.set_text(line);
+  const Shape& before = ed.layout().shape(0);
+  ASSERT_GT(before.pieces.size(), 20u);
+  std::vector<const QTextLayout*> layouts;
+  for (const Piece& p : before.pieces) layouts.push_back(p.layout.get());
+  const std::size_t middle = before.pieces[10].start + 2;
+  ed.set_selection(middle, middle);
+  ed.insert_typed("x");
+  const Shape& after = ed.layout().shape(0);
+  ASSERT_EQ(after.pieces.size(), layouts.size());
+  int reshaped = 0;
+  for (std::size_t i = 0; i < layouts.size(); ++i) reshaped += after.pieces[i].layout.get() != layouts[i];
+  EXPECT_EQ(reshaped, 1);
+  // Offsets map through the pieces: the caret after the typed letter is right of it.
+  EXPECT_GT(ed.caret_doc_pos(middle + 1, false).x, ed.caret_doc_pos(middle, false).x);
+  EXPECT_EQ(after.length, line.size() + 1);
+}
+
+TEST(LazyLayout, UnwrappedLongLinePlacesPiecesSideBySide) {
+  Editor ed;
+  ed.set_wrap(false);
+  std::string line;
+  while (line.size() < 8 * 1024) line += "abc ";
+  ed.set_text(line);
+  ASSERT_GT(ed.layout().shape(0).pieces.size(), 2u);
+  EXPECT_EQ(ed.layout().row_count(0), 1u);
+  float last = -1;
+  for (std::size_t pos = 0; pos <= line.size(); pos += 512) {
+    const float x = ed.caret_doc_pos(pos, false).x;
+    EXPECT_GT(x, last) << pos;
+    last = x;
+  }
+}
+
+TEST(LazyLayout, EmptyTextHasOneRow) {
+  Editor ed;
+  ed.set_text("");
+  EXPECT_EQ(ed.layout().row_count(0), 1u);
+  const CaretPos c = ed.caret_doc_pos(0, false);
+  EXPECT_EQ(c.x, 0);
+  EXPECT_EQ(c.y, 0);
+  ed.render();
+  EXPECT_EQ(ed.content_height(), ed.metrics().line_height());
+}
+
+}  // namespace
+}  // namespace elvarin::desktop::editor
