@@ -4,7 +4,7 @@
 // engine loads on the detached thread "elvarin-moteur"; once it arrives the analysis worker
 // starts. Edits restart a 400 ms debounce; only after that pause is the text sent to the
 // worker, and a result counts only while its generation is the text's current one.
-// The editor is not wired to it yet: the text lives here as a plain string.
+// The text lives in the editor widget (desktop/editor), whose image the window shows.
 #ifndef ELVARIN_DESKTOP_APP_APP_STATE_H_
 #define ELVARIN_DESKTOP_APP_APP_STATE_H_
 
@@ -12,6 +12,7 @@
 #include "desktop/app/analyzer.h"
 #include "desktop/app/app_window.h"
 #include "desktop/app/state_cell.h"
+#include "desktop/editor/editor.h"
 
 #include <QTimer>
 
@@ -78,11 +79,26 @@ class AppState {
 
   explicit AppState(StartOptions options);
 
-  // --- The text (until the editor lands) ---
-  const std::string& text() const { return text_; }
-  std::uint64_t generation() const { return generation_; }
-  // Replaces the text: a new generation and the debounce restarted; no change, nothing.
+  // --- The text, in the editor ---
+  const std::string& text() const { return editor_.text(); }
+  std::uint64_t generation() const { return editor_.revision(); }
+  editor::Editor& editor() { return editor_; }
+  // Replaces the whole text as one undoable edit; no change, nothing.
   void edit(std::string text);
+  // After every command that may have changed the text: takes the editor's change reports,
+  // restarts the debounce and refreshes the window.
+  void after_edit();
+  // Editor commands of the window (pointer positions in logical pixels of the surface).
+  void editor_mouse_down(double x, double y, bool shift);
+  void editor_mouse_drag(double x, double y);
+  void editor_mouse_up();
+  void editor_wheel(double dx, double dy, bool control);
+  void editor_v_scrolled(double position);
+  void editor_h_scrolled(double position);
+  void editor_focus(bool focused);
+  void undo();
+  void redo();
+  void select_all();
 
   // --- Analysis ---
   // Sends the current text unless it is already analysed or on its way; before the engine
@@ -96,8 +112,8 @@ class AppState {
   void set_realtime(bool on);
   void on_engine_loaded(LoadResult loaded);
   void on_analysis(analysis::AnalysisResult result);
-  // A key typed in the editor: plain typing, Backspace and Return edit the text (until
-  // the editor lands); whether the key was handled.
+  // A key typed in the editor: typing, deletions, Return, Tab, caret motions (Shift
+  // extends), Ctrl+Z/Y/A; whether the key was handled.
   bool on_key(const EditorKey& key);
   // The window that shows the state (none in tests); it shows the settings and the status
   // from now on, and the file of the start options is opened into it (once).
@@ -130,7 +146,8 @@ class AppState {
   // Fills the context menu's ctx_ properties for the point and hides the finding tooltip.
   bool on_context(double x, double y);
   void hide_tooltip();
-  // Shows the stand-in for the editor's image: the text as it is.
+  // Gives the editor the surface's size and scale, draws the image when it changed, and
+  // sets the caret and scroll-bar properties.
   void refresh_editor();
   // The system fonts have been scanned.
   void on_system_fonts(SystemFonts fonts);
@@ -144,7 +161,7 @@ class AppState {
   // Opens a dropped file when the text holds no unsaved changes; otherwise does nothing.
   void request_open(const std::filesystem::path& path);
   // Whether the text changed since it was opened (or since start).
-  bool modified() const { return generation_ != saved_generation_; }
+  bool modified() const { return editor_.modified(); }
 
   // French text of the analysis state, as the status bar shows it.
   std::string analysis_status() const;
@@ -169,9 +186,7 @@ class AppState {
   StartOptions options_;
   std::optional<std::filesystem::path> config_folder_;
   AnalysisSettings settings_;
-  std::string text_;
-  std::uint64_t generation_ = 0;
-  std::uint64_t saved_generation_ = 0;
+  editor::Editor editor_;
   bool file_opened_ = false;  // the start options' file has been opened (or tried)
   std::string status_message_;
   bool system_dark_ = false;

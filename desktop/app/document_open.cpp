@@ -71,9 +71,7 @@ bool AppState::open_path(const std::filesystem::path& path) {
     return false;
   }
   debounce_.stop();
-  text_ = std::move(loaded->text);
-  ++generation_;
-  saved_generation_ = generation_;
+  editor_.set_text(std::move(loaded->text));
   if (analyzer_) analyzer_->cancel();
   diagnostics_.clear();
   analyzed_generation_.reset();

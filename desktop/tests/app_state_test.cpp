@@ -3,6 +3,7 @@
 #include "desktop/app/app_state.h"
 #include "desktop/app/system_fonts.h"
 #include "desktop/tests/fake_analysis.h"
+#include "desktop/tests/harness.h"
 
 #include <gtest/gtest.h>
 
@@ -419,6 +420,58 @@ TEST(SystemFonts, ScanFindsTheInstalledNotoFaces) {
   const SystemFonts fonts = scan_system_fonts();
   EXPECT_TRUE(std::binary_search(fonts.families.begin(), fonts.families.end(), "Noto Sans"));
   EXPECT_TRUE(std::is_sorted(fonts.files.begin(), fonts.files.end()));
+}
+
+}  // namespace
+}  // namespace elvarin::desktop::app
+
+namespace elvarin::desktop::app {
+namespace {
+
+using testing::distance;
+using testing::save_png;
+
+// The editor surface shows the editor's image: typed keys appear, a click places the caret,
+// the underlines set on the editor are drawn in their stroke's colour.
+TEST_F(WindowCommandsTest, EditorSurfaceShowsTypedTextCaretAndUnderlines) {
+  attach();
+  window_->window().requestActivate();
+  turn();
+  for (const char* key : {"U", "n", " ", "c", "h", "a", "t"}) {
+    cell_->run_with([&](AppState& s) { s.on_key({QString::fromUtf8(key), 0, {}}); });
+  }
+  turn();
+  EXPECT_EQ(state().text(), "Un chat");
+  EXPECT_GT(window_->editor_image_serial(), 0);
+  const QImage image = window_->editor_image();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.width(), static_cast<int>(window_->editor_width()));
+  // The caret stands after the last letter, 14 px padding from the surface's corner.
+  const double caret_after = window_->caret_x();
+  EXPECT_GT(caret_after, 14 + 30);
+  EXPECT_DOUBLE_EQ(window_->caret_y(), 14);
+  cell_->run_with([](AppState& s) { s.editor_mouse_down(15, 20, false); });
+  turn();
+  EXPECT_EQ(state().editor().caret(), 0u);
+  EXPECT_DOUBLE_EQ(window_->caret_x(), 14);
+  cell_->run_with([](AppState& s) {
+    s.editor().set_underlines({{3, 7, editor::Stroke::Spelling, 1}, {0, 2, editor::Stroke::Grammar, 2}});
+    s.refresh_editor();
+  });
+  turn();
+  const QImage grabbed = window_->window().grabWindow();
+  save_png(grabbed, "fenetre-editeur.png");
+  // Somewhere below "chat" the spelling colour shows; below "Un" the grammar colour.
+  auto has_colour = [&](QColor colour, int x0, int x1) {
+    for (int y = 14 + 14; y < 14 + 24; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (distance(QColor(window_->editor_image().pixel(x, y)), colour) < 8) return true;
+    return false;
+  };
+  const int chat_left = static_cast<int>(caret_after) - 20;
+  EXPECT_TRUE(has_colour(QColor(0xd3, 0x2f, 0x2f), chat_left, static_cast<int>(caret_after)));
+  EXPECT_TRUE(has_colour(QColor(0x1e, 0x63, 0xd6), 14, 30));
+  EXPECT_FALSE(has_colour(QColor(0xd3, 0x2f, 0x2f), 14, 30));
 }
 
 }  // namespace
