@@ -6,6 +6,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 #include <thread>
 
@@ -255,6 +256,7 @@ void AppState::update_status() {
   const std::size_t line = lines.line_of(editor_.caret());
   const std::size_t start = lines.start(line);
   const auto column = editor::text_util::line_col(std::string_view(editor_.text()).substr(start), editor_.caret() - start).second;
+  window_->set_zoom_percent(static_cast<int>(std::lround(editor_.metrics().zoom * 100)));
   window_->set_cursor_position(QStringLiteral("Ln %1, Col %2").arg(line + 1).arg(column));
   refresh_editor();
 }

@@ -99,6 +99,11 @@ class AppState {
   void undo();
   void redo();
   void select_all();
+  // One zoom step in (+1) or out (−1) by tenths within 0.5 to 4, or back to 1 (0).
+  void zoom_step(int direction);
+  void zoom_in() { zoom_step(1); }
+  void zoom_out() { zoom_step(-1); }
+  void zoom_reset() { zoom_step(0); }
 
   // --- Analysis ---
   // Sends the current text unless it is already analysed or on its way; before the engine

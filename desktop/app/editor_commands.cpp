@@ -3,16 +3,24 @@
 #include "desktop/app/app_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace elvarin::desktop::app {
 
 namespace {
 
-constexpr float kZoomStep = 0.1f;
 constexpr float kZoomMin = 0.5f;
-constexpr float kZoomMax = 3.0f;
+constexpr float kZoomMax = 4.0f;
 
 }  // namespace
+
+void AppState::zoom_step(int direction) {
+  const float z = editor_.metrics().zoom;
+  const float fresh =
+      direction == 0 ? 1.0f : std::clamp(std::round(z * 10 + static_cast<float>(direction)) / 10, kZoomMin, kZoomMax);
+  if (std::fabs(fresh - z) > 0.001f) editor_.set_zoom(fresh);
+  update_status();
+}
 
 void AppState::refresh_editor() {
   if (window_ == nullptr) return;
@@ -55,13 +63,11 @@ void AppState::editor_mouse_up() { editor_.mouse_up(); }
 void AppState::editor_wheel(double dx, double dy, bool control) {
   hide_tooltip();
   if (control) {
-    const float zoom = editor_.metrics().zoom + (dy > 0 ? kZoomStep : dy < 0 ? -kZoomStep : 0.0f);
-    editor_.set_zoom(std::clamp(zoom, kZoomMin, kZoomMax));
-    if (window_) window_->set_zoom_percent(static_cast<int>(std::lround(editor_.metrics().zoom * 100)));
-  } else {
-    const float scale = editor_.metrics().scale;
-    editor_.scroll_by(static_cast<float>(-dx) * scale, static_cast<float>(-dy) * scale);
+    if (dy != 0) zoom_step(dy > 0 ? 1 : -1);
+    return;
   }
+  const float scale = editor_.metrics().scale;
+  editor_.scroll_by(static_cast<float>(-dx) * scale, static_cast<float>(-dy) * scale);
   refresh_editor();
 }
 

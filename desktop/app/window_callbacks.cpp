@@ -51,6 +51,9 @@ void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window) {
   QObject::connect(w, &AppWindow::edit_undo, w, deferred(cell, &AppState::undo));
   QObject::connect(w, &AppWindow::edit_redo, w, deferred(cell, &AppState::redo));
   QObject::connect(w, &AppWindow::edit_select_all, w, deferred(cell, &AppState::select_all));
+  QObject::connect(w, &AppWindow::zoom_in, w, deferred(cell, &AppState::zoom_in));
+  QObject::connect(w, &AppWindow::zoom_out, w, deferred(cell, &AppState::zoom_out));
+  QObject::connect(w, &AppWindow::zoom_reset, w, deferred(cell, &AppState::zoom_reset));
   QObject::connect(w, &AppWindow::editor_hover, w, deferred_ignoring<double, double>(cell, &AppState::hide_tooltip));
   QObject::connect(w, &AppWindow::editor_resized, w, deferred(cell, &AppState::refresh_editor));
   QObject::connect(w, &AppWindow::toggle_panel, w, deferred(cell, &AppState::toggle_panel));

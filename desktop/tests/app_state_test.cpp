@@ -474,5 +474,34 @@ TEST_F(WindowCommandsTest, EditorSurfaceShowsTypedTextCaretAndUnderlines) {
   EXPECT_FALSE(has_colour(QColor(0xd3, 0x2f, 0x2f), 14, 30));
 }
 
+TEST_F(WindowCommandsTest, ZoomStepsByTenthsAndTheWheelScrolls) {
+  attach();
+  turn();
+  struct Step {
+    void (AppState::*command)();
+    int times;
+    int percent;
+  };
+  const Step steps[] = {{&AppState::zoom_in, 1, 110}, {&AppState::zoom_in, 1, 120}, {&AppState::zoom_reset, 1, 100},
+                        {&AppState::zoom_out, 1, 90},  {&AppState::zoom_out, 9, 50}, {&AppState::zoom_in, 40, 400}};
+  for (const Step& step : steps) {
+    for (int i = 0; i < step.times; ++i) cell_->run_with([&](AppState& s) { (s.*step.command)(); });
+    EXPECT_EQ(window_->zoom_percent(), step.percent);
+  }
+  cell_->run_with([](AppState& s) { s.zoom_reset(); });
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "Une ligne parmi d'autres.\n";
+  cell_->run_with([&](AppState& s) { s.edit(text); });
+  cell_->run_with([](AppState& s) { s.editor().move_cursor(editor::Motion::DocStart, false); s.refresh_editor(); });
+  turn();
+  EXPECT_EQ(window_->v_scroll_offset(), 0);
+  cell_->run_with([](AppState& s) { s.editor_wheel(0, -120, false); });  // away from the user: down the text
+  EXPECT_EQ(window_->v_scroll_offset(), 120);
+  cell_->run_with([](AppState& s) { s.editor_wheel(0, 0, true); });  // Control with no vertical move: nothing
+  EXPECT_EQ(window_->zoom_percent(), 100);
+  cell_->run_with([](AppState& s) { s.editor_v_scrolled(1e9); });  // a bar dragged past the end stops there
+  EXPECT_DOUBLE_EQ(window_->v_scroll_offset() + window_->v_scroll_visible(), window_->v_scroll_content());
+}
+
 }  // namespace
 }  // namespace elvarin::desktop::app
