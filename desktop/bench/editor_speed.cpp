@@ -7,6 +7,7 @@
 #include "desktop/editor/editor.h"
 
 #include <QGuiApplication>
+#include <QImage>
 
 #include <algorithm>
 #include <chrono>
@@ -51,12 +52,20 @@ void open(editor::Editor& ed, std::string text, float scale) {
   ed.set_text(std::move(text));
 }
 
-void keystrokes(const std::string& text, float scale, int count) {
+void keystrokes(const std::string& text, float scale, int count, const char* what) {
   editor::Editor ed;
   open(ed, text, scale);
-  const std::size_t middle = editor::text_util::floor_boundary(ed.text(), ed.text().find('\n', ed.text().size() / 2) - 20);
+  // In the middle of the document, in the middle of the first paragraph of at least 800
+  // bytes from there (a long paragraph of the corpus: every keystroke shapes it again).
+  const editor::LineIndex& lines = ed.lines();
+  std::size_t line = lines.line_of(ed.text().size() / 2);
+  auto bytes_of = [&](std::size_t l) { return lines.end(l, ed.text().size()) - lines.start(l); };
+  while (line + 1 < lines.count() && bytes_of(line) < 800) ++line;
+  const std::size_t line_bytes = bytes_of(line);
+  const std::size_t middle = editor::text_util::floor_boundary(ed.text(), lines.start(line) + line_bytes / 2);
   ed.set_selection(middle, middle);
-  ed.render();
+  // The window keeps the image it shows, so each new image is drawn into a fresh copy.
+  QImage shown = ed.render();
   std::vector<double> typed;
   for (int i = 0; i < count; ++i) {
     const auto start = Clock::now();
@@ -66,19 +75,19 @@ void keystrokes(const std::string& text, float scale, int count) {
       ed.insert_typed(i % 8 == 3 ? " " : "e");
     }
     ed.take_changes();
-    ed.render();
+    shown = ed.render();
     typed.push_back(ms_since(start));
   }
   const Spread s = spread(typed);
-  std::printf("keystroke to image, %.1f MB, scale %g: median %.3f ms, p99 %.3f ms, max %.3f ms (%zu rows drawn last)\n",
-              static_cast<double>(text.size()) / 1e6, static_cast<double>(scale), s.median, s.p99, s.max, ed.rows_drawn());
+  std::printf("keystroke to image, %s, scale %g (paragraph of %zu bytes): median %.3f ms, p99 %.3f ms, max %.3f ms (%zu rows drawn last)\n",
+              what, static_cast<double>(scale), line_bytes, s.median, s.p99, s.max, ed.rows_drawn());
 }
 
 void backspace_at_end(const std::string& text, int count) {
   editor::Editor ed;
   open(ed, text, 1);
   ed.move_cursor(editor::Motion::DocEnd, false);
-  ed.render();
+  QImage shown = ed.render();
   std::vector<double> edit;
   std::vector<double> with_image;
   for (int i = 0; i < count; ++i) {
@@ -86,7 +95,7 @@ void backspace_at_end(const std::string& text, int count) {
     ed.delete_backward(false);
     ed.take_changes();
     edit.push_back(ms_since(start));
-    ed.render();
+    shown = ed.render();
     with_image.push_back(ms_since(start));
   }
   const Spread e = spread(edit);
@@ -146,8 +155,12 @@ int main(int argc, char** argv) {
   const int count = argc > 2 ? std::atoi(argv[2]) : 400;
   const std::string one_mb = document(corpus, 1'000'000);
   memory(document(corpus, 10'000'000));
-  keystrokes(one_mb, 1, count);
-  keystrokes(one_mb, 2, count);
+  keystrokes(one_mb, 1, count, "1 MB");
+  keystrokes(one_mb, 2, count, "1 MB");
+  // One line of 64 KiB: the corpus with its line feeds made spaces.
+  std::string one_line = document(corpus, 64 * 1024);
+  std::replace(one_line.begin(), one_line.end(), '\n', ' ');
+  keystrokes(one_line, 1, count, "one 64 KiB line");
   backspace_at_end(one_mb, 200);
   const std::string big = document(corpus, 64u << 20);
   backspace_at_end(big, 200);

@@ -17,7 +17,22 @@ void HeightTree::splice(std::size_t first, std::size_t old_count, const std::vec
   }
   heights_.erase(at, at + static_cast<std::ptrdiff_t>(old_count));
   heights_.insert(heights_.begin() + static_cast<std::ptrdiff_t>(first), heights.begin(), heights.end());
-  rebuild();
+  rebuild_from(first);
+}
+
+void HeightTree::rebuild_from(std::size_t first) {
+  // Nodes up to `first` sum only lines before it and stay valid; every later node i holds
+  // the sum of lines (i − lowbit(i), i], the difference of two running sums.
+  const std::size_t n = heights_.size();
+  std::vector<double> running(n - first + 1);
+  running[0] = top(first);
+  for (std::size_t k = first; k < n; ++k) running[k - first + 1] = running[k - first] + heights_[k];
+  tree_.resize(n + 1);
+  for (std::size_t i = first + 1; i <= n; ++i) {
+    const std::size_t low = i - (i & (~i + 1));
+    tree_[i] = running[i - first] - (low >= first ? running[low - first] : top(low));
+  }
+  total_ = running.back();
 }
 
 void HeightTree::rebuild() {

@@ -1,6 +1,6 @@
 // Heights of the logical lines with their running sums (a Fenwick tree): the top of a line
 // and the line under a height in O(log n); a height changes in O(log n); inserting or
-// removing lines rebuilds the sums in O(n). UI thread only.
+// removing lines rebuilds the sums of the lines after them only. UI thread only.
 #ifndef ELVARIN_DESKTOP_EDITOR_HEIGHT_TREE_H_
 #define ELVARIN_DESKTOP_EDITOR_HEIGHT_TREE_H_
 
@@ -26,6 +26,7 @@ class HeightTree {
 
  private:
   void rebuild();
+  void rebuild_from(std::size_t first);
 
   std::vector<float> heights_;
   std::vector<double> tree_;  // 1-based Fenwick sums

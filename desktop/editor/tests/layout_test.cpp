@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <random>
+
 namespace elvarin::desktop::editor {
 namespace {
 
@@ -11,6 +14,36 @@ std::string paragraphs(int n) {
   std::string text;
   for (int i = 0; i < n; ++i) text += "Une ligne de texte qui ne se replie pas.\n";
   return text;
+}
+
+TEST(HeightTree, SplicesAndSetsAgreeWithPlainSums) {
+  std::mt19937 rng(7);
+  HeightTree tree;
+  std::vector<float> plain(37, 24.0f);
+  tree.assign(plain);
+  for (int step = 0; step < 400; ++step) {
+    const std::size_t first = rng() % plain.size();
+    const std::size_t old_count = 1 + rng() % std::min<std::size_t>(3, plain.size() - first);
+    std::vector<float> fresh(1 + rng() % 3);
+    for (float& h : fresh) h = 24.0f * static_cast<float>(1 + rng() % 4);
+    if (rng() % 3 == 0) {
+      tree.set(first, fresh[0]);
+      plain[first] = fresh[0];
+    } else {
+      tree.splice(first, old_count, fresh);
+      plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(first), plain.begin() + static_cast<std::ptrdiff_t>(first + old_count));
+      plain.insert(plain.begin() + static_cast<std::ptrdiff_t>(first), fresh.begin(), fresh.end());
+    }
+    ASSERT_EQ(tree.size(), plain.size());
+    double top = 0;
+    for (std::size_t l = 0; l < plain.size(); ++l) {
+      ASSERT_EQ(tree.top(l), top) << step << " " << l;
+      ASSERT_EQ(tree.line_at(top), l);
+      ASSERT_EQ(tree.line_at(top + plain[l] - 1), l);
+      top += plain[l];
+    }
+    ASSERT_EQ(tree.total(), top);
+  }
 }
 
 TEST(LazyLayout, OnlyTheViewportIsShaped) {
