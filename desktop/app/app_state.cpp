@@ -89,8 +89,17 @@ EngineLoader engine_loader(std::optional<std::filesystem::path> config_folder) {
 }
 
 void AppState::edit(std::string text) {
-  if (text == editor_.text()) return;
-  editor_.replace_range(0, editor_.text().size(), text, editor::EditKind::Other);
+  const std::string& old = editor_.text();
+  if (text == old) return;
+  // Only the part between the common start and the common end is replaced (whole characters).
+  auto [o, n] = std::mismatch(old.begin(), old.end(), text.begin(), text.end());
+  std::size_t start = editor::text_util::floor_boundary(old, static_cast<std::size_t>(o - old.begin()));
+  std::size_t tail = 0;
+  const std::size_t room = std::min(old.size(), text.size()) - start;
+  while (tail < room && old[old.size() - 1 - tail] == text[text.size() - 1 - tail]) ++tail;
+  while (tail > 0 && (static_cast<unsigned char>(old[old.size() - tail]) & 0xC0) == 0x80) --tail;
+  editor_.replace_range(start, old.size() - tail, std::string_view(text).substr(start, text.size() - tail - start),
+                        editor::EditKind::Other);
   after_edit();
 }
 
@@ -178,6 +187,8 @@ void AppState::on_analysis(analysis::AnalysisResult result) {
   requested_generation_.reset();
   analyzed_generation_ = result.generation;
   diagnostics_ = std::move(result.diagnostics);
+  // Findings step (left to the findings pipeline): hand the filtered findings to the editor
+  // as editor().set_underlines({byte start, max(byte end, start), stroke = category, key}).
   update_status();
 }
 

@@ -223,29 +223,22 @@ std::optional<Range> Editor::find_next(std::string_view search, bool case_sensit
   return chosen;
 }
 
-bool Editor::undo() {
-  auto group = undo_.pop_undo();
+bool Editor::replay(const std::optional<undo::UndoGroup>& group, bool forward) {
   if (!group) return false;
-  for (const undo::Replacement& r : undo::inverse_ops(group->records)) raw_replace(r.start, r.end, r.text);
-  anchor_ = clamp_floor(group->before.anchor);
-  caret_ = clamp_floor(group->before.caret);
+  for (const undo::Replacement& r : forward ? undo::forward_ops(group->records) : undo::inverse_ops(group->records))
+    raw_replace(r.start, r.end, r.text);
+  const Selection& sel = forward ? group->after : group->before;
+  anchor_ = clamp_floor(sel.anchor);
+  caret_ = clamp_floor(sel.caret);
   caret_affinity_ = false;
   preferred_x_.reset();
   ensure_cursor_visible();
   return true;
 }
 
-bool Editor::redo() {
-  auto group = undo_.pop_redo();
-  if (!group) return false;
-  for (const undo::Replacement& r : undo::forward_ops(group->records)) raw_replace(r.start, r.end, r.text);
-  anchor_ = clamp_floor(group->after.anchor);
-  caret_ = clamp_floor(group->after.caret);
-  caret_affinity_ = false;
-  preferred_x_.reset();
-  ensure_cursor_visible();
-  return true;
-}
+bool Editor::undo() { return replay(undo_.pop_undo(), false); }
+
+bool Editor::redo() { return replay(undo_.pop_redo(), true); }
 
 namespace {
 

@@ -170,6 +170,9 @@ class Editor {
 
   std::size_t clamp_floor(std::size_t pos) const { return text_util::floor_boundary(text_, pos); }
   void place(std::size_t pos, bool affinity, bool extend);
+  // Applies a group popped from the history (re-applies it, or reverts it) and restores the
+  // selection after or before it; false without a group.
+  bool replay(const std::optional<undo::UndoGroup>& group, bool forward);
   void move_vertically(long rows, bool extend);
   void clamp_scroll();
   void set_scroll(float x, float y);

@@ -503,5 +503,28 @@ TEST_F(WindowCommandsTest, ZoomStepsByTenthsAndTheWheelScrolls) {
   EXPECT_DOUBLE_EQ(window_->v_scroll_offset() + window_->v_scroll_visible(), window_->v_scroll_content());
 }
 
+// A whole new text is recorded as the replacement of what changed only, in whole characters.
+TEST_F(AppStateTest, EditReplacesOnlyTheChangedMiddle) {
+  start();
+  struct Case {
+    const char* before;
+    const char* after;
+    editor::undo::EditRecord record;
+  };
+  const Case cases[] = {
+      {"Le chat dort.", "Le chien dort.", {"at", "ien", 5}},
+      {"thé", "thè", {"é", "è", 2}},
+      {"été", "ôté", {"é", "ô", 0}},
+      {"un", "un deux", {"", " deux", 2}},
+  };
+  for (const Case& c : cases) {
+    cell_->run_with([&](AppState& s) { s.editor().set_text(c.before); s.edit(c.after); });
+    EXPECT_EQ(state().text(), c.after);
+    const auto& groups = state().editor().undo_stack().undo_groups();
+    ASSERT_EQ(groups.size(), 1u) << c.after;
+    EXPECT_EQ(groups.back().records, std::vector{c.record}) << c.after;
+  }
+}
+
 }  // namespace
 }  // namespace elvarin::desktop::app
