@@ -119,12 +119,16 @@ void Editor::insert_typed(std::string_view typed, Clock::time_point now) {
   ensure_cursor_visible();
 }
 
-void Editor::delete_backward(bool word, Clock::time_point now) {
+bool Editor::delete_selection(Clock::time_point now) {
   const Range sel = selection_range();
-  if (sel.start != sel.end) {
-    undo_.can_merge = false;
-    replace_range(sel.start, sel.end, "", EditKind::Other, now);
-  } else if (caret_ > 0) {
+  if (sel.start == sel.end) return false;
+  undo_.can_merge = false;
+  replace_range(sel.start, sel.end, "", EditKind::Other, now);
+  return true;
+}
+
+void Editor::delete_backward(bool word, Clock::time_point now) {
+  if (!delete_selection(now) && caret_ > 0) {
     if (word) {
       replace_range(prev_word_start(text_, caret_), caret_, "", EditKind::Other, now);
     } else {
@@ -137,11 +141,7 @@ void Editor::delete_backward(bool word, Clock::time_point now) {
 }
 
 void Editor::delete_forward(bool word, Clock::time_point now) {
-  const Range sel = selection_range();
-  if (sel.start != sel.end) {
-    undo_.can_merge = false;
-    replace_range(sel.start, sel.end, "", EditKind::Other, now);
-  } else if (caret_ < text_.size()) {
+  if (!delete_selection(now) && caret_ < text_.size()) {
     if (word) {
       replace_range(caret_, next_word_start(text_, caret_), "", EditKind::Other, now);
     } else {

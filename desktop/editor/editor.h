@@ -170,6 +170,8 @@ class Editor {
 
   std::size_t clamp_floor(std::size_t pos) const { return text_util::floor_boundary(text_, pos); }
   void place(std::size_t pos, bool affinity, bool extend);
+  // Deletes a non-empty selection as its own undo group; false when the selection is empty.
+  bool delete_selection(Clock::time_point now);
   // Applies a group popped from the history (re-applies it, or reverts it) and restores the
   // selection after or before it; false without a group.
   bool replay(const std::optional<undo::UndoGroup>& group, bool forward);

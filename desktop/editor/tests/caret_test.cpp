@@ -129,5 +129,65 @@ TEST(Caret, VerticalMotionsKeepTheColumn) {
   EXPECT_EQ(ed.caret(), 0u);
 }
 
+TEST(Pointer, ClicksCountUpToThreeThenStartAgain) {
+  using namespace std::chrono_literals;
+  Editor ed;
+  ed.set_text("Une phrase, puis une autre.\nLa suite.");
+  const float pad = ed.metrics().pad();
+  const float x = pad + ed.caret_doc_pos(6, false).x;  // inside "phrase"
+  const float y = pad + 4;
+  const Clock::time_point t0{};
+  // Quick clicks (under 0.5 s, under 5 logical pixels apart) count 1, 2, 3, then 1 again.
+  struct Click {
+    Clock::duration at;
+    float dy;
+    int count;
+    Range selected;
+  };
+  const Click clicks[] = {
+      {0ms, 0, 1, {6, 6}},    {200ms, 1, 2, {4, 10}},  {400ms, 0, 3, {0, 28}},
+      {600ms, 0, 1, {6, 6}},  {1200ms, 0, 1, {6, 6}},  {1300ms, 6, 1, {6, 6}},
+  };
+  for (const Click& c : clicks) {
+    EXPECT_EQ(ed.mouse_down(x, y + c.dy, false, t0 + c.at), c.count) << c.at.count();
+    EXPECT_EQ(ed.selection_range(), c.selected) << c.at.count();
+    ed.mouse_up();
+  }
+}
+
+TEST(Pointer, WordDragGrowsByWholeWordsBothWays) {
+  Editor ed;
+  ed.set_text("un deux trois quatre");
+  const float pad = ed.metrics().pad();
+  auto at = [&](std::size_t pos) { return pad + ed.caret_doc_pos(pos, false).x + 1; };
+  const float y = pad + 4;
+  ed.mouse_down(at(4), y, false, Clock::time_point{});
+  ed.mouse_down(at(4), y, false, Clock::time_point{} + std::chrono::milliseconds(100));
+  EXPECT_EQ(ed.selection_range(), (Range{3, 7}));
+  ed.mouse_drag(at(15), y);
+  EXPECT_EQ(ed.anchor(), 3u);
+  EXPECT_EQ(ed.caret(), 20u);
+  ed.mouse_drag(at(1), y);
+  EXPECT_EQ(ed.anchor(), 7u);
+  EXPECT_EQ(ed.caret(), 0u);
+  ed.mouse_drag(at(5), y);  // back inside the first word: never less than it
+  EXPECT_EQ(ed.selection_range(), (Range{3, 7}));
+}
+
+TEST(Motions, PageDownMovesAPageOfRows) {
+  Editor ed;
+  ed.set_viewport(800, 600, 1);
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "ligne\n";
+  ed.set_text(text);
+  // 600 px at 24 px a row: 25 rows, less one kept for context.
+  ed.move_cursor(Motion::PageDown, false);
+  EXPECT_EQ(ed.lines().line_of(ed.caret()), 24u);
+  EXPECT_EQ(ed.scroll_y(), 24 * 24.0f);
+  ed.move_cursor(Motion::PageUp, true);
+  EXPECT_EQ(ed.caret(), 0u);
+  EXPECT_EQ(ed.anchor(), 24u * 6);
+}
+
 }  // namespace
 }  // namespace elvarin::desktop::editor
