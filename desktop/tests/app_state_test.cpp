@@ -443,9 +443,12 @@ TEST_F(WindowCommandsTest, EditorSurfaceShowsTypedTextCaretAndUnderlines) {
   turn();
   EXPECT_EQ(state().text(), "Un chat");
   EXPECT_GT(window_->editor_image_serial(), 0);
+  // The image has the surface's size in device pixels (ctest also runs this at scale 2).
+  const double scale = window_->window().effectiveDevicePixelRatio();
   const QImage image = window_->editor_image();
   ASSERT_FALSE(image.isNull());
-  EXPECT_EQ(image.width(), static_cast<int>(window_->editor_width()));
+  EXPECT_EQ(image.width(), static_cast<int>(std::lround(window_->editor_width() * scale)));
+  EXPECT_EQ(image.height(), static_cast<int>(std::lround(window_->editor_height() * scale)));
   // The caret stands after the last letter, 14 px padding from the surface's corner.
   const double caret_after = window_->caret_x();
   EXPECT_GT(caret_after, 14 + 30);
@@ -462,10 +465,12 @@ TEST_F(WindowCommandsTest, EditorSurfaceShowsTypedTextCaretAndUnderlines) {
   const QImage grabbed = window_->window().grabWindow();
   save_png(grabbed, "fenetre-editeur.png");
   // Somewhere below "chat" the spelling colour shows; below "Un" the grammar colour.
+  // Logical columns [x0, x1) of the image's strip under the text.
   auto has_colour = [&](QColor colour, int x0, int x1) {
-    for (int y = 14 + 14; y < 14 + 24; ++y)
-      for (int x = x0; x < x1; ++x)
-        if (distance(QColor(window_->editor_image().pixel(x, y)), colour) < 8) return true;
+    const QImage& shown = window_->editor_image();
+    for (int y = static_cast<int>(28 * scale); y < static_cast<int>(38 * scale); ++y)
+      for (int x = static_cast<int>(x0 * scale); x < static_cast<int>(x1 * scale); ++x)
+        if (distance(QColor(shown.pixel(x, y)), colour) < 8) return true;
     return false;
   };
   const int chat_left = static_cast<int>(caret_after) - 20;

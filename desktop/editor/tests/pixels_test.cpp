@@ -213,5 +213,32 @@ TEST_F(EditorImage, OnlyTheEditedRowIsDrawnAgain) {
   EXPECT_GT(ed.rows_drawn(), 4u);
 }
 
+TEST_F(EditorImage, FindMatchesHighlightAndSelectionInTheirOrder) {
+  ed.set_text("aa bb aa bb aa");
+  const Metrics& m = ed.metrics();
+  const int pad = static_cast<int>(m.pad());
+  const int y = pad + 1;  // above the glyphs
+  auto colour_at = [&](std::size_t pos) {
+    const int x = pad + static_cast<int>((ed.caret_doc_pos(pos, false).x + ed.caret_doc_pos(pos + 1, false).x) / 2);
+    const QRgb p = ed.render().pixel(x, y);
+    return rgb(static_cast<std::uint32_t>(p & 0xffffff));
+  };
+  const EditorColors light = EditorColors::light();
+  ed.set_highlight(Range{3, 5});
+  ed.find_next("aa", true, false);  // selects the first match and makes it current
+  ed.set_selection(12, 14);          // the selection covers the last match
+  ed.set_focused(false);
+  EXPECT_EQ(colour_at(0), light.find_current);
+  EXPECT_EQ(colour_at(6), light.find_match);
+  EXPECT_EQ(colour_at(12), light.selection_unfocused);
+  EXPECT_EQ(colour_at(3), light.finding_highlight);
+  EXPECT_EQ(colour_at(9), light.background);
+  ed.set_focused(true);
+  EXPECT_EQ(colour_at(12), light.selection);
+  ed.set_theme(EditorColors::dark());
+  EXPECT_EQ(colour_at(9), rgb(0x1e1f22));
+  EXPECT_EQ(colour_at(6), EditorColors::dark().find_match);
+}
+
 }  // namespace
 }  // namespace elvarin::desktop::editor
