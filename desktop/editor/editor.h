@@ -179,7 +179,8 @@ class Editor {
   void clamp_scroll();
   void set_scroll(float x, float y);
   void metrics_changed(const Metrics& m);
-  std::uint64_t line_decor_key(std::size_t line) const;
+  // What the decorations draw on a row: those touching it, relative to the row's start.
+  std::uint64_t row_decor_key(std::size_t line, std::size_t a, std::size_t b) const;
   void draw_band(class RowPainter& painter, std::size_t line, std::size_t row, int top, int bottom);
 
   std::string text_;

@@ -92,10 +92,11 @@ std::vector<std::pair<std::size_t, std::size_t>> Layout::cut(std::string_view li
   return out;
 }
 
-Piece Layout::shape_piece(std::string_view line, std::size_t start, std::size_t end) const {
+Piece Layout::shape_piece(std::string_view line, std::size_t start, std::size_t end) {
   Piece piece;
   piece.start = start;
   piece.end = end;
+  piece.stamp = next_stamp_++;
   QString utf16;
   piece.map = Utf16Map::build(line.substr(start, end - start), utf16);
   piece.layout = std::make_unique<QTextLayout>(utf16, font_);
@@ -142,7 +143,6 @@ void Layout::adopt(std::size_t line, std::unique_ptr<Shape> shape) {
   widest_ = std::max(widest_, shape->width);
   heights_.set(line, metrics_.line_height() * static_cast<float>(shape->rows.size()));
   p.shape = std::move(shape);
-  p.stamp = next_stamp_++;
   if (shaped_ > kMaxShaped) evict_far_from(line);
 }
 
@@ -210,6 +210,21 @@ void Layout::replace(const LineSpan& span, std::size_t start, std::size_t end, s
   paragraphs_.insert(paragraphs_.begin() + static_cast<std::ptrdiff_t>(span.first), std::make_move_iterator(fresh.begin()),
                      std::make_move_iterator(fresh.end()));
   heights_.splice(span.first, span.old_count, estimates(span.first, span.new_count));
+}
+
+std::uint64_t Layout::row_stamp(std::size_t line, std::size_t row) {
+  const Shape& s = shape(line);
+  const Row& r = s.rows[row];
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  auto add = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001b3ULL; };
+  for (std::uint32_t i = r.first; i < r.last; ++i) {
+    const Segment& seg = s.segments[i];
+    add(s.pieces[seg.piece].stamp);
+    add(static_cast<std::uint64_t>(seg.line));
+    add(static_cast<std::uint64_t>(std::lround(seg.x * 64)));
+  }
+  add(row + 1 == s.rows.size());
+  return h;
 }
 
 std::pair<std::size_t, std::size_t> Layout::row_range(std::size_t line, std::size_t row) {

@@ -35,6 +35,7 @@ struct Piece {
   std::size_t end = 0;
   std::unique_ptr<QTextLayout> layout;
   Utf16Map map;
+  std::uint64_t stamp = 0;  // new for every shaping: what the piece draws changes with it
 };
 
 // A part of a row drawn by one QTextLine of one piece, at x in the row.
@@ -81,7 +82,8 @@ class Layout {
   // The shape of a line, shaped now when needed.
   const Shape& shape(std::size_t line);
   bool is_shaped(std::size_t line) const { return paragraphs_[line].shape != nullptr; }
-  std::uint64_t stamp(std::size_t line) const { return paragraphs_[line].stamp; }
+  // Identifies what a row of a shaped line draws: its pieces' stamps, lines and places.
+  std::uint64_t row_stamp(std::size_t line, std::size_t row);
   std::size_t shaped_count() const { return shaped_; }
 
   double top(std::size_t line) const { return heights_.top(line); }
@@ -106,13 +108,12 @@ class Layout {
  private:
   struct Paragraph {
     std::unique_ptr<Shape> shape;
-    std::uint64_t stamp = 0;
   };
 
   void apply_font();
   float estimate(std::size_t bytes) const;
   std::string_view line_text(std::size_t line) const;
-  Piece shape_piece(std::string_view line, std::size_t start, std::size_t end) const;
+  Piece shape_piece(std::string_view line, std::size_t start, std::size_t end);
   std::vector<std::pair<std::size_t, std::size_t>> cut(std::string_view line, std::size_t from, std::size_t to) const;
   void arrange(Shape& shape) const;
   void adopt(std::size_t line, std::unique_ptr<Shape> shape);

@@ -55,18 +55,22 @@ auto first_near(const std::vector<T>& list, std::size_t from, std::size_t longes
 
 }  // namespace
 
-std::uint64_t Editor::line_decor_key(std::size_t line) const {
+std::uint64_t Editor::row_decor_key(std::size_t line, std::size_t a, std::size_t b) const {
   const std::size_t ls = lines_.start(line);
   const std::size_t le = lines_.end(line, text_.size());
-  std::uint64_t h = mix(0, focused_);
+  const std::size_t from = ls + a;
+  const std::size_t to = ls + b;
+  std::uint64_t h = 0;
+  // A range draws on the row only when it reaches [from, to]; what it draws depends on its
+  // ends clipped to [from, to + 1] (reaching past the row's end counts, not how far).
   auto add_range = [&](std::size_t s, std::size_t e, std::uint64_t tag) {
-    if (e < ls || s > le + 1) return;
+    if (e < from || s > to) return;
     h = mix(h, tag);
-    h = mix(h, s > ls ? s - ls : 0);
-    h = mix(h, e > ls ? std::min(e, le + 1) - ls : 0);
+    h = mix(h, std::max(s, from) - from);
+    h = mix(h, std::min(e, to + 1) - from);
   };
   const Range sel = selection_range();
-  if (sel.start != sel.end) add_range(sel.start, sel.end, 1);
+  if (sel.start != sel.end) add_range(sel.start, sel.end, focused_ ? 1 : 5);
   if (highlight_) add_range(highlight_->start, highlight_->end, 2);
   for (auto it = first_near(find_matches_, ls, longest_match_); it != find_matches_.end() && it->start <= le + 1; ++it)
     add_range(it->start, it->end, current_match_ == *it ? 4 : 3);
@@ -117,11 +121,12 @@ const QImage& Editor::render() {
     const float top = static_cast<float>(layout_.top(line)) + oy;
     if (top >= static_cast<float>(height)) break;
     const std::size_t rows = layout_.row_count(line);
-    const std::uint64_t key = mix(layout_.stamp(line), line_decor_key(line));
     for (std::size_t row = 0; row < rows; ++row) {
       const float y = top + static_cast<float>(row) * lh;
       if (y + lh <= 0 || y >= static_cast<float>(height)) continue;
-      band(y, y + lh, mix(key, row), [&] { draw_band(rp, line, row, static_cast<int>(y), static_cast<int>(y + lh)); });
+      const auto [a, b] = layout_.row_range(line, row);
+      const std::uint64_t key = mix(layout_.row_stamp(line, row), row_decor_key(line, a, b));
+      band(y, y + lh, key, [&] { draw_band(rp, line, row, static_cast<int>(y), static_cast<int>(y + lh)); });
     }
     y_end = static_cast<float>(layout_.top(line) + layout_.height(line)) + oy;
   }

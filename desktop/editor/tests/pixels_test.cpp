@@ -240,5 +240,25 @@ TEST_F(EditorImage, FindMatchesHighlightAndSelectionInTheirOrder) {
   EXPECT_EQ(colour_at(6), EditorColors::dark().find_match);
 }
 
+TEST_F(EditorImage, InALongLineOnlyTheTouchedPieceIsDrawnAgain) {
+  ed.set_viewport(400, 2000, 1);  // about four pieces on screen, no scrolling on typing
+  std::string line;
+  while (line.size() < 16 * 1024) line += "mot ";
+  ed.set_text(line);
+  ed.set_underlines({{4, 7, Stroke::Spelling, 1}, {1500, 1503, Stroke::Grammar, 2}});
+  ed.render();
+  const Shape& shape = ed.layout().shape(0);
+  ASSERT_GT(shape.pieces.size(), 3u);
+  const std::size_t at = shape.pieces[1].start + 2;  // in the second piece, which the view shows
+  ed.set_selection(at, at);
+  ed.insert_typed("x");
+  const QImage partial = ed.render().copy();
+  const std::size_t drawn = ed.rows_drawn();
+  ASSERT_EQ(ed.scroll_y(), 0);
+  ed.invalidate_image();
+  EXPECT_EQ(ed.render(), partial);
+  EXPECT_LT(drawn, ed.rows_drawn() / 2);
+}
+
 }  // namespace
 }  // namespace elvarin::desktop::editor
