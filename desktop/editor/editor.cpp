@@ -49,7 +49,8 @@ bool peel_last_char(std::string_view cluster) {
 Editor::Editor() = default;
 
 std::uint64_t Editor::set_text(std::string text) {
-  text_ = normalize_line_ends(text);
+  // Most texts hold no CR: they are taken as they are, without a copy.
+  text_ = text.find('\r') == std::string::npos ? std::move(text) : normalize_line_ends(text);
   lines_.reset(text_);
   layout_.reset();
   caret_affinity_ = false;
