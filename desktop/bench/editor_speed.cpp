@@ -67,6 +67,8 @@ void keystrokes(const std::string& text, float scale, int count, const char* wha
   // The window keeps the image it shows, so each new image is drawn into a fresh copy.
   QImage shown = ed.render();
   std::vector<double> typed;
+  std::size_t slowest_rows = 0;
+  double slowest = 0;
   for (int i = 0; i < count; ++i) {
     const auto start = Clock::now();
     if (i % 8 == 7) {
@@ -77,10 +79,15 @@ void keystrokes(const std::string& text, float scale, int count, const char* wha
     ed.take_changes();
     shown = ed.render();
     typed.push_back(ms_since(start));
+    if (typed.back() > slowest) {
+      slowest = typed.back();
+      slowest_rows = ed.rows_drawn();
+    }
   }
   const Spread s = spread(typed);
-  std::printf("keystroke to image, %s, scale %g (paragraph of %zu bytes): median %.3f ms, p99 %.3f ms, max %.3f ms (%zu rows drawn last)\n",
-              what, static_cast<double>(scale), line_bytes, s.median, s.p99, s.max, ed.rows_drawn());
+  std::printf("keystroke to image, %s, scale %g (paragraph of %zu bytes): median %.3f ms, p99 %.3f ms, max %.3f ms "
+              "(%zu rows drawn last, %zu by the slowest)\n",
+              what, static_cast<double>(scale), line_bytes, s.median, s.p99, s.max, ed.rows_drawn(), slowest_rows);
 }
 
 void backspace_at_end(const std::string& text, int count) {
