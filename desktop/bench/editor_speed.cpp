@@ -64,6 +64,7 @@ void keystrokes(const std::string& text, float scale, int count, const char* wha
   const std::size_t line_bytes = bytes_of(line);
   const std::size_t middle = editor::text_util::floor_boundary(ed.text(), lines.start(line) + line_bytes / 2);
   ed.set_selection(middle, middle);
+  ed.ensure_cursor_visible();
   // The window keeps the image it shows, so each new image is drawn into a fresh copy.
   QImage shown = ed.render();
   std::vector<double> typed;

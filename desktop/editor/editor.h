@@ -166,6 +166,7 @@ class Editor {
   struct Band {
     int bottom = 0;
     std::uint64_t key = 0;
+    bool whole = false;  // not cut by the image's edges
   };
 
   std::size_t clamp_floor(std::size_t pos) const { return text_util::floor_boundary(text_, pos); }
@@ -181,6 +182,8 @@ class Editor {
   void metrics_changed(const Metrics& m);
   // What the decorations draw on a row: those touching it, relative to the row's start.
   std::uint64_t row_decor_key(std::size_t line, std::size_t a, std::size_t b) const;
+  // Moves the image's pixels and bands by a scroll of dy device pixels (down the text > 0).
+  void scroll_image(int dy);
   void draw_band(class RowPainter& painter, std::size_t line, std::size_t row, int top, int bottom);
 
   std::string text_;
@@ -215,6 +218,7 @@ class Editor {
   bool render_dirty_ = true;
   QImage image_;
   std::unordered_map<int, Band> bands_;  // what the image shows, by the band's top row
+  float image_scroll_y_ = 0;             // the vertical scroll the image was drawn at
   std::uint64_t look_ = 1;               // bumped by what changes every row (theme, metrics)
   std::size_t rows_drawn_ = 0;
 

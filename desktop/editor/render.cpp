@@ -90,6 +90,8 @@ const QImage& Editor::render() {
     bands_.clear();
   }
   image_.bits();  // detach from the copy the window holds before drawing in place
+  scroll_image(static_cast<int>(scroll_y_ - image_scroll_y_));
+  image_scroll_y_ = scroll_y_;
   const float pad = m.pad();
   const float lh = m.line_height();
   const float oy = pad - scroll_y_;
@@ -103,10 +105,10 @@ const QImage& Editor::render() {
     const int top = std::max(static_cast<int>(y), 0);
     const int bottom = std::min(static_cast<int>(bottom_y), height);
     if (bottom <= top) return;
-    key = mix(mix(key, bits_of(y)), look);
-    shown[top] = Band{bottom, key};
+    key = mix(mix(key, bits_of(y - oy)), look);  // the place in the content, not on the image
+    shown[top] = Band{bottom, key, y >= 0 && bottom_y <= static_cast<float>(height)};
     const auto it = bands_.find(top);
-    if (it != bands_.end() && it->second.bottom == bottom && it->second.key == key) return;
+    if (it != bands_.end() && it->second.bottom == bottom && it->second.key == key && it->second.whole) return;
     rp.canvas.clip_rows(top, bottom);
     rp.painter.setClipRect(QRect(0, top, width, bottom - top));
     clear_rows(image_, colors_.background, top, bottom);
@@ -133,6 +135,29 @@ const QImage& Editor::render() {
   if (line == layout_.line_count()) band(y_end, static_cast<float>(height), 0x71, nothing);  // below the text
   bands_ = std::move(shown);
   return image_;
+}
+
+void Editor::scroll_image(int dy) {
+  const int height = image_.height();
+  if (dy == 0 || bands_.empty()) return;
+  if (std::abs(dy) >= height) {
+    bands_.clear();
+    return;
+  }
+  // Move the pixels with the content, then the bands that stay whole on the image.
+  const auto row_bytes = static_cast<std::size_t>(image_.bytesPerLine());
+  uchar* bits = image_.bits();
+  const auto kept = static_cast<std::size_t>(height - std::abs(dy)) * row_bytes;
+  if (dy > 0) {
+    std::memmove(bits, bits + static_cast<std::size_t>(dy) * row_bytes, kept);
+  } else {
+    std::memmove(bits + static_cast<std::size_t>(-dy) * row_bytes, bits, kept);
+  }
+  std::unordered_map<int, Band> moved;
+  for (const auto& [top, band] : bands_) {
+    if (band.whole && top - dy >= 0 && band.bottom - dy <= height) moved[top - dy] = Band{band.bottom - dy, band.key, true};
+  }
+  bands_ = std::move(moved);
 }
 
 void Editor::draw_band(RowPainter& rp, std::size_t line, std::size_t row, int y_top, int y_bottom) {

@@ -260,5 +260,23 @@ TEST_F(EditorImage, InALongLineOnlyTheTouchedPieceIsDrawnAgain) {
   EXPECT_LT(drawn, ed.rows_drawn() / 2);
 }
 
+TEST_F(EditorImage, ScrollingMovesThePixelsAndDrawsOnlyTheNewRows) {
+  ed.set_viewport(300, 400, 1);
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "ligne " + std::to_string(i) + " avec du texte\n";
+  ed.set_text(text);
+  ed.set_underlines({{0, 5, Stroke::Spelling, 1}, {120, 125, Stroke::Style, 2}, {700, 704, Stroke::Regional, 3}});
+  ed.set_selection(100, 260);
+  ed.render();
+  for (float dy : {37.0f, 240.0f, -61.0f, 5.0f, -300.0f}) {
+    ed.scroll_by(0, dy);
+    const QImage moved = ed.render().copy();
+    const std::size_t drawn = ed.rows_drawn();
+    ed.invalidate_image();
+    ASSERT_EQ(ed.render(), moved) << dy;
+    EXPECT_LE(drawn, static_cast<std::size_t>(std::abs(dy) / 24) + 4) << dy;
+  }
+}
+
 }  // namespace
 }  // namespace elvarin::desktop::editor
