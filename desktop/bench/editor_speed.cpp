@@ -23,7 +23,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 namespace editor = elvarin::desktop::editor;
 
-double ms_since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double ms_since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 // The corpus repeated up to `bytes` (cut at a line end).
 std::string document(const std::string& corpus, std::size_t bytes) {
@@ -86,9 +88,10 @@ void keystrokes(const std::string& text, float scale, int count, const char* wha
     }
   }
   const Spread s = spread(typed);
-  std::printf("keystroke to image, %s, scale %g (paragraph of %zu bytes): median %.3f ms, p99 %.3f ms, max %.3f ms "
-              "(%zu rows drawn last, %zu by the slowest)\n",
-              what, static_cast<double>(scale), line_bytes, s.median, s.p99, s.max, ed.rows_drawn(), slowest_rows);
+  std::printf(
+      "keystroke to image, %s, scale %g (paragraph of %zu bytes): median %.3f ms, p99 %.3f ms, max %.3f ms "
+      "(%zu rows drawn last, %zu by the slowest)\n",
+      what, static_cast<double>(scale), line_bytes, s.median, s.p99, s.max, ed.rows_drawn(), slowest_rows);
 }
 
 void backspace_at_end(const std::string& text, int count) {
@@ -108,8 +111,9 @@ void backspace_at_end(const std::string& text, int count) {
   }
   const Spread e = spread(edit);
   const Spread w = spread(with_image);
-  std::printf("Backspace at the end, %.1f MB: edit median %.3f ms, p99 %.3f ms; with the image median %.3f ms, p99 %.3f ms\n",
-              static_cast<double>(text.size()) / 1e6, e.median, e.p99, w.median, w.p99);
+  std::printf(
+      "Backspace at the end, %.1f MB: edit median %.3f ms, p99 %.3f ms; with the image median %.3f ms, p99 %.3f ms\n",
+      static_cast<double>(text.size()) / 1e6, e.median, e.p99, w.median, w.p99);
 }
 
 void open_to_frame(const std::string& text) {

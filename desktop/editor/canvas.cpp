@@ -34,7 +34,8 @@ void Canvas::fill_rect(Rgba colour, float x0, float y0, float x1, float y1) {
   const int c0 = static_cast<int>(std::floor(cx0));
   const int c1 = static_cast<int>(std::ceil(cx1));
   for (int c = c0; c < c1; ++c) {
-    const float cover = std::clamp(std::min(cx1, static_cast<float>(c + 1)) - std::max(cx0, static_cast<float>(c)), 0.0f, 1.0f);
+    const float cover =
+        std::clamp(std::min(cx1, static_cast<float>(c + 1)) - std::max(cx0, static_cast<float>(c)), 0.0f, 1.0f);
     const float a = cover * alpha;
     if (a <= 0) continue;
     for (int r = std::max(ry0, clip_top_); r < std::min(ry1, clip_bottom_); ++r) blend(c, r, colour, a);
@@ -59,16 +60,12 @@ void Canvas::draw_underline(Stroke stroke, Rgba colour, float x0, float x1, floa
   const float yr = std::round(y);
   const float half = std::floor(a / 2);
   switch (stroke) {
-    case Stroke::Spelling:
-      wave(colour, x0, x1, y, a);
-      break;
+    case Stroke::Spelling: wave(colour, x0, x1, y, a); break;
     case Stroke::Grammar:
       fill_rect(colour, x0, yr, x1, yr + a);
       fill_rect(colour, x0, yr + 2 * a, x1, yr + 3 * a);
       break;
-    case Stroke::Typography:
-      fill_rect(colour, x0, yr + a, x1, yr + 2 * a + half);
-      break;
+    case Stroke::Typography: fill_rect(colour, x0, yr + a, x1, yr + 2 * a + half); break;
     case Stroke::Style:
       for (float x = x0; x < x1; x += 4 * a) fill_rect(colour, x, yr + a, std::min(x + 2 * a, x1), yr + 3 * a);
       break;

@@ -15,7 +15,8 @@ struct Rgba {
 };
 
 constexpr Rgba rgb(std::uint32_t hex) {
-  return Rgba{static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8), static_cast<std::uint8_t>(hex), 255};
+  return Rgba{static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8), static_cast<std::uint8_t>(hex),
+              255};
 }
 
 struct EditorColors {
@@ -26,12 +27,16 @@ struct EditorColors {
   Rgba stroke(Stroke s) const { return strokes[static_cast<std::size_t>(s)]; }
 
   static constexpr EditorColors light() {
-    return {rgb(0xffffff), rgb(0x23252a), rgb(0xffd7b0), rgb(0xe6e6e3), rgb(0xfcefc0), rgb(0xf2b713), rgb(0xfff1e3),
-            {rgb(0xd32f2f), rgb(0x1e63d6), rgb(0xc77700), rgb(0x2e7d4f), rgb(0x8e44ad)}};
+    return {rgb(0xffffff), rgb(0x23252a),
+            rgb(0xffd7b0), rgb(0xe6e6e3),
+            rgb(0xfcefc0), rgb(0xf2b713),
+            rgb(0xfff1e3), {rgb(0xd32f2f), rgb(0x1e63d6), rgb(0xc77700), rgb(0x2e7d4f), rgb(0x8e44ad)}};
   }
   static constexpr EditorColors dark() {
-    return {rgb(0x1e1f22), rgb(0xe6e6e3), rgb(0x6a3a14), rgb(0x3a3b40), rgb(0x4a4220), rgb(0x8a6a00), rgb(0x3a2c20),
-            {rgb(0xff6b6b), rgb(0x6ea8ff), rgb(0xf2b713), rgb(0x5bc48a), rgb(0xc58af0)}};
+    return {rgb(0x1e1f22), rgb(0xe6e6e3),
+            rgb(0x6a3a14), rgb(0x3a3b40),
+            rgb(0x4a4220), rgb(0x8a6a00),
+            rgb(0x3a2c20), {rgb(0xff6b6b), rgb(0x6ea8ff), rgb(0xf2b713), rgb(0x5bc48a), rgb(0xc58af0)}};
   }
 };
 

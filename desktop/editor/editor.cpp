@@ -134,7 +134,8 @@ void Editor::delete_backward(bool word, Clock::time_point now) {
       replace_range(prev_word_start(text_, caret_), caret_, "", EditKind::Other, now);
     } else {
       std::size_t from = text_util::prev_grapheme(text_, caret_);
-      if (peel_last_char(std::string_view(text_).substr(from, caret_ - from))) from = utf8::previous_start(text_, caret_);
+      if (peel_last_char(std::string_view(text_).substr(from, caret_ - from)))
+        from = utf8::previous_start(text_, caret_);
       replace_range(from, caret_, "", EditKind::DeleteBackward, now);
     }
   }

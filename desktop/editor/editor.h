@@ -42,7 +42,18 @@ struct TextChange {
 };
 
 enum class Motion : std::uint8_t {
-  Left, Right, Up, Down, WordLeft, WordRight, LineStart, LineEnd, DocStart, DocEnd, PageUp, PageDown
+  Left,
+  Right,
+  Up,
+  Down,
+  WordLeft,
+  WordRight,
+  LineStart,
+  LineEnd,
+  DocStart,
+  DocEnd,
+  PageUp,
+  PageDown
 };
 
 // Where an offset is drawn: logical line, row within it, x and top y in content pixels.
@@ -155,7 +166,10 @@ class Editor {
   // Rows drawn by the last render (for the benchmarks and tests of partial redraw).
   std::size_t rows_drawn() const { return rows_drawn_; }
   // Forgets what the image shows: the next render draws every row.
-  void invalidate_image() { bands_.clear(); render_dirty_ = true; }
+  void invalidate_image() {
+    bands_.clear();
+    render_dirty_ = true;
+  }
 
  private:
   enum class DragMode { None, Char, Word, Paragraph };

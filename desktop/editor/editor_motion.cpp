@@ -135,12 +135,8 @@ void Editor::move_cursor(Motion motion, bool extend) {
       preferred_x_.reset();
       place(text_.size(), false, extend);
       return;
-    case Motion::Up:
-      move_vertically(-1, extend);
-      return;
-    case Motion::Down:
-      move_vertically(1, extend);
-      return;
+    case Motion::Up: move_vertically(-1, extend); return;
+    case Motion::Down: move_vertically(1, extend); return;
     case Motion::PageUp:
     case Motion::PageDown: {
       const float lh = metrics().line_height();
@@ -201,7 +197,8 @@ void Editor::mouse_drag(float x, float y) {
     caret_ = q;
     caret_affinity_ = a;
   } else {
-    Range r = drag_.mode == DragMode::Word ? text_util::word_range_at(text_, q) : text_util::paragraph_range_at(text_, q);
+    Range r =
+        drag_.mode == DragMode::Word ? text_util::word_range_at(text_, q) : text_util::paragraph_range_at(text_, q);
     if (drag_.mode == DragMode::Paragraph && r.end < text_.size()) ++r.end;
     if (r.start < drag_.range.start) {
       anchor_ = drag_.range.end;

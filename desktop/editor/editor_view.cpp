@@ -113,7 +113,8 @@ CaretPos Editor::caret_doc_pos(std::size_t pos, bool affinity) {
     }
   }
   const float lh = metrics().line_height();
-  return {line, row, layout_.x_of(line, row, rel), static_cast<float>(layout_.top(line)) + static_cast<float>(row) * lh};
+  return {line, row, layout_.x_of(line, row, rel),
+          static_cast<float>(layout_.top(line)) + static_cast<float>(row) * lh};
 }
 
 std::pair<std::size_t, bool> Editor::hit_in_line(std::size_t line, std::size_t row, float x) {

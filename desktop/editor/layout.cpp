@@ -124,7 +124,8 @@ void Layout::arrange(Shape& shape) const {
       const QTextLine l = piece.layout->lineAt(k);
       const auto index = static_cast<std::uint32_t>(shape.segments.size());
       if (metrics_.wrap || shape.rows.empty()) {
-        const std::size_t start = shape.rows.empty() ? 0 : piece.start + piece.map.to_byte(static_cast<std::size_t>(l.textStart()));
+        const std::size_t start =
+            shape.rows.empty() ? 0 : piece.start + piece.map.to_byte(static_cast<std::size_t>(l.textStart()));
         shape.rows.push_back(Row{index, index, start});
         x = 0;
       }
@@ -194,7 +195,8 @@ void Layout::replace(const LineSpan& span, std::size_t start, std::size_t end, s
       pieces[i].start = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pieces[i].start) + delta);
       pieces[i].end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pieces[i].end) + delta);
     }
-    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(first), pieces.begin() + static_cast<std::ptrdiff_t>(last + 1));
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(first),
+                 pieces.begin() + static_cast<std::ptrdiff_t>(last + 1));
     pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(first), std::make_move_iterator(fresh.begin()),
                   std::make_move_iterator(fresh.end()));
     shape->length = text.size();
@@ -207,8 +209,8 @@ void Layout::replace(const LineSpan& span, std::size_t start, std::size_t end, s
   const auto at = paragraphs_.begin() + static_cast<std::ptrdiff_t>(span.first);
   paragraphs_.erase(at, at + static_cast<std::ptrdiff_t>(span.old_count));
   std::vector<Paragraph> fresh(span.new_count);
-  paragraphs_.insert(paragraphs_.begin() + static_cast<std::ptrdiff_t>(span.first), std::make_move_iterator(fresh.begin()),
-                     std::make_move_iterator(fresh.end()));
+  paragraphs_.insert(paragraphs_.begin() + static_cast<std::ptrdiff_t>(span.first),
+                     std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
   heights_.splice(span.first, span.old_count, estimates(span.first, span.new_count));
 }
 

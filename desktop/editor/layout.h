@@ -63,8 +63,8 @@ struct Shape {
 
 class Layout {
  public:
-  static constexpr std::size_t kPieceBytes = 1024;   // a piece is cut after about this many bytes
-  static constexpr std::size_t kMaxShaped = 4096;    // shaped lines kept around the last used
+  static constexpr std::size_t kPieceBytes = 1024;  // a piece is cut after about this many bytes
+  static constexpr std::size_t kMaxShaped = 4096;   // shaped lines kept around the last used
 
   Layout(const std::string& text, const LineIndex& lines);
 

@@ -36,7 +36,8 @@ LineSpan LineIndex::replace(std::size_t start, std::size_t end, std::string_view
     fresh.push_back(start + i + 1);
   span.new_count = 1 + fresh.size();
   const std::ptrdiff_t delta = static_cast<std::ptrdiff_t>(inserted.size()) - static_cast<std::ptrdiff_t>(end - start);
-  for (auto it = hi; it != starts_.end(); ++it) *it = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*it) + delta);
+  for (auto it = hi; it != starts_.end(); ++it)
+    *it = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*it) + delta);
   const auto at = lo - starts_.begin();
   if (fresh.size() == static_cast<std::size_t>(hi - lo)) {
     std::copy(fresh.begin(), fresh.end(), lo);

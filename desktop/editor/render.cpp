@@ -95,8 +95,9 @@ const QImage& Editor::render() {
   const float pad = m.pad();
   const float lh = m.line_height();
   const float oy = pad - scroll_y_;
-  const std::uint64_t look = mix(mix(look_, bits_of(scroll_x_)), std::hash<std::string_view>{}(
-      std::string_view(reinterpret_cast<const char*>(&colors_), sizeof colors_)));
+  const std::uint64_t look =
+      mix(mix(look_, bits_of(scroll_x_)),
+          std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(&colors_), sizeof colors_)));
   RowPainter rp(image_);
   std::unordered_map<int, Band> shown;
   rows_drawn_ = 0;
@@ -155,7 +156,8 @@ void Editor::scroll_image(int dy) {
   }
   std::unordered_map<int, Band> moved;
   for (const auto& [top, band] : bands_) {
-    if (band.whole && top - dy >= 0 && band.bottom - dy <= height) moved[top - dy] = Band{band.bottom - dy, band.key, true};
+    if (band.whole && top - dy >= 0 && band.bottom - dy <= height)
+      moved[top - dy] = Band{band.bottom - dy, band.key, true};
   }
   bands_ = std::move(moved);
 }

@@ -183,7 +183,8 @@ std::vector<Range> find_all(std::string_view text, std::string_view search, bool
 
 std::pair<std::size_t, std::size_t> line_col(std::string_view text, std::size_t pos) {
   const std::size_t p = floor_boundary(text, pos);
-  const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(p), '\n'));
+  const std::size_t line =
+      1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(p), '\n'));
   const std::size_t start = line_start_of(text, p);
   const auto cuts = boundaries(text, start, p, QTextBoundaryFinder::Grapheme);
   return {line, cuts.size()};  // cuts holds start and p: clusters + 1

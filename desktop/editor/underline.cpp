@@ -24,8 +24,7 @@ bool ends_with_word_char(std::string_view t) {
 
 }  // namespace
 
-std::optional<Range> shift_range(std::size_t a, std::size_t b, std::size_t e, std::size_t f,
-                                 std::string_view t) {
+std::optional<Range> shift_range(std::size_t a, std::size_t b, std::size_t e, std::size_t f, std::string_view t) {
   if (b < e) return Range{a, b};
   if (a < b && b == e) {
     if (f != e || starts_with_word_char(t)) return std::nullopt;
@@ -50,8 +49,9 @@ void shift_all(std::vector<Underline>& list, std::size_t e, std::size_t f, std::
 
 std::vector<Underline> normalized(std::vector<Underline> list, std::size_t text_size) {
   std::erase_if(list, [&](const Underline& u) { return u.start >= u.end || u.end > text_size; });
-  std::stable_sort(list.begin(), list.end(),
-                   [](const Underline& x, const Underline& y) { return std::pair(x.start, x.end) < std::pair(y.start, y.end); });
+  std::stable_sort(list.begin(), list.end(), [](const Underline& x, const Underline& y) {
+    return std::pair(x.start, x.end) < std::pair(y.start, y.end);
+  });
   return list;
 }
 

@@ -36,8 +36,8 @@ bool is_word_char(char32_t c);
 
 // Where [start, end) stands after [change_start, change_end) was replaced by `inserted`;
 // nullopt when the range must disappear.
-std::optional<Range> shift_range(std::size_t start, std::size_t end, std::size_t change_start,
-                                 std::size_t change_end, std::string_view inserted);
+std::optional<Range> shift_range(std::size_t start, std::size_t end, std::size_t change_start, std::size_t change_end,
+                                 std::string_view inserted);
 
 // shift_range on every entry, in place; entries that disappear are removed, order kept.
 void shift_all(std::vector<Underline>& list, std::size_t change_start, std::size_t change_end,

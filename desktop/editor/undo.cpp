@@ -28,10 +28,8 @@ bool UndoStack::merges(const EditRecord& next, EditKind kind, Clock::time_point 
              !(begins_with_space(next.inserted) && ends_with_non_space(prev.inserted));
     case EditKind::DeleteBackward:
       return prev.inserted.empty() && next.inserted.empty() && next.start + next.removed.size() == prev.start;
-    case EditKind::DeleteForward:
-      return prev.inserted.empty() && next.inserted.empty() && next.start == prev.start;
-    case EditKind::Other:
-      break;
+    case EditKind::DeleteForward: return prev.inserted.empty() && next.inserted.empty() && next.start == prev.start;
+    case EditKind::Other: break;
   }
   return false;
 }
@@ -42,16 +40,12 @@ void UndoStack::record(EditRecord next, EditKind kind, Selection before, Selecti
     UndoGroup& last = undo_.back();
     EditRecord& prev = last.records.front();
     switch (kind) {
-      case EditKind::Typing:
-        prev.inserted += next.inserted;
-        break;
+      case EditKind::Typing: prev.inserted += next.inserted; break;
       case EditKind::DeleteBackward:
         prev.start = next.start;
         prev.removed = next.removed + prev.removed;
         break;
-      default:
-        prev.removed += next.removed;
-        break;
+      default: prev.removed += next.removed; break;
     }
     last.after = after;
     last.time = now;

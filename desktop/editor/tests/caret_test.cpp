@@ -145,8 +145,8 @@ TEST(Pointer, ClicksCountUpToThreeThenStartAgain) {
     Range selected;
   };
   const Click clicks[] = {
-      {0ms, 0, 1, {6, 6}},    {200ms, 1, 2, {4, 10}},  {400ms, 0, 3, {0, 28}},
-      {600ms, 0, 1, {6, 6}},  {1200ms, 0, 1, {6, 6}},  {1300ms, 6, 1, {6, 6}},
+      {0ms, 0, 1, {6, 6}},   {200ms, 1, 2, {4, 10}}, {400ms, 0, 3, {0, 28}},
+      {600ms, 0, 1, {6, 6}}, {1200ms, 0, 1, {6, 6}}, {1300ms, 6, 1, {6, 6}},
   };
   for (const Click& c : clicks) {
     EXPECT_EQ(ed.mouse_down(x, y + c.dy, false, t0 + c.at), c.count) << c.at.count();

@@ -31,7 +31,8 @@ TEST(HeightTree, SplicesAndSetsAgreeWithPlainSums) {
       plain[first] = fresh[0];
     } else {
       tree.splice(first, old_count, fresh);
-      plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(first), plain.begin() + static_cast<std::ptrdiff_t>(first + old_count));
+      plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(first),
+                  plain.begin() + static_cast<std::ptrdiff_t>(first + old_count));
       plain.insert(plain.begin() + static_cast<std::ptrdiff_t>(first), fresh.begin(), fresh.end());
     }
     ASSERT_EQ(tree.size(), plain.size());

@@ -14,8 +14,8 @@ using namespace std::chrono_literals;
 
 struct ShiftCase {
   const char* what;
-  std::size_t a, b;       // the range
-  std::size_t e, f;       // the change replaces [e, f)
+  std::size_t a, b;  // the range
+  std::size_t e, f;  // the change replaces [e, f)
   const char* inserted;
   std::optional<Range> expected;
 };
@@ -62,8 +62,11 @@ TEST(ShiftRange, ShiftAllKeepsOrderAndDropsTouched) {
 TEST(Underlines, SetterDropsInvalidAndSortsStably) {
   Editor ed;
   ed.set_text("un chat gris");
-  ed.set_underlines({{3, 7, Stroke::Grammar, 1}, {8, 20, Stroke::Spelling, 2}, {5, 5, Stroke::Style, 3},
-                     {0, 2, Stroke::Regional, 4}, {3, 7, Stroke::Typography, 5}});
+  ed.set_underlines({{3, 7, Stroke::Grammar, 1},
+                     {8, 20, Stroke::Spelling, 2},
+                     {5, 5, Stroke::Style, 3},
+                     {0, 2, Stroke::Regional, 4},
+                     {3, 7, Stroke::Typography, 5}});
   const auto& u = ed.underlines();
   ASSERT_EQ(u.size(), 3u);
   EXPECT_EQ(u[0].key, 4u);
@@ -85,19 +88,61 @@ struct MergeCase {
 };
 
 const MergeCase kMergeCases[] = {
-    {"letters typed one after the other", {"", "a", 0}, EditKind::Typing, {"", "b", 1}, EditKind::Typing, 100ms, true, {"", "ab", 0}},
+    {"letters typed one after the other",
+     {"", "a", 0},
+     EditKind::Typing,
+     {"", "b", 1},
+     EditKind::Typing,
+     100ms,
+     true,
+     {"", "ab", 0}},
     {"pause of 2 s", {"", "a", 0}, EditKind::Typing, {"", "b", 1}, EditKind::Typing, 2000ms, false, {}},
-    {"pause just under 2 s", {"", "a", 0}, EditKind::Typing, {"", "b", 1}, EditKind::Typing, 1999ms, true, {"", "ab", 0}},
+    {"pause just under 2 s",
+     {"", "a", 0},
+     EditKind::Typing,
+     {"", "b", 1},
+     EditKind::Typing,
+     1999ms,
+     true,
+     {"", "ab", 0}},
     {"typing elsewhere", {"", "a", 0}, EditKind::Typing, {"", "b", 5}, EditKind::Typing, 100ms, false, {}},
     {"space after a word", {"", "mot", 0}, EditKind::Typing, {"", " ", 3}, EditKind::Typing, 100ms, false, {}},
     {"second space", {"", " ", 3}, EditKind::Typing, {"", " ", 4}, EditKind::Typing, 100ms, true, {"", "  ", 3}},
     {"word after a space", {"", " ", 3}, EditKind::Typing, {"", "l", 4}, EditKind::Typing, 100ms, true, {"", " l", 3}},
     {"line feed after a word", {"", "fin", 0}, EditKind::Typing, {"", "\n", 3}, EditKind::Typing, 100ms, false, {}},
     {"typing over text", {"", "a", 0}, EditKind::Typing, {"x", "b", 1}, EditKind::Typing, 100ms, false, {}},
-    {"backspaces in a row", {"c", "", 2}, EditKind::DeleteBackward, {"b", "", 1}, EditKind::DeleteBackward, 100ms, true, {"bc", "", 1}},
-    {"backspace not adjacent", {"c", "", 2}, EditKind::DeleteBackward, {"a", "", 0}, EditKind::DeleteBackward, 100ms, false, {}},
-    {"deletes in a row", {"a", "", 0}, EditKind::DeleteForward, {"b", "", 0}, EditKind::DeleteForward, 100ms, true, {"ab", "", 0}},
-    {"delete after backspace", {"c", "", 2}, EditKind::DeleteBackward, {"d", "", 2}, EditKind::DeleteForward, 100ms, false, {}},
+    {"backspaces in a row",
+     {"c", "", 2},
+     EditKind::DeleteBackward,
+     {"b", "", 1},
+     EditKind::DeleteBackward,
+     100ms,
+     true,
+     {"bc", "", 1}},
+    {"backspace not adjacent",
+     {"c", "", 2},
+     EditKind::DeleteBackward,
+     {"a", "", 0},
+     EditKind::DeleteBackward,
+     100ms,
+     false,
+     {}},
+    {"deletes in a row",
+     {"a", "", 0},
+     EditKind::DeleteForward,
+     {"b", "", 0},
+     EditKind::DeleteForward,
+     100ms,
+     true,
+     {"ab", "", 0}},
+    {"delete after backspace",
+     {"c", "", 2},
+     EditKind::DeleteBackward,
+     {"d", "", 2},
+     EditKind::DeleteForward,
+     100ms,
+     false,
+     {}},
     {"other edits never merge", {"", "a", 0}, EditKind::Other, {"", "b", 1}, EditKind::Other, 100ms, false, {}},
 };
 
@@ -122,7 +167,8 @@ TEST(UndoMerge, WindowCountsFromTheLastKeystroke) {
   undo::UndoStack stack;
   const Clock::time_point t0{};
   for (int i = 0; i < 4; ++i)
-    stack.record({"", "a", static_cast<std::size_t>(i)}, EditKind::Typing, {}, {}, t0 + std::chrono::milliseconds(1500 * i));
+    stack.record({"", "a", static_cast<std::size_t>(i)}, EditKind::Typing, {}, {},
+                 t0 + std::chrono::milliseconds(1500 * i));
   EXPECT_EQ(stack.undo_groups().size(), 1u);
 }
 

@@ -11,7 +11,8 @@
 namespace elvarin::desktop::editor {
 namespace {
 
-const char* const kPieces[] = {"a", "é", " ", "\n", "mot", "l’été", "e\u0301", "🇫🇷", ", ", "\u05e9\u05dc\u05d5\u05dd", "fi"};
+const char* const kPieces[] = {"a", "é", " ", "\n", "mot", "l’été", "e\u0301", "🇫🇷", ", ", "\u05e9\u05dc\u05d5\u05dd",
+                               "fi"};
 
 void check_invariants(const Editor& ed, const std::vector<Underline>& mirror) {
   ASSERT_EQ(ed.lines().starts(), LineIndex(ed.text()).starts());
@@ -37,8 +38,11 @@ TEST(RandomEdits, UndoRestoresAndInvariantsHold) {
     ed.set_selection(5, 9);
     // The selection before the oldest edit still in the history: undoing everything restores it.
     Selection first_sel{ed.anchor(), ed.caret()};
-    std::vector<Underline> marks{{0, 2, Stroke::Spelling, 1}, {3, 7, Stroke::Grammar, 2}, {14, 16, Stroke::Style, 3},
-                                 {22, 26, Stroke::Typography, 4}, {40, 48, Stroke::Regional, 5}};
+    std::vector<Underline> marks{{0, 2, Stroke::Spelling, 1},
+                                 {3, 7, Stroke::Grammar, 2},
+                                 {14, 16, Stroke::Style, 3},
+                                 {22, 26, Stroke::Typography, 4},
+                                 {40, 48, Stroke::Regional, 5}};
     ed.set_underlines(marks);
     std::vector<Underline> mirror = ed.underlines();
     Clock::time_point now{};
@@ -48,13 +52,20 @@ TEST(RandomEdits, UndoRestoresAndInvariantsHold) {
       const bool history_empty = !ed.undo_stack().can_undo();
       const Selection before{ed.anchor(), ed.caret()};
       switch (pick(8)) {
-        case 0: case 1: ed.insert_typed(kPieces[pick(std::size(kPieces))], now); break;
+        case 0:
+        case 1: ed.insert_typed(kPieces[pick(std::size(kPieces))], now); break;
         case 2: ed.delete_backward(pick(4) == 0, now); break;
         case 3: ed.delete_forward(pick(4) == 0, now); break;
         case 4: ed.set_selection(at, pick(ed.text().size() + 1)); break;
         case 5: ed.paste("un\r\ndeux "); break;
         case 6: ed.move_cursor(static_cast<Motion>(pick(12)), pick(2) == 0); break;
-        case 7: if (pick(3) == 0) { ed.replace_all("a", "à", true); } else { ed.undo(); } break;
+        case 7:
+          if (pick(3) == 0) {
+            ed.replace_all("a", "à", true);
+          } else {
+            ed.undo();
+          }
+          break;
       }
       if (history_empty && ed.undo_stack().can_undo()) first_sel = before;
       for (const TextChange& c : ed.take_changes()) underline::shift_all(mirror, c.start, c.old_end, c.inserted);
