@@ -8,9 +8,20 @@
 namespace elvarin::desktop::editor {
 
 void Editor::metrics_changed(const Metrics& m) {
+  const bool reshaped = !metrics().same_shaping(m);
+  // The line at the top of the view stays there: heights of the lines above it change (they
+  // are estimated again), so the offset is taken from that line, shaped at once.
+  const double content_top = std::max(0.0, static_cast<double>(scroll_y_) - metrics().pad());
+  const std::size_t anchor = layout_.line_at(content_top);
+  const double within = (content_top - layout_.top(anchor)) / layout_.height(anchor);
   layout_.set_metrics(m);
   ++look_;
   render_dirty_ = true;
+  if (reshaped && scroll_y_ > 0) {
+    layout_.shape(anchor);
+    scroll_y_ =
+        static_cast<float>(layout_.top(anchor) + std::clamp(within, 0.0, 1.0) * layout_.height(anchor) + m.pad());
+  }
 }
 
 void Editor::set_viewport(float width, float height, float scale) {
@@ -24,7 +35,7 @@ void Editor::set_viewport(float width, float height, float scale) {
   m.viewport_height = h;
   m.scale = s;
   metrics_changed(m);
-  set_scroll(scroll_x_ * ratio, scroll_y_ * ratio);
+  set_scroll(scroll_x_ * ratio, scroll_y_);
 }
 
 void Editor::set_zoom(float zoom) {

@@ -118,5 +118,34 @@ TEST(LazyLayout, EmptyTextHasOneRow) {
   EXPECT_EQ(ed.content_height(), ed.metrics().line_height());
 }
 
+TEST(LazyLayout, ResizeAndZoomKeepTheLineAtTheTopOfTheView) {
+  Editor ed;
+  ed.set_viewport(600, 400, 1);
+  std::string text;
+  for (int i = 0; i < 3000; ++i)
+    text += "Une phrase de longueur moyenne, qui se replie parfois dans une vue étroite.\n";
+  ed.set_text(text);
+  ed.set_selection(ed.lines().start(2000), ed.lines().start(2000));
+  ed.ensure_cursor_visible();
+  ed.render();
+  auto top_line = [&] {
+    return ed.layout().line_at(std::max(0.0, static_cast<double>(ed.scroll_y()) - ed.metrics().pad()));
+  };
+  const std::size_t before = top_line();
+  ASSERT_GT(before, 1900u);
+  // The caret on that line: zooming keeps it in view without moving elsewhere.
+  ed.set_selection(ed.lines().start(before), ed.lines().start(before));
+  ed.set_viewport(300, 400, 1);  // every line now wraps: the estimates above change
+  ed.render();
+  EXPECT_EQ(top_line(), before);
+  // Keeping the caret in view may show the end of the line above in the padding.
+  ed.set_zoom(1.5f);
+  ed.render();
+  EXPECT_NEAR(static_cast<double>(top_line()), static_cast<double>(before), 1.0);
+  ed.set_viewport(300, 400, 2);
+  ed.render();
+  EXPECT_NEAR(static_cast<double>(top_line()), static_cast<double>(before), 1.0);
+}
+
 }  // namespace
 }  // namespace elvarin::desktop::editor
