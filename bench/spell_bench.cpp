@@ -10,7 +10,7 @@
 
 #include "bench/corpus.h"
 #include "common/utf8.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/spellchecker.h"
 
 namespace {
@@ -34,7 +34,7 @@ const std::vector<std::string>& corpus_words() {
       const auto d = elvarin::utf8::decode(text, i);
       const char32_t c = d ? d->cp : elvarin::utf8::kReplacement;
       const std::size_t len = d ? d->len : 1;
-      if (elvarin::spell::pystr::char_isword(c) || (c == U'-' && !cur.empty())) {
+      if (elvarin::pystr::char_isword(c) || (c == U'-' && !cur.empty())) {
         cur.append(text, i, len);
       } else if ((c == U'\u2019' || c == U'\'') && !cur.empty()) {
         cur.append(text, i, len);

@@ -9,7 +9,7 @@
 
 #include "cli/input.h"
 #include "cli/output.h"
-#include "core/text_util.h"
+#include "common/white_space.h"
 
 namespace elvarin::cli {
 
@@ -65,7 +65,7 @@ std::string words_per_second(std::size_t words, nanoseconds elapsed) {
   return fmt::format("{:.0f}", static_cast<double>(words) / seconds);
 }
 
-std::size_t count_words(std::string_view text) { return core::split_white_space(text).size(); }
+std::size_t count_words(std::string_view text) { return split_white_space(text).size(); }
 
 std::string with_changed_paragraph(std::string_view text) {
   std::string out(text);
@@ -80,7 +80,7 @@ std::optional<std::uint64_t> parse_vm_rss(std::string_view status) {
     std::string_view line = status.substr(0, nl);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.starts_with("VmRSS:")) {
-      const auto pieces = core::split_white_space(line);
+      const auto pieces = split_white_space(line);
       if (pieces.size() < 2) return std::nullopt;
       return parse_unsigned(pieces[1]);
     }

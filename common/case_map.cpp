@@ -76,4 +76,49 @@ std::string upper(std::string_view text) {
 
 std::string title(std::string_view one_char) { return map_utf8(ucasemap_utf8ToTitle, title_map(), one_char); }
 
+namespace {
+
+std::size_t first_char_length(std::string_view text) {
+  const auto d = utf8::decode(text, 0);
+  return d ? d->len : 1;
+}
+
+// `first` followed by the rest of `text` lower-cased with the whole text as context, so that
+// the final-sigma rule sees the first character.
+std::string with_lower_rest(std::string first, std::string_view text, std::size_t first_len) {
+  const std::string_view rest = text.substr(first_len);
+  if (rest.find("\xCE\xA3") == std::string_view::npos) return first + lower(rest);  // no capital sigma
+  const std::string whole = lower(text);
+  const std::string lowered_first = lower(text.substr(0, first_len));
+  const std::size_t cut = whole.starts_with(lowered_first) ? lowered_first.size() : first_char_length(whole);
+  return first.append(whole, cut);
+}
+
+}  // namespace
+
+std::string lower_first(std::string_view text) {
+  if (text.empty()) return {};
+  const std::size_t len = first_char_length(text);
+  return lower(text.substr(0, len)).append(text.substr(len));
+}
+
+std::string upper_first(std::string_view text) {
+  if (text.empty()) return {};
+  const std::size_t len = first_char_length(text);
+  return upper(text.substr(0, len)).append(text.substr(len));
+}
+
+std::string title_first_lower_rest(std::string_view text) {
+  if (text.empty()) return {};
+  const std::size_t len = first_char_length(text);
+  const std::string_view first = text.substr(0, len);
+  return with_lower_rest(utf8::is_ascii(first) ? upper(first) : title(first), text, len);
+}
+
+std::string upper_first_lower_rest(std::string_view text) {
+  if (text.empty()) return {};
+  const std::size_t len = first_char_length(text);
+  return with_lower_rest(upper(text.substr(0, len)), text, len);
+}
+
 }  // namespace elvarin::case_map

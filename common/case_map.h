@@ -13,6 +13,18 @@ std::string upper(std::string_view text);
 // The full title-case mapping of one character given as text (ß → "Ss", ǆ → ǅ).
 std::string title(std::string_view one_char);
 
+// Only the first character lower-cased, or upper-cased; the rest as it is. An ill-formed
+// first byte counts as one character and is kept.
+std::string lower_first(std::string_view text);
+std::string upper_first(std::string_view text);
+
+// The first character in its title-case form, the rest lower-cased with the whole text as
+// context (final sigma): "éCOLE" → "École", "ǆUNGLA" → "ǅungla", "ßEN" → "Ssen".
+std::string title_first_lower_rest(std::string_view text);
+// The first character upper-cased with the full mapping, the rest lower-cased as above:
+// "éCOLE" → "École", "ßEN" → "SSen".
+std::string upper_first_lower_rest(std::string_view text);
+
 }  // namespace elvarin::case_map
 
 #endif  // ELVARIN_COMMON_CASE_MAP_H_

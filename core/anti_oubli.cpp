@@ -7,11 +7,13 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "common/case_map.h"
+#include "common/split.h"
 #include "common/utf8.h"
 #include "core/anti_oubli_patterns.h"
 #include "core/engine.h"
-#include "core/text_util.h"
-#include "spell/pystr.h"
+#include "common/white_space.h"
+#include "common/pystr.h"
 
 namespace elvarin::core::anti_oubli {
 namespace {
@@ -86,7 +88,7 @@ std::optional<std::string> strong_mention(std::string_view sentence) {
   const Patterns& p = patterns();
   auto m = first_match(p.strong, sentence);
   if (!m || p.not_mine_before.search(sentence.substr(0, m->start))) return std::nullopt;
-  return std::string(trim(sentence.substr(m->start, m->end - m->start)));
+  return std::string(trim_white_space(sentence.substr(m->start, m->end - m->start)));
 }
 
 std::optional<std::string> weak_mention(std::string_view sentence) {
@@ -95,7 +97,7 @@ std::optional<std::string> weak_mention(std::string_view sentence) {
   while (auto m = first_match(p.weak, sentence, pos)) {
     const bool not_mine = p.not_mine_before.search(sentence.substr(0, m->start)) ||
                           p.not_mine_after.search(sentence.substr(m->end));
-    if (!not_mine) return std::string(strip_chars(trim(sentence.substr(m->start, m->end - m->start)), "(),;"));
+    if (!not_mine) return std::string(strip_chars(trim_white_space(sentence.substr(m->start, m->end - m->start)), "(),;"));
     if (m->end == m->start) {
       if (m->end >= sentence.size()) break;
       pos = m->end + utf8::sequence_length(static_cast<unsigned char>(sentence[m->end]));
@@ -119,7 +121,7 @@ std::optional<Alert> missing_recipient(const Message& m) {
 }
 
 std::optional<Alert> empty_subject(const Message& m) {
-  const std::string_view subject = trim(m.subject);
+  const std::string_view subject = trim_white_space(m.subject);
   std::string_view rest = subject;
   while (auto match = first_match(patterns().subject_prefix, rest)) rest.remove_prefix(match->end);
   if (!is_blank(rest)) return std::nullopt;
@@ -145,7 +147,7 @@ std::vector<std::string> alnum_pieces(std::string_view folded) {
   for (std::size_t i = 0; i < folded.size();) {
     const auto d = utf8::decode_valid(folded, i);
     i += d.len;
-    if (spell::pystr::char_isword(d.cp) && d.cp != '_') {  // letters and numbers
+    if (pystr::char_isword(d.cp) && d.cp != '_') {  // letters and numbers
       utf8::append(pieces.back(), d.cp);
     } else if (!pieces.back().empty()) {
       pieces.emplace_back();
@@ -155,18 +157,9 @@ std::vector<std::string> alnum_pieces(std::string_view folded) {
   return pieces;
 }
 
-std::vector<std::string> split_hyphen(std::string_view s) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t dash; (dash = s.find('-', start)) != std::string_view::npos; start = dash + 1)
-    parts.emplace_back(s.substr(start, dash - start));
-  parts.emplace_back(s.substr(start));
-  return parts;
-}
-
 bool recipient_matches(const Address& a, const std::string& candidate) {
   const auto name_pieces = alnum_pieces(fold(a.name));
-  const auto candidate_parts = split_hyphen(candidate);
+  const auto candidate_parts = split(candidate, '-');
   for (const auto& piece : name_pieces) {
     if (piece == candidate) return true;
     if (std::find(candidate_parts.begin(), candidate_parts.end(), piece) != candidate_parts.end()) return true;
@@ -228,7 +221,7 @@ std::vector<std::string_view> own_text(std::string_view body) {
     if (end == std::string_view::npos) end = body.size();
     std::string_view line = body.substr(start, end - start);
     if (end < body.size() && line.ends_with('\r')) line.remove_suffix(1);
-    if (!trim(line).starts_with('>')) lines.push_back(line);
+    if (!trim_white_space(line).starts_with('>')) lines.push_back(line);
     start = next;
   }
   return lines;
@@ -251,7 +244,7 @@ std::string fold(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto d = utf8::decode_valid(text, i);
     i += d.len;
-    const std::string lowered = spell::pystr::lower(text.substr(i - d.len, d.len));
+    const std::string lowered = case_map::lower(text.substr(i - d.len, d.len));
     for (std::size_t j = 0; j < lowered.size();) {
       const auto c = utf8::decode_valid(lowered, j);
       j += c.len;
@@ -279,7 +272,7 @@ bool is_abbreviation(std::string_view before_stop) {
     i += d.len;
     if (d.cp == '(' || is_white_space(d.cp)) cut = i;
   }
-  return contains(kAbbreviations, spell::pystr::lower(before_stop.substr(cut)));
+  return contains(kAbbreviations, case_map::lower(before_stop.substr(cut)));
 }
 
 std::optional<std::string> attachment_mention(std::string_view text) {
@@ -287,7 +280,7 @@ std::optional<std::string> attachment_mention(std::string_view text) {
   for (std::string_view sentence : sentences(text)) {
     if (is_blank(sentence)) continue;
     if (auto strong = strong_mention(sentence)) return strong;
-    if (trim_end(sentence).ends_with('?')) continue;
+    if (trim_white_space_end(sentence).ends_with('?')) continue;
     if (p.later.search(sentence)) continue;
     if (auto weak = weak_mention(sentence)) return weak;
   }
@@ -300,7 +293,7 @@ std::optional<Alert> greeting_name(const Message& m) {
   if (line == lines.end()) return std::nullopt;
   const auto candidate = greeting_candidate(*line);
   if (!candidate || candidate->empty()) return std::nullopt;
-  if (!spell::pystr::char_isupper(utf8::decode_valid(*candidate, 0).cp)) return std::nullopt;
+  if (!pystr::char_isupper(utf8::decode_valid(*candidate, 0).cp)) return std::nullopt;
   const std::string folded = fold(*candidate);
   if (contains(kNotNameWords, folded) || utf8::count_chars(folded) < 2) return std::nullopt;
 
@@ -340,7 +333,7 @@ void cut_long_lines(std::string& text, std::size_t max_line) {
 std::optional<Alert> uncorrected_errors(const Message& message, const Engine& engine) {
   const std::string language = ascii_lower(message.language);
   if (!language.empty() && !language.starts_with("fr")) return std::nullopt;
-  std::string text = std::string(trim(message.subject)) + "\n\n" + own_text_joined(message.body);
+  std::string text = std::string(trim_white_space(message.subject)) + "\n\n" + own_text_joined(message.body);
   // A paragraph is checked on one worker: a body written as one long line would take many
   // times longer than the same text in lines.
   cut_long_lines(text, kMaxCheckedLine);

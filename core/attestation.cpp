@@ -1,9 +1,10 @@
 #include "core/attestation.h"
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "core/chars.h"
 #include "core/word_validity.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::core {
 
@@ -21,7 +22,7 @@ bool Attestation::is_attested(std::string_view word, SpellingVariant variant) co
   if (database_ == nullptr) return false;
   const bool up = starts_upper(word);
   if (up && database_->is_proper_noun(word)) return true;
-  const std::string lower = spell::pystr::lower(word);
+  const std::string lower = case_map::lower(word);
   if (variant == SpellingVariant::All &&
       (database_->is_attested_word(word) || (up && database_->is_attested_word(lower))))
     return true;

@@ -4,7 +4,7 @@
 #include <unicode/uscript.h>
 
 #include "common/utf8.h"
-#include "core/text_util.h"
+#include "common/white_space.h"
 
 namespace elvarin::core {
 
@@ -59,7 +59,7 @@ std::u32string code_points(std::string_view text) {
 }
 
 bool at_sentence_start(std::string_view before) {
-  const auto last = last_char(trim_end(before));
+  const auto last = last_char(trim_white_space_end(before));
   return !last || is_one_of(*last, kSentenceEndChars);
 }
 

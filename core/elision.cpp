@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "core/chars.h"
 #include "core/morph_lookup.h"
 #include "core/word_edits.h"
 #include "core/word_validity.h"
 #include "morph/phonet.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::core {
 
@@ -60,7 +61,7 @@ bool has_verb_morphology(const spell::SpellChecker& checker, std::string_view wo
 
 ElidedForms elided_forms(std::string_view word, const spell::SpellChecker& checker, const Suggester& suggest) {
   ElidedForms forms;
-  const std::string lower = spell::pystr::lower(word);
+  const std::string lower = case_map::lower(word);
   const bool capitalised = starts_upper(word);
   for (std::string_view prefix : kElisionPrefixes) {
     if (!lower.starts_with(prefix)) continue;
@@ -70,7 +71,7 @@ ElidedForms elided_forms(std::string_view word, const spell::SpellChecker& check
     if (!known && capitalised) continue;
     const auto candidates =
         known ? known_rest_candidates(prefix, rest, checker) : unknown_rest_candidates(prefix, rest, checker, suggest);
-    const std::string head = (capitalised ? spell::pystr::upper_first(prefix) : std::string(prefix)) + "\u2019";
+    const std::string head = (capitalised ? case_map::upper_first(prefix) : std::string(prefix)) + "\u2019";
     auto& list = known ? forms.first_rank : forms.second_rank;
     for (const auto& c : candidates) list.push_back(head + c);
   }

@@ -77,12 +77,17 @@ std::expected<std::shared_ptr<Engine>, EngineError> Engine::create(const EngineC
       hooks.morph_cache_shard_entries);
   auto lexicon = grammar_lexicon(speller);
   Parts parts{std::move(speller), grammar::GrammarChecker{grammar::Rules::load(), std::move(lexicon)},
-              &quebec::QuebecLexicon::embedded(), std::nullopt, std::nullopt, config.personal_dictionary, {}};
+              &quebec::QuebecLexicon::embedded(), std::nullopt, std::nullopt, config.personal_dictionary, {}, {}};
   open_database(config, hooks.data_places ? *hooks.data_places : current_data_places(), parts);
   if (config.personal_dictionary) {
     auto words = read_personal_dictionary(*config.personal_dictionary);
-    if (!words) return std::unexpected(std::move(words.error()));
-    parts.personal_words = std::move(*words);
+    if (words) {
+      parts.personal_words = std::move(*words);
+    } else if (config.unreadable_words == UnreadableWords::StartWithout) {
+      parts.personal_error = std::move(words.error());
+    } else {
+      return std::unexpected(std::move(words.error()));
+    }
   }
   auto engine = std::make_shared<Engine>(Key{}, std::move(parts), std::move(hooks));
   engine->sync_user_words();
@@ -99,6 +104,7 @@ Engine::Engine(Key, Parts parts, EngineHooks hooks)
       on_paragraph_(std::move(hooks.on_paragraph)),
       morph_cache_shard_entries_(hooks.morph_cache_shard_entries),
       personal_path_(std::move(parts.personal_path)),
+      personal_error_(std::move(parts.personal_error)),
       personal_words_(std::move(parts.personal_words)),
       driver_(std::move(hooks.driver)) {}
 

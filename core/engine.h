@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
@@ -41,9 +42,17 @@
 
 namespace elvarin::core {
 
+// What create() does with a personal dictionary that exists but cannot be read.
+enum class UnreadableWords {
+  Fail,          // the engine is not built
+  StartWithout,  // the engine starts without personal words and keeps the reason; its saves
+                 // re-read the file, so they fail and never write over it until it reads
+};
+
 struct EngineConfig {
   std::optional<std::filesystem::path> data_path{};            // the database file, or its folder
   std::optional<std::filesystem::path> personal_dictionary{};  // the personal word list; none: no words
+  UnreadableWords unreadable_words = UnreadableWords::Fail;
 };
 
 // Hooks for tests and benchmarks; the defaults are the production choices.
@@ -70,7 +79,8 @@ class Engine {
   // Builds, in order: the all-spellings checker, the rule base and the grammar checker, the
   // regional lexicon, the lexical database (a missing or unreadable one is kept as a message,
   // never an error), the personal words; then publishes the words (generation 1, empty
-  // cache). The only error: a personal dictionary that exists but cannot be read.
+  // cache). The only error: a personal dictionary that exists but cannot be read (unless the
+  // config asks to start without its words).
   static std::expected<std::shared_ptr<Engine>, EngineError> create(const EngineConfig& config,
                                                                     EngineHooks hooks = {});
 
@@ -128,6 +138,12 @@ class Engine {
   std::expected<void, EngineError> add_user_word(std::string_view word);
   // Removes the trimmed word when present, then saves and publishes as add_user_word does.
   std::expected<void, EngineError> remove_user_word(std::string_view word);
+  // Adds every word as add_user_word does, with one save and one publication for all; a
+  // refused word fails the whole call before anything changes.
+  std::expected<void, EngineError> add_user_words(std::span<const std::string> words);
+  // Why the personal dictionary's words could not be read at creation (the engine then
+  // started without them), or null.
+  const std::optional<EngineError>& personal_dictionary_error() const { return personal_error_; }
   // Hands the personal words to every spelling checker, bumps the generation, empties the cache.
   void sync_user_words();
   // Counts the publications of the personal words, from 1 at creation: a caller holding
@@ -147,6 +163,7 @@ class Engine {
     std::optional<std::string> dictionary_error;
     std::optional<std::filesystem::path> personal_path;
     WordSet personal_words;
+    std::optional<EngineError> personal_error;
   };
   Engine(Key, Parts parts, EngineHooks hooks);
   Engine(const Engine&) = delete;
@@ -159,7 +176,7 @@ class Engine {
                                            Profile profile) const;
   // Applies the change to the personal words and their file, then publishes them; on a
   // failed save the words stay as they were.
-  std::expected<void, EngineError> change_user_words(const WordChange& change);
+  std::expected<void, EngineError> change_user_words(std::span<const WordChange> changes);
 
   const std::shared_ptr<spell::SpellChecker> speller_;
   const grammar::GrammarChecker grammar_;
@@ -176,6 +193,7 @@ class Engine {
   std::mutex sync_mutex_;  // one publication at a time, so the newest list is the one that stays
   mutable std::shared_mutex words_mutex_;
   const std::optional<std::filesystem::path> personal_path_;
+  const std::optional<EngineError> personal_error_;
   WordSet personal_words_;
   std::atomic<std::uint64_t> user_generation_{0};
 

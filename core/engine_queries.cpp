@@ -1,11 +1,12 @@
 // Word queries, engine status and rule options.
+#include "common/case_map.h"
 #include "core/engine.h"
 #include "core/morph_lookup.h"
 #include "core/provenance.h"
-#include "core/text_util.h"
+#include "common/white_space.h"
 #include "core/word_queries.h"
 #include "morph/conj.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::core {
 
@@ -23,9 +24,9 @@ std::vector<std::string> Engine::regional_info(std::string_view word) const {
 }
 
 std::optional<morph::table::ConjugationTable> Engine::lookup_conjugation(std::string_view word) const {
-  const std::string_view trimmed = trim(word);
+  const std::string_view trimmed = trim_white_space(word);
   if (auto table = morph::table::conjugation_table(trimmed)) return table;
-  if (auto table = morph::table::conjugation_table(spell::pystr::lower(trimmed))) return table;
+  if (auto table = morph::table::conjugation_table(case_map::lower(trimmed))) return table;
   for (const auto& lemma : speller_->get_lemma(trimmed))
     if (morph::conj::is_verb(lemma)) return morph::table::conjugation_table(lemma);
   return std::nullopt;

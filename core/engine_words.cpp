@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "core/engine.h"
-#include "core/text_util.h"
+#include "common/white_space.h"
 
 namespace elvarin::core {
 
@@ -12,27 +12,39 @@ std::vector<std::string> Engine::user_words() const {
 }
 
 std::expected<void, EngineError> Engine::add_user_word(std::string_view word) {
-  const std::string_view trimmed = trim(word);
+  const std::string_view trimmed = trim_white_space(word);
   if (trimmed.empty()) return {};
   if (auto refused = refuse_word(trimmed)) return std::unexpected(std::move(*refused));
-  return change_user_words({WordChange::Op::Add, std::string(trimmed)});
+  const WordChange change{WordChange::Op::Add, std::string(trimmed)};
+  return change_user_words({&change, 1});
 }
 
 std::expected<void, EngineError> Engine::remove_user_word(std::string_view word) {
-  return change_user_words({WordChange::Op::Remove, std::string(trim(word))});
+  const WordChange change{WordChange::Op::Remove, std::string(trim_white_space(word))};
+  return change_user_words({&change, 1});
 }
 
-std::expected<void, EngineError> Engine::change_user_words(const WordChange& change) {
+std::expected<void, EngineError> Engine::add_user_words(std::span<const std::string> words) {
+  std::vector<WordChange> changes;
+  for (const std::string& word : words) {
+    const std::string_view trimmed = trim_white_space(word);
+    if (trimmed.empty()) continue;
+    if (auto refused = refuse_word(trimmed)) return std::unexpected(std::move(*refused));
+    changes.push_back({WordChange::Op::Add, std::string(trimmed)});
+  }
+  if (changes.empty()) return {};
+  return change_user_words(changes);
+}
+
+std::expected<void, EngineError> Engine::change_user_words(std::span<const WordChange> changes) {
   {
     std::unique_lock lock(words_mutex_);
     if (personal_path_) {
-      auto saved = save_word_change(change, *personal_path_);
+      auto saved = save_word_changes(changes, *personal_path_);
       if (!saved) return std::unexpected(std::move(saved.error()));
       personal_words_ = std::move(*saved);
-    } else if (change.op == WordChange::Op::Add) {
-      personal_words_.insert(change.word);
-    } else if (const auto it = personal_words_.find(change.word); it != personal_words_.end()) {
-      personal_words_.erase(it);
+    } else {
+      apply_word_changes(changes, personal_words_);
     }
   }
   sync_user_words();

@@ -12,9 +12,10 @@
 #include <fmt/format.h>
 
 #include "common/atomic_write.h"
+#include "common/read_file.h"
 #include "common/system_error.h"
 #include "common/utf8.h"
-#include "core/text_util.h"
+#include "common/white_space.h"
 
 namespace elvarin::core {
 
@@ -37,32 +38,16 @@ class Fd {
 
 EngineError os_error(int err) { return EngineError(system_error_text(err)); }
 
-// The whole file; reading a folder fails with "c'est un dossier".
-std::expected<std::string, EngineError> read_all(const std::filesystem::path& path) {
-  const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return std::unexpected(os_error(errno));
-  std::string text;
-  char buffer[65536];
-  while (true) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n == 0) return text;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return std::unexpected(os_error(errno));
-    }
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-}
-
 }  // namespace
 
 WordSet parse_personal_words(std::string_view text) {
   WordSet words;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   while (true) {
     const std::size_t nl = text.find('\n');
     std::string_view line = text.substr(0, nl);
     if (nl != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
-    line = trim(line);
+    line = trim_white_space(line);
     if (!line.empty() && line.front() != '#') words.emplace(line);
     if (nl == std::string_view::npos) return words;
     text.remove_prefix(nl + 1);
@@ -72,8 +57,8 @@ WordSet parse_personal_words(std::string_view text) {
 std::expected<WordSet, EngineError> read_personal_dictionary(const std::filesystem::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return WordSet{};  // missing, or unreachable: no personal words
-  auto text = read_all(path);
-  if (!text) return std::unexpected(text.error());
+  auto text = read_file(path);
+  if (!text) return std::unexpected(os_error(text.error()));
   if (const auto bad = utf8::first_invalid(*text))
     return std::unexpected(EngineError(fmt::format("le fichier {} n'est pas un texte UTF-8 valide (octet {})",
                                                    path.string(), *bad)));
@@ -91,7 +76,7 @@ std::string personal_dictionary_text(const WordSet& words) {
 }
 
 std::optional<EngineError> refuse_word(std::string_view word) {
-  word = trim(word);
+  word = trim_white_space(word);
   if (word.starts_with('#'))
     return EngineError::refused_word(fmt::format(
         "« {} » ne peut pas être ajouté au dictionnaire personnel : un mot ne peut pas commencer par « # »",
@@ -108,7 +93,22 @@ std::filesystem::path personal_dictionary_lock(const std::filesystem::path& path
   return lock;
 }
 
+void apply_word_changes(std::span<const WordChange> changes, WordSet& words) {
+  for (const WordChange& change : changes) {
+    if (change.op == WordChange::Op::Add) {
+      words.insert(change.word);
+    } else if (const auto it = words.find(change.word); it != words.end()) {
+      words.erase(it);
+    }
+  }
+}
+
 std::expected<WordSet, EngineError> save_word_change(const WordChange& change, const std::filesystem::path& path) {
+  return save_word_changes({&change, 1}, path);
+}
+
+std::expected<WordSet, EngineError> save_word_changes(std::span<const WordChange> changes,
+                                                      const std::filesystem::path& path) {
   if (path.has_parent_path()) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
@@ -122,11 +122,7 @@ std::expected<WordSet, EngineError> save_word_change(const WordChange& change, c
   // Closing the descriptor at the end of the scope releases the lock.
   auto words = read_personal_dictionary(path);
   if (!words) return words;
-  if (change.op == WordChange::Op::Add) {
-    words->insert(change.word);
-  } else if (const auto it = words->find(change.word); it != words->end()) {
-    words->erase(it);
-  }
+  apply_word_changes(changes, *words);
   auto written = atomic_write(path, personal_dictionary_text(*words), {.sync = true, .temp_extension = {}});
   if (!written) return std::unexpected(EngineError(written.error()));
   return words;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,9 @@ using WordSet = std::set<std::string, std::less<>>;
 // The first line of the engine's writer.
 inline constexpr std::string_view kPersonalDictionaryHeader = "# Dictionnaire personnel d'Elvarin (un mot par ligne)";
 
-// The words of a file's text (valid UTF-8): cut at line feeds, one carriage return before
-// each dropped, Unicode white space trimmed, empty and "#" lines skipped, duplicates collapsed.
+// The words of a file's text (valid UTF-8): a byte-order mark first skipped, cut at line
+// feeds, one carriage return before each dropped, Unicode white space trimmed, empty and
+// "#" lines skipped, duplicates collapsed.
 WordSet parse_personal_words(std::string_view text);
 
 // The words of the file. A file whose metadata cannot be read (missing, or a folder on its
@@ -46,6 +48,9 @@ std::optional<EngineError> refuse_word(std::string_view word);
 // The lock file that serialises the writers of `path`: its extension replaced by "lock".
 std::filesystem::path personal_dictionary_lock(const std::filesystem::path& path);
 
+// Applies the changes in order to a word set.
+void apply_word_changes(std::span<const WordChange> changes, WordSet& words);
+
 // Applies `change` to the personal dictionary at `path` and returns the words it then holds.
 // Missing parent folders are created; then, under an exclusive advisory lock on the lock
 // file (so that writers in other processes wait), the file is read again (its words are the
@@ -54,6 +59,9 @@ std::filesystem::path personal_dictionary_lock(const std::filesystem::path& path
 // folder flushed. On any failure the file stays as it was and the error is returned.
 // Safe to call from several threads and processes at once.
 std::expected<WordSet, EngineError> save_word_change(const WordChange& change, const std::filesystem::path& path);
+// The same for several changes, applied in order, with one write.
+std::expected<WordSet, EngineError> save_word_changes(std::span<const WordChange> changes,
+                                                      const std::filesystem::path& path);
 
 }  // namespace elvarin::core
 

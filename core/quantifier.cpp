@@ -6,11 +6,13 @@
 
 #include <fmt/format.h>
 
+#include "common/case_map.h"
 #include "common/embed.h"
 #include "common/no_destructor.h"
+#include "common/split.h"
 #include "core/chars.h"
 #include "core/make_diag.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 ELVARIN_DECLARE_EMBEDDED(elvarin_quantifier_table);
 
@@ -32,16 +34,6 @@ std::optional<std::uint32_t> parse_count(std::string_view s) {
   const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
   return value;
-}
-
-std::vector<std::string_view> split_tabs(std::string_view line) {
-  std::vector<std::string_view> columns;
-  for (std::size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t')) {
-    columns.push_back(line.substr(0, tab));
-    line.remove_prefix(tab + 1);
-  }
-  columns.push_back(line);
-  return columns;
 }
 
 bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
@@ -141,7 +133,7 @@ CountTable parse_table(std::string_view text) {
     text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.starts_with('#') || line.starts_with("lemme\t")) continue;
-    const auto columns = split_tabs(line);
+    const auto columns = split(line, '\t');
     if (columns.size() < 3) continue;
     const auto plural = parse_count(columns[2]);
     if (!plural || *plural == 0) continue;
@@ -177,8 +169,8 @@ std::vector<QuantifierNote> check(std::string_view paragraph, std::span<const To
   std::vector<QuantifierNote> notes;
   const std::size_t n = tokens.size();
   for (std::size_t at = 0; at + 2 < n;) {
-    if (!is_one_of_words(spell::pystr::lower(tokens[at].value), kQuantityWords) ||
-        !is_one_of_words(spell::pystr::lower(tokens[at + 1].value), kDeForms)) {
+    if (!is_one_of_words(case_map::lower(tokens[at].value), kQuantityWords) ||
+        !is_one_of_words(case_map::lower(tokens[at + 1].value), kDeForms)) {
       ++at;
       continue;
     }
@@ -232,7 +224,7 @@ void add_quantifier_findings(std::string_view paragraph, std::span<const Token> 
         "que l’on peut compter s’emploie au pluriel : « {} de {} ». Ce nom est attesté au pluriel après un "
         "quantificateur dans les textes français qui ont servi à établir la table d’Elvarin. Si vous parlez "
         "d’une quantité non dénombrable, le singulier peut être voulu.",
-        spell::pystr::lower(note.word), note.replacement);
+        case_map::lower(note.word), note.replacement);
     f.suggestions = {std::move(note.replacement)};
     out.push_back(make_diag(chars, std::move(f)));
   }

@@ -5,7 +5,7 @@
 
 #include "core/chars.h"
 #include "core/make_diag.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::core {
 namespace {
@@ -15,8 +15,8 @@ namespace {
 // capital initial (« MaIson »): its morphologies may be those of the lower-case form, which
 // the validity check does not try.
 bool validity_may_differ(std::string_view word) {
-  return spell::pystr::first_isupper(word) && utf8::count_chars(word) > 1 && !spell::pystr::istitle(word) &&
-         !spell::pystr::isupper(word);
+  return pystr::first_isupper(word) && utf8::count_chars(word) > 1 && !pystr::istitle(word) &&
+         !pystr::isupper(word);
 }
 
 }  // namespace

@@ -6,11 +6,12 @@
 
 #include <fmt/format.h>
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "core/chars.h"
 #include "core/make_diag.h"
-#include "core/text_util.h"
-#include "spell/pystr.h"
+#include "common/white_space.h"
+#include "common/pystr.h"
 
 namespace elvarin::core {
 
@@ -45,7 +46,7 @@ std::string trailing_letters(std::string_view text) {
     if (!is_alphabetic(utf8::decode_valid(text, prev).cp)) break;
     start = prev;
   }
-  return spell::pystr::lower(text.substr(start));
+  return case_map::lower(text.substr(start));
 }
 
 bool is_third_person_verb(const MorphList& list) {
@@ -63,7 +64,7 @@ bool stands_for_cest(std::string_view paragraph, const Token& t, const Token& n)
   if (!first || !is_lower(*first)) return false;
   const std::string_view head = paragraph.substr(0, t.start);
   if (const auto c = last_char(head); c && (is_alphanumeric(*c) || *c == U'-' || *c == U'.')) return false;
-  const std::string_view before = trim_end(head);
+  const std::string_view before = trim_white_space_end(head);
   if (const auto c = last_char(before); c && is_one_of(*c, kCalculationChars)) return false;
   const std::string prev = trailing_letters(before);
   if (std::find(kLetterContextWords.begin(), kLetterContextWords.end(), prev) != kLetterContextWords.end()) return false;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "common/case_map.h"
 #include "common/sorted_spans.h"
 #include "common/utf8.h"
 #include "core/chars.h"
@@ -11,7 +12,7 @@
 #include "core/make_diag.h"
 #include "core/word_edits.h"
 #include "dictionary/normalize.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::core {
 
@@ -41,7 +42,7 @@ std::string_view variant_label(SpellingVariant v) {
 
 // No accent and no other non-ASCII letter: the word may lack an accent.
 bool may_lack_accent(std::string_view word) {
-  if (dictionary::normalize::word_key(word) != spell::pystr::lower(word)) return false;
+  if (dictionary::normalize::word_key(word) != case_map::lower(word)) return false;
   for (std::size_t pos = 0; pos < word.size();) {
     const auto d = utf8::decode_valid(word, pos);
     if (d.cp >= 0x80 && is_alphabetic(d.cp)) return false;
@@ -78,7 +79,7 @@ void remove_all(std::vector<std::string>& list, std::string_view s) { std::erase
 void drop_case_duplicates(std::vector<std::string>& list) {
   std::vector<std::string> seen;
   std::erase_if(list, [&](const std::string& s) {
-    std::string lower = spell::pystr::lower(s);
+    std::string lower = case_map::lower(s);
     if (std::find(seen.begin(), seen.end(), lower) != seen.end()) return true;
     seen.push_back(std::move(lower));
     return false;
@@ -160,14 +161,14 @@ std::optional<Finding> judge(std::string_view paragraph, const Token& t, const S
 
 std::optional<std::string> accent_variant(std::string_view word, const Suggester& suggest) {
   const std::string key = dictionary::normalize::word_key(word);
-  const std::string lower = spell::pystr::lower(word);
+  const std::string lower = case_map::lower(word);
   for (auto& s : suggest(word, kAccentLimit))
-    if (spell::pystr::lower(s) != lower && dictionary::normalize::word_key(s) == key) return std::move(s);
+    if (case_map::lower(s) != lower && dictionary::normalize::word_key(s) == key) return std::move(s);
   return std::nullopt;
 }
 
 std::vector<std::string> sentence_start_lookalikes(std::string_view word, const SpellingContext& c) {
-  const std::string lower = spell::pystr::lower(word);
+  const std::string lower = case_map::lower(word);
   const std::u32string lower_chars = code_points(lower);
   if (lower_chars.empty() || lower_chars.size() > kMaxLookalikeChars) return {};
   if (c.checker.is_valid_token(lower) || c.regional.lookup(lower) != nullptr ||

@@ -6,11 +6,12 @@
 
 #include <fmt/format.h>
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "core/chars.h"
 #include "core/make_diag.h"
-#include "core/text_util.h"
-#include "spell/pystr.h"
+#include "common/white_space.h"
+#include "common/pystr.h"
 
 namespace elvarin::core::style {
 
@@ -113,7 +114,7 @@ void repetitions(std::span<const StyleWord> words, const Params& params, std::ve
 void overused_words(std::span<const StyleWord> words, std::vector<StyleNote>& notes) {
   std::array<std::vector<const StyleWord*>, kOverusedWords.size()> seen;
   for (const StyleWord& w : words) {
-    const std::string lower = spell::pystr::lower(w.text);
+    const std::string lower = case_map::lower(w.text);
     for (std::size_t k = 0; k < kOverusedWords.size(); ++k)
       if (kOverusedWords[k].word == lower) seen[k].push_back(&w);
   }
@@ -182,11 +183,11 @@ std::vector<StyleWord> style_words(std::span<const Token> tokens, const MorphLoo
     const auto m = morphs_of(list);
     StyleWord w{.text = t.value, .key = {}, .start = t.start, .end = t.end, .skip = m.empty()};
     const bool by_lemma = !m.empty() && m.front().starts_with('>');
-    w.key = spell::pystr::lower(by_lemma ? lemma_of(m.front()) : std::string_view(t.value));
+    w.key = case_map::lower(by_lemma ? lemma_of(m.front()) : std::string_view(t.value));
     for (const std::string& s : m)
       if (s.find(":G") != std::string::npos || s.find(":M") != std::string::npos || s.find(":B") != std::string::npos)
         w.skip = true;
-    if (const auto c = first_char(t.value); c && t.start != 0 && spell::pystr::char_isupper(*c)) w.skip = true;
+    if (const auto c = first_char(t.value); c && t.start != 0 && pystr::char_isupper(*c)) w.skip = true;
     words.push_back(std::move(w));
   }
   return words;

@@ -9,7 +9,7 @@
 #include "common/siphash.h"
 #include "common/utf8.h"
 #include "core/paragraphs.h"
-#include "core/text_util.h"
+#include "common/white_space.h"
 
 namespace elvarin::core {
 

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "common/case_map.h"
 #include "core/chars.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::core {
 
 std::string match_initial_case(std::string_view model, std::string_view candidate) {
   const auto first = first_char(model);
   if (!first || !is_upper(*first) || candidate.empty()) return std::string(candidate);
-  return spell::pystr::upper_first(candidate);
+  return case_map::upper_first(candidate);
 }
 
 bool edit_distance_is_one(std::string_view a, std::string_view b) {

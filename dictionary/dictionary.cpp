@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <system_error>
 
+#include "common/white_space.h"
 #include "dictionary/normalize.h"
 #include "dictionary/schema.h"
 #include "dictionary/session.h"
@@ -221,7 +222,7 @@ std::vector<Provenance> Dictionary::provenance() const {
 }
 
 std::vector<std::string> Dictionary::search(std::string_view prefix, std::uint32_t limit) const {
-  const std::string key = normalize::word_key(normalize::trim_white_space(prefix));
+  const std::string key = normalize::word_key(trim_white_space(prefix));
   if (key.empty() || limit == 0) return {};
   return detail::with_session<std::vector<std::string>>(
       *connection_, [&](detail::Session& s) { return detail::value_or(read_completions(s, key, limit)); });

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "common/white_space.h"
 
@@ -118,16 +119,6 @@ std::string_view trim_end(std::string_view text, Pred&& drop) {
   return text.substr(0, end);
 }
 
-std::string lower_string(std::string_view text) {
-  std::string out;
-  icu::StringByteSink<std::string> sink(&out, static_cast<std::int32_t>(text.size()));
-  UErrorCode status = U_ZERO_ERROR;
-  icu::CaseMap::utf8ToLower("", 0, icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())),
-                            sink, nullptr, status);
-  if (U_FAILURE(status)) return std::string(text);
-  return out;
-}
-
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
   std::string out;
   out.reserve(text.size() + 2);
@@ -207,19 +198,8 @@ std::vector<std::string> lookup_candidates(std::string_view query) {
   const std::string composed = nfc(trim_white_space(well_formed(query, storage)));
   std::vector<std::string> out;
   for (auto& v : apostrophe_variants(composed)) add_unique(out, std::move(v));
-  for (auto& v : apostrophe_variants(lower_string(composed))) add_unique(out, std::move(v));
+  for (auto& v : apostrophe_variants(case_map::lower(composed))) add_unique(out, std::move(v));
   return out;
-}
-
-std::string_view trim_white_space(std::string_view text) {
-  if (!utf8::is_valid(text)) return text;  // only well-formed text is trimmed
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    const auto d = utf8::decode_valid(text, begin);
-    if (!is_white_space(static_cast<UChar32>(d.cp))) break;
-    begin += d.len;
-  }
-  return trim_end(text.substr(begin), is_white_space);
 }
 
 std::string readable_pos(std::string_view title) {

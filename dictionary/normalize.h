@@ -28,9 +28,6 @@ std::vector<std::string> apostrophe_variants(std::string_view word);
 // apostrophe variants, then its lower-case form and their variants; no empty or repeated one.
 std::vector<std::string> lookup_candidates(std::string_view query);
 
-// The text without its leading and trailing white space (Unicode White_Space).
-std::string_view trim_white_space(std::string_view text);
-
 // A part-of-speech title as shown: trailing digits and white space removed, first character
 // in lower case ("Nom commun 2" gives "nom commun").
 std::string readable_pos(std::string_view title);

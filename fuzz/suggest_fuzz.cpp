@@ -11,10 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "spell/chars.h"
 #include "spell/lexgraph_fr.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/spellchecker.h"
 #include "spell/str_transform.h"
 
@@ -39,7 +40,7 @@ void check_suggestions(std::string_view word, std::size_t limit) {
   // Built-in lists, of the word or of its lower-case form, are not cut to the limit.
   const std::string w = elvarin::utf8::decode_lossy(word);
   const bool built_in = elvarin::spell::lexgraph_fr::get_default_sugg(w).has_value() ||
-                        elvarin::spell::lexgraph_fr::get_default_sugg(elvarin::spell::pystr::lower(w)).has_value();
+                        elvarin::spell::lexgraph_fr::get_default_sugg(case_map::lower(w)).has_value();
   check(built_in || lists.front().size() <= limit);
   for (const std::string& s : lists.front()) check(elvarin::utf8::is_valid(s));
 }

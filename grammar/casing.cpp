@@ -1,15 +1,16 @@
 #include "grammar/casing.h"
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "grammar/pyfn.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar::engine {
 
-std::string upper_first(std::string_view s) { return spell::pystr::upper_first(s); }
+std::string upper_first(std::string_view s) { return case_map::upper_first(s); }
 
 std::vector<std::string> apply_case(std::vector<std::string> suggestions, bool all_upper) {
-  for (std::string& s : suggestions) s = all_upper ? spell::pystr::upper(s) : upper_first(s);
+  for (std::string& s : suggestions) s = all_upper ? case_map::upper(s) : upper_first(s);
   return suggestions;
 }
 

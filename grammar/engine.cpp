@@ -21,16 +21,16 @@ std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Opt
                                                 std::string_view country) const {
   if (!utf8::is_valid(text)) return {};
   Parser p(*this, text, options, country);
-  p.parse_text(std::string(text), p.text0, true, 0, rules.paragraph_groups);
+  p.parse_text(std::string(text), p.original_text, true, 0, rules.paragraph_groups);
 
   // The sentence pass reads a normalised paragraph; norm_map takes it back to p.text.
   text::Normalised norm;
   if (text::needs_normalising(p.text, p.text_map.has_value())) {
-    norm = text::normalise(p.text, p.text0, p.text_map);
+    norm = text::normalise(p.text, p.original_text, p.text_map);
     p.norm_map = std::move(norm.map);
   } else {
     norm.text = p.text;
-    norm.text0 = p.text0;
+    norm.original_text = p.original_text;
   }
 
   for (const auto& [s, e] : text::sentence_boundaries(norm.text)) {
@@ -38,7 +38,7 @@ std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Opt
     const std::size_t chars = utf8::count_chars(sentence);
     if (chars < kMinSentenceChars || chars > kMaxSentenceChars) continue;
     p.sentence = engine::make_shared_str(sentence);
-    p.sentence0 = engine::make_shared_str(std::string_view(norm.text0).substr(s, e - s));
+    p.sentence0 = engine::make_shared_str(std::string_view(norm.original_text).substr(s, e - s));
     p.sentence_offset = s;
     p.sentence_map.reset();
     p.token_sentence_map.reset();
@@ -66,7 +66,7 @@ std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Opt
 Parser::Parser(const GrammarChecker& checker_, std::string_view text_, const Options& options_,
                std::string_view country_)
     : text(text_),
-      text0(text_),
+      original_text(text_),
       checker(checker_),
       options(options_),
       country(country_),

@@ -58,27 +58,37 @@ namespace engine {
 // regular-expression rule that matches writes one line on the standard error stream.
 bool debug_enabled();
 
-// One accepting arc of a graph node for a token: its kind (" " value, "~" value pattern,
-// ">" lemma, "#" phonetic, "$" morphology text, "@" morphology pattern, "&" multi-word
-// unit, "/" tag, "*" token type) and target; kStay when no arc of a jump node tried in
-// skip mode accepted the token.
+// Which kind of arc of a graph node accepted a token.
+enum class ArcKind : std::uint8_t {
+  Stay,          // no arc of a jump node tried in skip mode accepted the token
+  Value,         // the token's text
+  ValuePattern,  // a pattern on the token's text
+  Lemma,
+  Phonetic,      // a sound-alike of the token
+  MorphText,     // a morphology text
+  MorphPattern,  // a morphology pattern
+  MultiToken,    // a morphology pattern of the multi-word unit the token starts
+  Tag,
+  TokenType,
+};
+
+// One accepting arc of a graph node for a token: its kind and its target (none for Stay).
 struct NodeStep {
-  static constexpr char kStay = '\0';
-  char kind = kStay;
+  ArcKind kind = ArcKind::Stay;
   std::uint32_t node = 0;
 };
 
 // Appends (kind, target) for every arc whose pattern matches the morphologies; true when
 // one was appended. Exclusion "*": every morphology must match (and the pattern is not
 // empty); another exclusion: none may match it.
-bool re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList& morphs, char kind,
+bool re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList& morphs, ArcKind kind,
                    std::vector<NodeStep>& out);
 
 }  // namespace engine
 
 class Parser {
  public:
-  // The state at the start of a check: text and text0 are copies of the paragraph.
+  // The state at the start of a check: text and original_text are copies of the paragraph.
   // The checker, options and country must outlive the parser.
   Parser(const GrammarChecker& checker, std::string_view text, const Options& options, std::string_view country);
 
@@ -86,10 +96,10 @@ class Parser {
   Parser& operator=(const Parser&) = delete;
 
   std::string text;                          // the paragraph, rewritten by the paragraph pass
-  std::string text0;                         // the paragraph as given; never changed
+  std::string original_text;                         // the paragraph as given; never changed
   std::vector<engine::TokenRef> tokens;      // tokens of the current sentence, "<start>" … "<end>"
   std::optional<PosMap> norm_map;            // normalised paragraph → text
-  std::optional<PosMap> text_map;            // rewritten paragraph → text0
+  std::optional<PosMap> text_map;            // rewritten paragraph → original_text
   std::optional<PosMap> sentence_map;        // rewritten sentence → sentence as cut
   std::optional<PosMap> token_sentence_map;  // sentence_map when tokens were last made
   const GrammarChecker& checker;
@@ -123,8 +133,8 @@ class Parser {
   // then is clamped into the token list, so any k is accepted.
   std::size_t token_index(std::int64_t k) const;
   const engine::TokenRef& token(std::int64_t k) const { return tokens[token_index(k)]; }
-  engine::SharedStr val(std::int64_t k) const { return token(k)->value; }
-  std::size_t nend(std::int64_t k) const { return token(k)->end; }
+  engine::SharedStr value_at(std::int64_t k) const { return token(k)->value; }
+  std::size_t end_at(std::int64_t k) const { return token(k)->end; }
   // The token's own morphologies when set (even empty), else the Lexicon's for its value.
   lexicon::Morphs token_morph(const engine::Token& token) const;
 

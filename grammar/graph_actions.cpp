@@ -57,19 +57,20 @@ class ActionRun {
   void perform(std::string_view id, const GraphRule& rule) {
     const std::size_t s = position(rule.start), e = position(rule.end);
     switch (rule.kind) {
-      case U'-': error(id, rule, s, e); break;
-      case U'~': rewrite(rule, s, e); break;
-      case U'=':
+      case GraphActionKind::Error: error(id, rule, s, e); break;
+      case GraphActionKind::Rewrite: rewrite(rule, s, e); break;
+      case GraphActionKind::Disambiguate:
         if (const auto* fn = std::get_if<GraphDaFn>(&rule.what)) {
           const trace::Readings before(p_, offset_, last_);
           (*fn)(p_, offset_, last_);
           before.report(p_, rule.da_key);
         }
         break;
-      case U'/': tag(rule, s, e); break;
-      case U'!': immunity(rule, s, e); break;
-      case U'&': multi_token(rule, s, e); break;
-      default: break;
+      case GraphActionKind::Tag: tag(rule, s, e); break;
+      case GraphActionKind::Immunity: immunity(rule, s, e); break;
+      case GraphActionKind::MultiToken: multi_token(rule, s, e); break;
+      case GraphActionKind::Guard:
+      case GraphActionKind::None: break;
     }
   }
 
@@ -234,7 +235,7 @@ bool Parser::execute_actions(const Graph& graph, std::span<const TextArc> rule_a
         const bool holds = rule->cond(*this, token_offset, last_token, memo, *sentence, *sentence0);
         trace::condition(*this, rule->cond_key, id, holds);
         if (!holds) {
-          if (rule->kind == U'>') break;
+          if (rule->kind == GraphActionKind::Guard) break;
           memo = false;
           continue;
         }

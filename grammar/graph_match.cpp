@@ -4,15 +4,17 @@
 // that accepts a token opens a path of its own, and no path is merged with another.
 #include <algorithm>
 
+#include "common/case_map.h"
 #include "grammar/casing.h"
 #include "grammar/engine.h"
 #include "grammar/pyfn.h"
 #include "morph/phonet.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar {
 namespace {
 
+using engine::ArcKind;
 using engine::NodeStep;
 
 // A jump node's own jump is followed this deep at most (the built rule base needs one).
@@ -61,18 +63,18 @@ class NodeStepper {
     if (k_ != "INFO" && k_ != "PUNC" && k_ != "SIGN") value_pattern_arcs(node);
     if (k_.starts_with("WORD")) word_arcs(node);
     if (!node.tags.empty()) {
-      for (const std::string& tag : t_.tags) add('/', g_.find(node.tags, tag));
+      for (const std::string& tag : t_.tags) add(ArcKind::Tag, g_.find(node.tags, tag));
     }
     for (const TextArc& arc : g_.arcs(node.token_types)) {
       const std::string_view x = arc.text;
-      if (x == "*" || x == k_ || (contains(x, kNot) && !contains(x, k_))) add('*', arc.target);
+      if (x == "*" || x == k_ || (contains(x, kNot) && !contains(x, k_))) add(ArcKind::TokenType, arc.target);
     }
-    if (skip_mode && !found_) out_.push_back({NodeStep::kStay, 0});
+    if (skip_mode && !found_) out_.push_back({ArcKind::Stay, 0});
     if (node.jump && *node.jump < g_.size() && depth < kMaxJumpDepth) step(*node.jump, true, depth + 1);
   }
 
  private:
-  void add(char kind, std::optional<std::uint32_t> target) {
+  void add(ArcKind kind, std::optional<std::uint32_t> target) {
     if (!target) return;
     out_.push_back({kind, *target});
     found_ = true;
@@ -80,19 +82,19 @@ class NodeStepper {
 
   void value_arcs(const GraphNode& node) {
     if (node.values.empty()) return;
-    add(' ', g_.find(node.values, v_));
+    add(ArcKind::Value, g_.find(node.values, v_));
     if (pyfn::py_istitle(pyfn::char_slice(v_, 0, 2))) {
-      add(' ', g_.find(node.values, spell::pystr::lower(v_)));
+      add(ArcKind::Value, g_.find(node.values, case_map::lower(v_)));
     } else if (pyfn::py_isupper(v_)) {
-      add(' ', g_.find(node.values, spell::pystr::lower(v_)));
-      add(' ', g_.find(node.values, pyfn::py_capitalize(v_)));
+      add(ArcKind::Value, g_.find(node.values, case_map::lower(v_)));
+      add(ArcKind::Value, g_.find(node.values, case_map::upper_first_lower_rest(v_)));
     }
   }
 
   void value_pattern_arcs(const GraphNode& node) {
     for (const ReArc& arc : g_.arcs(node.regex_values)) {
       if (arc.exclusion && !arc.exclusion->source().empty() && arc.exclusion->search(v_)) continue;
-      if (arc.pattern.source().empty() || arc.pattern.search(v_)) add('~', arc.target);
+      if (arc.pattern.source().empty() || arc.pattern.search(v_)) add(ArcKind::ValuePattern, arc.target);
     }
   }
 
@@ -103,21 +105,21 @@ class NodeStepper {
 
   void word_arcs(const GraphNode& node) {
     if (!node.lemmas.empty()) {
-      for (const std::string& lemma : p_.lexicon().get_lemma(v_)) add('>', g_.find(node.lemmas, lemma));
+      for (const std::string& lemma : p_.lexicon().get_lemma(v_)) add(ArcKind::Lemma, g_.find(node.lemmas, lemma));
     }
     for (const TextArc& arc : g_.arcs(node.phonetic)) {
-      if (sounds_like(arc.text)) add('#', arc.target);
+      if (sounds_like(arc.text)) add(ArcKind::Phonetic, arc.target);
     }
     if (!node.morphs.empty() && !morphs().empty()) {
       for (const MorphArc& arc : g_.arcs(node.morphs)) {
-        if (morph_arc_accepts(arc, morphs())) add('$', arc.target);
+        if (morph_arc_accepts(arc, morphs())) add(ArcKind::MorphText, arc.target);
       }
     }
     if (!node.regex_morphs.empty() && !morphs().empty()) {
-      found_ = engine::re_morph_arcs(g_.arcs(node.regex_morphs), morphs(), '@', out_) || found_;
+      found_ = engine::re_morph_arcs(g_.arcs(node.regex_morphs), morphs(), ArcKind::MorphPattern, out_) || found_;
     }
     if (!node.multi_token_morphs.empty() && t_.multi_end && t_.multi_token && t_.multi_token->morph) {
-      found_ = engine::re_morph_arcs(g_.arcs(node.multi_token_morphs), *t_.multi_token->morph, '&', out_) || found_;
+      found_ = engine::re_morph_arcs(g_.arcs(node.multi_token_morphs), *t_.multi_token->morph, ArcKind::MultiToken, out_) || found_;
     }
   }
 
@@ -127,8 +129,8 @@ class NodeStepper {
       const std::string_view self = w.substr(0, w.size() - 1);
       if (v_ == self) return false;
       if (engine::first_is_upper(v_)) {
-        if (spell::pystr::lower(v_) == self) return false;
-        if (pyfn::py_isupper(v_) && pyfn::py_capitalize(v_) == self) return false;
+        if (case_map::lower(v_) == self) return false;
+        if (pyfn::py_isupper(v_) && case_map::upper_first_lower_rest(v_) == self) return false;
       }
     }
     while (w.ends_with('!')) w.remove_suffix(1);
@@ -150,7 +152,7 @@ class NodeStepper {
 
 }  // namespace
 
-bool engine::re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList& morphs, char kind,
+bool engine::re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList& morphs, ArcKind kind,
                            std::vector<NodeStep>& out) {
   bool found = false;
   for (const ReArc& arc : arcs) {
@@ -197,10 +199,10 @@ bool Parser::parse_graph(const Graph& graph) {
       steps.clear();
       next_nodes(graph, *t, p.node, false, steps);
       for (const NodeStep& s : steps) {
-        if (s.kind == NodeStep::kStay) {
+        if (s.kind == ArcKind::Stay) {
           next.push_back(p);
         } else {
-          next.push_back({s.kind == '&' ? t->multi_end : std::nullopt, p.start, s.node});
+          next.push_back({s.kind == ArcKind::MultiToken ? t->multi_end : std::nullopt, p.start, s.node});
         }
       }
     }
@@ -209,7 +211,7 @@ bool Parser::parse_graph(const Graph& graph) {
     steps.clear();
     next_nodes(graph, *t, 0, false, steps);
     for (const NodeStep& s : steps) {
-      if (s.kind != NodeStep::kStay) pointers.push_back({s.kind == '&' ? t->multi_end : std::nullopt, i, s.node});
+      if (s.kind != ArcKind::Stay) pointers.push_back({s.kind == ArcKind::MultiToken ? t->multi_end : std::nullopt, i, s.node});
     }
     // Run the actions of the accepting nodes.
     for (Pointer& p : pointers) {

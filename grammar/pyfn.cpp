@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "grammar/pattern.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar::pyfn {
 namespace {
 
-namespace pystr = spell::pystr;
 
 constinit const StaticPat NEXT_WORD("^ +(\\w[\\w-]*)");
 constinit const StaticPat PREV_WORD("(\\w[\\w-]*) +$");
@@ -80,16 +80,6 @@ bool py_isdigit(std::string_view text) {
     i += len;
   }
   return true;
-}
-
-std::string py_capitalize(std::string_view text) {
-  if (text.empty()) return {};
-  const auto [c, len] = utf8::decode_valid(text, 0);
-  // capitalize() lower-cases the rest with the whole text as context (final sigma);
-  // keep that rest behind the upper-case form of the first character.
-  std::string title;
-  pystr::char_title(c, title);
-  return pystr::upper(text.substr(0, len)) + pystr::capitalize(text).substr(title.size());
 }
 
 std::string py_replace(std::string_view text, std::string_view old, std::string_view repl) {

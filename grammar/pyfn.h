@@ -29,8 +29,6 @@ bool py_islower(std::string_view text);  // a lower-case letter, no upper or tit
 bool py_istitle(std::string_view text);  // "Le Chat", "L'Été"
 bool py_isdigit(std::string_view text);  // digits only ("12³"), fractions and numerals excluded
 
-// First character upper-cased (full mapping: "ß" gives "SS"), the rest lower-cased.
-std::string py_capitalize(std::string_view text);
 // Every non-overlapping `old` replaced, left to right; an empty `old` inserts `repl`
 // before every character and at the end.
 std::string py_replace(std::string_view text, std::string_view old, std::string_view repl);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/case_map.h"
 #include "common/fatal.h"
 #include "common/utf8.h"
 #include "grammar/casing.h"
@@ -39,8 +40,8 @@ std::string pad_chars(std::string r, std::size_t chars) {
 
 class RegexPass {
  public:
-  RegexPass(Parser& parser, std::string working, std::string_view text0, bool is_paragraph, std::size_t offset)
-      : p_(parser), working_(std::move(working)), text0_(text0), is_paragraph_(is_paragraph), offset_(offset) {}
+  RegexPass(Parser& parser, std::string working, std::string_view original_text, bool is_paragraph, std::size_t offset)
+      : p_(parser), working_(std::move(working)), original_text_(original_text), is_paragraph_(is_paragraph), offset_(offset) {}
 
   void run(const std::vector<RuleGroup>& groups) {
     for (const RuleGroup& group : groups) {
@@ -100,7 +101,7 @@ class RegexPass {
 
   static bool has_rewrite(const RegexRule& rule) {
     for (const RegexAction& a : rule.actions) {
-      if (a.kind == U'~') return true;
+      if (a.kind == RegexActionKind::Rewrite) return true;
     }
     return false;
   }
@@ -127,15 +128,15 @@ class RegexPass {
   void run_actions(const RegexRule& rule, const Caps& m) {
     bool memo = false;
     for (const RegexAction& action : rule.actions) {
-      if (action.cond != nullptr && !action.cond(p_, working_, text0_, m, memo)) {
-        if (action.kind == U'>') return;
+      if (action.cond != nullptr && !action.cond(p_, working_, original_text_, m, memo)) {
+        if (action.kind == RegexActionKind::Guard) return;
         memo = false;
         continue;
       }
       memo = true;
-      if (action.kind == U'-') {
+      if (action.kind == RegexActionKind::Error) {
         if (m.took_part(action.group)) record_error(rule, action, m);
-      } else if (action.kind == U'~') {
+      } else if (action.kind == RegexActionKind::Rewrite) {
         rewrite(rule, action, m);
       }
     }
@@ -187,7 +188,7 @@ class RegexPass {
                                          std::size_t n_bytes, std::size_t n_chars) const {
     if (const auto* fn = std::get_if<RegexStrFn>(&action.what)) {
       std::string r = (*fn)(p_, working_, m);
-      if (rule.case_insensitive && engine::first_is_upper(m.group(action.group))) r = pyfn::py_capitalize(r);
+      if (rule.case_insensitive && engine::first_is_upper(m.group(action.group))) r = case_map::upper_first_lower_rest(r);
       return pad_chars(std::move(r), n_chars);
     }
     const std::string_view tmpl = std::get<std::string_view>(action.what);
@@ -223,7 +224,7 @@ class RegexPass {
 
   Parser& p_;
   std::string working_;
-  std::string_view text0_;
+  std::string_view original_text_;
   const bool is_paragraph_;
   const std::size_t offset_;
   bool changed_ = false;

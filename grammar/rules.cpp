@@ -30,6 +30,28 @@ constexpr std::string_view kNot = "\xC2\xAC";  // "¬" between a morphology and 
 // First character of a kind or boundary text, a space for the empty text.
 char32_t first_char(std::string_view text) { return text.empty() ? U' ' : utf8::decode_valid(text, 0).cp; }
 
+RegexActionKind regex_action_kind(std::string_view letter) {
+  switch (first_char(letter)) {
+    case U'-': return RegexActionKind::Error;
+    case U'~': return RegexActionKind::Rewrite;
+    case U'>': return RegexActionKind::Guard;
+    default: return RegexActionKind::None;
+  }
+}
+
+GraphActionKind graph_action_kind(std::string_view letter) {
+  switch (first_char(letter)) {
+    case U'-': return GraphActionKind::Error;
+    case U'~': return GraphActionKind::Rewrite;
+    case U'=': return GraphActionKind::Disambiguate;
+    case U'/': return GraphActionKind::Tag;
+    case U'!': return GraphActionKind::Immunity;
+    case U'&': return GraphActionKind::MultiToken;
+    case U'>': return GraphActionKind::Guard;
+    default: return GraphActionKind::None;
+  }
+}
+
 // A graph action argument: variant 0 None, 1 Bool, 2 Int, 3 Str.
 using Arg = std::variant<std::monostate, bool, std::int64_t, std::string_view>;
 
@@ -135,7 +157,7 @@ class RulesLoader {
     rule.actions = sequence<RegexAction>([&] {
       RegexAction a;
       regex_conds_.push_back(r_.text());
-      a.kind = first_char(r_.text());
+      a.kind = regex_action_kind(r_.text());
       a.what = r_.text();
       const std::int64_t group = r_.i64();
       a.group = group < 0 ? 0 : static_cast<std::size_t>(group);
@@ -266,11 +288,11 @@ class RulesLoader {
     rule.line_id = r_.text();
     rule.option = r_.text();
     p.cond = r_.text();
-    rule.kind = first_char(r_.text());
+    rule.kind = graph_action_kind(r_.text());
     p.what = r_.text();
     const auto args = sequence<Arg>([&] { return arg(); });
     switch (rule.kind) {
-      case U'-':
+      case GraphActionKind::Error:
         rule.start = number(args, 0);
         rule.end = number(args, 1);
         rule.start_boundary = first_char(text_arg(args, 2));
@@ -280,14 +302,14 @@ class RulesLoader {
         p.message = text_arg(args, 6);
         p.link = number(args, 7);
         break;
-      case U'~':
+      case GraphActionKind::Rewrite:
         rule.start = number(args, 0);
         rule.end = number(args, 1);
         rule.flag = boolean(args, 2);
         break;
-      case U'!':
-      case U'&':
-      case U'/':
+      case GraphActionKind::Immunity:
+      case GraphActionKind::MultiToken:
+      case GraphActionKind::Tag:
         rule.start = number(args, 0);
         rule.end = number(args, 1);
         break;
@@ -330,13 +352,13 @@ class RulesLoader {
     GraphRule& rule = p.rule;
     if (!p.cond.empty()) rule.cond = bind(tables_.graphcond, p.cond, kUnknownFn);
     rule.cond_key = p.cond;
-    if (rule.kind == U'=') {
+    if (rule.kind == GraphActionKind::Disambiguate) {
       rule.what = bind(tables_.graphda, p.what, kUnknownDa);
       rule.da_key = p.what;
     } else {
       bind_text(rule.what, tables_.graphstr, p.what);
     }
-    if (rule.kind == U'-') {
+    if (rule.kind == GraphActionKind::Error) {
       bind_text(rule.message, tables_.graphstr, p.message);
       if (const auto link = links_.find(std::to_string(p.link)); link != links_.end()) rule.url = link->second;
     }
@@ -354,7 +376,7 @@ class RulesLoader {
         for (RegexAction& a : rule.actions) {
           const std::string_view cond = regex_conds_[next_cond_++];
           if (!cond.empty()) a.cond = bind(tables_.regexcond, cond, kUnknownFn);
-          if (a.kind == U'~' || a.kind == U'-') bind_text(a.what, tables_.regexstr, std::get<std::string_view>(a.what));
+          if (a.kind == RegexActionKind::Rewrite || a.kind == RegexActionKind::Error) bind_text(a.what, tables_.regexstr, std::get<std::string_view>(a.what));
           bind_text(a.message, tables_.regexstr, std::get<std::string_view>(a.message));
         }
       }

@@ -28,9 +28,17 @@
 
 namespace elvarin::grammar {
 
+// What a regular-expression action does (written "-", "~", ">" in the image).
+enum class RegexActionKind : std::uint8_t {
+  None,     // an unknown letter: the action does nothing
+  Error,    // reports the match
+  Rewrite,  // rewrites the working text
+  Guard,    // a failed condition stops the rule's remaining actions
+};
+
 struct RegexAction {
   RegexCondFn cond = nullptr;                       // null: unconditional
-  char32_t kind = U' ';                             // '-' error, '~' rewrite, '>' guard
+  RegexActionKind kind = RegexActionKind::None;
   std::variant<std::string_view, RegexStrFn> what;  // template, or a bound string function
   std::size_t group = 0;                            // capture group, 0 = whole match
   std::variant<std::string_view, RegexStrFn> message;
@@ -139,6 +147,18 @@ class Graph {
   std::vector<std::string_view> action_ids_;
 };
 
+// What a graph action does (written "-", "~", "=", "/", "!", "&", ">" in the image).
+enum class GraphActionKind : std::uint8_t {
+  None,          // an unknown letter: the action does nothing
+  Error,         // reports the tokens
+  Rewrite,       // rewrites the sentence text
+  Disambiguate,  // runs a disambiguation function on the readings
+  Tag,           // sets a tag on tokens
+  Immunity,      // keeps later errors off tokens
+  MultiToken,    // joins tokens into one unit
+  Guard,         // a failed condition stops the node's remaining actions
+};
+
 struct GraphRule {
   std::string_view line_id;
   std::string_view option;  // empty: always on
@@ -150,7 +170,7 @@ struct GraphRule {
   std::string_view da_key;
   std::int64_t start = 0;      // token positions
   std::int64_t end = 0;
-  char32_t kind = U' ';  // '-' '~' '=' '/' '!' '&' '>'
+  GraphActionKind kind = GraphActionKind::None;
   char32_t start_boundary = U'<';
   char32_t end_boundary = U'>';
   std::int32_t priority = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/split.h"
 #include "common/utf8.h"
 
 namespace elvarin::grammar::text {
@@ -50,10 +51,10 @@ bool needs_normalising(std::string_view text, bool rewritten) {
   return false;
 }
 
-Normalised normalise(std::string_view text, std::string_view text0, const std::optional<PosMap>& text_map) {
+Normalised normalise(std::string_view text, std::string_view original_text, const std::optional<PosMap>& text_map) {
   Normalised out;
   out.text.reserve(text.size() + 16);
-  out.text0.reserve(text.size() + 16);
+  out.original_text.reserve(text.size() + 16);
   PosMap map;
   map.entries.reserve(text.size() + 17);
   bool length_changed = false;
@@ -61,17 +62,17 @@ Normalised normalise(std::string_view text, std::string_view text0, const std::o
     const std::size_t k = utf8::sequence_length(static_cast<unsigned char>(text[v]));
     if (const auto r = replacement(text, v, k)) {
       out.text += *r;
-      out.text0 += *r;
+      out.original_text += *r;
       map.entries.insert(map.entries.end(), r->size(), v);
       length_changed = length_changed || r->size() != k;
     } else {
       out.text += text.substr(v, k);
       // The unrewritten characters where the paragraph pass kept the span's length.
       const std::size_t u = map_pos(text_map, v), e = map_pos(text_map, v + k);
-      if (e >= u && e - u == k && e <= text0.size() && is_boundary(text0, u) && is_boundary(text0, e)) {
-        out.text0 += text0.substr(u, k);
+      if (e >= u && e - u == k && e <= original_text.size() && is_boundary(original_text, u) && is_boundary(original_text, e)) {
+        out.original_text += original_text.substr(u, k);
       } else {
-        out.text0 += text.substr(v, k);
+        out.original_text += text.substr(v, k);
       }
       for (std::size_t i = 0; i < k; ++i) map.entries.push_back(v + i);
     }
@@ -83,14 +84,8 @@ Normalised normalise(std::string_view text, std::string_view text0, const std::o
 }
 
 std::vector<std::string> split_bars(std::string_view text) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t bar = std::min(text.find('|', from), text.size());
-    out.emplace_back(text.substr(from, bar - from));
-    if (bar == text.size()) return out;
-    from = bar + 1;
-  }
+  const auto pieces = split(text, '|');
+  return {pieces.begin(), pieces.end()};
 }
 
 }  // namespace elvarin::grammar::text

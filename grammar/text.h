@@ -26,7 +26,7 @@ std::vector<std::pair<std::size_t, std::size_t>> sentence_boundaries(std::string
 // The paragraph as the sentence pass reads it.
 struct Normalised {
   std::string text;           // hyphens U+2010/U+2011 as "-", no-break spaces as " ", "'" as "’", "@@" as spaces
-  std::string text0;          // the same length: the characters of the unrewritten paragraph where they fit
+  std::string original_text;          // the same length: the characters of the unrewritten paragraph where they fit
   std::optional<PosMap> map;  // text → the paragraph pass's text; absent when no byte length changed
 };
 
@@ -34,9 +34,9 @@ struct Normalised {
 // "@@", or the paragraph pass changed a length (`rewritten`).
 bool needs_normalising(std::string_view text, bool rewritten);
 
-// Normalises `text` (the paragraph pass's result); `text0` is the paragraph as given and
+// Normalises `text` (the paragraph pass's result); `original_text` is the paragraph as given and
 // `text_map` maps `text` to it.
-Normalised normalise(std::string_view text, std::string_view text0, const std::optional<PosMap>& text_map);
+Normalised normalise(std::string_view text, std::string_view original_text, const std::optional<PosMap>& text_map);
 
 // Whether `pos` starts a character of `text` or is its end (false beyond it).
 inline bool is_boundary(std::string_view text, std::size_t pos) {

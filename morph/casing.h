@@ -1,4 +1,4 @@
-// Unicode letter case of words, as the homophone look-ups need it (full case mappings).
+// Unicode letter case properties of words, as the homophone look-ups need them.
 #ifndef ELVARIN_MORPH_CASING_H_
 #define ELVARIN_MORPH_CASING_H_
 
@@ -11,9 +11,6 @@ namespace elvarin::morph::casing {
 bool starts_upper(std::string_view word);
 // No character has the Lowercase property and at least one has the Uppercase property.
 bool is_all_upper(std::string_view word);
-std::string lower(std::string_view word);
-// First character upper-cased, the rest lower-cased.
-std::string capitalize(std::string_view word);
 
 }  // namespace elvarin::morph::casing
 

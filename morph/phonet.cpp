@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "common/case_map.h"
 #include "common/embed.h"
 #include "common/fatal.h"
 #include "morph/casing.h"
@@ -83,7 +84,7 @@ std::span<const std::string> get_simil(const PhonetData& d, std::string_view wor
   if (word.empty()) return {};
   if (const auto* set = set_of(d, word)) return *set;
   if (!casing::starts_upper(word)) return {};
-  if (const auto* set = set_of(d, casing::lower(word))) return *set;
+  if (const auto* set = set_of(d, case_map::lower(word))) return *set;
   return {};
 }
 
@@ -95,9 +96,9 @@ std::span<const std::string> get_morph(const PhonetData& d, std::string_view wor
 std::int64_t get_set_number(const PhonetData& d, std::string_view word) {
   if (const std::uint32_t* n = find(d.dWord, word)) return *n;
   if (!casing::starts_upper(word)) return -1;
-  if (const std::uint32_t* n = find(d.dWord, casing::lower(word))) return *n;
+  if (const std::uint32_t* n = find(d.dWord, case_map::lower(word))) return *n;
   if (!casing::is_all_upper(word)) return -1;
-  if (const std::uint32_t* n = find(d.dWord, casing::capitalize(word))) return *n;
+  if (const std::uint32_t* n = find(d.dWord, case_map::upper_first_lower_rest(word))) return *n;
   return -1;
 }
 

@@ -5,6 +5,7 @@
 #include <unicode/uchar.h>
 
 #include "common/utf8.h"
+#include "common/white_space.h"
 #include "morph/verb.h"
 
 namespace elvarin::morph::table {
@@ -46,28 +47,10 @@ constexpr Row kConditional[] = {
 };
 constexpr MoodLayout kMoods[] = {{"Indicatif", kIndicative}, {"Subjonctif", kSubjunctive}, {"Conditionnel", kConditional}};
 
-bool is_space_at(std::string_view s, std::size_t pos, std::size_t& len) {
-  auto d = utf8::decode(s, pos);
-  if (!d) return false;
-  len = d->len;
-  return u_hasBinaryProperty(static_cast<UChar32>(d->cp), UCHAR_WHITE_SPACE);
-}
-
-std::string_view trim(std::string_view s) {
-  std::size_t len = 0;
-  while (!s.empty() && is_space_at(s, 0, len)) s.remove_prefix(len);
-  while (!s.empty()) {
-    const std::size_t start = utf8::previous_start(s, s.size());
-    if (!is_space_at(s, start, len) || start + len != s.size()) break;
-    s.remove_suffix(len);
-  }
-  return s;
-}
-
 // The verb with its reflexive pronoun removed, and whether there was one.
 std::pair<std::string_view, bool> split_pronoun(std::string_view input) {
   for (std::string_view prefix : {"s’en ", "s'en ", "se ", "s’", "s'"})
-    if (input.starts_with(prefix)) return {trim(input.substr(prefix.size())), true};
+    if (input.starts_with(prefix)) return {trim_white_space(input.substr(prefix.size())), true};
   return {input, false};
 }
 
@@ -108,7 +91,7 @@ std::string with_que(std::string_view line) {
 
 std::optional<ConjugationTable> conjugation_table(std::string_view input) {
   if (!utf8::is_valid(input)) return std::nullopt;
-  auto [name, pronominal] = split_pronoun(trim(input));
+  auto [name, pronominal] = split_pronoun(trim_white_space(input));
   auto verb = Verb::make(name);
   if (!verb) return std::nullopt;
   if (pronominal && verb->pronominable() < 0) return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/white_space.h"
 #include "quebec/text.h"
 
 namespace elvarin::quebec {
@@ -86,7 +87,7 @@ std::vector<std::string> filtered_suggestions(const QcSense& best, std::string_v
 }
 
 std::string explanation(const QcSense& best, const std::vector<std::string>& suggestions) {
-  std::string out = fmt::format("Sens : {}", trim_space(best.gloss));
+  std::string out = fmt::format("Sens : {}", trim_white_space(best.gloss));
   if (!suggestions.empty()) {
     out.append(fmt::format("\nFormulation plus internationale possible : {}.", fmt::join(suggestions, ", ")));
   }

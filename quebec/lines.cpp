@@ -1,6 +1,7 @@
 #include "quebec/lines.h"
 
 #include "common/utf8.h"
+#include "common/white_space.h"
 #include "quebec/text.h"
 
 namespace elvarin::quebec::lines {

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "common/case_map.h"
+#include "common/white_space.h"
 #include "quebec/chars.h"
 #include "quebec/text.h"
 
@@ -58,16 +60,16 @@ bool is_short_alternative(std::string_view piece) {
 }
 
 std::vector<std::string> alternatives_from_gloss(std::string_view gloss) {
-  std::string_view text = trim_space(gloss);
+  std::string_view text = trim_white_space(gloss);
   while (!text.empty() && text.back() == '.') text.remove_suffix(1);
-  text = trim_space(text);
+  text = trim_white_space(text);
   if (text.empty() || text.size() > kMaxGlossSuggestionBytes) return {};
   std::vector<std::string> out;
   for (;;) {
     const std::size_t comma = text.find(',');
-    const std::string_view piece = trim_space(text.substr(0, comma));
+    const std::string_view piece = trim_white_space(text.substr(0, comma));
     if (!is_short_alternative(piece)) return {};
-    out.push_back(lower_first(piece));
+    out.push_back(case_map::lower_first(piece));
     if (comma == std::string_view::npos) return out;
     text.remove_prefix(comma + 1);
   }

@@ -2,6 +2,7 @@
 
 #include "common/case_map.h"
 #include "common/utf8.h"
+#include "common/white_space.h"
 #include "quebec/chars.h"
 
 namespace elvarin::quebec {
@@ -39,24 +40,6 @@ bool is_plain_key(std::string_view text) {
 
 }  // namespace
 
-std::string_view trim_space(std::string_view text) {
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    const auto d = chars::at(text, begin);
-    if (!chars::is_space(d.cp)) break;
-    begin += d.len;
-  }
-  std::size_t end = text.size();
-  while (end > begin) {
-    const std::size_t last = utf8::previous_start(text, end);
-    const auto d = chars::at(text, last);
-    // An ill-formed tail is no white space.
-    if (last + d.len != end || !chars::is_space(d.cp)) break;
-    end = last;
-  }
-  return text.substr(begin, end - begin);
-}
-
 bool has_alphabetic(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
     const auto d = chars::at(text, pos);
@@ -68,7 +51,7 @@ bool has_alphabetic(std::string_view text) {
 
 std::string norm_key(std::string_view text) {
   if (is_plain_key(text)) return std::string(text);
-  const std::string lowered = case_map::lower(trim_space(text));
+  const std::string lowered = case_map::lower(trim_white_space(text));
   std::string out;
   out.reserve(lowered.size() + 4);
   for (char c : lowered) {
@@ -93,19 +76,11 @@ std::vector<std::string> split_words(std::string_view text) {
   return words;
 }
 
-std::string lower_first(std::string_view text) {
-  if (text.empty()) return {};
-  const std::size_t first = chars::at(text, 0).len;
-  std::string out = case_map::lower(text.substr(0, first));
-  out.append(text.substr(first));
-  return out;
-}
-
 std::vector<std::string> csv_list(std::string_view text) {
   std::vector<std::string> out;
   for (;;) {
     const std::size_t comma = text.find(',');
-    const std::string_view piece = trim_space(text.substr(0, comma));
+    const std::string_view piece = trim_white_space(text.substr(0, comma));
     if (!piece.empty()) out.emplace_back(piece);
     if (comma == std::string_view::npos) return out;
     text.remove_prefix(comma + 1);

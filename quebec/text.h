@@ -19,20 +19,11 @@ std::string norm_key(std::string_view text);
 // "J'ai pris l’autobus" gives "j’", "ai", "pris", "l’", "autobus".
 std::vector<std::string> split_words(std::string_view text);
 
-// The first character lower-cased, the rest unchanged.
-std::string lower_first(std::string_view text);
-
 // The pieces between commas, trimmed, empty ones dropped.
 std::vector<std::string> csv_list(std::string_view text);
 
-// `text` without leading and trailing characters of the White_Space property.
-std::string_view trim_space(std::string_view text);
-
 // Whether `text` holds a character of the Alphabetic property.
 bool has_alphabetic(std::string_view text);
-
-// Whether `text` is empty or holds only white space.
-inline bool is_blank(std::string_view text) { return trim_space(text).empty(); }
 
 }  // namespace elvarin::quebec
 

@@ -1,8 +1,9 @@
 // Walks, validity checks and morphologies over a loaded word graph.
+#include "common/case_map.h"
 #include "spell/ibdawg.h"
 
 #include "common/utf8.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/str_transform.h"
 
 namespace elvarin::spell {
@@ -60,10 +61,10 @@ bool Ibdawg::lookup(std::string_view word) const {
 
 bool Ibdawg::is_valid_case_variant(std::string_view word) const {
   if (!pystr::first_isupper(word)) return pystr::first_isdigit(word);
-  if (utf8::count_chars(word) == 1) return lookup(pystr::lower(word));
-  if (pystr::istitle(word)) return lookup(pystr::lower(word));
-  if (pystr::isupper(word)) return lookup(pystr::lower(word)) || lookup(pystr::capitalize(word));
-  return lookup(pystr::lower_first(word));
+  if (utf8::count_chars(word) == 1) return lookup(case_map::lower(word));
+  if (pystr::istitle(word)) return lookup(case_map::lower(word));
+  if (pystr::isupper(word)) return lookup(case_map::lower(word)) || lookup(case_map::title_first_lower_rest(word));
+  return lookup(case_map::lower_first(word));
 }
 
 bool Ibdawg::is_valid(std::string_view word) const {
@@ -133,8 +134,8 @@ MorphList Ibdawg::get_morph(std::string_view word) const {
     auto append = [&out](MorphList more) {
       out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     };
-    append(morph_strict(pystr::lower(w)));
-    if (pystr::isupper(w) && utf8::count_chars(w) > 1) append(morph_strict(pystr::capitalize(w)));
+    append(morph_strict(case_map::lower(w)));
+    if (pystr::isupper(w) && utf8::count_chars(w) > 1) append(morph_strict(case_map::title_first_lower_rest(w)));
   }
   return out;
 }

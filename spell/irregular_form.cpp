@@ -4,10 +4,11 @@
 #include <array>
 #include <span>
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "morph/conj.h"
 #include "morph/mfsp.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/spellchecker.h"
 
 namespace elvarin::spell::irregular_form {
@@ -118,15 +119,15 @@ std::vector<std::string> suggest(const SpellChecker& checker, std::string_view w
   if (utf8::count_chars(word) > kMaxChars) return {};
   const bool all_caps = pystr::isupper(word);
   const bool capitalised = !all_caps && pystr::first_isupper(word);
-  const std::string lowered = all_caps || capitalised ? pystr::lower(word) : std::string(word);
-  if (capitalised && pystr::upper_first(lowered) != word) return {};  // mixed case: none
+  const std::string lowered = all_caps || capitalised ? case_map::lower(word) : std::string(word);
+  if (capitalised && case_map::upper_first(lowered) != word) return {};  // mixed case: none
   Collector out(checker, lowered);
   nominal_forms(lowered, out);
   verb_forms(checker, lowered, out);
   std::vector<std::string> forms = out.take();
   for (std::string& f : forms) {
-    if (all_caps) f = pystr::upper(f);
-    if (capitalised) f = pystr::upper_first(f);
+    if (all_caps) f = case_map::upper(f);
+    if (capitalised) f = case_map::upper_first(f);
   }
   return forms;
 }

@@ -9,9 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/case_map.h"
 #include "common/fatal.h"
 #include "common/utf8.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/word_classes.h"
 
 namespace elvarin::spell::lexgraph_fr {
@@ -243,8 +244,8 @@ void add_roman_ordinals(Table& table) {
     }
     for (const auto& [ending, target] : endings) {
       add_suggestion(table, numeral + std::string(ending), target);
-      add_suggestion(table, pystr::lower(numeral) + std::string(ending), target);
-      add_suggestion(table, pystr::upper(numeral + std::string(ending)), target);
+      add_suggestion(table, case_map::lower(numeral) + std::string(ending), target);
+      add_suggestion(table, case_map::upper(numeral + std::string(ending)), target);
     }
   }
   // "xxiiième" reads as XXIIᵉ only.

@@ -7,10 +7,11 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "common/case_map.h"
 #include "common/embed.h"
 #include "common/fatal.h"
 #include "common/utf8.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/regex_cache.h"
 #include "spell/str_transform.h"
 
@@ -118,7 +119,7 @@ bool SpellChecker::is_user_word(std::string_view word) const {
   if (user_words_.empty()) return false;
   if (user_words_.contains(w)) return true;
   if (!pystr::first_isupper(w)) return false;
-  return user_words_.contains(pystr::lower_first(w)) || user_words_.contains(pystr::lower(w));
+  return user_words_.contains(case_map::lower_first(w)) || user_words_.contains(case_map::lower(w));
 }
 
 bool SpellChecker::is_valid_token(std::string_view token) const {

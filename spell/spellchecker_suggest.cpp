@@ -2,10 +2,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "spell/irregular_form.h"
 #include "spell/lexgraph_fr.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/spellchecker.h"
 
 namespace elvarin::spell {
@@ -32,9 +33,9 @@ std::optional<std::vector<std::string>> default_suggestions(std::string_view wor
   if (const auto d = lexgraph_fr::get_default_sugg(word)) return split_defaults(*d, as_is);
   const bool title = pystr::istitle(word);
   if (!title && !pystr::isupper(word)) return std::nullopt;
-  const auto d = lexgraph_fr::get_default_sugg(pystr::lower(word));
+  const auto d = lexgraph_fr::get_default_sugg(case_map::lower(word));
   if (!d) return std::nullopt;
-  return split_defaults(*d, title ? Transform(pystr::upper_first) : Transform(pystr::upper));
+  return split_defaults(*d, title ? Transform(case_map::upper_first) : Transform(case_map::upper));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "common/fatal.h"
 #include "common/utf8.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::spell::str_transform {
 namespace {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/case_map.h"
 #include "spell/chars.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/str_transform.h"
 
 namespace elvarin::spell {
@@ -59,7 +60,7 @@ SuggResult::SuggResult(std::string_view word, std::size_t max_sugg, std::int64_t
                        const WordFrequency* frequency)
     : word_(word),
       word_chars_(to_chars(word)),
-      word_lower_(pystr::lower(word)),
+      word_lower_(case_map::lower(word)),
       simplified_chars_(str_transform::simplify_word_chars(word)),
       plain_chars_(without_ligatures(word_chars_)),
       dist_limit_(dist_limit >= 0 ? dist_limit : static_cast<std::int64_t>(word_chars_.size() / 3) + 1),
@@ -110,8 +111,8 @@ std::vector<std::string> SuggResult::get_suggestions() const {
   std::vector<std::string> out;
   out.reserve(keep);
   for (std::size_t i = 0; i < keep; ++i) {
-    std::string s = all_caps ? pystr::upper(all[i].text)
-                    : capitalised ? pystr::upper_first(all[i].text)
+    std::string s = all_caps ? case_map::upper(all[i].text)
+                    : capitalised ? case_map::upper_first(all[i].text)
                                   : std::string(all[i].text);
     if ((all_caps || capitalised) && std::find(out.begin(), out.end(), s) != out.end()) continue;
     out.push_back(std::move(s));

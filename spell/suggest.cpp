@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <array>
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "spell/char_player.h"
 #include "spell/chars.h"
 #include "spell/ibdawg.h"
 #include "spell/lexgraph_fr.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/str_transform.h"
 #include "spell/sugg_result.h"
 #include "spell/word_classes.h"
@@ -128,7 +129,7 @@ class Search {
   // elided word glued to the next ("jusqua" → "jusqu’a").
   void try_split(std::u32string_view word) {
     const std::string typed = from_chars(new_word_);
-    const std::string lowered = pystr::lower(typed);
+    const std::string lowered = case_map::lower(typed);
     if (!result_.word_lower().starts_with(lowered)) return;
     if (!is_valid(word)) return;
     const std::string rest = from_chars(word);

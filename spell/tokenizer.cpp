@@ -13,7 +13,7 @@
 
 #include "common/fatal.h"
 #include "common/utf8.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/word_classes.h"
 
 namespace elvarin::spell::tokenizer {

@@ -3,8 +3,9 @@
 #include <array>
 #include <optional>
 
+#include "common/case_map.h"
 #include "spell/chars.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 #include "spell/str_transform.h"
 
 namespace elvarin::spell::str_transform {
@@ -102,7 +103,7 @@ std::string clean_word(std::string_view word) {
 
 std::u32string simplify_word_chars(std::string_view word) {
   std::u32string mapped;
-  const std::string lowered = pystr::lower(word);
+  const std::string lowered = case_map::lower(word);
   mapped.reserve(lowered.size());
   for (char32_t c : to_chars(lowered)) {
     if (const auto f = folded(c)) {

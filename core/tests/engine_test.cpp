@@ -110,6 +110,32 @@ TEST(EngineCreate, PersonalDictionary) {
   EXPECT_TRUE(latin1.error().message().starts_with("erreur d'entrée-sortie : "));
   // The tests' own helper fails the test that asks for such an engine, never hands it null.
   EXPECT_THROW(make_engine({.personal_dictionary = dir.path()}, testing::isolated_hooks(dir)), std::runtime_error);
+
+  // Asked to, the engine starts without the words of an unreadable file, keeps the reason
+  // and never writes over the file.
+  const auto without = make_engine(
+      {.personal_dictionary = dir / "latin1.txt", .unreadable_words = UnreadableWords::StartWithout}, testing::isolated_hooks(dir));
+  ASSERT_TRUE(without->personal_dictionary_error());
+  EXPECT_TRUE(without->user_words().empty());
+  EXPECT_FALSE(without->add_user_word("zorglub"));
+  EXPECT_EQ(read_file(dir / "latin1.txt"), "caf\xE9");
+  EXPECT_FALSE(engine->personal_dictionary_error());
+}
+
+TEST(EngineWords, SeveralWordsAddedWithOneSaveAndOnePublication) {
+  const TempDir dir;
+  const auto path = dir / kPersonalDictionaryFileName;
+  const auto engine = make_engine({.personal_dictionary = path}, testing::isolated_hooks(dir));
+  const std::vector<std::string> words{" Kebec ", "", "zorglub", "Kebec"};
+  ASSERT_TRUE(engine->add_user_words(words));
+  EXPECT_EQ(engine->user_generation(), 2u);
+  EXPECT_EQ(engine->user_words(), (std::vector<std::string>{"Kebec", "zorglub"}));
+  EXPECT_EQ(read_file(path), std::string(kPersonalDictionaryHeader) + "\nKebec\nzorglub\n");
+  const std::vector<std::string> refused{"Ormane", "#non"};
+  EXPECT_FALSE(engine->add_user_words(refused));
+  EXPECT_EQ(engine->user_words(), (std::vector<std::string>{"Kebec", "zorglub"}));  // nothing of a refused call
+  ASSERT_TRUE(engine->add_user_words({}));
+  EXPECT_EQ(engine->user_generation(), 2u);  // nothing to add: no save, no publication
 }
 
 // An engine that counts the paragraphs it analyses.

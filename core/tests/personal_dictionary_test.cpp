@@ -27,6 +27,8 @@ TEST(PersonalWords, TrimmedLinesWithoutCommentsOrDuplicates) {
   // Trimming takes Unicode white space; a lone carriage return is white space too.
   EXPECT_EQ(parse_personal_words("\u00A0mot\u202F\n \t \nsuite\r"), (WordSet{"mot", "suite"}));
   EXPECT_TRUE(parse_personal_words("").empty());
+  // A byte-order mark is no part of the first word.
+  EXPECT_EQ(parse_personal_words("\xEF\xBB\xBF" "courriel\nmot"), (WordSet{"courriel", "mot"}));
 }
 
 TEST(PersonalWords, MissingFileHasNoWords) {

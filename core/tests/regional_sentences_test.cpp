@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/white_space.h"
 #include "core/engine.h"
 #include "core/tests/isolated_engine.h"
 
@@ -22,12 +23,6 @@ struct Sentence {
   bool international = false;  // checked in the international profile (a usage standard in Québec)
 };
 
-std::string trim(std::string s) {
-  const auto b = s.find_first_not_of(' ');
-  const auto e = s.find_last_not_of(' ');
-  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-}
-
 // "phrase | segment | alternative [| international]" lines; "#" lines are comments.
 std::vector<Sentence> read_sentences(const std::string& name) {
   std::ifstream in(std::string(ELVARIN_SOURCE_ROOT) + "/quebec/tests/" + name);
@@ -37,7 +32,7 @@ std::vector<Sentence> read_sentences(const std::string& name) {
     std::vector<std::string> f;
     for (std::size_t pos = 0;;) {
       const std::size_t bar = line.find(" | ", pos);
-      f.push_back(trim(line.substr(pos, bar == std::string::npos ? std::string::npos : bar - pos)));
+      f.emplace_back(trim_white_space(std::string_view(line).substr(pos, bar == std::string::npos ? std::string::npos : bar - pos)));
       if (bar == std::string::npos) break;
       pos = bar + 3;
     }

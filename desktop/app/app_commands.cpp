@@ -33,9 +33,11 @@ QStringList to_qt(const std::vector<std::string>& texts) {
 
 }  // namespace
 
+// The preference switches are saved at once, so a crash or a second window loses none.
 void AppState::toggle_panel() {
   settings_.show_panel = !settings_.show_panel;
   if (window_) window_->set_panel_visible(settings_.show_panel);
+  save_settings();
 }
 
 void AppState::toggle_wrap() {
@@ -43,16 +45,19 @@ void AppState::toggle_wrap() {
   if (window_) window_->set_wrap_enabled(settings_.wrap);
   editor_.set_wrap(settings_.wrap);
   refresh_editor();
+  save_settings();
 }
 
 void AppState::toggle_realtime() {
   set_realtime(!settings_.realtime);
   if (window_) window_->set_realtime_enabled(settings_.realtime);
+  save_settings();
 }
 
 void AppState::choose_theme(int theme) {
   settings_.theme = theme == 0 ? ThemeChoice::Auto : theme == 2 ? ThemeChoice::Dark : ThemeChoice::Light;
   apply_theme();
+  save_settings();
 }
 
 void AppState::set_system_dark(bool dark) {

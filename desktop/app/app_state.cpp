@@ -29,6 +29,7 @@ AppState::AppState(StartOptions options) : options_(std::move(options)) {
   config_folder_ = options_.config_dir ? options_.config_dir : config_folder_of_process();
   debounce_.setSingleShot(true);
   debounce_.setInterval(kDebounceMs);
+  load_user_files();
 }
 
 std::shared_ptr<AppCell> AppState::create(StartOptions options, EngineLoader loader, AnalysisFactory analysis,
@@ -81,7 +82,8 @@ std::function<bool(const EditorKey&)> editor_key_handler(std::weak_ptr<AppCell> 
 EngineLoader engine_loader(std::optional<std::filesystem::path> config_folder) {
   return [folder = std::move(config_folder)]() -> LoadResult {
     core::EngineConfig config;
-    if (folder) config.personal_dictionary = *folder / "personal-dictionary.txt";
+    if (folder) config.personal_dictionary = *folder / PersonalWords::kFileName;
+    config.unreadable_words = core::UnreadableWords::StartWithout;  // the user is told, the file kept
     auto engine = core::Engine::create(config);
     if (!engine) return std::unexpected(engine.error().message());
     return *engine;
@@ -91,28 +93,10 @@ EngineLoader engine_loader(std::optional<std::filesystem::path> config_folder) {
 void AppState::edit(std::string text) {
   const std::string& old = editor_.text();
   if (text == old) return;
-  // Only the part between the common start and the common end is replaced (whole characters).
-  auto [o, n] = std::mismatch(old.begin(), old.end(), text.begin(), text.end());
-  std::size_t start = editor::text_util::floor_boundary(old, static_cast<std::size_t>(o - old.begin()));
-  std::size_t tail = 0;
-  const std::size_t room = std::min(old.size(), text.size()) - start;
-  while (tail < room && old[old.size() - 1 - tail] == text[text.size() - 1 - tail]) ++tail;
-  while (tail > 0 && (static_cast<unsigned char>(old[old.size() - tail]) & 0xC0) == 0x80) --tail;
-  editor_.replace_range(start, old.size() - tail, std::string_view(text).substr(start, text.size() - tail - start),
-                        editor::EditKind::Other);
+  // Only the part that changed is replaced, so findings elsewhere keep their places.
+  const TextChange change = change_between(old, text);
+  editor_.replace_range(change.start, change.end, change.inserted, editor::EditKind::Other);
   after_edit();
-}
-
-void AppState::after_edit() {
-  const std::vector<editor::TextChange> changes = editor_.take_changes();
-  if (changes.empty()) {
-    update_status();
-    return;
-  }
-  // Findings step: the stored findings follow each change with editor::underline::shift_range
-  // once the findings pipeline keeps them here; the editor's own underlines already follow.
-  debounce_.start();
-  update_status();
 }
 
 bool AppState::fire_debounce() {
@@ -138,11 +122,7 @@ void AppState::set_realtime(bool on) {
   update_status();
 }
 
-core::AnalysisOptions AppState::analysis_options() const {
-  core::AnalysisOptions options;
-  options.long_sentence_words = static_cast<std::size_t>(std::clamp(settings_.long_sentence_words, 5LL, 500LL));
-  return options;
-}
+core::AnalysisOptions AppState::analysis_options() const { return settings_.analysis_options(); }
 
 void AppState::submit_analysis() {
   const std::uint64_t generation = editor_.revision();
@@ -179,16 +159,7 @@ void AppState::on_engine_loaded(LoadResult loaded) {
   engine_error_.reset();
   if (std::exchange(analysis_pending_, false) || settings_.realtime) submit_analysis();
   status_message_ = "Dictionnaires chargés";
-  update_status();
-}
-
-void AppState::on_analysis(analysis::AnalysisResult result) {
-  if (result.generation != editor_.revision()) return;
-  requested_generation_.reset();
-  analyzed_generation_ = result.generation;
-  diagnostics_ = std::move(result.diagnostics);
-  // Findings step (left to the findings pipeline): hand the filtered findings to the editor
-  // as editor().set_underlines({byte start, max(byte end, start), stroke = category, key}).
+  hand_over_personal_words();
   update_status();
 }
 
@@ -248,11 +219,7 @@ void AppState::attach_window(AppWindow* window) {
 
 void AppState::update_status() {
   if (window_ == nullptr) return;
-  int counts[3] = {0, 0, 0};
-  for (const core::Diagnostic& d : diagnostics_) {
-    const auto severity = static_cast<std::size_t>(d.severity);
-    if (severity < std::size(counts)) ++counts[severity];
-  }
+  const auto counts = severity_counts(findings_);
   window_->set_error_count(counts[static_cast<int>(core::Severity::Error)]);
   window_->set_warning_count(counts[static_cast<int>(core::Severity::Warning)]);
   window_->set_suggestion_count(counts[static_cast<int>(core::Severity::Suggestion)]);

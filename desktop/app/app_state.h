@@ -13,6 +13,12 @@
 #include "desktop/app/app_window.h"
 #include "desktop/app/state_cell.h"
 #include "desktop/editor/editor.h"
+#include "desktop/model/findings.h"
+#include "desktop/model/panel.h"
+#include "desktop/model/personal_words.h"
+#include "desktop/model/settings.h"
+#include "desktop/model/settings_file.h"
+#include "desktop/ui/row_model.h"
 
 #include <QTimer>
 
@@ -34,15 +40,9 @@ struct StartOptions {
   bool self_test = false;
 };
 
-// The settings the state uses, with their defaults (settings.json is not read here).
-enum class ThemeChoice { Light, Dark, Auto };
-struct AnalysisSettings {
-  bool realtime = true;
-  long long long_sentence_words = 40;
-  bool wrap = true;
-  bool show_panel = true;
-  ThemeChoice theme = ThemeChoice::Auto;
-};
+// The preferences the state keeps (settings.json).
+using AnalysisSettings = desktop::Settings;
+using ThemeChoice = desktop::Theme;
 
 // What the answer of the modal dialog on screen does: a plain message's answer does nothing.
 enum class DialogKind { Message };
@@ -86,7 +86,8 @@ class AppState {
   // Replaces the whole text as one undoable edit; no change, nothing.
   void edit(std::string text);
   // After every command that may have changed the text: takes the editor's change reports,
-  // restarts the debounce and refreshes the window.
+  // moves the findings (and ignore-once entries) through each, restarts the debounce and
+  // refreshes the window and the panel.
   void after_edit();
   // Editor commands of the window (pointer positions in logical pixels of the surface).
   void editor_mouse_down(double x, double y, bool shift);
@@ -171,19 +172,63 @@ class AppState {
   // French text of the analysis state, as the status bar shows it.
   std::string analysis_status() const;
 
+  // --- Findings, personal words, settings file (app_findings.cpp) ---
+  const Findings& findings() const { return findings_; }
+  const PersonalWords& personal_words() const { return personal_words_; }
+  // The panel's contents and its list of rows, rebuilt by update_panel.
+  const PanelContents& panel() const { return panel_; }
+  ui::RowListModel<ui::DiagRow>& diag_model() { return diag_model_; }
+  int suggestion_index() const { return suggestion_index_; }
+  void set_suggestion_index(int index) { suggestion_index_ = index; }
+  // The finding's rule and range, or its rule and text, ignored from now on; the next
+  // finding of the filter is then selected.
+  void ignore_one(std::uint64_t key);
+  void ignore_all(std::uint64_t key);
+  // Adds a word (trimmed) to the personal word list; the French error when refused (for a
+  // dialog). A failed write of the list is shown in the status bar.
+  std::optional<std::string> add_word(std::string_view word);
+  // The panel's command: adds the finding's text, says so and moves on to the next finding.
+  std::optional<std::string> add_finding_word(std::uint64_t key);
+  // Replaces the finding's text by suggestion `index`, only if the text there is still the
+  // finding's; whether it did.
+  bool apply_suggestion(std::uint64_t key, int index);
+  // A new or opened document: no findings, nothing ignored once, nothing analysed.
+  void reset_analysis_state();
+  void select_diag(std::uint64_t key, bool move_caret);
+  // Selects the first finding of the filter at or after `position`, else the first one.
+  void move_on_from(std::uint64_t position);
+  // The previous (−1) or next (+1) finding of the filter, wrapping.
+  void select_relative(int delta);
+  // The panel's filter entry: 0 all categories, 1 to 5 one category.
+  void choose_category_filter(int entry);
+  // Saves settings.json; a failure is shown in the status bar (and on standard error).
+  void save_settings();
+  void update_panel();
+  // update_status, then update_panel.
+  void update_all();
+
   AnalysisSettings& settings() { return settings_; }
   const std::optional<std::filesystem::path>& config_folder() const { return config_folder_; }
   bool engine_ready() const { return engine_loaded_; }
   const core::Engine* engine() const { return engine_.get(); }
   const std::optional<std::string>& engine_error() const { return engine_error_; }
-  const std::vector<core::Diagnostic>& diagnostics() const { return diagnostics_; }
   const std::string& status_message() const { return status_message_; }
   std::optional<std::uint64_t> requested_generation() const { return requested_generation_; }
   std::optional<std::uint64_t> analyzed_generation() const { return analyzed_generation_; }
   bool analysis_pending() const { return analysis_pending_; }
+  // How long the last analysis that counted took, in whole milliseconds.
+  std::uint64_t last_analysis_ms() const { return last_analysis_ms_; }
 
  private:
   core::AnalysisOptions analysis_options() const;
+  // Reads settings.json and the personal word list of the configuration folder.
+  void load_user_files();
+  // The word added and its findings dropped; the status text of a failed write, or the
+  // refusal.
+  std::expected<std::optional<std::string>, std::string> add_personal_word(std::string_view typed);
+  // After the engine has loaded: the personal words handed over; what went wrong with the
+  // user's files is told (again) in the status bar.
+  void hand_over_personal_words();
 
   std::weak_ptr<AppCell> cell_;
   AppWindow* window_ = nullptr;
@@ -197,6 +242,14 @@ class AppState {
   bool system_dark_ = false;
   std::optional<DialogKind> pending_dialog_;
   std::optional<SystemFonts> system_fonts_;
+  std::optional<SettingsFile> settings_file_;
+  std::optional<std::string> settings_notice_;  // what reading settings.json must tell the user
+  PersonalWords personal_words_{std::nullopt};
+  Findings findings_;
+  PanelContents panel_;
+  ui::RowListModel<ui::DiagRow> diag_model_;
+  int suggestion_index_ = 0;
+  std::uint64_t last_analysis_ms_ = 0;
 
   bool engine_loaded_ = false;
   std::shared_ptr<core::Engine> engine_;
@@ -204,7 +257,6 @@ class AppState {
   std::optional<std::uint64_t> requested_generation_;
   std::optional<std::uint64_t> analyzed_generation_;
   bool analysis_pending_ = false;
-  std::vector<core::Diagnostic> diagnostics_;
   QTimer debounce_;
   std::unique_ptr<analysis::Analyzer> analyzer_;  // last: joined first
 };

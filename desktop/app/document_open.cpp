@@ -72,10 +72,7 @@ bool AppState::open_path(const std::filesystem::path& path) {
   }
   debounce_.stop();
   editor_.set_text(std::move(loaded->text));
-  if (analyzer_) analyzer_->cancel();
-  diagnostics_.clear();
-  analyzed_generation_.reset();
-  requested_generation_.reset();
+  reset_analysis_state();
   status_message_ = "Ouvert : " + shown;
   submit_analysis();
   if (!engine_loaded_) status_message_ = "Les dictionnaires sont en cours de chargement ; l'analyse démarrera ensuite.";
@@ -84,7 +81,7 @@ bool AppState::open_path(const std::filesystem::path& path) {
     window_->set_encoding_label(loaded->byte_order_mark ? QStringLiteral("UTF-8 BOM") : QStringLiteral("UTF-8"));
     window_->set_line_ending_label(QString::fromLatin1(loaded->line_ending));
   }
-  update_status();
+  update_all();
   return true;
 }
 

@@ -2,6 +2,8 @@
 // threads, the debounce, the generation check and the analysis status texts.
 #include "desktop/app/app_state.h"
 #include "desktop/app/system_fonts.h"
+#include "desktop/model/tests/temp_folder.h"
+#include "desktop/tests/event_loop.h"
 #include "desktop/tests/fake_analysis.h"
 #include "desktop/tests/harness.h"
 
@@ -23,17 +25,7 @@ namespace elvarin::desktop::app {
 namespace {
 
 using testing::FakeAnalysis;
-
-// Turns the event loop until `done` holds; false after ten seconds.
-bool turn_until(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > 10'000) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
+using testing::turn_until;
 
 TEST(StateCell, ActionFromInsideAHandlerRunsAfterItNeverInside) {
   auto cell = StateCell<std::vector<std::string>>::make();
@@ -72,7 +64,7 @@ class AppStateTest : public ::testing::Test {
   void start(std::optional<std::string> load_error = std::nullopt) {
     error_ = std::move(load_error);
     StartOptions options;
-    options.config_dir = "/nonexistent/elvarin-test";
+    options.config_dir = config_.path();  // the switches save settings.json: never a shared folder
     start_with(std::move(options));
   }
   void start_with(StartOptions options) {
@@ -101,6 +93,7 @@ class AppStateTest : public ::testing::Test {
   }
   AppState& state() { return cell_->state(); }
 
+  desktop::testing::TempFolder config_;
   FakeAnalysis fake_;
   std::shared_ptr<AppCell> cell_;
   std::mutex gate_mutex_;
@@ -123,7 +116,7 @@ TEST_F(AppStateTest, EditsBeforeTheEngineLoadsAreAnalysedOnceItArrives) {
   fake_.open();
   ASSERT_TRUE(turn_until([&] { return state().analysis_status() == "À jour"; }));
   EXPECT_EQ(fake_.started(), std::vector<std::string>{"Bonjour"});
-  EXPECT_EQ(state().diagnostics().at(0).start, 7u);
+  EXPECT_EQ(state().findings().entries().at(0).diag.start, 7u);
 }
 
 TEST_F(AppStateTest, SameTextIsSentOnceAndAStaleResultIsDropped) {
@@ -140,14 +133,14 @@ TEST_F(AppStateTest, SameTextIsSentOnceAndAStaleResultIsDropped) {
   EXPECT_EQ(state().analysis_status(), "En attente");
   state().on_analysis({{core::Diagnostic{}}, sent, {}});
   EXPECT_FALSE(state().analyzed_generation());
-  EXPECT_TRUE(state().diagnostics().empty());
+  EXPECT_TRUE(state().findings().entries().empty());
   EXPECT_EQ(state().analysis_status(), "En attente");
 
   fake_.open();
   EXPECT_TRUE(state().fire_debounce());
   ASSERT_TRUE(turn_until([&] { return state().analysis_status() == "À jour"; }));
   EXPECT_EQ(fake_.started(), (std::vector<std::string>{"un", "un deux"}));
-  EXPECT_EQ(state().diagnostics().at(0).start, 7u);
+  EXPECT_EQ(state().findings().entries().at(0).diag.start, 7u);
 }
 
 TEST_F(AppStateTest, RealtimeOffCountsOnlyAndThresholdIsClamped) {
@@ -159,9 +152,9 @@ TEST_F(AppStateTest, RealtimeOffCountsOnlyAndThresholdIsClamped) {
   EXPECT_EQ(state().analysis_status(), "Non analysé (F7)");
   fake_.open();
   const struct {
-    long long setting;
+    std::size_t setting;
     std::size_t sent;
-  } cases[] = {{3, 5}, {1000, 500}, {40, 40}, {-7, 5}};
+  } cases[] = {{3, 5}, {1000, 500}, {40, 40}, {0, 5}};
   for (const auto& c : cases) {
     state().settings().long_sentence_words = c.setting;
     state().edit("texte " + std::to_string(c.setting));
@@ -210,7 +203,7 @@ namespace {
 class WindowCommandsTest : public AppStateTest {
  protected:
   void attach(StartOptions options = {}) {
-    options.config_dir = "/nonexistent/elvarin-test";
+    options.config_dir = config_.path();
     start_with(std::move(options));
     auto created = AppWindow::create();
     ASSERT_TRUE(created.has_value());
@@ -393,8 +386,9 @@ TEST_F(WindowCommandsTest, ContextHandlerAnswersOnlyWhileTheStateIsFree) {
 TEST(SystemFonts, ScannedAfterTheDelayButNeverUnderTheSelfTest) {
   for (const bool self_test : {false, true}) {
     std::atomic<int> scans = 0;
+    const desktop::testing::TempFolder config;
     StartOptions options;
-    options.config_dir = "/nonexistent/elvarin-test";
+    options.config_dir = config.path();
     options.self_test = self_test;
     auto cell = AppState::create(
         options, [] { return LoadResult(std::unexpected(std::string("pas de moteur"))); }, {},

@@ -1,6 +1,6 @@
 // A stand-in for the engine's analysis: it records every text it is given, holds each
 // analysis until the test opens the gate (or, unless held, the request is cancelled), and finds one
-// finding whose start is the text's length.
+// empty finding at the text's end.
 #ifndef ELVARIN_DESKTOP_TESTS_FAKE_ANALYSIS_H_
 #define ELVARIN_DESKTOP_TESTS_FAKE_ANALYSIS_H_
 
@@ -27,6 +27,7 @@ class FakeAnalysis {
       if (cancel.load() && !finish_cancelled_) return std::nullopt;
       core::Diagnostic finding;
       finding.start = text.size();
+      finding.end = text.size();
       return std::vector{finding};
     };
   }

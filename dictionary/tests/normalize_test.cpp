@@ -87,11 +87,5 @@ TEST(ReadablePos, DropsTrailingNumbersAndLowersTheFirstCharacter) {
   for (const auto& c : cases) EXPECT_EQ(readable_pos(c.word), c.key) << c.word;
 }
 
-TEST(TrimWhiteSpace, RemovesUnicodeWhiteSpaceAtBothEnds) {
-  EXPECT_EQ(trim_white_space("\u00A0 mot\u2028\n"), "mot");
-  EXPECT_EQ(trim_white_space("a b"), "a b");
-  EXPECT_EQ(trim_white_space("\u200B"), "\u200B");  // zero width space is not White_Space
-}
-
 }  // namespace
 }  // namespace elvarin::dictionary::normalize

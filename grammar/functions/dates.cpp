@@ -4,8 +4,9 @@
 #include <array>
 #include <utility>
 
+#include "common/case_map.h"
 #include "grammar/functions/numbers.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar::functions {
 namespace {
@@ -23,7 +24,7 @@ constexpr std::array<std::int64_t, 12> kMonthOffsets = {0, 3, 2, 5, 0, 3, 5, 1, 
 
 std::optional<std::int64_t> month_number(std::string_view month) {
   if (!month.empty() && std::ranges::all_of(month, [](char c) { return c >= '0' && c <= '9'; })) return py_int(month);
-  const std::string lower = spell::pystr::lower(month);
+  const std::string lower = case_map::lower(month);
   for (const auto& [name, number] : kMonths)
     if (lower == name) return number;
   return std::nullopt;

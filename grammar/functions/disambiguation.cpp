@@ -58,7 +58,7 @@ bool g_define(const Parser& parser, std::int64_t token, std::string_view morphs)
 }
 
 bool g_definefrom(const Parser& parser, std::int64_t token, Slice slice_start, Slice slice_end) {
-  const engine::SharedStr value = parser.val(token);
+  const engine::SharedStr value = parser.value_at(token);
   const std::string_view word = slice_start ? pyfn::char_slice(*value, slice_start, slice_end) : *value;
   parser.token(token)->morph = parser.lexicon().get_morph(word);
   return true;

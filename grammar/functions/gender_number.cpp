@@ -240,7 +240,7 @@ std::string sugg_agree_from(const Parser& parser, std::string_view word, std::sp
 
 std::string g_sugg_agree(const Parser& parser, std::int64_t target, std::int64_t model, const Tables& tables) {
   const lexicon::Morphs morphs = parser.token_morph(*parser.token(model));
-  const engine::SharedStr value = parser.val(target);
+  const engine::SharedStr value = parser.value_at(target);
   return sugg_agree_from(parser, *value, *morphs, tables);
 }
 

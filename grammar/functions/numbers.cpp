@@ -6,10 +6,11 @@
 #include <limits>
 #include <vector>
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "grammar/pattern.h"
 #include "grammar/pyfn.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar::functions {
 namespace {
@@ -129,7 +130,7 @@ std::string format_number(std::string_view text, bool simple_only) {
 std::string format_nf(std::string_view text) {
   const auto m = NF.find_at(text, 0);
   if (!m) return {};
-  std::string code = spell::pystr::upper(m->group(1));
+  std::string code = case_map::upper(m->group(1));
   code = pyfn::py_replace(pyfn::py_replace(code, " ", kNbsp), "-", kNbsp);
   const std::string number = pyfn::py_replace(pyfn::py_replace(m->group(2), "/", "\u2011"), "-", "\u2011");
   return "NF" + std::string(kNbsp) + code + std::string(kNbsp) + number;

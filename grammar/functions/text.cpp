@@ -3,8 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "common/case_map.h"
 #include "grammar/pyfn.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar::functions {
 
@@ -20,9 +21,9 @@ std::string re_sub(const Pat& pattern, std::string_view tmpl, std::string_view t
   return out;
 }
 
-std::string lower(std::string_view text) { return spell::pystr::lower(text); }
+std::string lower(std::string_view text) { return case_map::lower(text); }
 
-std::string upper(std::string_view text) { return spell::pystr::upper(text); }
+std::string upper(std::string_view text) { return case_map::upper(text); }
 
 std::string undo_ligature(std::string_view text) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kLigatures = {{

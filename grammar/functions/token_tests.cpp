@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/case_map.h"
 #include "common/utf8.h"
 #include "grammar/cregex.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar::functions {
 namespace {
 
-namespace pystr = spell::pystr;
 
 constinit const StaticPat RE_VC_PRON("-l(?:es?|a)-(?:[mt]oi|nous|leur)$|(?:[nv]ous|lui|leur)-en$");
 constinit const StaticPat FEMININE(":f");
@@ -46,13 +46,14 @@ bool has_form_of_gender(const Parser& parser, std::string_view word, const Table
   return false;
 }
 
-// Character index of the end of the verb part of a verb-pronoun value.
-std::int64_t verb_part_end(std::string_view value) {
+// The character index where the verb part of a verb-pronoun value ends; none for a value
+// without hyphen, which is the verb part whole.
+Slice verb_part_end(std::string_view value) {
   std::vector<std::int64_t> hyphens;  // character indexes of the "-"
   std::int64_t index = 0;
   for (std::size_t i = 0; i < value.size(); i += utf8::sequence_length(static_cast<unsigned char>(value[i])), ++index)
     if (value[i] == '-') hyphens.push_back(index);
-  if (hyphens.empty()) return -1;
+  if (hyphens.empty()) return std::nullopt;
   std::int64_t end = hyphens.back();
   if (hyphens.size() > 1) {
     if (value.find("-t-") != std::string_view::npos) {
@@ -89,8 +90,8 @@ bool g_morphx(const Parser& parser, std::int64_t token, const Pat& pattern, cons
 
 bool g_morph2(const Parser& parser, std::int64_t token1, std::int64_t token2, std::string_view joiner,
               const Pat& pattern, const NegPattern& exclusion, bool store) {
-  std::string joined = *parser.val(token1);
-  joined.append(joiner).append(*parser.val(token2));
+  std::string joined = *parser.value_at(token1);
+  joined.append(joiner).append(*parser.value_at(token2));
   lexicon::Morphs morphs = parser.lexicon().get_morph(joined);
   if (!morph_test(*morphs, pattern, exclusion)) return false;
   if (store) parser.token(token1)->morph = std::move(morphs);
@@ -124,12 +125,12 @@ bool g_value(const Parser& parser, std::int64_t token, std::string_view values, 
   const std::string framed = "|" + std::string(value) + "|";
   if (values.find(framed) != std::string_view::npos) return true;
   if (pyfn::py_istitle(pyfn::char_slice(whole, 0, 2))) {
-    return values.find(pystr::lower(framed)) != std::string_view::npos;
+    return values.find(case_map::lower(framed)) != std::string_view::npos;
   }
   if (pyfn::py_isupper(whole)) {
-    const std::string capitalized = "|" + pyfn::py_capitalize(value) + "|";
+    const std::string capitalized = "|" + case_map::upper_first_lower_rest(value) + "|";
     return values.find(capitalized) != std::string_view::npos ||
-           values.find(pystr::lower(capitalized)) != std::string_view::npos;
+           values.find(case_map::lower(capitalized)) != std::string_view::npos;
   }
   return false;
 }

@@ -44,7 +44,7 @@ bool g_morphx(const Parser& parser, std::int64_t token, const Pat& pattern, cons
 bool g_morph2(const Parser& parser, std::int64_t token1, std::int64_t token2, std::string_view joiner,
               const Pat& pattern, const NegPattern& exclusion, bool store);
 // g_morph on the verb part of a verb-pronoun value ("donne-t-il", "allez-vous-en": the
-// characters before the pronouns; a value without hyphen loses its last character).
+// characters before the pronouns; a value without hyphen is tested whole).
 bool g_morphVC(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion);
 
 // A word taken from the sentence text (a capture group, nextword1, prevword1): the own

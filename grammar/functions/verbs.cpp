@@ -3,11 +3,12 @@
 #include <array>
 #include <vector>
 
+#include "common/case_map.h"
 #include "grammar/functions/ord_set.h"
 #include "grammar/pattern.h"
 #include "grammar/pyfn.h"
 #include "morph/conj.h"
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::grammar::functions {
 namespace {
@@ -83,7 +84,7 @@ std::string_view person_of_subject(std::string_view subject) {
       {"iel", ":3s"}, {"ça", ":3s"}, {"elle", ":3s"}, {"cela", ":3s"}, {"ceci", ":3s"}, {"nous", ":1p"},
       {"vous", ":2p"}, {"ils", ":3p"}, {"iels", ":3p"}, {"elles", ":3p"},
   }};
-  const std::string lower = spell::pystr::lower(subject);
+  const std::string lower = case_map::lower(subject);
   for (const auto& [pronoun, person] : kPersons)
     if (lower == pronoun) return person;
   return subject;

@@ -49,7 +49,7 @@ TEST(EngineTest, ANewParserHoldsTheParagraph) {
   const Options options{{"typo", true}, {"tab", false}};
   const Parser p(checker, "Il pleut.", options, "CA");
   EXPECT_EQ(p.text, "Il pleut.");
-  EXPECT_EQ(p.text0, "Il pleut.");
+  EXPECT_EQ(p.original_text, "Il pleut.");
   EXPECT_EQ(p.country, "CA");
   EXPECT_EQ(*p.sentence, "");
   EXPECT_EQ(*p.sentence0, "");
@@ -79,7 +79,7 @@ TEST(EngineTest, PositionsAreTranslatedBackToTheParagraph) {
   p.sentence_map = PosMap{{0, 2, 3, 4, 5, 6, 7, 8}};  // "u Jean." → "vu Jean."
   EXPECT_EQ(p.sentence_pos(2), 8u);                   // "Jean"
 
-  // A paragraph rewrite before all this: every position 100 bytes further in text0.
+  // A paragraph rewrite before all this: every position 100 bytes further in original_text.
   p.text_map = PosMap{};
   for (std::size_t i = 0; i < 20; ++i) p.text_map->entries.push_back(i + 100);
   EXPECT_EQ(p.sentence_pos(2), 108u);
@@ -101,8 +101,8 @@ TEST(EngineTest, TokenReadsClampTheirIndex) {
   const Case cases[] = {{0, "<start>", 0}, {1, "le", 2},       {2, "chat", 7},      {-1, "<end>", 7},
                         {-2, "chat", 7},   {-4, "<start>", 0}, {-40, "<start>", 0}, {10000, "<end>", 7}};
   for (const auto& c : cases) {
-    EXPECT_EQ(*p.val(c.k), c.value) << c.k;
-    EXPECT_EQ(p.nend(c.k), c.end) << c.k;
+    EXPECT_EQ(*p.value_at(c.k), c.value) << c.k;
+    EXPECT_EQ(p.end_at(c.k), c.end) << c.k;
   }
 }
 

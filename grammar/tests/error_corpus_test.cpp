@@ -18,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include "common/split.h"
 #include "grammar/engine.h"
 #include "grammar/rules.h"
 #include "grammar/spell_lexicon.h"
@@ -45,15 +46,6 @@ struct Corpus {
   Floors floors;
   std::vector<Sentence> sentences;
 };
-
-std::vector<std::string> split_tabs(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t from = 0;
-  for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
-    fields.push_back(line.substr(from, tab - from));
-  fields.push_back(line.substr(from));
-  return fields;
-}
 
 // « #! seuils fautes 400 correctes 400 rappel 85 justes 95 fausses 1.5 »
 bool read_floors(std::istringstream& words, Floors& floors) {
@@ -95,7 +87,8 @@ Corpus read_corpus(const std::filesystem::path& path) {
     }
     if (line.starts_with("## ")) family = line.substr(3);
     if (line.empty() || line.starts_with("#")) continue;
-    const auto f = split_tabs(line);
+    const auto views = split(line, '\t');
+    const std::vector<std::string> f(views.begin(), views.end());
     if (f[0] == "C" && f.size() == 3) {
       corpus.sentences.push_back({family, f[2], 0, 0, "", false});
       continue;

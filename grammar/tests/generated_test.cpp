@@ -65,7 +65,7 @@ class GeneratedTest : public ::testing::Test {
         if (const auto* fn = std::get_if<RegexStrFn>(&a.what)) {
           const std::string s = (*fn)(p, text, caps);
           ++calls_;
-          if (a.kind == U'-') {
+          if (a.kind == RegexActionKind::Error) {
             EXPECT_FALSE(has_empty_alternative(s)) << rule.rule_id << ": " << s;
           }
         }
@@ -91,7 +91,7 @@ class GeneratedTest : public ::testing::Test {
           } else if (const auto* fn = std::get_if<GraphStrFn>(&a.what)) {
             const std::string s = (*fn)(p, offset, last);
             ++calls_;
-            if (a.kind == U'-') {
+            if (a.kind == GraphActionKind::Error) {
               EXPECT_FALSE(has_empty_alternative(s)) << id << ": " << s;
             }
           }

@@ -17,21 +17,38 @@ class NodeProbe {
   explicit NodeProbe(NodeData root)
       : fixture_(rules(std::move(root))), parser_(fixture_.checker(), "", options_, "CA") {}
 
-  // The steps of `t` from the root, as "kind node" items (kind " " shown as "v"),
-  // "stay" for the stay marker.
+  // The steps of `t` from the root, as "kind node" items, "stay" for the stay marker; kinds
+  // by the letters of the rule language (a value shown as "v").
   std::string steps(const engine::Token& t) const {
     std::vector<NodeStep> out;
     parser_.next_nodes(*fixture_.checker().rules.graph("g"), t, 0, false, out);
     std::string s;
     for (const NodeStep& step : out) {
       if (!s.empty()) s += ",";
-      if (step.kind == NodeStep::kStay) {
+      if (step.kind == engine::ArcKind::Stay) {
         s += "stay";
       } else {
-        s += fmt::format("{}{}", step.kind == ' ' ? 'v' : step.kind, step.node);
+        s += fmt::format("{}{}", letter(step.kind), step.node);
       }
     }
     return s;
+  }
+
+  static char letter(engine::ArcKind kind) {
+    using enum engine::ArcKind;
+    switch (kind) {
+      case Value: return 'v';
+      case ValuePattern: return '~';
+      case Lemma: return '>';
+      case Phonetic: return '#';
+      case MorphText: return '$';
+      case MorphPattern: return '@';
+      case MultiToken: return '&';
+      case Tag: return '/';
+      case TokenType: return '*';
+      case Stay: break;
+    }
+    return '?';
   }
   std::string steps(std::string value, std::string_view kind = "WORD") const { return steps(token(value, kind)); }
 

@@ -53,12 +53,7 @@ TEST(PyfnTest, CaseAndDigitTests) {
   }
 }
 
-TEST(PyfnTest, TextTransforms) {
-  EXPECT_EQ(py_capitalize("éCOLE"), "École");
-  EXPECT_EQ(py_capitalize("ßa"), "SSa");
-  EXPECT_EQ(py_capitalize("ǆUNGLA"), "Ǆungla");  // upper case, not title case
-  EXPECT_EQ(py_capitalize("ΑΣ"), "Ας");          // final sigma
-  EXPECT_EQ(py_capitalize(""), "");
+TEST(PyfnTest, ReplaceAndStripLikePython) {
   EXPECT_EQ(py_replace("ab", "", "-"), "-a-b-");
   EXPECT_EQ(py_replace("été", "", "|"), "|é|t|é|");
   EXPECT_EQ(py_replace("aaa", "aa", "b"), "ba");

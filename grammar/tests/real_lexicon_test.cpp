@@ -19,7 +19,7 @@ TEST(RealLexiconTest, LesChevals) {
   ParserFixture f = real();
   const Parser& p = f.parse("les chevals");
   EXPECT_FALSE(g_morph(p, 2, pattern::EMPTY_PAT, NegPattern::none())) << "chevals is no word";
-  const std::string singular = sugg_sing(p, *p.val(2), false);
+  const std::string singular = sugg_sing(p, *p.value_at(2), false);
   EXPECT_EQ(singular, "cheval");
   // The ending rule gives "chevaux"; the irregular plurals of the table follow it, even
   // when they repeat it.

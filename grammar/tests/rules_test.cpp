@@ -91,7 +91,7 @@ TEST(RulesTest, BindsKnownNames) {
   EXPECT_TRUE(rule.case_insensitive);
   const RegexAction& a = rule.actions[0];
   EXPECT_EQ(a.cond, &regex_cond);
-  EXPECT_EQ(a.kind, U'-');
+  EXPECT_EQ(a.kind, RegexActionKind::Error);
   EXPECT_EQ(std::get<RegexStrFn>(a.what), &regex_str);
   EXPECT_EQ(std::get<RegexStrFn>(a.message), &regex_str);
   EXPECT_EQ(a.group, 1u);
@@ -163,14 +163,14 @@ TEST(RulesTest, ReadsFieldsAsTheLoaderSays) {
   ASSERT_TRUE(rules) << rules.error();
   const RegexAction& a = std::get<RegexGroup>(rules->paragraph_groups[0]).rules[0].actions[0];
   EXPECT_EQ(a.group, 0u);
-  EXPECT_EQ(a.kind, U' ');
+  EXPECT_EQ(a.kind, RegexActionKind::None);
   const GraphRule& e = rules->graph_actions.at("g0__a__b1_a1_1");
   EXPECT_EQ(std::get<std::string_view>(e.message), "");
   EXPECT_EQ(e.url, "lien zéro");
   EXPECT_EQ(e.start_boundary, U' ');
   EXPECT_EQ(e.priority, 1);
   const GraphRule& tag = rules->graph_actions.at("g0__b__b1_a1_1");
-  EXPECT_EQ(tag.kind, U'/');
+  EXPECT_EQ(tag.kind, GraphActionKind::Tag);
   EXPECT_EQ(tag.start, -1);
   EXPECT_EQ(tag.end, 0);
   EXPECT_TRUE(std::holds_alternative<std::monostate>(tag.message));
@@ -367,7 +367,7 @@ TEST(RulesTest, TheEmbeddedImageIsTheCompiledRuleSet) {
     EXPECT_NE(rules.graph(graph), nullptr) << graph;
   }
   for (const auto& [id, action] : rules.graph_actions) {
-    if (action.kind == U'=') {
+    if (action.kind == GraphActionKind::Disambiguate) {
       EXPECT_TRUE(std::holds_alternative<GraphDaFn>(action.what)) << id;
     }
   }

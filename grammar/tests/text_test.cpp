@@ -34,7 +34,7 @@ TEST(Normalise, ReplacesAndMapsBackByBytes) {
   // "J'ai" → "J’ai": the three bytes of "’" all come from byte 1.
   const auto n = text::normalise("J'ai", "J'ai", std::nullopt);
   EXPECT_EQ(n.text, "J\u2019ai");
-  EXPECT_EQ(n.text0, "J\u2019ai");
+  EXPECT_EQ(n.original_text, "J\u2019ai");
   ASSERT_TRUE(n.map);
   EXPECT_EQ(n.map->entries, (std::vector<std::size_t>{0, 1, 1, 1, 2, 3, 4}));
 
@@ -52,15 +52,15 @@ TEST(Normalise, AtSignsOfARunBecomeSpacesWithoutAMap) {
 
 TEST(Normalise, UnrewrittenTextKeepsTheParagraphsCharactersWhereLengthsHold) {
   // The paragraph pass blanked "xy" (same length) and made "é" of "e" (one byte more).
-  const std::string text0 = "xy e'";
+  const std::string original_text = "xy e'";
   const std::string text = "   é'";
-  PosMap map = PosMap::identity(text0.size());
+  PosMap map = PosMap::identity(original_text.size());
   map.splice(3, 4, 2);  // "e" → "é"
-  const auto n = text::normalise(text, text0, map);
+  const auto n = text::normalise(text, original_text, map);
   EXPECT_EQ(n.text, "   é\u2019");
-  // "xy" comes back from text0; "é" does not fit the one byte of "e" and stays.
-  EXPECT_EQ(n.text0, "xy é\u2019");
-  EXPECT_EQ(n.text.size(), n.text0.size());
+  // "xy" comes back from original_text; "é" does not fit the one byte of "e" and stays.
+  EXPECT_EQ(n.original_text, "xy é\u2019");
+  EXPECT_EQ(n.text.size(), n.original_text.size());
 }
 
 TEST(Normalise, OnlyWhenNeeded) {

@@ -32,6 +32,7 @@ ParserFixture words() {
       {"allez", {">aller/:V3_i:E:2p/*"}},
       {"vient", {">venir/:V3_i:Ip:3s/*"}},
       {"v", {">v/:N:m:i/*"}},
+      {"va", {">aller/:V3_i:Ip:3s/*"}},
   });
 }
 
@@ -127,7 +128,7 @@ TEST(MorphTest, VerbPartOfAVerbPronounToken) {
     const char* tested;
   } cases[] = {
       {"donne-t-il", "donne"}, {"donnez-le-moi", "donnez"}, {"allez-vous-en", "allez"},
-      {"vient-il", "vient"},   {"va", "v"},
+      {"vient-il", "vient"},   {"va", "va"},  // without hyphen, the whole word (not "v")
   };
   for (const auto& c : cases) {
     const Parser& p = f.parse(c.value);
@@ -135,6 +136,8 @@ TEST(MorphTest, VerbPartOfAVerbPronounToken) {
     ASSERT_FALSE(f.lexicon().asked.empty());
     EXPECT_EQ(f.lexicon().asked.back(), c.tested) << c.value;
   }
+  // A verb without pronoun answers as the verb it is.
+  EXPECT_TRUE(g_morphVC(f.parse("va"), 1, V, NegPattern::none()));
 }
 
 TEST(MorphTest, WordsOfTheSentenceText) {

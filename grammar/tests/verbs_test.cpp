@@ -122,7 +122,9 @@ TEST(VerbSuggestionTest, AStepAfterTheVerbForms) {
   EXPECT_EQ(sugg_verb_impl(p, "mange", ":3s", false, step("mange|mangé"), t), "mange|mange|mangé")
       << "the step's text is one entry: its first alternative is not merged with the verb form";
   EXPECT_EQ(sugg_verb_impl(p, "mange", ":3s", false, step("mange"), t), "mange");
-  EXPECT_EQ(calls, 4);
+  EXPECT_EQ(sugg_verb_impl(p, "mange-t-il", ":3p", true, step("mangé"), t), "mangent-il|mangé-t-il")
+      << "compound: the step's entry is rejoined to the suffix like the verb forms";
+  EXPECT_EQ(calls, 5);
   EXPECT_EQ(sugg_verb_impl(p, "mangé", ":3s", false, {}, t), sugg_verb(p, "mangé", ":3s", false, t));
 }
 

@@ -13,22 +13,13 @@
 
 #include <fmt/format.h>
 
+#include "common/split.h"
 #include "morph/conj.h"
 
 namespace elvarin::morph::conj {
 namespace {
 
 const std::string kData = std::string(ELVARIN_SOURCE_ROOT) + "/morph/tests/data/";
-
-std::vector<std::string> split(std::string_view s, char sep) {
-  std::vector<std::string> out;
-  for (;;) {
-    const std::size_t at = s.find(sep);
-    out.emplace_back(s.substr(0, at));
-    if (at == std::string_view::npos) return out;
-    s.remove_prefix(at + 1);
-  }
-}
 
 std::vector<std::string> gz_lines(const std::string& path) {
   std::vector<std::string> lines;
@@ -67,7 +58,7 @@ std::vector<std::string_view> persons_of(std::string_view tense) {
   return {":1s", ":2s", ":3s", ":1p", ":2p", ":3p"};
 }
 
-bool contains(const std::vector<std::string>& v, std::string_view s) {
+bool contains(const std::vector<std::string_view>& v, std::string_view s) {
   return std::find(v.begin(), v.end(), s) != v.end();
 }
 
@@ -90,7 +81,7 @@ TEST(VerbisteCrossCheck, EverySimpleTenseFormAgrees) {
   for (const std::string& line : lines) {
     const auto f = split(line, '\t');
     ASSERT_EQ(f.size(), 3u) << line;
-    const std::string &verb = f[0], &tense = f[1];
+    const std::string verb(f[0]), tense(f[1]);
     const auto slots = split(f[2], '|');
     const auto persons = persons_of(tense);
     ASSERT_EQ(slots.size(), persons.size()) << line;
@@ -98,7 +89,7 @@ TEST(VerbisteCrossCheck, EverySimpleTenseFormAgrees) {
     std::string singular;
     for (std::size_t i = 0; i < persons.size(); ++i) {
       ++forms;
-      const auto theirs = slots[i].empty() ? std::vector<std::string>{} : split(slots[i], ',');
+      const auto theirs = slots[i].empty() ? std::vector<std::string_view>{} : split(slots[i], ',');
       const std::string ours = get_conj(verb, tense, persons[i]).value_or("(verbe inconnu)");
       if (i == 0) singular = ours;
       const bool participle_rest = tense == ":Q" && i > 0 && ours.empty();

@@ -10,6 +10,7 @@
 
 #include "common/regex.h"
 #include "common/utf8.h"
+#include "common/white_space.h"
 #include "quebec/lexicon.h"
 #include "quebec/tests/tokens.h"
 #include "quebec/text.h"
@@ -73,7 +74,7 @@ TEST(LexiconData, EveryRowIsWellFormed) {
     ASSERT_EQ(f.size(), kColumns.size()) << where;
     ++rows;
     const std::string key = norm_key(f[0]);
-    EXPECT_EQ(f[0], trim_space(f[0])) << where;
+    EXPECT_EQ(f[0], trim_white_space(f[0])) << where;
     EXPECT_TRUE(has_alphabetic(f[0])) << where;
     EXPECT_FALSE(f[1].empty()) << where;
     EXPECT_TRUE(!f[2].empty() && std::ranges::all_of(f[2], [](char c) { return c >= '0' && c <= '9'; })) << where;

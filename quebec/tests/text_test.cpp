@@ -43,13 +43,6 @@ TEST(SplitWords, CutsAtWhiteSpaceAndAfterApostrophes) {
   EXPECT_THAT(split_words(""), IsEmpty());
 }
 
-TEST(LowerFirst, LowersOnlyTheFirstCharacter) {
-  EXPECT_EQ(lower_first("Voiture"), "voiture");
-  EXPECT_EQ(lower_first("ÉCOLE"), "éCOLE");
-  EXPECT_EQ(lower_first("\u0130le"), "i\u0307le");
-  EXPECT_EQ(lower_first(""), "");
-}
-
 TEST(CsvList, TrimsAndDropsEmptyPieces) {
   EXPECT_THAT(csv_list(" fête, ,partie ,, bal "), ElementsAre("fête", "partie", "bal"));
   EXPECT_THAT(csv_list("Québec,Canada"), ElementsAre("Québec", "Canada"));
@@ -57,10 +50,7 @@ TEST(CsvList, TrimsAndDropsEmptyPieces) {
   EXPECT_THAT(csv_list(" , "), IsEmpty());
 }
 
-TEST(Helpers, WhiteSpaceAndLetters) {
-  EXPECT_EQ(trim_space("\u3000 mot \u2028"), "mot");
-  EXPECT_TRUE(is_blank(" \u00A0\t"));
-  EXPECT_FALSE(is_blank(" x "));
+TEST(Helpers, Letters) {
   EXPECT_TRUE(has_alphabetic("5, 10, 15 ¢ é"));
   EXPECT_FALSE(has_alphabetic("5, 10, 15 ¢"));
   EXPECT_FALSE(has_alphabetic("6/49"));

@@ -5,20 +5,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/split.h"
 #include "common/utf8.h"
 
 namespace elvarin::spell::testing {
 namespace {
-
-std::vector<std::string_view> split(std::string_view s, char sep) {
-  std::vector<std::string_view> out;
-  for (std::size_t start = 0;;) {
-    const std::size_t at = s.find(sep, start);
-    out.push_back(s.substr(start, at == std::string_view::npos ? at : at - start));
-    if (at == std::string_view::npos) return out;
-    start = at + 1;
-  }
-}
 
 void collect_words(const Ibdawg& g, std::uint32_t node, std::string& prefix,
                    std::map<std::string, std::vector<std::string>>& out) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 namespace elvarin::spell::word_classes {
 namespace {

@@ -10,7 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/split.h"
 #include "common/utf8.h"
+#include "common/white_space.h"
 #include "common/xdg.h"
 #include "dictionary/normalize.h"
 #include "tools/dictionary/extract.h"
@@ -45,20 +47,9 @@ void read_metadata(std::string_view comment, Metadata& out) {
   comment.remove_prefix(1);
   const std::size_t colon = comment.find(':');
   if (colon == std::string_view::npos) return;
-  std::string key(normalize::trim_white_space(comment.substr(0, colon)));
+  std::string key(trim_white_space(comment.substr(0, colon)));
   for (char& c : key) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-  out.try_emplace(std::move(key), normalize::nfc(normalize::trim_white_space(comment.substr(colon + 1))));
-}
-
-std::vector<std::string_view> split_tabs(std::string_view line) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t tab = line.find('\t', start);
-    out.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-    if (tab == std::string_view::npos) return out;
-    start = tab + 1;
-  }
+  out.try_emplace(std::move(key), normalize::nfc(trim_white_space(comment.substr(colon + 1))));
 }
 
 // Calls row(fields) for each line of `fields` tab-separated fields; other lines are counted.
@@ -75,7 +66,7 @@ std::expected<TsvFile, std::string> read_tsv(const std::filesystem::path& path, 
       read_metadata(line, file.metadata);
       continue;
     }
-    const auto parts = split_tabs(line);
+    const auto parts = split(line, '\t');
     if (parts.size() != fields || !utf8::is_valid(line)) {
       ++bad;
       continue;
@@ -105,7 +96,7 @@ std::string clean_list(std::string_view stored) {
   while (start <= stored.size()) {
     std::size_t end = stored.find('|', start);
     if (end == std::string_view::npos) end = stored.size();
-    const auto item = normalize::trim_white_space(stored.substr(start, end - start));
+    const auto item = trim_white_space(stored.substr(start, end - start));
     if (!item.empty()) out.append(out.empty() ? "" : "|").append(normalize::nfc(item));
     start = end + 1;
   }
@@ -117,13 +108,13 @@ std::expected<std::unordered_map<std::string, std::int64_t>, std::string> read_f
   std::unordered_map<std::string, std::int64_t> freq;
   auto read = read_tsv(path, 2, bad, [&](const std::vector<std::string_view>& f) -> Result<void> {
     std::int64_t n = 0;
-    const auto digits = normalize::trim_white_space(f[1]);
+    const auto digits = trim_white_space(f[1]);
     if (digits.empty() || digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
       ++bad;
       return {};
     }
     for (char c : digits) n = n * 10 + (c - '0');
-    auto& slot = freq[normalize::nfc(normalize::trim_white_space(f[0]))];
+    auto& slot = freq[normalize::nfc(trim_white_space(f[0]))];
     slot = std::max(slot, n);
     return {};
   });
@@ -196,9 +187,9 @@ Result<void> add_sources(DatabaseWriter& db, const BuildOptions& o, Sources& src
   }
   if (o.thesaurus) {
     auto file = read_tsv(*o.thesaurus, 3, report.bad_thesaurus_lines, [&](const std::vector<std::string_view>& f) {
-      const auto word = normalize::trim_white_space(f[0]);
+      const auto word = trim_white_space(f[0]);
       if (word.empty()) return Result<void>{};
-      return db.add_thesaurus(normalize::nfc(word), normalize::nfc(normalize::trim_white_space(f[1])), clean_list(f[2]));
+      return db.add_thesaurus(normalize::nfc(word), normalize::nfc(trim_white_space(f[1])), clean_list(f[2]));
     });
     if (!file) return std::unexpected(std::move(file.error()));
     rows.push_back(tsv_provenance(*file, *o.thesaurus, "Thésaurus (groupes de synonymes)"));

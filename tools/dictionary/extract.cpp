@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/json.h"
+#include "common/white_space.h"
 #include "dictionary/normalize.h"
 #include "tools/dictionary/tags.h"
 
@@ -52,7 +53,7 @@ std::string clean(std::string_view text, std::string_view from, char to) {
   return out;
 }
 
-std::string clean_item(std::string_view text) { return clean(normalize::trim_white_space(text), "|", '/'); }
+std::string clean_item(std::string_view text) { return clean(trim_white_space(text), "|", '/'); }
 std::string clean_text(std::string_view text) { return clean(text, "\x1E\x1F", ' '); }
 
 const Value* member(const Value& object, std::string_view name) {
@@ -103,7 +104,7 @@ std::optional<WikiSense> read_sense(const Value& s) {
   WikiSense sense;
   for (const auto& g : array_member(s, "glosses")) {
     if (!g.is_string()) continue;
-    const auto gloss = normalize::trim_white_space(g.get_ref<const std::string&>());
+    const auto gloss = trim_white_space(g.get_ref<const std::string&>());
     if (gloss.empty()) continue;
     if (!sense.gloss.empty()) sense.gloss += ' ';
     sense.gloss += normalize::nfc(gloss);
@@ -160,10 +161,10 @@ std::expected<WikiEntry, Skip> parse_line(std::string_view line) {
   if (!v.is_object()) return std::unexpected(Skip::NotObject);
   if (member(v, "redirect") != nullptr) return std::unexpected(Skip::Redirect);
   const auto word = string_member(v, "word");
-  if (!word || normalize::trim_white_space(*word).empty()) return std::unexpected(Skip::NoWord);
+  if (!word || trim_white_space(*word).empty()) return std::unexpected(Skip::NoWord);
   if (const auto lang = string_member(v, "lang_code"); lang && *lang != "fr") return std::unexpected(Skip::OtherLanguage);
   WikiEntry entry;
-  entry.word = normalize::nfc(normalize::trim_white_space(*word));
+  entry.word = normalize::nfc(trim_white_space(*word));
   entry.pos_title = pos_title(v);
   for (auto& t : string_items(v, "tags")) {
     const auto fr = french_tag(t);

@@ -9,6 +9,7 @@ below). Change this file, not the generator, when the engine's headers settle.
 
 # Headers included by every generated source (from the repository root).
 INCLUDES = [
+    "common/case_map.h",           # case_map::upper_first_lower_rest
     "grammar/engine.h",            # Parser, engine::Token, engine::SharedStr
     "grammar/generated/names.h",   # callback types (grammar/callbacks.h), NameRow, the tables, the look-ups
     "grammar/pattern.h",           # Pat, StaticPat, Caps, pattern::EMPTY_PAT
@@ -95,7 +96,7 @@ inline std::string_view kind(const Parser& parser, std::int64_t k) { return toke
 inline std::int64_t start(const Parser& parser, std::int64_t k) {
   return static_cast<std::int64_t>(token(parser, k).start);
 }
-inline std::int64_t end(const Parser& parser, std::int64_t k) { return static_cast<std::int64_t>(parser.nend(k)); }
+inline std::int64_t end(const Parser& parser, std::int64_t k) { return static_cast<std::int64_t>(parser.end_at(k)); }
 inline std::int64_t gap(const Parser& parser, std::int64_t i, std::int64_t j) {
   return start(parser, j) - end(parser, i);
 }
@@ -300,7 +301,7 @@ def concat(parts):
 
 def case(fn, text):
     if fn == "capitalize":
-        return f"std::string(pyfn::py_capitalize({text}))"
+        return f"case_map::upper_first_lower_rest({text})"
     return f"support::{fn}({text})"
 
 

@@ -48,8 +48,8 @@ class Parser {
   bool option(std::string_view name) const;
   std::size_t token_index(std::int64_t k) const;
   const engine::TokenRef& token(std::int64_t k) const;
-  engine::SharedStr val(std::int64_t k) const;
-  std::size_t nend(std::int64_t k) const;
+  engine::SharedStr value_at(std::int64_t k) const;
+  std::size_t end_at(std::int64_t k) const;
 };
 
 }  // namespace elvarin::grammar

@@ -17,7 +17,6 @@ bool py_isupper(std::string_view);
 bool py_islower(std::string_view);
 bool py_istitle(std::string_view);
 bool py_isdigit(std::string_view);
-std::string py_capitalize(std::string_view);
 std::string py_replace(std::string_view, std::string_view, std::string_view);
 std::string_view py_rstrip_chars(std::string_view, std::string_view);
 

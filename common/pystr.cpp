@@ -1,11 +1,11 @@
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 #include <unicode/uchar.h>
 
 #include "common/case_map.h"
 #include "common/utf8.h"
 
-namespace elvarin::spell::pystr {
+namespace elvarin::pystr {
 namespace {
 
 bool is_ascii_upper(char32_t c) { return c >= 'A' && c <= 'Z'; }
@@ -53,43 +53,6 @@ void char_title(char32_t c, std::string& out) {
     return;
   }
   out += case_map::title(utf8::encode(c));
-}
-
-std::string lower(std::string_view text) { return case_map::lower(text); }
-
-std::string upper(std::string_view text) { return case_map::upper(text); }
-
-std::string capitalize(std::string_view text) {
-  if (text.empty()) return {};
-  const auto [c, len] = first_char(text);
-  std::string out;
-  char_title(c, out);
-  const std::string_view rest = text.substr(len);
-  if (rest.find("\xCE\xA3") == std::string_view::npos) {  // no capital sigma
-    out += lower(rest);
-    return out;
-  }
-  // Lower-case the whole text so that the final-sigma rule sees the first character.
-  const std::string whole = lower(text);
-  const std::string first = lower(text.substr(0, len));
-  if (whole.starts_with(first)) {
-    out.append(whole, first.size());
-  } else {
-    out.append(whole, utf8::decode_valid(whole, 0).len);
-  }
-  return out;
-}
-
-std::string lower_first(std::string_view text) {
-  if (text.empty()) return {};
-  const std::size_t len = first_char(text).len;
-  return lower(text.substr(0, len)).append(text.substr(len));
-}
-
-std::string upper_first(std::string_view text) {
-  if (text.empty()) return {};
-  const std::size_t len = first_char(text).len;
-  return upper(text.substr(0, len)).append(text.substr(len));
 }
 
 bool first_isdigit(std::string_view text) { return !text.empty() && char_isdigit(first_char(text).cp); }
@@ -155,4 +118,4 @@ std::string_view slice(std::string_view text, std::optional<std::int64_t> start,
   return text.substr(b, f - b);
 }
 
-}  // namespace elvarin::spell::pystr
+}  // namespace elvarin::pystr

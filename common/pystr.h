@@ -1,10 +1,10 @@
-// Character-indexed string helpers of the spelling library.
+// Character-indexed string helpers with the semantics of Python strings.
 //
 // Positions and lengths count characters (Unicode scalar values), negative indexes count
 // from the end, and case follows the Unicode full case mappings without language rules.
 // Arguments are valid UTF-8. Pure functions, callable from any thread.
-#ifndef ELVARIN_SPELL_PYSTR_H_
-#define ELVARIN_SPELL_PYSTR_H_
+#ifndef ELVARIN_COMMON_PYSTR_H_
+#define ELVARIN_COMMON_PYSTR_H_
 
 #include <cstdint>
 #include <optional>
@@ -13,7 +13,7 @@
 
 #include "common/lifetimebound.h"
 
-namespace elvarin::spell::pystr {
+namespace elvarin::pystr {
 
 // Character classes.
 bool char_isword(char32_t c);   // letters (L), numbers (N) and "_"
@@ -25,13 +25,6 @@ bool char_istitle(char32_t c);  // general category Lt
 
 // Appends the full title-case form of `c`.
 void char_title(char32_t c, std::string& out);
-
-// Title-case first character, the rest in lower case (final sigma seen in context).
-std::string capitalize(std::string_view text);
-std::string lower_first(std::string_view text);
-std::string upper_first(std::string_view text);
-std::string lower(std::string_view text);  // with the final-sigma rule
-std::string upper(std::string_view text);
 
 bool first_isdigit(std::string_view text);
 bool first_isupper(std::string_view text);
@@ -48,6 +41,6 @@ std::int64_t find(std::string_view text, std::string_view needle);
 std::string_view slice(std::string_view text ELVARIN_LIFETIMEBOUND, std::optional<std::int64_t> start,
                        std::optional<std::int64_t> end = std::nullopt);
 
-}  // namespace elvarin::spell::pystr
+}  // namespace elvarin::pystr
 
-#endif  // ELVARIN_SPELL_PYSTR_H_
+#endif  // ELVARIN_COMMON_PYSTR_H_

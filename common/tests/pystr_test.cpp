@@ -1,31 +1,11 @@
-#include "spell/pystr.h"
+#include "common/pystr.h"
 
 #include <gtest/gtest.h>
 
-namespace elvarin::spell::pystr {
+namespace elvarin::pystr {
 namespace {
 
-TEST(Pystr, CaseMappings) {
-  struct Case {
-    std::string (*fn)(std::string_view);
-    std::string_view in, out;
-  } cases[] = {
-      {capitalize, "éCOLE", "École"},
-      {capitalize, "ßa", "Ssa"},
-      {capitalize, "ΑΣ", "Ας"},  // final sigma sees the first letter
-      {capitalize, "ΑΣΑ", "Ασα"},
-      {capitalize, "", ""},
-      {capitalize, "ǆemal", "ǅemal"},  // digraph: title case, not upper case
-      {capitalize, "ﬁn", "Fin"},
-      {upper_first, "ßa", "SSa"},
-      {lower_first, "ÉTÉ", "éTÉ"},
-      {lower_first, "\u0130a", "i\u0307a"},
-      {lower, "ÉCOLE ΟΔΟΣ", "école οδος"},
-      {lower, "ABC-12", "abc-12"},
-      {upper, "straße œuvre", "STRASSE ŒUVRE"},
-      {upper, "", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.fn(c.in), c.out) << c.in;
+TEST(Pystr, TitleCaseOfOneCharacter) {
   std::string t;
   char_title(U'ß', t);
   EXPECT_EQ(t, "Ss");
@@ -84,4 +64,4 @@ TEST(Pystr, CharacterClasses) {
 }
 
 }  // namespace
-}  // namespace elvarin::spell::pystr
+}  // namespace elvarin::pystr

@@ -1,0 +1,13 @@
+#include "common/split.h"
+
+namespace elvarin {
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t at; (at = text.find(separator)) != std::string_view::npos; text.remove_prefix(at + 1))
+    pieces.push_back(text.substr(0, at));
+  pieces.push_back(text);
+  return pieces;
+}
+
+}  // namespace elvarin

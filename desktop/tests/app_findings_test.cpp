@@ -1,0 +1,228 @@
+// The findings pipeline through the application state, with the real engine loaded and an
+// analysis that finds given words: settings.json and the personal word list on disk, the
+// user's actions on findings, and what the status bar says.
+#include "desktop/app/app_state.h"
+#include "desktop/model/tests/temp_folder.h"
+#include "desktop/tests/event_loop.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace elvarin::desktop::app {
+namespace {
+
+using desktop::testing::file_text;
+using desktop::testing::TempFolder;
+using desktop::testing::turn_until;
+using desktop::testing::write_file;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+// A word the stand-in analysis flags wherever it occurs.
+struct Flagged {
+  std::string word;
+  std::string rule;
+  core::Category category;
+  std::vector<std::string> suggestions;
+};
+
+const std::vector<Flagged> kFlagged{
+    {"Kebec", "spell", core::Category::Spelling, {"Québec"}},
+    {"chat", "gn_nombre", core::Category::Grammar, {"chats", "chattes"}},
+};
+
+std::vector<core::Diagnostic> flag(std::string_view text) {
+  std::vector<core::Diagnostic> out;
+  for (const Flagged& f : kFlagged) {
+    for (auto at = text.find(f.word); at != std::string_view::npos; at = text.find(f.word, at + 1)) {
+      core::Diagnostic d;
+      d.start = at;
+      d.end = at + f.word.size();
+      d.category = f.category;
+      d.rule_id = f.rule;
+      d.text = f.word;
+      d.message = "Message de " + f.rule + ".";
+      d.suggestions = f.suggestions;
+      out.push_back(d);
+    }
+  }
+  return out;
+}
+
+class AppFindingsTest : public ::testing::Test {
+ protected:
+  void start(const std::filesystem::path& folder) {
+    StartOptions options;
+    options.config_dir = folder;
+    cell_ = AppState::create(options, engine_loader(folder), [](std::shared_ptr<const core::Engine>) {
+      return analysis::AnalyseFn([](std::string_view text, const core::AnalysisOptions&, const std::atomic<bool>&) {
+        return std::optional(flag(text));
+      });
+    });
+    ASSERT_TRUE(turn_until([&] { return state().engine_ready() || state().engine_error(); }));
+    ASSERT_TRUE(state().engine_ready()) << *state().engine_error();
+  }
+  void analyse(std::string text) {
+    state().edit(std::move(text));
+    state().fire_debounce();
+    ASSERT_TRUE(turn_until([&] { return state().analysis_status() == "À jour"; }));
+  }
+  AppState& state() { return cell_->state(); }
+  std::vector<std::string> shown() {
+    std::vector<std::string> out;
+    for (const auto& e : state().findings().entries()) out.push_back(e.diag.text + "@" + std::to_string(e.diag.start));
+    return out;
+  }
+  std::uint64_t key_of(std::size_t index) { return state().findings().entries().at(index).key; }
+
+  TempFolder tmp_;
+  std::shared_ptr<AppCell> cell_;
+};
+
+TEST_F(AppFindingsTest, IgnoredEverywhereIsSavedAndSurvivesARestart) {
+  start(tmp_.path());
+  analyse("Le Kebec et son chat. Kebec encore.");
+  ASSERT_EQ(shown(), (std::vector<std::string>{"Kebec@3", "chat@16", "Kebec@22"}));
+  state().ignore_all(key_of(0));
+  EXPECT_EQ(shown(), std::vector<std::string>{"chat@16"});
+  // The next finding is selected, and its description replaces the message.
+  EXPECT_EQ(state().status_message(), "Grammaire (erreur) : Message de gn_nombre. — Suggestion : chats");
+  EXPECT_THAT(file_text(tmp_.path() / "settings.json"), HasSubstr("\"rule_id\": \"spell\",\n      \"text\": \"Kebec\""));
+  cell_.reset();
+
+  start(tmp_.path());
+  analyse("Kebec, toujours Kebec.");
+  EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(AppFindingsTest, PreferenceSwitchesAreSavedAndSurviveARestart) {
+  start(tmp_.path());
+  state().toggle_wrap();
+  state().toggle_panel();
+  state().toggle_realtime();
+  state().choose_theme(2);
+  const std::string saved = file_text(tmp_.path() / "settings.json");
+  for (const char* key : {"\"wrap\": false", "\"show_panel\": false", "\"realtime\": false", "\"theme\": \"Dark\""})
+    EXPECT_THAT(saved, HasSubstr(key)) << saved;
+  cell_.reset();
+
+  start(tmp_.path());
+  EXPECT_FALSE(state().settings().wrap);
+  EXPECT_FALSE(state().settings().show_panel);
+  EXPECT_FALSE(state().settings().realtime);
+  EXPECT_EQ(state().settings().theme, ThemeChoice::Dark);
+}
+
+TEST_F(AppFindingsTest, CorruptSettingsAreKeptAsideAndTheUserTold) {
+  const std::string corrupt = "{\"recent_files\": [\"/home/léa/thèse.txt\"], \"ignored\": [";
+  write_file(tmp_.path() / "settings.json", corrupt);
+  start(tmp_.path());
+  // Still told once the engine has loaded.
+  EXPECT_THAT(state().status_message(), HasSubstr("fichier mis de côté sous « settings.json.invalide-"));
+  analyse("Kebec");
+  bool kept = false;
+  for (const auto& entry : std::filesystem::directory_iterator(tmp_.path()))
+    if (entry.path().filename().string().starts_with("settings.json.invalide-")) kept = file_text(entry.path()) == corrupt;
+  EXPECT_TRUE(kept);
+  state().ignore_all(key_of(0));
+  EXPECT_EQ(state().status_message(), "Ignoré partout : « Kebec »");
+  EXPECT_EQ(SettingsFile(tmp_.path()).load().settings.ignored, (std::vector<IgnoredItem>{{"spell", "Kebec"}}));
+}
+
+TEST(AppSettingsNotice, CorruptSettingsAreShownAtStart) {
+  TempFolder tmp;
+  write_file(tmp.path() / "settings.json", "{\"theme\": ");
+  AppState state(StartOptions{.file = {}, .config_dir = tmp.path(), .self_test = false});
+  EXPECT_THAT(state.status_message(), HasSubstr("fichier mis de côté sous « settings.json.invalide-"));
+}
+
+TEST_F(AppFindingsTest, FailedSettingsSaveIsShownInTheStatusBar) {
+  write_file(tmp_.path() / "fichier", "x");
+  start(tmp_.path() / "fichier" / "elvarin");  // the folder cannot be made
+  analyse("Kebec");
+  state().ignore_all(key_of(0));
+  EXPECT_THAT(state().status_message(), StartsWith("Impossible d'enregistrer les préférences : "));
+}
+
+TEST_F(AppFindingsTest, AddingAWordDropsItsSpellingFindingsAndWritesTheList) {
+  start(tmp_.path());
+  analyse("Kebec kebec chat");
+  EXPECT_EQ(state().add_word("deux mots"), "Un mot du dictionnaire personnel ne peut pas contenir d'espace.");
+  EXPECT_EQ(state().add_word("   "), "Un mot du dictionnaire personnel ne peut pas contenir d'espace.");
+  EXPECT_EQ(state().add_finding_word(key_of(0)), std::nullopt);
+  EXPECT_EQ(state().status_message(), "Grammaire (erreur) : Message de gn_nombre. — Suggestion : chats");
+  EXPECT_THAT(file_text(tmp_.path() / "personal-dictionary.txt"), HasSubstr("\nKebec\n"));
+  ASSERT_TRUE(turn_until([&] { return state().analysis_status() == "À jour"; }));  // checked again
+  EXPECT_EQ(state().engine()->user_words(), std::vector<std::string>{"Kebec"});
+}
+
+TEST_F(AppFindingsTest, UnreadableWordListIsNeverWrittenOver) {
+  const std::string bytes = "Ormane\nthèse\xFF\n";
+  write_file(tmp_.path() / "personal-dictionary.txt", bytes);
+  start(tmp_.path());
+  // The engine started without those words and the user is told.
+  EXPECT_THAT(state().status_message(), HasSubstr("Dictionnaire personnel illisible"));
+  analyse("Kebec");
+  const auto refused = state().add_word("Kebec");
+  ASSERT_TRUE(refused);
+  EXPECT_THAT(*refused, StartsWith("erreur d'entrée-sortie : "));
+  EXPECT_EQ(file_text(tmp_.path() / "personal-dictionary.txt"), bytes);
+  EXPECT_EQ(shown(), std::vector<std::string>{"Kebec@0"});
+}
+
+TEST_F(AppFindingsTest, ApplyingASuggestion) {
+  start(tmp_.path());
+  analyse("Un chat et Kebec.");
+  const std::uint64_t chat = key_of(0);
+  EXPECT_FALSE(state().apply_suggestion(chat, 5));  // beyond its two suggestions: nothing
+  EXPECT_EQ(state().text(), "Un chat et Kebec.");
+  EXPECT_TRUE(state().apply_suggestion(chat, 1));
+  EXPECT_EQ(state().text(), "Un chattes et Kebec.");
+  // The finding after the replacement is selected and described.
+  ASSERT_TRUE(state().findings().selected_entry());
+  EXPECT_EQ(state().findings().selected_entry()->diag.text, "Kebec");
+  EXPECT_EQ(state().findings().selected_entry()->diag.start, 14U);  // shifted by the edit
+  EXPECT_THAT(state().status_message(), StartsWith("Orthographe (erreur) : "));
+}
+
+TEST_F(AppFindingsTest, AWordChangedSinceTheAnalysisIsNeverCorrected) {
+  start(tmp_.path());
+  analyse("Kebec");
+  const std::uint64_t kebec = key_of(0);
+  state().edit("Kebec ");  // a space after it keeps the finding
+  ASSERT_NE(state().findings().find(kebec), nullptr);
+  state().edit("Kebek ");
+  EXPECT_EQ(state().findings().find(kebec), nullptr);
+  EXPECT_FALSE(state().apply_suggestion(kebec, 0));
+  EXPECT_EQ(state().text(), "Kebek ");
+}
+
+TEST_F(AppFindingsTest, IgnoringTheOnlyFindingLeavesTheMessageAndNothingSelected) {
+  start(tmp_.path());
+  analyse("Kebec");
+  state().select_diag(key_of(0), true);
+  state().ignore_one(key_of(0));
+  EXPECT_EQ(state().status_message(), "Ignoré : « Kebec »");
+  EXPECT_FALSE(state().findings().selected());
+  EXPECT_EQ(state().panel().selected_diag, -1);
+  analyse("Kebec ");  // its range unchanged: still ignored
+  EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(AppFindingsTest, PanelRowsFollowTheFilter) {
+  start(tmp_.path());
+  analyse("Kebec chat chat");
+  state().choose_category_filter(2);  // grammar
+  EXPECT_EQ(state().diag_model().rowCount(), 2);
+  EXPECT_EQ(state().panel().filter_entries[0], "Toutes les catégories (3)");
+  state().select_relative(-1);
+  ASSERT_TRUE(state().panel().detail);
+  EXPECT_EQ(state().panel().detail->position, "2 / 2");
+  state().select_relative(+1);
+  EXPECT_EQ(state().panel().detail->position, "1 / 2");
+  state().choose_category_filter(0);
+  EXPECT_EQ(state().diag_model().rowCount(), 3);
+}
+
+}  // namespace
+}  // namespace elvarin::desktop::app
