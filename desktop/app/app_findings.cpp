@@ -29,6 +29,15 @@ bool holds_white_space(std::string_view word) {
   return false;
 }
 
+// What the editor draws for each finding: its range and key, its category's stroke.
+std::vector<editor::Underline> editor_underlines(const Findings& findings) {
+  std::vector<editor::Underline> out;
+  for (const Underline& u : findings.underlines())
+    out.push_back({static_cast<std::size_t>(u.start), static_cast<std::size_t>(u.end),
+                   static_cast<editor::Stroke>(u.kind), u.key});
+  return out;
+}
+
 std::string joined_notices(const std::optional<std::string>& first, const std::optional<std::string>& second) {
   if (first && second) return *first + " " + *second;
   return first ? *first : second.value_or("");
@@ -79,16 +88,30 @@ void AppState::on_analysis(analysis::AnalysisResult result) {
   last_analysis_ms_ = static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(result.elapsed).count());
   findings_.intake(std::move(result.diagnostics), editor_.text(), settings_, personal_words_.words());
-  // Underlines step: hand findings_.underlines() to editor().set_underlines(...).
+  show_underlines();
   update_all();
 }
 
 void AppState::after_edit() {
   const std::vector<editor::TextChange> changes = editor_.take_changes();
   if (changes.empty()) return update_all();
+  // The editor moved its underlines and highlight by the same rule, so both stay in step.
   for (const editor::TextChange& c : changes) findings_.shift({c.start, c.old_end, c.inserted});
   debounce_.start();
   update_all();
+}
+
+void AppState::show_underlines() { editor_.set_underlines(editor_underlines(findings_)); }
+
+bool AppState::follow_caret() {
+  if (editor_.dragging() || !findings_.follow_caret(editor_.caret())) return false;
+  suggestion_index_ = 0;
+  return true;
+}
+
+void AppState::caret_moved() {
+  if (follow_caret()) return update_all();
+  update_status();
 }
 
 void AppState::ignore_one(std::uint64_t key) {
@@ -96,6 +119,7 @@ void AppState::ignore_one(std::uint64_t key) {
   if (entry == nullptr) return;
   const DiagEntry ignored = *entry;
   findings_.ignore_once(ignored);
+  show_underlines();
   status_message_ = fmt::format("Ignoré : « {} »", quoted_excerpt(ignored.diag.text));
   move_on_from(ignored.diag.start);
 }
@@ -106,6 +130,7 @@ void AppState::ignore_all(std::uint64_t key) {
   const DiagEntry ignored = *entry;
   const IgnoredItem item{ignored.diag.rule_id, ignored.diag.text};
   findings_.ignore_everywhere(item);
+  show_underlines();
   status_message_ = fmt::format("Ignoré partout : « {} »", quoted_excerpt(item.text));
   move_on_from(ignored.diag.start);
   // Saved last, so that a failure stays in the status bar.
@@ -145,6 +170,7 @@ std::expected<std::optional<std::string>, std::string> AppState::add_personal_wo
   const WordListChange change = personal_words_.add(word);
   if (change.refused) return std::unexpected(*change.refused);
   findings_.drop_word(word);
+  show_underlines();
   analyzed_generation_.reset();
   if (settings_.realtime) submit_analysis();
   if (change.save_error) return word_list_save_failure(*change.save_error);
@@ -170,6 +196,8 @@ bool AppState::apply_suggestion(std::uint64_t key, int index) {
 
 void AppState::reset_analysis_state() {
   findings_.reset();
+  editor_.set_underlines({});
+  editor_.set_highlight(std::nullopt);
   analyzed_generation_.reset();
   requested_generation_.reset();
   if (analyzer_) analyzer_->cancel();
@@ -182,6 +210,7 @@ void AppState::select_diag(std::uint64_t key, bool move_caret) {
   suggestion_index_ = 0;
   if (move_caret) {
     editor_.set_selection(entry->diag.start, entry->diag.start);
+    findings_.note_caret(editor_.caret());  // the finding chosen, not the one under the caret
     editor_.ensure_cursor_visible();
   }
   status_message_ = views::hover_line(entry->diag);
@@ -211,6 +240,9 @@ void AppState::update_panel() {
 }
 
 void AppState::update_all() {
+  follow_caret();
+  const DiagEntry* selected = findings_.selected_entry();
+  editor_.set_highlight(selected ? std::optional<editor::Range>({selected->diag.start, selected->diag.end}) : std::nullopt);
   update_status();
   update_panel();
 }

@@ -182,7 +182,7 @@ bool AppState::on_key(const EditorKey& key) {
   }
   if (motion) {
     editor_.move_cursor(*motion, shift);
-    update_status();
+    caret_moved();
     return true;
   }
   switch (key.key) {

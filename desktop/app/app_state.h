@@ -204,7 +204,8 @@ class AppState {
   // Saves settings.json; a failure is shown in the status bar (and on standard error).
   void save_settings();
   void update_panel();
-  // update_status, then update_panel.
+  // The finding under the caret followed, the selected finding highlighted in the editor,
+  // then update_status and update_panel.
   void update_all();
 
   AnalysisSettings& settings() { return settings_; }
@@ -223,6 +224,15 @@ class AppState {
   core::AnalysisOptions analysis_options() const;
   // Reads settings.json and the personal word list of the configuration folder.
   void load_user_files();
+  // After a caret move or a selection by the pointer: the finding under the caret selected,
+  // then the window refreshed (the panel too when the selection changed).
+  void caret_moved();
+  // Selects the shortest finding under the caret when the caret moved since the last look
+  // and no drag is under way; whether the selection changed.
+  bool follow_caret();
+  // The editor's underlines made anew from the findings (after an intake or a removal; the
+  // edits move both lists by the same rule).
+  void show_underlines();
   // The word added and its findings dropped; the status text of a failed write, or the
   // refusal.
   std::expected<std::optional<std::string>, std::string> add_personal_word(std::string_view typed);

@@ -50,15 +50,19 @@ void AppState::refresh_editor() {
 void AppState::editor_mouse_down(double x, double y, bool shift) {
   hide_tooltip();
   editor_.mouse_down(static_cast<float>(x), static_cast<float>(y), shift);
-  update_status();
+  caret_moved();
 }
 
 void AppState::editor_mouse_drag(double x, double y) {
   editor_.mouse_drag(static_cast<float>(x), static_cast<float>(y));
-  update_status();
+  caret_moved();
 }
 
-void AppState::editor_mouse_up() { editor_.mouse_up(); }
+// The caret is followed again once the drag is over.
+void AppState::editor_mouse_up() {
+  editor_.mouse_up();
+  caret_moved();
+}
 
 void AppState::editor_wheel(double dx, double dy, bool control) {
   hide_tooltip();
@@ -100,7 +104,7 @@ void AppState::redo() {
 
 void AppState::select_all() {
   editor_.set_selection(0, editor_.text().size());
-  update_status();
+  caret_moved();
 }
 
 }  // namespace elvarin::desktop::app

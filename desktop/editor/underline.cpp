@@ -1,40 +1,15 @@
 #include "desktop/editor/underline.h"
 
-#include "common/utf8.h"
-
-#include <unicode/uchar.h>
+#include "desktop/model/shift_range.h"
 
 #include <algorithm>
 
 namespace elvarin::desktop::editor::underline {
 
-bool is_word_char(char32_t c) {
-  if (c == U'\'' || c == U'-' || c == U'\u2019') return true;
-  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) ||
-         (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_N_MASK) != 0;
-}
-
-namespace {
-
-bool starts_with_word_char(std::string_view t) { return !t.empty() && is_word_char(utf8::decode_valid(t, 0).cp); }
-
-bool ends_with_word_char(std::string_view t) {
-  return !t.empty() && is_word_char(utf8::decode_valid(t, utf8::previous_start(t, t.size())).cp);
-}
-
-}  // namespace
-
 std::optional<Range> shift_range(std::size_t a, std::size_t b, std::size_t e, std::size_t f, std::string_view t) {
-  if (b < e) return Range{a, b};
-  if (a < b && b == e) {
-    if (f != e || starts_with_word_char(t)) return std::nullopt;
-    return Range{a, b};
-  }
-  if (f > a || (f == a && a == b)) return std::nullopt;
-  if (f == a && (e != f || ends_with_word_char(t))) return std::nullopt;
-  // The change lies wholly before the range: it moves by the change's growth.
-  const std::size_t removed = f - e;
-  return Range{a - removed + t.size(), b - removed + t.size()};
+  const auto moved = desktop::shift_range({a, b}, {e, f, t});
+  if (!moved) return std::nullopt;
+  return Range{static_cast<std::size_t>(moved->start), static_cast<std::size_t>(moved->end)};
 }
 
 void shift_all(std::vector<Underline>& list, std::size_t e, std::size_t f, std::string_view t) {

@@ -1,8 +1,9 @@
 // Underlines of the findings and the rule by which a range follows an edit.
 //
 // A range moves with the text when the edit lies before it, stays when the edit lies after
-// it, and disappears when the edit touches it (or makes its word grow). The same rule moves
-// the editor's highlighted finding and, in the application, its stored findings.
+// it, and disappears when the edit touches it (or makes its word grow). The rule is the
+// findings' own (desktop/model/shift_range.h), so the editor's underlines and highlighted
+// finding stay in step with the application's stored findings.
 // Value types and pure functions; any thread.
 #ifndef ELVARIN_DESKTOP_EDITOR_UNDERLINE_H_
 #define ELVARIN_DESKTOP_EDITOR_UNDERLINE_H_
@@ -30,9 +31,6 @@ struct Underline {
 };
 
 namespace underline {
-
-// Alphabetic, numeric, or one of ' - ’ (so elisions and compounds belong to the word).
-bool is_word_char(char32_t c);
 
 // Where [start, end) stands after [change_start, change_end) was replaced by `inserted`;
 // nullopt when the range must disappear.
