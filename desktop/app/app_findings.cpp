@@ -95,9 +95,15 @@ void AppState::on_analysis(analysis::AnalysisResult result) {
 void AppState::after_edit() {
   const std::vector<editor::TextChange> changes = editor_.take_changes();
   if (changes.empty()) return update_all();
+  const std::size_t kept = findings_.entries().size();
   // The editor moved its underlines and highlight by the same rule, so both stay in step.
   for (const editor::TextChange& c : changes) findings_.shift({c.start, c.old_end, c.inserted});
   debounce_.start();
+  const std::optional<std::uint64_t> selected = findings_.selected();
+  follow_caret();
+  // The panel shows no positions: with the same findings and selection it is unchanged, so
+  // a keystroke among many findings does not rebuild it.
+  if (findings_.entries().size() == kept && findings_.selected() == selected) return update_view();
   update_all();
 }
 
@@ -239,11 +245,15 @@ void AppState::update_panel() {
   diag_model_.replace(diag_rows(panel_.rows));
 }
 
-void AppState::update_all() {
-  follow_caret();
+void AppState::update_view() {
   const DiagEntry* selected = findings_.selected_entry();
   editor_.set_highlight(selected ? std::optional<editor::Range>({selected->diag.start, selected->diag.end}) : std::nullopt);
   update_status();
+}
+
+void AppState::update_all() {
+  follow_caret();
+  update_view();
   update_panel();
 }
 

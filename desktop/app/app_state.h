@@ -204,8 +204,9 @@ class AppState {
   // Saves settings.json; a failure is shown in the status bar (and on standard error).
   void save_settings();
   void update_panel();
-  // The finding under the caret followed, the selected finding highlighted in the editor,
-  // then update_status and update_panel.
+  // The selected finding highlighted in the editor, then update_status.
+  void update_view();
+  // The finding under the caret followed, update_view, then update_panel.
   void update_all();
 
   AnalysisSettings& settings() { return settings_; }

@@ -265,6 +265,7 @@ TEST_F(AppFindingsTest, UnderlinesAndFindingsFollowTheTypedText) {
   type("s");  // right after "char": the word grew, its finding goes
   EXPECT_EQ(underlined(), std::vector<std::string>{"Kebec@7/0"});
   EXPECT_EQ(shown(), std::vector<std::string>{"Kebec@7"});
+  EXPECT_EQ(state().diag_model().rowCount(), 1);  // and from the panel
   press(Qt::Key_Backspace, 8);  // back into "son", after the finding, which stays
   EXPECT_EQ(state().text(), "Ah, Le Kebec et s.");
   EXPECT_EQ(underlined(), std::vector<std::string>{"Kebec@7/0"});
