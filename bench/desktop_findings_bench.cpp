@@ -1,12 +1,16 @@
 // Taking in an analysis result of 10,000 findings on the UI thread: the five filters, the
 // stable sort and the keys (intake), then the corrections panel's texts and its list model
-// (panel), and both in a row as the program does after each analysis (whole).
+// (panel), and both in a row as the program does after each analysis (whole); then through
+// the application state, with the editor's underlines: the result taken in, and a keystroke
+// (the findings and underlines moved, the panel refreshed; no window, so no image).
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "bench/corpus.h"
+#include "desktop/app/app_state.h"
 #include "desktop/app/view_rows.h"
+#include "desktop/headless.h"
 #include "desktop/model/findings.h"
 #include "desktop/model/panel.h"
 #include "desktop/ui/row_model.h"
@@ -118,10 +122,56 @@ void BM_IntakeAndPanelOfTenThousandFindings(benchmark::State& state) {
 }
 BENCHMARK(BM_IntakeAndPanelOfTenThousandFindings)->Unit(benchmark::kMillisecond);
 
+// A state holding the fixture's text, with no engine, no window and no user files.
+std::unique_ptr<desktop::app::AppState> state_with_text() {
+  auto state = std::make_unique<desktop::app::AppState>(desktop::app::StartOptions{
+      .file = {}, .config_dir = std::filesystem::path("/nonexistent/elvarin-bench"), .self_test = false});
+  state->editor().set_text(fixture().text);
+  return state;
+}
+
+void take_in(desktop::app::AppState& state, std::vector<core::Diagnostic> found) {
+  state.on_analysis({.diagnostics = std::move(found), .generation = state.generation(), .elapsed = {}});
+}
+
+void BM_StateTakesInTenThousandFindings(benchmark::State& state) {
+  if (missing_corpus(state)) return;
+  auto app = state_with_text();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<core::Diagnostic> copy = fixture().found;
+    state.ResumeTiming();
+    take_in(*app, std::move(copy));
+    benchmark::DoNotOptimize(app->editor().underlines().data());
+  }
+  state.counters["underlines"] = static_cast<double>(app->editor().underlines().size());
+}
+BENCHMARK(BM_StateTakesInTenThousandFindings)->Unit(benchmark::kMillisecond);
+
+// A letter typed in the middle of a word without a finding, then Backspace: two keystrokes
+// that leave every finding in place.
+void BM_KeystrokeAmongTenThousandFindings(benchmark::State& state) {
+  if (missing_corpus(state)) return;
+  auto app = state_with_text();
+  take_in(*app, fixture().found);
+  // Inside the word after a finding in the middle (findings sit on every fifth word).
+  const std::size_t at = app->findings().entries()[app->findings().entries().size() / 2].diag.end + 2;
+  app->editor().set_selection(at, at);
+  const std::size_t before = app->findings().entries().size();
+  for (auto _ : state) {
+    app->on_key({QStringLiteral("x"), 0, {}});
+    app->on_key({QString(), Qt::Key_Backspace, {}});
+  }
+  state.counters["findings"] = static_cast<double>(app->findings().entries().size());
+  if (app->findings().entries().size() != before) state.SkipWithError("des constats ont disparu");
+}
+BENCHMARK(BM_KeystrokeAmongTenThousandFindings)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);  // the list model is a QObject
+  desktop::use_headless_platform();
+  QGuiApplication app(argc, argv);  // the list model is a QObject; the editor lays out text
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -43,6 +43,7 @@ void AppState::toggle_panel() {
 void AppState::toggle_wrap() {
   settings_.wrap = !settings_.wrap;
   if (window_) window_->set_wrap_enabled(settings_.wrap);
+  editor_.set_wrap(settings_.wrap);
   refresh_editor();
   save_settings();
 }
@@ -70,6 +71,8 @@ void AppState::apply_theme() {
   const int number = settings_.theme == ThemeChoice::Light ? 1 : settings_.theme == ThemeChoice::Dark ? 2 : 0;
   window_->set_theme(number);
   window_->set_system_dark(system_dark_);
+  const bool dark = settings_.theme == ThemeChoice::Dark || (settings_.theme == ThemeChoice::Auto && system_dark_);
+  editor_.set_theme(dark ? editor::EditorColors::dark() : editor::EditorColors::light());
   refresh_editor();
 }
 
@@ -102,7 +105,7 @@ void AppState::update_find_status() {
   if (window_ == nullptr) return;
   const QString needle = window_->find_text();
   const Qt::CaseSensitivity cs = window_->find_match_case() ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  const qsizetype count = count_occurrences(QString::fromStdString(text_), needle, cs);
+  const qsizetype count = count_occurrences(QString::fromStdString(editor_.text()), needle, cs);
   QString status;
   if (needle.isEmpty()) {
     status = QString();
@@ -149,12 +152,6 @@ bool AppState::on_context(double /*x*/, double /*y*/) {
 
 void AppState::hide_tooltip() {
   if (window_) window_->set_tooltip_visible(false);
-}
-
-void AppState::refresh_editor() {
-  if (window_ == nullptr) return;
-  window_->set_text_empty(text_.empty());
-  window_->set_editor_text(QString::fromStdString(text_));
 }
 
 void AppState::on_system_fonts(SystemFonts fonts) {

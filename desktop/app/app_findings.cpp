@@ -29,6 +29,15 @@ bool holds_white_space(std::string_view word) {
   return false;
 }
 
+// What the editor draws for each finding: its range and key, its category's stroke.
+std::vector<editor::Underline> editor_underlines(const Findings& findings) {
+  std::vector<editor::Underline> out;
+  for (const Underline& u : findings.underlines())
+    out.push_back({static_cast<std::size_t>(u.start), static_cast<std::size_t>(u.end),
+                   static_cast<editor::Stroke>(u.kind), u.key});
+  return out;
+}
+
 std::string joined_notices(const std::optional<std::string>& first, const std::optional<std::string>& second) {
   if (first && second) return *first + " " + *second;
   return first ? *first : second.value_or("");
@@ -73,19 +82,42 @@ void AppState::save_settings() {
 }
 
 void AppState::on_analysis(analysis::AnalysisResult result) {
-  if (result.generation != generation_) return;
+  if (result.generation != editor_.revision()) return;
   requested_generation_.reset();
   analyzed_generation_ = result.generation;
   last_analysis_ms_ = static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(result.elapsed).count());
-  findings_.intake(std::move(result.diagnostics), text_, settings_, personal_words_.words());
+  findings_.intake(std::move(result.diagnostics), editor_.text(), settings_, personal_words_.words());
+  show_underlines();
   update_all();
 }
 
-void AppState::after_edit(const TextChange& change) {
-  if (change.start != change.end || !change.inserted.empty()) findings_.shift(change);
+void AppState::after_edit() {
+  const std::vector<editor::TextChange> changes = editor_.take_changes();
+  if (changes.empty()) return update_all();
+  const std::size_t kept = findings_.entries().size();
+  // The editor moved its underlines and highlight by the same rule, so both stay in step.
+  for (const editor::TextChange& c : changes) findings_.shift({c.start, c.old_end, c.inserted});
   debounce_.start();
+  const std::optional<std::uint64_t> selected = findings_.selected();
+  follow_caret();
+  // The panel shows no positions: with the same findings and selection it is unchanged, so
+  // a keystroke among many findings does not rebuild it.
+  if (findings_.entries().size() == kept && findings_.selected() == selected) return update_view();
   update_all();
+}
+
+void AppState::show_underlines() { editor_.set_underlines(editor_underlines(findings_)); }
+
+bool AppState::follow_caret() {
+  if (editor_.dragging() || !findings_.follow_caret(editor_.caret())) return false;
+  suggestion_index_ = 0;
+  return true;
+}
+
+void AppState::caret_moved() {
+  if (follow_caret()) return update_all();
+  update_status();
 }
 
 void AppState::ignore_one(std::uint64_t key) {
@@ -93,6 +125,7 @@ void AppState::ignore_one(std::uint64_t key) {
   if (entry == nullptr) return;
   const DiagEntry ignored = *entry;
   findings_.ignore_once(ignored);
+  show_underlines();
   status_message_ = fmt::format("Ignoré : « {} »", quoted_excerpt(ignored.diag.text));
   move_on_from(ignored.diag.start);
 }
@@ -103,6 +136,7 @@ void AppState::ignore_all(std::uint64_t key) {
   const DiagEntry ignored = *entry;
   const IgnoredItem item{ignored.diag.rule_id, ignored.diag.text};
   findings_.ignore_everywhere(item);
+  show_underlines();
   status_message_ = fmt::format("Ignoré partout : « {} »", quoted_excerpt(item.text));
   move_on_from(ignored.diag.start);
   // Saved last, so that a failure stays in the status bar.
@@ -142,6 +176,7 @@ std::expected<std::optional<std::string>, std::string> AppState::add_personal_wo
   const WordListChange change = personal_words_.add(word);
   if (change.refused) return std::unexpected(*change.refused);
   findings_.drop_word(word);
+  show_underlines();
   analyzed_generation_.reset();
   if (settings_.realtime) submit_analysis();
   if (change.save_error) return word_list_save_failure(*change.save_error);
@@ -153,22 +188,22 @@ bool AppState::apply_suggestion(std::uint64_t key, int index) {
   if (entry == nullptr || index < 0 || static_cast<std::size_t>(index) >= entry->diag.suggestions.size()) return false;
   const core::Diagnostic d = entry->diag;
   const std::string& suggestion = d.suggestions[static_cast<std::size_t>(index)];
-  if (d.end > text_.size() || std::string_view(text_).substr(d.start, d.end - d.start) != d.text) {
+  if (!editor_.apply_correction(d.start, d.end, d.text, suggestion)) {
     status_message_ = "Le texte a changé : relancez l'analyse avant de corriger.";
     update_status();
     return false;
   }
   status_message_ = fmt::format("Corrigé : « {} » → « {} »", quoted_excerpt(d.text), quoted_excerpt(suggestion));
   findings_.select(std::nullopt);
-  std::string corrected = text_;
-  corrected.replace(d.start, d.end - d.start, suggestion);
-  edit(std::move(corrected));
+  after_edit();
   move_on_from(d.start + suggestion.size());
   return true;
 }
 
 void AppState::reset_analysis_state() {
   findings_.reset();
+  editor_.set_underlines({});
+  editor_.set_highlight(std::nullopt);
   analyzed_generation_.reset();
   requested_generation_.reset();
   if (analyzer_) analyzer_->cancel();
@@ -179,7 +214,11 @@ void AppState::select_diag(std::uint64_t key, bool move_caret) {
   if (entry == nullptr) return;
   findings_.select(key);
   suggestion_index_ = 0;
-  if (move_caret) caret_ = entry->diag.start;
+  if (move_caret) {
+    editor_.set_selection(entry->diag.start, entry->diag.start);
+    findings_.note_caret(editor_.caret());  // the finding chosen, not the one under the caret
+    editor_.ensure_cursor_visible();
+  }
   status_message_ = views::hover_line(entry->diag);
   update_all();
 }
@@ -191,7 +230,7 @@ void AppState::move_on_from(std::uint64_t position) {
 }
 
 void AppState::select_relative(int delta) {
-  if (const auto key = findings_.relative(delta, caret_)) select_diag(*key, true);
+  if (const auto key = findings_.relative(delta, editor_.caret())) select_diag(*key, true);
 }
 
 void AppState::choose_category_filter(int entry) {
@@ -206,8 +245,15 @@ void AppState::update_panel() {
   diag_model_.replace(diag_rows(panel_.rows));
 }
 
-void AppState::update_all() {
+void AppState::update_view() {
+  const DiagEntry* selected = findings_.selected_entry();
+  editor_.set_highlight(selected ? std::optional<editor::Range>({selected->diag.start, selected->diag.end}) : std::nullopt);
   update_status();
+}
+
+void AppState::update_all() {
+  follow_caret();
+  update_view();
   update_panel();
 }
 

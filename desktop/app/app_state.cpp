@@ -6,6 +6,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 #include <thread>
 
@@ -90,11 +91,12 @@ EngineLoader engine_loader(std::optional<std::filesystem::path> config_folder) {
 }
 
 void AppState::edit(std::string text) {
-  if (text == text_) return;
-  const std::string before = std::exchange(text_, std::move(text));
-  ++generation_;
-  caret_ = text_.size();
-  after_edit(change_between(before, text_));
+  const std::string& old = editor_.text();
+  if (text == old) return;
+  // Only the part that changed is replaced, so findings elsewhere keep their places.
+  const TextChange change = change_between(old, text);
+  editor_.replace_range(change.start, change.end, change.inserted, editor::EditKind::Other);
+  after_edit();
 }
 
 bool AppState::fire_debounce() {
@@ -123,13 +125,14 @@ void AppState::set_realtime(bool on) {
 core::AnalysisOptions AppState::analysis_options() const { return settings_.analysis_options(); }
 
 void AppState::submit_analysis() {
-  if (analyzed_generation_ == generation_ || requested_generation_ == generation_) return;
+  const std::uint64_t generation = editor_.revision();
+  if (analyzed_generation_ == generation || requested_generation_ == generation) return;
   if (!analyzer_) {
     analysis_pending_ = true;
     return;
   }
-  requested_generation_ = generation_;
-  analyzer_->submit(generation_, text_, analysis_options());
+  requested_generation_ = generation;
+  analyzer_->submit(generation, editor_.text(), analysis_options());
   update_status();
 }
 
@@ -162,20 +165,44 @@ void AppState::on_engine_loaded(LoadResult loaded) {
 
 bool AppState::on_key(const EditorKey& key) {
   hide_tooltip();
-  if (key.key != Qt::Key_Backspace && key.key != Qt::Key_Return && key.key != Qt::Key_Enter && !types_text(key))
-    return false;
-  if (key.key == Qt::Key_Backspace) {
-    if (text_.empty()) return true;
-    std::size_t cut = text_.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) --cut;
-    edit(text_.substr(0, cut));
+  using editor::Motion;
+  const bool ctrl = (key.modifiers & Qt::ControlModifier) && !(key.modifiers & Qt::AltModifier);
+  const bool shift = key.modifiers & Qt::ShiftModifier;
+  std::optional<Motion> motion;
+  switch (key.key) {
+    case Qt::Key_Left: motion = ctrl ? Motion::WordLeft : Motion::Left; break;
+    case Qt::Key_Right: motion = ctrl ? Motion::WordRight : Motion::Right; break;
+    case Qt::Key_Up: motion = Motion::Up; break;
+    case Qt::Key_Down: motion = Motion::Down; break;
+    case Qt::Key_Home: motion = ctrl ? Motion::DocStart : Motion::LineStart; break;
+    case Qt::Key_End: motion = ctrl ? Motion::DocEnd : Motion::LineEnd; break;
+    case Qt::Key_PageUp: motion = Motion::PageUp; break;
+    case Qt::Key_PageDown: motion = Motion::PageDown; break;
+    default: break;
+  }
+  if (motion) {
+    editor_.move_cursor(*motion, shift);
+    caret_moved();
     return true;
   }
-  if (key.key == Qt::Key_Return || key.key == Qt::Key_Enter) {
-    edit(text_ + "\n");
-    return true;
+  switch (key.key) {
+    case Qt::Key_Backspace: editor_.delete_backward(ctrl); break;
+    case Qt::Key_Delete: editor_.delete_forward(ctrl); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: editor_.insert_typed("\n"); break;
+    case Qt::Key_Tab: editor_.insert_typed("\t"); break;
+    default:
+      if (ctrl && key.key == Qt::Key_Z) {
+        shift ? editor_.redo() : editor_.undo();
+      } else if (ctrl && key.key == Qt::Key_Y) {
+        editor_.redo();
+      } else if (types_text(key)) {
+        editor_.insert_typed(key.text.toStdString());
+      } else {
+        return false;
+      }
   }
-  edit(text_ + key.text.toStdString());
+  after_edit();
   return true;
 }
 
@@ -200,6 +227,15 @@ void AppState::update_status() {
   window_->set_analysis_status(QString::fromStdString(analysis_status()));
   window_->set_status_message(QString::fromStdString(status_message_));
   window_->set_modified(modified());
+  window_->set_can_undo(editor_.undo_stack().can_undo());
+  window_->set_can_redo(editor_.undo_stack().can_redo());
+  window_->set_has_selection(editor_.anchor() != editor_.caret());
+  const editor::LineIndex& lines = editor_.lines();
+  const std::size_t line = lines.line_of(editor_.caret());
+  const std::size_t start = lines.start(line);
+  const auto column = editor::text_util::line_col(std::string_view(editor_.text()).substr(start), editor_.caret() - start).second;
+  window_->set_zoom_percent(static_cast<int>(std::lround(editor_.metrics().zoom * 100)));
+  window_->set_cursor_position(QStringLiteral("Ln %1, Col %2").arg(line + 1).arg(column));
   refresh_editor();
 }
 
@@ -211,8 +247,8 @@ void AppState::quit_now() {
 std::string AppState::analysis_status() const {
   if (engine_error_) return "Moteur indisponible : " + *engine_error_;
   if (!engine_loaded_) return "Chargement…";
-  if (analyzed_generation_ == generation_) return "À jour";
-  if (requested_generation_ == generation_) return "Analyse…";
+  if (analyzed_generation_ == editor_.revision()) return "À jour";
+  if (requested_generation_ == editor_.revision()) return "Analyse…";
   return settings_.realtime ? "En attente" : "Non analysé (F7)";
 }
 

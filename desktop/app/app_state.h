@@ -4,7 +4,7 @@
 // engine loads on the detached thread "elvarin-moteur"; once it arrives the analysis worker
 // starts. Edits restart a 400 ms debounce; only after that pause is the text sent to the
 // worker, and a result counts only while its generation is the text's current one.
-// The editor is not wired to it yet: the text lives here as a plain string.
+// The text lives in the editor widget (desktop/editor), whose image the window shows.
 #ifndef ELVARIN_DESKTOP_APP_APP_STATE_H_
 #define ELVARIN_DESKTOP_APP_APP_STATE_H_
 
@@ -12,6 +12,7 @@
 #include "desktop/app/analyzer.h"
 #include "desktop/app/app_window.h"
 #include "desktop/app/state_cell.h"
+#include "desktop/editor/editor.h"
 #include "desktop/model/findings.h"
 #include "desktop/model/panel.h"
 #include "desktop/model/personal_words.h"
@@ -78,11 +79,32 @@ class AppState {
 
   explicit AppState(StartOptions options);
 
-  // --- The text (until the editor lands) ---
-  const std::string& text() const { return text_; }
-  std::uint64_t generation() const { return generation_; }
-  // Replaces the text: a new generation and the debounce restarted; no change, nothing.
+  // --- The text, in the editor ---
+  const std::string& text() const { return editor_.text(); }
+  std::uint64_t generation() const { return editor_.revision(); }
+  editor::Editor& editor() { return editor_; }
+  // Replaces the whole text as one undoable edit; no change, nothing.
   void edit(std::string text);
+  // After every command that may have changed the text: takes the editor's change reports,
+  // moves the findings (and ignore-once entries) through each, restarts the debounce and
+  // refreshes the window and the panel.
+  void after_edit();
+  // Editor commands of the window (pointer positions in logical pixels of the surface).
+  void editor_mouse_down(double x, double y, bool shift);
+  void editor_mouse_drag(double x, double y);
+  void editor_mouse_up();
+  void editor_wheel(double dx, double dy, bool control);
+  void editor_v_scrolled(double position);
+  void editor_h_scrolled(double position);
+  void editor_focus(bool focused);
+  void undo();
+  void redo();
+  void select_all();
+  // One zoom step in (+1) or out (−1) by tenths within 0.5 to 4, or back to 1 (0).
+  void zoom_step(int direction);
+  void zoom_in() { zoom_step(1); }
+  void zoom_out() { zoom_step(-1); }
+  void zoom_reset() { zoom_step(0); }
 
   // --- Analysis ---
   // Sends the current text unless it is already analysed or on its way; before the engine
@@ -96,8 +118,8 @@ class AppState {
   void set_realtime(bool on);
   void on_engine_loaded(LoadResult loaded);
   void on_analysis(analysis::AnalysisResult result);
-  // A key typed in the editor: plain typing, Backspace and Return edit the text (until
-  // the editor lands); whether the key was handled.
+  // A key typed in the editor: typing, deletions, Return, Tab, caret motions (Shift
+  // extends), Ctrl+Z/Y/A; whether the key was handled.
   bool on_key(const EditorKey& key);
   // The window that shows the state (none in tests); it shows the settings and the status
   // from now on, and the file of the start options is opened into it (once).
@@ -130,7 +152,8 @@ class AppState {
   // Fills the context menu's ctx_ properties for the point and hides the finding tooltip.
   bool on_context(double x, double y);
   void hide_tooltip();
-  // Shows the stand-in for the editor's image: the text as it is.
+  // Gives the editor the surface's size and scale, draws the image when it changed, and
+  // sets the caret and scroll-bar properties.
   void refresh_editor();
   // The system fonts have been scanned.
   void on_system_fonts(SystemFonts fonts);
@@ -144,7 +167,7 @@ class AppState {
   // Opens a dropped file when the text holds no unsaved changes; otherwise does nothing.
   void request_open(const std::filesystem::path& path);
   // Whether the text changed since it was opened (or since start).
-  bool modified() const { return generation_ != saved_generation_; }
+  bool modified() const { return editor_.modified(); }
 
   // French text of the analysis state, as the status bar shows it.
   std::string analysis_status() const;
@@ -181,7 +204,9 @@ class AppState {
   // Saves settings.json; a failure is shown in the status bar (and on standard error).
   void save_settings();
   void update_panel();
-  // update_status, then update_panel.
+  // The selected finding highlighted in the editor, then update_status.
+  void update_view();
+  // The finding under the caret followed, update_view, then update_panel.
   void update_all();
 
   AnalysisSettings& settings() { return settings_; }
@@ -200,8 +225,15 @@ class AppState {
   core::AnalysisOptions analysis_options() const;
   // Reads settings.json and the personal word list of the configuration folder.
   void load_user_files();
-  // Keeps the findings true to the text through one change, restarts the debounce, refreshes.
-  void after_edit(const TextChange& change);
+  // After a caret move or a selection by the pointer: the finding under the caret selected,
+  // then the window refreshed (the panel too when the selection changed).
+  void caret_moved();
+  // Selects the shortest finding under the caret when the caret moved since the last look
+  // and no drag is under way; whether the selection changed.
+  bool follow_caret();
+  // The editor's underlines made anew from the findings (after an intake or a removal; the
+  // edits move both lists by the same rule).
+  void show_underlines();
   // The word added and its findings dropped; the status text of a failed write, or the
   // refusal.
   std::expected<std::optional<std::string>, std::string> add_personal_word(std::string_view typed);
@@ -215,9 +247,7 @@ class AppState {
   StartOptions options_;
   std::optional<std::filesystem::path> config_folder_;
   AnalysisSettings settings_;
-  std::string text_;
-  std::uint64_t generation_ = 0;
-  std::uint64_t saved_generation_ = 0;
+  editor::Editor editor_;
   bool file_opened_ = false;  // the start options' file has been opened (or tried)
   std::string status_message_;
   bool system_dark_ = false;
@@ -230,7 +260,6 @@ class AppState {
   PanelContents panel_;
   ui::RowListModel<ui::DiagRow> diag_model_;
   int suggestion_index_ = 0;
-  std::uint64_t caret_ = 0;  // stands in for the editor's caret until the editor lands
   std::uint64_t last_analysis_ms_ = 0;
 
   bool engine_loaded_ = false;

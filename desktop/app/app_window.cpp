@@ -1,9 +1,28 @@
 #include "desktop/app/app_window.h"
 
 #include <QQmlContext>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 
 namespace elvarin::desktop::app {
+
+namespace {
+
+// Serves the editor's latest image, whatever the id asked for.
+class EditorImageProvider : public QQuickImageProvider {
+ public:
+  explicit EditorImageProvider(std::shared_ptr<QImage> image)
+      : QQuickImageProvider(QQuickImageProvider::Image), image_(std::move(image)) {}
+  QImage requestImage(const QString&, QSize* size, const QSize&) override {
+    if (size) *size = image_->size();
+    return *image_;
+  }
+
+ private:
+  std::shared_ptr<QImage> image_;
+};
+
+}  // namespace
 
 AppWindow::AppWindow() : globals_("import Elvarin.Ui\nMainWindow {}") {
   caret_timer_.setInterval(kCaretIntervalMs);
@@ -16,6 +35,7 @@ std::expected<std::unique_ptr<AppWindow>, QString> AppWindow::create() {
   std::unique_ptr<AppWindow> app(new AppWindow());
   app->globals_.init_globals();
   app->globals_.engine().rootContext()->setContextProperty("app", app.get());
+  app->globals_.engine().addImageProvider(QStringLiteral("editor"), new EditorImageProvider(app->editor_image_));
   auto window = app->globals_.window_adapter_ref();
   if (!window) return std::unexpected(window.error());
   app->window_ = *window;
@@ -44,6 +64,11 @@ QQuickItem* find_item(QQuickItem* root, const QString& name) {
 }
 
 }  // namespace
+
+void AppWindow::set_editor_image(const QImage& image) {
+  *editor_image_ = image;
+  set_editor_image_serial(editor_image_serial() + 1);
+}
 
 QQuickItem* AppWindow::item(const QString& name) const { return find_item(window_->contentItem(), name); }
 

@@ -12,6 +12,7 @@
 #include "desktop/ui/row_model.h"
 #include "desktop/ui/shared_globals.h"
 
+#include <QImage>
 #include <QObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -77,8 +78,9 @@ class AppWindow : public QObject {
   ELVARIN_WINDOW_PROPERTY(int, theme, 0)
   ELVARIN_WINDOW_PROPERTY(bool, system_dark, false)
   ELVARIN_WINDOW_PROPERTY(QStringList, recent_files, QStringList())
-  // Editor surface: a plain rendering of the text stands in for the editor's image.
-  ELVARIN_WINDOW_PROPERTY(QString, editor_text, QString())
+  // Editor surface: the editor's image (device pixels, shown at the surface's logical size)
+  // is served as image://editor/N, N bumped with each new image.
+  ELVARIN_WINDOW_PROPERTY(int, editor_image_serial, 0)
   ELVARIN_WINDOW_PROPERTY(double, caret_x, 0.0)
   ELVARIN_WINDOW_PROPERTY(double, caret_y, 0.0)
   ELVARIN_WINDOW_PROPERTY(double, caret_height, 20.0)
@@ -146,6 +148,9 @@ class AppWindow : public QObject {
   ~AppWindow() override;
 
   QQuickWindow& window() { return *window_; }
+  // Shows a new editor image (shared, not copied).
+  void set_editor_image(const QImage& image);
+  const QImage& editor_image() const { return *editor_image_; }
   // The element of the window tree with this objectName, or null.
   QQuickItem* item(const QString& name) const;
   void focus_editor();
@@ -256,6 +261,7 @@ class AppWindow : public QObject {
   AppWindow();
   void update_caret_timer();
 
+  std::shared_ptr<QImage> editor_image_ = std::make_shared<QImage>();  // shared with the image provider
   ui::SharedGlobals globals_;
   QQuickWindow* window_ = nullptr;
   QTimer caret_timer_;

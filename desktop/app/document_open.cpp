@@ -71,9 +71,7 @@ bool AppState::open_path(const std::filesystem::path& path) {
     return false;
   }
   debounce_.stop();
-  text_ = std::move(loaded->text);
-  ++generation_;
-  saved_generation_ = generation_;
+  editor_.set_text(std::move(loaded->text));
   reset_analysis_state();
   status_message_ = "Ouvert : " + shown;
   submit_analysis();
@@ -83,7 +81,7 @@ bool AppState::open_path(const std::filesystem::path& path) {
     window_->set_encoding_label(loaded->byte_order_mark ? QStringLiteral("UTF-8 BOM") : QStringLiteral("UTF-8"));
     window_->set_line_ending_label(QString::fromLatin1(loaded->line_ending));
   }
-  update_status();
+  update_all();
   return true;
 }
 

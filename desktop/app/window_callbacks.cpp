@@ -1,8 +1,8 @@
 // The main window's callbacks, connected to the state. Every callback reaches the state
 // through run_with, so handlers never run inside each other; the editor's keys and the
-// context handler answer at once. Callbacks that need the editor widget, the corrections
-// panel's findings, the file commands or the secondary windows have no handler yet, and a
-// callback without a handler does nothing.
+// context handler answer at once. Callbacks that need the corrections panel's findings, the
+// clipboard, the file commands or the secondary windows have no handler yet, and a callback
+// without a handler does nothing.
 #include "desktop/app/app_state.h"
 
 namespace elvarin::desktop::app {
@@ -39,10 +39,21 @@ void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window) {
   window.on_editor_key(editor_key_handler(cell));
   window.on_editor_context(editor_context_handler(cell));
   AppWindow* w = &window;
-  // The finding tooltip goes away under a press, the wheel and a move off any finding
-  // (the plain view shows no finding).
-  QObject::connect(w, &AppWindow::editor_mouse_down, w, deferred_ignoring<double, double, bool>(cell, &AppState::hide_tooltip));
-  QObject::connect(w, &AppWindow::editor_wheel, w, deferred_ignoring<double, double, bool>(cell, &AppState::hide_tooltip));
+  // The editor surface: the pointer, the wheel, the scroll bars and the focus reach the editor
+  // (a press and the wheel hide the finding tooltip; a move hides it, no finding is looked up yet).
+  QObject::connect(w, &AppWindow::editor_mouse_down, w, deferred(cell, &AppState::editor_mouse_down));
+  QObject::connect(w, &AppWindow::editor_mouse_drag, w, deferred(cell, &AppState::editor_mouse_drag));
+  QObject::connect(w, &AppWindow::editor_mouse_up, w, deferred(cell, &AppState::editor_mouse_up));
+  QObject::connect(w, &AppWindow::editor_wheel, w, deferred(cell, &AppState::editor_wheel));
+  QObject::connect(w, &AppWindow::v_scrolled, w, deferred(cell, &AppState::editor_v_scrolled));
+  QObject::connect(w, &AppWindow::h_scrolled, w, deferred(cell, &AppState::editor_h_scrolled));
+  QObject::connect(w, &AppWindow::editor_focus_changed, w, deferred(cell, &AppState::editor_focus));
+  QObject::connect(w, &AppWindow::edit_undo, w, deferred(cell, &AppState::undo));
+  QObject::connect(w, &AppWindow::edit_redo, w, deferred(cell, &AppState::redo));
+  QObject::connect(w, &AppWindow::edit_select_all, w, deferred(cell, &AppState::select_all));
+  QObject::connect(w, &AppWindow::zoom_in, w, deferred(cell, &AppState::zoom_in));
+  QObject::connect(w, &AppWindow::zoom_out, w, deferred(cell, &AppState::zoom_out));
+  QObject::connect(w, &AppWindow::zoom_reset, w, deferred(cell, &AppState::zoom_reset));
   QObject::connect(w, &AppWindow::editor_hover, w, deferred_ignoring<double, double>(cell, &AppState::hide_tooltip));
   QObject::connect(w, &AppWindow::editor_resized, w, deferred(cell, &AppState::refresh_editor));
   QObject::connect(w, &AppWindow::toggle_panel, w, deferred(cell, &AppState::toggle_panel));

@@ -106,6 +106,8 @@ class Findings {
   std::optional<std::uint64_t> follow_caret(std::uint64_t caret);
   // Makes the next follow_caret look again whatever the caret (after an intake or a reset).
   void forget_caret() { last_caret_ = UINT64_MAX; }
+  // The caret was put here for a finding chosen otherwise: follow_caret leaves it be.
+  void note_caret(std::uint64_t caret) { last_caret_ = caret; }
 
   std::vector<Underline> underlines() const;
 

@@ -29,6 +29,7 @@ struct Flagged {
 const std::vector<Flagged> kFlagged{
     {"Kebec", "spell", core::Category::Spelling, {"Québec"}},
     {"chat", "gn_nombre", core::Category::Grammar, {"chats", "chattes"}},
+    {"char", "qc_char", core::Category::Regional, {"voiture"}},
 };
 
 std::vector<core::Diagnostic> flag(std::string_view text) {
@@ -74,6 +75,21 @@ class AppFindingsTest : public ::testing::Test {
     return out;
   }
   std::uint64_t key_of(std::size_t index) { return state().findings().entries().at(index).key; }
+  // The editor's underlines as text@start/stroke.
+  std::vector<std::string> underlined() {
+    std::vector<std::string> out;
+    const editor::Editor& ed = state().editor();
+    for (const editor::Underline& u : ed.underlines())
+      out.push_back(ed.text().substr(u.start, u.end - u.start) + "@" + std::to_string(u.start) + "/" +
+                    std::to_string(static_cast<int>(u.stroke)));
+    return out;
+  }
+  void type(std::string_view ascii) {
+    for (char c : ascii) state().on_key({QString(QChar(c)), 0, {}});
+  }
+  void press(int key, int times = 1) {
+    for (int i = 0; i < times; ++i) state().on_key({QString(), key, {}});
+  }
 
   TempFolder tmp_;
   std::shared_ptr<AppCell> cell_;
@@ -222,6 +238,72 @@ TEST_F(AppFindingsTest, PanelRowsFollowTheFilter) {
   EXPECT_EQ(state().panel().detail->position, "1 / 2");
   state().choose_category_filter(0);
   EXPECT_EQ(state().diag_model().rowCount(), 3);
+}
+
+TEST_F(AppFindingsTest, AnalysisUnderlinesEveryFindingInItsCategorysStroke) {
+  start(tmp_.path());
+  analyse("Le Kebec et son chat, son char.");
+  EXPECT_EQ(underlined(), (std::vector<std::string>{"Kebec@3/0", "chat@16/1", "char@26/4"}));
+  const auto& lines = state().editor().underlines();
+  ASSERT_EQ(lines.size(), 3U);
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].key, key_of(i));
+  // A finding switched off in the settings is neither kept nor drawn.
+  state().settings().show_regional = false;
+  state().analyze_now();
+  ASSERT_TRUE(turn_until([&] { return state().analysis_status() == "À jour"; }));
+  EXPECT_EQ(underlined(), (std::vector<std::string>{"Kebec@3/0", "chat@16/1"}));
+}
+
+TEST_F(AppFindingsTest, UnderlinesAndFindingsFollowTheTypedText) {
+  start(tmp_.path());
+  analyse("Le Kebec et son char.");
+  state().editor().set_selection(0, 0);
+  type("Ah, ");  // before both: they move by four bytes
+  EXPECT_EQ(underlined(), (std::vector<std::string>{"Kebec@7/0", "char@20/4"}));
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Kebec@7", "char@20"}));
+  state().editor().set_selection(24, 24);
+  type("s");  // right after "char": the word grew, its finding goes
+  EXPECT_EQ(underlined(), std::vector<std::string>{"Kebec@7/0"});
+  EXPECT_EQ(shown(), std::vector<std::string>{"Kebec@7"});
+  EXPECT_EQ(state().diag_model().rowCount(), 1);  // and from the panel
+  press(Qt::Key_Backspace, 8);  // back into "son", after the finding, which stays
+  EXPECT_EQ(state().text(), "Ah, Le Kebec et s.");
+  EXPECT_EQ(underlined(), std::vector<std::string>{"Kebec@7/0"});
+}
+
+TEST_F(AppFindingsTest, IgnoringAFindingRemovesItsUnderline) {
+  start(tmp_.path());
+  analyse("Le Kebec et son char.");
+  state().ignore_one(key_of(0));
+  EXPECT_EQ(underlined(), std::vector<std::string>{"char@16/4"});
+  // The next finding is selected and highlighted.
+  EXPECT_EQ(state().editor().highlight(), (editor::Range{16, 20}));
+  state().ignore_all(key_of(0));
+  EXPECT_TRUE(underlined().empty());
+  EXPECT_EQ(state().editor().highlight(), std::nullopt);
+}
+
+TEST_F(AppFindingsTest, TheCaretSelectsTheFindingUnderIt) {
+  start(tmp_.path());
+  analyse("Le Kebec et son char.");
+  const std::uint64_t kebec = key_of(0);
+  state().editor().set_selection(0, 0);
+  press(Qt::Key_Right, 3);  // at the start of "Kebec"
+  EXPECT_EQ(state().findings().selected(), kebec);
+  EXPECT_EQ(state().editor().highlight(), (editor::Range{3, 8}));
+  state().set_suggestion_index(1);
+  press(Qt::Key_Right);  // still inside it: the chosen suggestion stays
+  EXPECT_EQ(state().suggestion_index(), 1);
+  press(Qt::Key_Right, 4);  // past its end, on no finding: the selection stays
+  EXPECT_EQ(state().findings().selected(), kebec);
+  press(Qt::Key_Right, 10);  // inside "char"
+  EXPECT_EQ(state().findings().selected(), key_of(1));
+  EXPECT_EQ(state().suggestion_index(), 0);
+  EXPECT_EQ(state().editor().highlight(), (editor::Range{16, 20}));
+  // A finding chosen in the panel puts the caret on it and stays chosen.
+  state().select_diag(kebec, true);
+  EXPECT_EQ(state().editor().caret(), 3U);
+  EXPECT_EQ(state().findings().selected(), kebec);
 }
 
 }  // namespace

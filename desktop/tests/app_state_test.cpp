@@ -5,6 +5,7 @@
 #include "desktop/model/tests/temp_folder.h"
 #include "desktop/tests/event_loop.h"
 #include "desktop/tests/fake_analysis.h"
+#include "desktop/tests/harness.h"
 
 #include <gtest/gtest.h>
 
@@ -413,6 +414,115 @@ TEST(SystemFonts, ScanFindsTheInstalledNotoFaces) {
   const SystemFonts fonts = scan_system_fonts();
   EXPECT_TRUE(std::binary_search(fonts.families.begin(), fonts.families.end(), "Noto Sans"));
   EXPECT_TRUE(std::is_sorted(fonts.files.begin(), fonts.files.end()));
+}
+
+}  // namespace
+}  // namespace elvarin::desktop::app
+
+namespace elvarin::desktop::app {
+namespace {
+
+using testing::distance;
+using testing::save_png;
+
+// The editor surface shows the editor's image: typed keys appear, a click places the caret,
+// the underlines set on the editor are drawn in their stroke's colour.
+TEST_F(WindowCommandsTest, EditorSurfaceShowsTypedTextCaretAndUnderlines) {
+  attach();
+  window_->window().requestActivate();
+  turn();
+  for (const char* key : {"U", "n", " ", "c", "h", "a", "t"}) {
+    cell_->run_with([&](AppState& s) { s.on_key({QString::fromUtf8(key), 0, {}}); });
+  }
+  turn();
+  EXPECT_EQ(state().text(), "Un chat");
+  EXPECT_GT(window_->editor_image_serial(), 0);
+  // The image has the surface's size in device pixels (ctest also runs this at scale 2).
+  const double scale = window_->window().effectiveDevicePixelRatio();
+  const QImage image = window_->editor_image();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.width(), static_cast<int>(std::lround(window_->editor_width() * scale)));
+  EXPECT_EQ(image.height(), static_cast<int>(std::lround(window_->editor_height() * scale)));
+  // The caret stands after the last letter, 14 px padding from the surface's corner.
+  const double caret_after = window_->caret_x();
+  EXPECT_GT(caret_after, 14 + 30);
+  EXPECT_DOUBLE_EQ(window_->caret_y(), 14);
+  cell_->run_with([](AppState& s) { s.editor_mouse_down(15, 20, false); });
+  turn();
+  EXPECT_EQ(state().editor().caret(), 0u);
+  EXPECT_DOUBLE_EQ(window_->caret_x(), 14);
+  cell_->run_with([](AppState& s) {
+    s.editor().set_underlines({{3, 7, editor::Stroke::Spelling, 1}, {0, 2, editor::Stroke::Grammar, 2}});
+    s.refresh_editor();
+  });
+  turn();
+  const QImage grabbed = window_->window().grabWindow();
+  save_png(grabbed, "fenetre-editeur.png");
+  // Somewhere below "chat" the spelling colour shows; below "Un" the grammar colour.
+  // Logical columns [x0, x1) of the image's strip under the text.
+  auto has_colour = [&](QColor colour, int x0, int x1) {
+    const QImage& shown = window_->editor_image();
+    for (int y = static_cast<int>(28 * scale); y < static_cast<int>(38 * scale); ++y)
+      for (int x = static_cast<int>(x0 * scale); x < static_cast<int>(x1 * scale); ++x)
+        if (distance(QColor(shown.pixel(x, y)), colour) < 8) return true;
+    return false;
+  };
+  const int chat_left = static_cast<int>(caret_after) - 20;
+  EXPECT_TRUE(has_colour(QColor(0xd3, 0x2f, 0x2f), chat_left, static_cast<int>(caret_after)));
+  EXPECT_TRUE(has_colour(QColor(0x1e, 0x63, 0xd6), 14, 30));
+  EXPECT_FALSE(has_colour(QColor(0xd3, 0x2f, 0x2f), 14, 30));
+}
+
+TEST_F(WindowCommandsTest, ZoomStepsByTenthsAndTheWheelScrolls) {
+  attach();
+  turn();
+  struct Step {
+    void (AppState::*command)();
+    int times;
+    int percent;
+  };
+  const Step steps[] = {{&AppState::zoom_in, 1, 110}, {&AppState::zoom_in, 1, 120}, {&AppState::zoom_reset, 1, 100},
+                        {&AppState::zoom_out, 1, 90},  {&AppState::zoom_out, 9, 50}, {&AppState::zoom_in, 40, 400}};
+  for (const Step& step : steps) {
+    for (int i = 0; i < step.times; ++i) cell_->run_with([&](AppState& s) { (s.*step.command)(); });
+    EXPECT_EQ(window_->zoom_percent(), step.percent);
+  }
+  cell_->run_with([](AppState& s) { s.zoom_reset(); });
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "Une ligne parmi d'autres.\n";
+  cell_->run_with([&](AppState& s) { s.edit(text); });
+  cell_->run_with([](AppState& s) { s.editor().move_cursor(editor::Motion::DocStart, false); s.refresh_editor(); });
+  turn();
+  EXPECT_EQ(window_->v_scroll_offset(), 0);
+  cell_->run_with([](AppState& s) { s.editor_wheel(0, -120, false); });  // away from the user: down the text
+  EXPECT_EQ(window_->v_scroll_offset(), 120);
+  cell_->run_with([](AppState& s) { s.editor_wheel(0, 0, true); });  // Control with no vertical move: nothing
+  EXPECT_EQ(window_->zoom_percent(), 100);
+  cell_->run_with([](AppState& s) { s.editor_v_scrolled(1e9); });  // a bar dragged past the end stops there
+  EXPECT_DOUBLE_EQ(window_->v_scroll_offset() + window_->v_scroll_visible(), window_->v_scroll_content());
+}
+
+// A whole new text is recorded as the replacement of what changed only, in whole characters.
+TEST_F(AppStateTest, EditReplacesOnlyTheChangedMiddle) {
+  start();
+  struct Case {
+    const char* before;
+    const char* after;
+    editor::undo::EditRecord record;
+  };
+  const Case cases[] = {
+      {"Le chat dort.", "Le chien dort.", {"at", "ien", 5}},
+      {"thé", "thè", {"é", "è", 2}},
+      {"été", "ôté", {"é", "ô", 0}},
+      {"un", "un deux", {"", " deux", 2}},
+  };
+  for (const Case& c : cases) {
+    cell_->run_with([&](AppState& s) { s.editor().set_text(c.before); s.edit(c.after); });
+    EXPECT_EQ(state().text(), c.after);
+    const auto& groups = state().editor().undo_stack().undo_groups();
+    ASSERT_EQ(groups.size(), 1u) << c.after;
+    EXPECT_EQ(groups.back().records, std::vector{c.record}) << c.after;
+  }
 }
 
 }  // namespace

@@ -101,16 +101,15 @@ ThemedWindow {
                                     app.editor_height = surface.height
                                 }
 
-                                // Stand-in for the editor's image: the text as it is.
-                                Text {
-                                    objectName: "editor_text"
-                                    x: 14; y: 14
-                                    width: surface.width - 28
-                                    text: app.editor_text
-                                    textFormat: Text.PlainText
-                                    color: Theme.text
-                                    wrapMode: app.wrap_enabled ? Text.Wrap : Text.NoWrap
-                                    font.pixelSize: 16
+                                // The editor's image, drawn by the application in device
+                                // pixels and shown at the surface's size.
+                                Image {
+                                    objectName: "editor_image"
+                                    width: surface.width
+                                    height: surface.height
+                                    source: app.editor_image_serial > 0 ? "image://editor/" + app.editor_image_serial : ""
+                                    cache: false
+                                    smooth: false
                                 }
                                 Loader {
                                     objectName: "placeholder_slot"

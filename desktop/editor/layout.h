@@ -1,0 +1,139 @@
+// The editor's layout: each logical line shaped and broken into rows by Qt's text stack
+// (QTextLayout: bidi, font fallback, ligatures, grapheme caret stops), in device pixels.
+//
+// Lazy and viewport-first: a line gets an estimated height until something needs its rows
+// (drawing, the caret, a hit test); only those lines are shaped. Shaped lines far from the
+// last one used are dropped again (their measured height is kept), so memory stays bounded
+// however far the user scrolls. A line longer than kPieceBytes is shaped in pieces cut at
+// safe points (after a space before an ASCII character), and an edit inside such a line
+// shapes only the pieces it touches: a keystroke in a 64K-character line costs one piece.
+// Each piece keeps its byte ↔ UTF-16 map. The layout reads the text and the line index
+// that the editor owns and passes at construction (they must outlive it). UI thread only.
+#ifndef ELVARIN_DESKTOP_EDITOR_LAYOUT_H_
+#define ELVARIN_DESKTOP_EDITOR_LAYOUT_H_
+
+#include "desktop/editor/height_tree.h"
+#include "desktop/editor/line_index.h"
+#include "desktop/editor/metrics.h"
+#include "desktop/editor/utf16_map.h"
+
+#include <QFont>
+#include <QTextLayout>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace elvarin::desktop::editor {
+
+// A shaped piece of one logical line: bytes [start, end) relative to the line.
+struct Piece {
+  std::size_t start = 0;
+  std::size_t end = 0;
+  std::unique_ptr<QTextLayout> layout;
+  Utf16Map map;
+  std::uint64_t stamp = 0;  // new for every shaping: what the piece draws changes with it
+};
+
+// A part of a row drawn by one QTextLine of one piece, at x in the row.
+struct Segment {
+  std::uint32_t piece = 0;
+  int line = 0;
+  float x = 0;
+};
+
+// One visual row: segments [first, last) and its first byte relative to the line.
+struct Row {
+  std::uint32_t first = 0;
+  std::uint32_t last = 0;
+  std::size_t start = 0;
+};
+
+// A shaped logical line.
+struct Shape {
+  std::vector<Piece> pieces;
+  std::vector<Segment> segments;
+  std::vector<Row> rows;
+  std::size_t length = 0;  // bytes of the line's text
+  float width = 0;         // widest row
+};
+
+class Layout {
+ public:
+  static constexpr std::size_t kPieceBytes = 1024;  // a piece is cut after about this many bytes
+  static constexpr std::size_t kMaxShaped = 4096;   // shaped lines kept around the last used
+
+  Layout(const std::string& text, const LineIndex& lines);
+
+  // New metrics: a change of font or of wrap width drops every shape (heights estimated again).
+  void set_metrics(const Metrics& metrics);
+  const Metrics& metrics() const { return metrics_; }
+  void set_font_family(const QString& family);
+  // Forgets every shape and estimates every line (a new text).
+  void reset();
+  // Lines of `span` changed by the replacement of [start, end) (absolute offsets) with a
+  // text of `inserted_size` bytes; the line index is already updated.
+  void replace(const LineSpan& span, std::size_t start, std::size_t end, std::size_t inserted_size);
+
+  std::size_t line_count() const { return paragraphs_.size(); }
+  // The shape of a line, shaped now when needed.
+  const Shape& shape(std::size_t line);
+  bool is_shaped(std::size_t line) const { return paragraphs_[line].shape != nullptr; }
+  // Identifies what a row of a shaped line draws: its pieces' stamps, lines and places.
+  std::uint64_t row_stamp(std::size_t line, std::size_t row);
+  std::size_t shaped_count() const { return shaped_; }
+
+  double top(std::size_t line) const { return heights_.top(line); }
+  float height(std::size_t line) const { return heights_.height(line); }
+  double content_height() const { return heights_.total(); }
+  float content_width() const { return widest_; }
+  std::size_t line_at(double y) const { return heights_.line_at(y); }
+
+  // Rows of a shaped line.
+  std::size_t row_count(std::size_t line) { return shape(line).rows.size(); }
+  // [start, end) of a row relative to its line: up to the next row's start.
+  std::pair<std::size_t, std::size_t> row_range(std::size_t line, std::size_t row);
+  // x of a relative offset on a row (the caret's x).
+  float x_of(std::size_t line, std::size_t row, std::size_t rel);
+  float row_width(std::size_t line, std::size_t row);
+  // The offset nearest to x on the row, and whether it is the end of a row that is not the
+  // line's last (the caret then stays on this row).
+  std::pair<std::size_t, bool> hit(std::size_t line, std::size_t row, float x);
+  // Ascent and descent of a row (the largest of its segments).
+  std::pair<float, float> row_ascent_descent(std::size_t line, std::size_t row);
+
+ private:
+  struct Paragraph {
+    std::unique_ptr<Shape> shape;
+  };
+
+  void apply_font();
+  float estimate(std::size_t bytes) const;
+  std::string_view line_text(std::size_t line) const;
+  Piece shape_piece(std::string_view line, std::size_t start, std::size_t end);
+  std::vector<std::pair<std::size_t, std::size_t>> cut(std::string_view line, std::size_t from, std::size_t to) const;
+  void arrange(Shape& shape) const;
+  void adopt(std::size_t line, std::unique_ptr<Shape> shape);
+  void evict_far_from(std::size_t line);
+  // Lines [first, first + count) estimated anew.
+  std::vector<float> estimates(std::size_t first, std::size_t count) const;
+  const Segment& segment_for(const Shape& shape, const Row& row, std::size_t rel) const;
+
+  const std::string& text_;
+  const LineIndex& lines_;
+  Metrics metrics_;
+  QFont font_;
+  QTextOption option_;
+  std::vector<Paragraph> paragraphs_;
+  HeightTree heights_;
+  std::size_t shaped_ = 0;
+  std::uint64_t next_stamp_ = 1;
+  float widest_ = 0;
+};
+
+}  // namespace elvarin::desktop::editor
+
+#endif  // ELVARIN_DESKTOP_EDITOR_LAYOUT_H_

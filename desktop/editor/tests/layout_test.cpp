@@ -1,0 +1,151 @@
+// The lazy layout: only what the viewport shows is shaped, estimated heights become
+// measured ones, and a long line is shaped in pieces of which an edit reshapes one.
+#include "desktop/editor/editor.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <random>
+
+namespace elvarin::desktop::editor {
+namespace {
+
+std::string paragraphs(int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += "Une ligne de texte qui ne se replie pas.\n";
+  return text;
+}
+
+TEST(HeightTree, SplicesAndSetsAgreeWithPlainSums) {
+  std::mt19937 rng(7);
+  HeightTree tree;
+  std::vector<float> plain(37, 24.0f);
+  tree.assign(plain);
+  for (int step = 0; step < 400; ++step) {
+    const std::size_t first = rng() % plain.size();
+    const std::size_t old_count = 1 + rng() % std::min<std::size_t>(3, plain.size() - first);
+    std::vector<float> fresh(1 + rng() % 3);
+    for (float& h : fresh) h = 24.0f * static_cast<float>(1 + rng() % 4);
+    if (rng() % 3 == 0) {
+      tree.set(first, fresh[0]);
+      plain[first] = fresh[0];
+    } else {
+      tree.splice(first, old_count, fresh);
+      plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(first),
+                  plain.begin() + static_cast<std::ptrdiff_t>(first + old_count));
+      plain.insert(plain.begin() + static_cast<std::ptrdiff_t>(first), fresh.begin(), fresh.end());
+    }
+    ASSERT_EQ(tree.size(), plain.size());
+    double top = 0;
+    for (std::size_t l = 0; l < plain.size(); ++l) {
+      ASSERT_EQ(tree.top(l), top) << step << " " << l;
+      ASSERT_EQ(tree.line_at(top), l);
+      ASSERT_EQ(tree.line_at(top + plain[l] - 1), l);
+      top += plain[l];
+    }
+    ASSERT_EQ(tree.total(), top);
+  }
+}
+
+TEST(LazyLayout, OnlyTheViewportIsShaped) {
+  Editor ed;
+  ed.set_text(paragraphs(20000));
+  ed.render();
+  EXPECT_LT(ed.layout().shaped_count(), 40u);
+  EXPECT_GE(ed.layout().shaped_count(), 20u);
+  ed.move_cursor(Motion::DocEnd, false);
+  ed.render();
+  EXPECT_LT(ed.layout().shaped_count(), 80u);
+  EXPECT_TRUE(ed.layout().is_shaped(ed.lines().count() - 1));
+  EXPECT_FALSE(ed.layout().is_shaped(10000));
+}
+
+TEST(LazyLayout, FarShapesAreDroppedButHeightsKept) {
+  Editor ed;
+  ed.set_viewport(300, 600, 1);
+  ed.set_text(paragraphs(12000));
+  for (std::size_t l = 0; l < 12000; l += 1) ed.layout().shape(l);
+  EXPECT_LE(ed.layout().shaped_count(), Layout::kMaxShaped);
+  EXPECT_EQ(ed.layout().height(0), 2 * ed.metrics().line_height());  // wrapped once at 300 px
+}
+
+TEST(LazyLayout, LongLineIsShapedInPiecesAndEditsReshapeOne) {
+  Editor ed;
+  std::string line;
+  while (line.size() < 64 * 1024) line += "mot ";
+  ed.set_text(line);
+  const Shape& before = ed.layout().shape(0);
+  ASSERT_GT(before.pieces.size(), 20u);
+  std::vector<const QTextLayout*> layouts;
+  for (const Piece& p : before.pieces) layouts.push_back(p.layout.get());
+  const std::size_t middle = before.pieces[10].start + 2;
+  ed.set_selection(middle, middle);
+  ed.insert_typed("x");
+  const Shape& after = ed.layout().shape(0);
+  ASSERT_EQ(after.pieces.size(), layouts.size());
+  int reshaped = 0;
+  for (std::size_t i = 0; i < layouts.size(); ++i) reshaped += after.pieces[i].layout.get() != layouts[i];
+  EXPECT_EQ(reshaped, 1);
+  // Offsets map through the pieces: the caret after the typed letter is right of it.
+  EXPECT_GT(ed.caret_doc_pos(middle + 1, false).x, ed.caret_doc_pos(middle, false).x);
+  EXPECT_EQ(after.length, line.size() + 1);
+}
+
+TEST(LazyLayout, UnwrappedLongLinePlacesPiecesSideBySide) {
+  Editor ed;
+  ed.set_wrap(false);
+  std::string line;
+  while (line.size() < 8 * 1024) line += "abc ";
+  ed.set_text(line);
+  ASSERT_GT(ed.layout().shape(0).pieces.size(), 2u);
+  EXPECT_EQ(ed.layout().row_count(0), 1u);
+  float last = -1;
+  for (std::size_t pos = 0; pos <= line.size(); pos += 512) {
+    const float x = ed.caret_doc_pos(pos, false).x;
+    EXPECT_GT(x, last) << pos;
+    last = x;
+  }
+}
+
+TEST(LazyLayout, EmptyTextHasOneRow) {
+  Editor ed;
+  ed.set_text("");
+  EXPECT_EQ(ed.layout().row_count(0), 1u);
+  const CaretPos c = ed.caret_doc_pos(0, false);
+  EXPECT_EQ(c.x, 0);
+  EXPECT_EQ(c.y, 0);
+  ed.render();
+  EXPECT_EQ(ed.content_height(), ed.metrics().line_height());
+}
+
+TEST(LazyLayout, ResizeAndZoomKeepTheLineAtTheTopOfTheView) {
+  Editor ed;
+  ed.set_viewport(600, 400, 1);
+  std::string text;
+  for (int i = 0; i < 3000; ++i)
+    text += "Une phrase de longueur moyenne, qui se replie parfois dans une vue étroite.\n";
+  ed.set_text(text);
+  ed.set_selection(ed.lines().start(2000), ed.lines().start(2000));
+  ed.ensure_cursor_visible();
+  ed.render();
+  auto top_line = [&] {
+    return ed.layout().line_at(std::max(0.0, static_cast<double>(ed.scroll_y()) - ed.metrics().pad()));
+  };
+  const std::size_t before = top_line();
+  ASSERT_GT(before, 1900u);
+  // The caret on that line: zooming keeps it in view without moving elsewhere.
+  ed.set_selection(ed.lines().start(before), ed.lines().start(before));
+  ed.set_viewport(300, 400, 1);  // every line now wraps: the estimates above change
+  ed.render();
+  EXPECT_EQ(top_line(), before);
+  // Keeping the caret in view may show the end of the line above in the padding.
+  ed.set_zoom(1.5f);
+  ed.render();
+  EXPECT_NEAR(static_cast<double>(top_line()), static_cast<double>(before), 1.0);
+  ed.set_viewport(300, 400, 2);
+  ed.render();
+  EXPECT_NEAR(static_cast<double>(top_line()), static_cast<double>(before), 1.0);
+}
+
+}  // namespace
+}  // namespace elvarin::desktop::editor

@@ -1,0 +1,193 @@
+#include "desktop/editor/text_util.h"
+
+#include "common/utf8.h"
+#include "desktop/editor/utf16_map.h"
+
+#include <unicode/uchar.h>
+
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace elvarin::desktop::editor::text_util {
+
+namespace {
+
+bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::size_t line_start_of(std::string_view text, std::size_t pos) {
+  const std::size_t lf = pos == 0 ? std::string_view::npos : text.rfind('\n', pos - 1);
+  return lf == std::string_view::npos ? 0 : lf + 1;
+}
+
+std::size_t line_end_of(std::string_view text, std::size_t pos) {
+  const std::size_t lf = text.find('\n', pos);
+  return lf == std::string_view::npos ? text.size() : lf;
+}
+
+// Boundaries of one kind in text[from, to), as byte offsets from 0 (from and to included).
+std::vector<std::size_t> boundaries(std::string_view text, std::size_t from, std::size_t to,
+                                    QTextBoundaryFinder::BoundaryType type) {
+  QString utf16;
+  const Utf16Map map = Utf16Map::build(text.substr(from, to - from), utf16);
+  QTextBoundaryFinder finder(type, utf16);
+  std::vector<std::size_t> out{from};
+  for (qsizetype b = finder.toNextBoundary(); b >= 0; b = finder.toNextBoundary())
+    if (b > 0) out.push_back(from + map.to_byte(static_cast<std::size_t>(b)));
+  if (out.back() != to) out.push_back(to);
+  return out;
+}
+
+char32_t char_at(std::string_view text, std::size_t pos) { return utf8::decode_valid(text, pos).cp; }
+
+}  // namespace
+
+std::size_t floor_boundary(std::string_view text, std::size_t pos) {
+  pos = std::min(pos, text.size());
+  while (pos > 0 && pos < text.size() && is_continuation(text[pos])) --pos;
+  return pos;
+}
+
+std::size_t segment_start(std::string_view text, std::size_t pos) {
+  const std::size_t line = line_start_of(text, pos);
+  if (pos - line <= kSegmentWindow) return line;
+  // After an ASCII space, an ASCII character always starts a new cluster and a new word.
+  for (std::size_t at = pos - kSegmentWindow; at > line; --at) {
+    if (text[at - 1] == ' ' && static_cast<unsigned char>(text[at]) < 0x80 && text[at] != ' ') return at;
+  }
+  return line;
+}
+
+std::size_t next_grapheme(std::string_view text, std::size_t pos) {
+  const std::size_t p = floor_boundary(text, pos);
+  if (p >= text.size()) return text.size();
+  if (text[p] == '\n') return p + 1;
+  // A cluster longer than the window is cut at it (the next step goes on from there).
+  std::size_t to = std::min(line_end_of(text, p), p + kSegmentWindow);
+  to = floor_boundary(text, to);
+  if (to <= p) to = p + utf8::sequence_length(static_cast<unsigned char>(text[p]));
+  const auto found = boundaries(text, p, to, QTextBoundaryFinder::Grapheme);
+  return found.size() > 1 ? found[1] : to;
+}
+
+std::size_t prev_grapheme(std::string_view text, std::size_t pos) {
+  const std::size_t p = floor_boundary(text, pos);
+  if (p == 0) return 0;
+  if (text[p - 1] == '\n') return p - 1;
+  const auto found = boundaries(text, segment_start(text, p - 1), p, QTextBoundaryFinder::Grapheme);
+  return found[found.size() - 2];
+}
+
+Range paragraph_range_at(std::string_view text, std::size_t pos) {
+  const std::size_t p = std::min(pos, text.size());
+  return {line_start_of(text, p), line_end_of(text, p)};
+}
+
+bool is_word_char(char32_t c) {
+  return c == U'_' || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) ||
+         (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_N_MASK) != 0;
+}
+
+Range word_range_at(std::string_view text, std::size_t pos) {
+  const std::size_t p = floor_boundary(text, pos);
+  const Range line = paragraph_range_at(text, p);
+  if (line.start == line.end) return {p, p};
+  const auto cuts = boundaries(text, line.start, line.end, QTextBoundaryFinder::Word);
+  auto starts_word = [&](std::size_t s, std::size_t e) { return s < e && is_word_char(char_at(text, s)); };
+  auto is_joiner = [&](std::size_t s, std::size_t e) {
+    const std::string_view seg = text.substr(s, e - s);
+    return seg == "'" || seg == "-" || seg == "\u2019";
+  };
+  Range last{};
+  for (std::size_t i = 0; i + 1 < cuts.size();) {
+    Range range{cuts[i], cuts[i + 1]};
+    std::size_t next = i + 1;
+    if (starts_word(range.start, range.end)) {
+      while (next + 2 < cuts.size() && is_joiner(cuts[next], cuts[next + 1]) &&
+             starts_word(cuts[next + 1], cuts[next + 2])) {
+        range.end = cuts[next + 2];
+        next += 2;
+      }
+    }
+    if (range.start <= p && p < range.end) return range;
+    last = range;
+    i = next;
+  }
+  if (p == last.end) return last;
+  return {p, p};
+}
+
+std::optional<Range> word_at(std::string_view text, std::size_t pos) {
+  const Range here = word_range_at(text, pos);
+  if (here.start < here.end && is_word_char(char_at(text, here.start))) return here;
+  if (pos > 0) {
+    const std::size_t q = floor_boundary(text, std::min(pos, text.size()) - 1);
+    const Range before = word_range_at(text, q);
+    if (before.start < before.end && before.end == pos && is_word_char(char_at(text, before.start)))
+      return Range{before.start, pos};
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+char32_t fold_char(char32_t c) {
+  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+  if (c < 0xC0) return c;
+  if (c == 0x130) return c;  // its lower case has two characters
+  return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+}
+
+struct Folded {
+  std::vector<char32_t> chars;
+  std::vector<std::size_t> offsets;  // one more entry than chars: the text length
+};
+
+Folded fold(std::string_view text) {
+  Folded f;
+  f.chars.reserve(text.size());
+  f.offsets.reserve(text.size() + 1);
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto [cp, len] = utf8::decode_valid(text, pos);
+    f.chars.push_back(fold_char(cp));
+    f.offsets.push_back(pos);
+    pos += len;
+  }
+  f.offsets.push_back(text.size());
+  return f;
+}
+
+}  // namespace
+
+std::vector<Range> find_all(std::string_view text, std::string_view search, bool case_sensitive) {
+  std::vector<Range> out;
+  if (search.empty()) return out;
+  if (case_sensitive) {
+    for (std::size_t at = text.find(search); at != std::string_view::npos; at = text.find(search, at + search.size()))
+      out.push_back({at, at + search.size()});
+    return out;
+  }
+  const Folded hay = fold(text);
+  const Folded needle = fold(search);
+  const std::size_t n = needle.chars.size();
+  for (std::size_t i = 0; i + n <= hay.chars.size();) {
+    if (std::equal(needle.chars.begin(), needle.chars.end(), hay.chars.begin() + static_cast<std::ptrdiff_t>(i))) {
+      out.push_back({hay.offsets[i], hay.offsets[i + n]});
+      i += n;
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::pair<std::size_t, std::size_t> line_col(std::string_view text, std::size_t pos) {
+  const std::size_t p = floor_boundary(text, pos);
+  const std::size_t line =
+      1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(p), '\n'));
+  const std::size_t start = line_start_of(text, p);
+  const auto cuts = boundaries(text, start, p, QTextBoundaryFinder::Grapheme);
+  return {line, cuts.size()};  // cuts holds start and p: clusters + 1
+}
+
+}  // namespace elvarin::desktop::editor::text_util
