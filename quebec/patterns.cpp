@@ -92,8 +92,10 @@ std::optional<ContextPattern> read_pattern(const std::vector<std::string_view>& 
   if (!main) return std::nullopt;
   std::optional<regex::Regex> not_followed_by;
   if (motif.look_ahead) {
-    // A look-ahead that does not compile is dropped; the pattern stays.
-    if (auto la = regex::Regex::compile("(?i)^(?:" + std::string(*motif.look_ahead) + ")")) {
+    // A look-ahead that does not compile is dropped; the pattern stays. The backtracking
+    // engine builds these short alternations at a third of the linear engine's cost, and the
+    // lexicon build is part of every program start.
+    if (auto la = regex::Regex::backtracking("(?i)^(?:" + std::string(*motif.look_ahead) + ")")) {
       not_followed_by.emplace(std::move(*la));
     }
   }

@@ -23,7 +23,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 TABLE = HERE.parent / "quebec-lexique.tsv"
 MARK = "# ==== Rangées produites par sources/produire.py à partir des listes de sources/ ; ne pas modifier à la main. ===="
 LISTS = ["anglicismes-mots.txt", "formes.txt", "anglicismes-sens.txt", "calques.txt", "expressions.txt",
-         "administration.txt", "familier.txt", "faux-amis.txt"]
+         "administration.txt", "familier.txt", "faux-amis.txt", "vie-courante.txt"]
 
 NATURES = {"v": "verbe", "n": "nom commun", "a": "adjectif", "adv": "adverbe", "i": "interjection",
            "ln": "locution nominale", "lv": "locution verbale", "la": "locution adverbiale",
