@@ -41,9 +41,9 @@ void BM_ColdAnalysis(benchmark::State& state) {
     engine().clear_cache();
     benchmark::DoNotOptimize(engine().analyze_text_cancellable(text, AnalysisOptions{}, never));
   }
-  state.counters["words/s"] = benchmark::Counter(static_cast<double>(elvarin::cli::count_words(text)) *
-                                                     static_cast<double>(state.iterations()),
-                                                 benchmark::Counter::kIsRate);
+  state.counters["words/s"] =
+      benchmark::Counter(static_cast<double>(elvarin::cli::count_words(text)) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ColdAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 

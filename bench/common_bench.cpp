@@ -21,7 +21,8 @@ BENCHMARK(BM_SipHash13Word);
 
 void BM_JsonParse(benchmark::State& state) {
   std::string doc = "[";
-  for (int i = 0; i < 20000; ++i) doc += (i ? "," : "") + std::string(R"({"forme":"élève","n":)") + std::to_string(i) + "}";
+  for (int i = 0; i < 20000; ++i)
+    doc += (i ? "," : "") + std::string(R"({"forme":"élève","n":)") + std::to_string(i) + "}";
   doc += "]";
   for (auto _ : state) benchmark::DoNotOptimize(elvarin::json::parse(doc));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.size()));

@@ -107,7 +107,8 @@ std::string sample_chunk() {
   std::string text;
   for (int i = 0; i < 400; ++i)
     text += std::to_string(1000 + i / 4) + "\x1F" + std::to_string(i % 4) + "\x1F" +
-            "Une phrase d’exemple de longueur ordinaire, avec quelques mots.\x1F" "Auteur, Œuvre (1900)\x1E";
+            "Une phrase d’exemple de longueur ordinaire, avec quelques mots.\x1F"
+            "Auteur, Œuvre (1900)\x1E";
   return text;
 }
 

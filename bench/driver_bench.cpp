@@ -63,8 +63,8 @@ const AnalysisScope& scope() {
 }
 
 void set_rate(benchmark::State& state, std::size_t words_per_iteration) {
-  state.counters["words/s"] = benchmark::Counter(static_cast<double>(words_per_iteration),
-                                                 benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["words/s"] =
+      benchmark::Counter(static_cast<double>(words_per_iteration), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // Baseline: the stand-in pipeline over every non-blank paragraph, serially, no driver.

@@ -51,8 +51,8 @@ double peak_rss_mb() {
 }
 
 void set_rate(benchmark::State& state, std::size_t words_per_iteration) {
-  state.counters["words/s"] = benchmark::Counter(static_cast<double>(words_per_iteration),
-                                                 benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["words/s"] =
+      benchmark::Counter(static_cast<double>(words_per_iteration), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // The first construction in the process, with the process-wide tables.

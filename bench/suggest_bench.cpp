@@ -31,10 +31,10 @@ const std::vector<std::string>& misspellings() {
       }
     }
     if (out.empty()) {
-      out = {"eleve",      "ecole",     "apartement", "addresse",  "courrir",    "language",  "connection",
-             "fraper",     "chevaus",   "lontemps",   "parcontre", "quelquepart", "maisonnn", "ortografe",
-             "reseau",     "systeme",   "fichiers.",  "utilisateru", "comande", "parametre", "developement",
-             "enviroment", "bibliotheque", "prgramme", "repertoire", "acceuil",  "definiton", "intérressant"};
+      out = {"eleve",      "ecole",        "apartement", "addresse",    "courrir",     "language",  "connection",
+             "fraper",     "chevaus",      "lontemps",   "parcontre",   "quelquepart", "maisonnn",  "ortografe",
+             "reseau",     "systeme",      "fichiers.",  "utilisateru", "comande",     "parametre", "developement",
+             "enviroment", "bibliotheque", "prgramme",   "repertoire",  "acceuil",     "definiton", "intérressant"};
     }
     return out;
   }();

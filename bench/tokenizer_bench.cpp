@@ -57,10 +57,13 @@ void BM_TokenizeHostile(benchmark::State& state, std::string_view unit) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK_CAPTURE(BM_TokenizeHostile, open_tags, std::string_view("<a"))
-    ->Range(1 << 16, 1 << 20)->Unit(benchmark::kMillisecond);
+    ->Range(1 << 16, 1 << 20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TokenizeHostile, no_space, std::string_view("a"))
-    ->Range(1 << 16, 1 << 20)->Unit(benchmark::kMillisecond);
+    ->Range(1 << 16, 1 << 20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TokenizeHostile, broken_links, std::string_view("x@y."))
-    ->Range(1 << 16, 1 << 20)->Unit(benchmark::kMillisecond);
+    ->Range(1 << 16, 1 << 20)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

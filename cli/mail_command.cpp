@@ -27,7 +27,8 @@ std::optional<std::filesystem::path> existing_personal_dictionary() {
 
 // The uncorrected-errors alert, if any; an engine that cannot be built skips the check.
 std::optional<core::Alert> uncorrected_errors(const core::Message& message) {
-  auto engine = core::Engine::create({.data_path = std::nullopt, .personal_dictionary = existing_personal_dictionary()});
+  auto engine =
+      core::Engine::create({.data_path = std::nullopt, .personal_dictionary = existing_personal_dictionary()});
   if (!engine) {
     print(stderr, fmt::format("Fautes restantes non vérifiées : {}\n", engine.error().message()));
     return std::nullopt;

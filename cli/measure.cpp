@@ -105,8 +105,7 @@ int run_measure(const core::Engine& engine, const Arguments& args, nanoseconds l
     return 1;
   }
   std::uint64_t repetitions = 1;
-  if (const auto value = args.value_after("--repetitions"))
-    repetitions = parse_unsigned(*value).value_or(1);
+  if (const auto value = args.value_after("--repetitions")) repetitions = parse_unsigned(*value).value_or(1);
   const std::size_t words = count_words(*text);
 
   write(fmt::format("Chargement du moteur : {}\n", format_duration(load)));
@@ -115,8 +114,8 @@ int run_measure(const core::Engine& engine, const Arguments& args, nanoseconds l
     const auto start = std::chrono::steady_clock::now();
     const std::size_t findings = analyse(engine, *text);
     const nanoseconds elapsed = since(start);
-    write(fmt::format("Analyse complète n° {} : {} — {} mots, {} diagnostics, {} mots/s\n", n,
-                      format_duration(elapsed), words, findings, words_per_second(words, elapsed)));
+    write(fmt::format("Analyse complète n° {} : {} — {} mots, {} diagnostics, {} mots/s\n", n, format_duration(elapsed),
+                      words, findings, words_per_second(words, elapsed)));
   }
   const std::string changed = with_changed_paragraph(*text);
   const auto start = std::chrono::steady_clock::now();

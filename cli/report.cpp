@@ -62,8 +62,8 @@ ReportWriter::LineIndex::LineIndex(std::string_view text) {
 }
 
 std::size_t ReportWriter::LineIndex::line_of(std::uint64_t byte) const {
-  return 1 + static_cast<std::size_t>(std::lower_bound(line_feeds_.begin(), line_feeds_.end(), byte) -
-                                      line_feeds_.begin());
+  return 1 +
+         static_cast<std::size_t>(std::lower_bound(line_feeds_.begin(), line_feeds_.end(), byte) - line_feeds_.begin());
 }
 
 ReportWriter::ReportWriter(std::string_view text, std::function<void(std::string_view)> sink)

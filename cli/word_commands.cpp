@@ -48,7 +48,8 @@ std::string definitions_text(const core::Engine& engine, std::string_view word) 
   if (entries.empty())
     fmt::format_to(std::back_inserter(text), "Aucune définition disponible dans les ressources pour « {} ».\n", word);
   for (const auto& entry : entries) append_entry(std::back_inserter(text), entry);
-  for (const auto& note : engine.regional_info(word)) fmt::format_to(std::back_inserter(text), "  [régional] {}\n", note);
+  for (const auto& note : engine.regional_info(word))
+    fmt::format_to(std::back_inserter(text), "  [régional] {}\n", note);
   return text;
 }
 
@@ -83,7 +84,8 @@ std::string analysis_text(const core::Engine& engine, std::string_view word) {
   const auto analyses = engine.analyze_word(word);
   if (analyses.empty()) return fmt::format("« {} » : mot inconnu des ressources.\n", word);
   std::string text;
-  for (const auto& a : analyses) fmt::format_to(std::back_inserter(text), "{} → {} : {}\n", a.form, a.lemma, a.description);
+  for (const auto& a : analyses)
+    fmt::format_to(std::back_inserter(text), "{} → {} : {}\n", a.form, a.lemma, a.description);
   return text;
 }
 
@@ -95,9 +97,10 @@ std::string provenance_text(const core::Engine& engine) {
     if (!p.sha256.empty()) fmt::format_to(std::back_inserter(text), ", sha256 {}", p.sha256);
     text += '\n';
   }
-  fmt::format_to(std::back_inserter(text), "{} : {}\n",
-                 engine.dictionary() && !engine.dictionary()->failure() ? "Base lexicale" : "Base lexicale indisponible",
-                 engine.dictionary_status());
+  fmt::format_to(
+      std::back_inserter(text), "{} : {}\n",
+      engine.dictionary() && !engine.dictionary()->failure() ? "Base lexicale" : "Base lexicale indisponible",
+      engine.dictionary_status());
   return text;
 }
 

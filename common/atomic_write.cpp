@@ -22,7 +22,8 @@ std::string os_error(int err) { return system_error_text(err); }
 class TempFile {
  public:
   TempFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
-  TempFile(TempFile&& o) noexcept : fd_(std::exchange(o.fd_, -1)), path_(std::move(o.path_)), kept_(std::exchange(o.kept_, true)) {}
+  TempFile(TempFile&& o) noexcept
+      : fd_(std::exchange(o.fd_, -1)), path_(std::move(o.path_)), kept_(std::exchange(o.kept_, true)) {}
   TempFile& operator=(TempFile&&) = delete;
   ~TempFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -57,7 +58,9 @@ std::expected<TempFile, std::string> create_temp(const std::filesystem::path& ta
   }
   std::string templ = target.string() + ".XXXXXX";
   const int fd = ::mkostemp(templ.data(), O_CLOEXEC);
-  if (fd < 0) return std::unexpected(fmt::format("impossible de créer un fichier temporaire pour {} : {}", target, os_error(errno)));
+  if (fd < 0)
+    return std::unexpected(
+        fmt::format("impossible de créer un fichier temporaire pour {} : {}", target, os_error(errno)));
   ::fchmod(fd, 0644);
   return TempFile(fd, templ);
 }
@@ -77,8 +80,7 @@ std::expected<void, std::string> sync_folder(const std::filesystem::path& path) 
 
 }  // namespace
 
-std::expected<void, std::string> atomic_write(const std::filesystem::path& path,
-                                              std::string_view bytes,
+std::expected<void, std::string> atomic_write(const std::filesystem::path& path, std::string_view bytes,
                                               const AtomicWriteOptions& options) {
   auto temp = create_temp(path, options);
   if (!temp) return std::unexpected(temp.error());

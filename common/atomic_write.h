@@ -20,8 +20,7 @@ struct AtomicWriteOptions {
 // Writes `bytes` to `path` so that readers see the old file or the new one, never a mix.
 // On failure the temporary file is removed and the target is left as it was; the error is
 // a French message naming the file.
-std::expected<void, std::string> atomic_write(const std::filesystem::path& path,
-                                              std::string_view bytes,
+std::expected<void, std::string> atomic_write(const std::filesystem::path& path, std::string_view bytes,
                                               const AtomicWriteOptions& options = {});
 
 }  // namespace elvarin

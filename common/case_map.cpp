@@ -43,8 +43,8 @@ std::string map_utf8(Fn fn, Map* map, std::string_view text) {
   std::string out(text.size() + 8, '\0');
   for (;;) {
     UErrorCode err = U_ZERO_ERROR;
-    const int32_t n = fn(map, out.data(), static_cast<int32_t>(out.size()), text.data(),
-                         static_cast<int32_t>(text.size()), &err);
+    const int32_t n =
+        fn(map, out.data(), static_cast<int32_t>(out.size()), text.data(), static_cast<int32_t>(text.size()), &err);
     if (err == U_BUFFER_OVERFLOW_ERROR) {
       out.resize(static_cast<std::size_t>(n));
       continue;

@@ -6,8 +6,8 @@
 #include <string_view>
 
 // Declares the symbols of an embedded file; use at namespace scope in one .cpp file.
-#define ELVARIN_DECLARE_EMBEDDED(symbol)                 \
-  extern "C" const unsigned char symbol##_begin[];      \
+#define ELVARIN_DECLARE_EMBEDDED(symbol)           \
+  extern "C" const unsigned char symbol##_begin[]; \
   extern "C" const unsigned char symbol##_end[]
 
 // The bytes of an embedded file (declared with ELVARIN_DECLARE_EMBEDDED).

@@ -84,8 +84,7 @@ class StrictBuilder final : public nlohmann::json_sax<Value> {
     return true;
   }
 
-  bool parse_error(std::size_t position, const std::string&,
-                   const nlohmann::detail::exception& ex) override {
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
     if (done_ && stack_.empty()) return fail("texte après la fin du document", position);
     return fail(describe(ex.what()), position);
   }
@@ -172,9 +171,7 @@ std::string expected_but(std::string_view wanted, const Value& v) {
 
 }  // namespace
 
-std::string ParseError::message() const {
-  return fmt::format("{} à la ligne {}, colonne {}", what, line, column);
-}
+std::string ParseError::message() const { return fmt::format("{} à la ligne {}, colonne {}", what, line, column); }
 
 std::expected<Value, ParseError> parse(std::string_view text) {
   std::size_t consumed = 0;
@@ -193,12 +190,11 @@ std::expected<Value, ParseError> parse(std::string_view text) {
   return builder.take_root();
 }
 
-std::expected<std::vector<const Value*>, std::string> record(const Value& value,
-                                                             std::span<const Member> members) {
+std::expected<std::vector<const Value*>, std::string> record(const Value& value, std::span<const Member> members) {
   std::vector<const Value*> out(members.size(), nullptr);
   if (value.is_array()) {
-    const std::size_t required =
-        static_cast<std::size_t>(std::count_if(members.begin(), members.end(), [](const Member& m) { return !m.optional; }));
+    const std::size_t required = static_cast<std::size_t>(
+        std::count_if(members.begin(), members.end(), [](const Member& m) { return !m.optional; }));
     if (value.size() < required || value.size() > members.size())
       return std::unexpected(fmt::format("tableau de {} valeurs attendu, {} trouvées", members.size(), value.size()));
     for (std::size_t i = 0; i < value.size(); ++i) out[i] = &value[i];

@@ -25,9 +25,9 @@ using Value = nlohmann::json;
 inline constexpr std::size_t kMaxDepth = 128;
 
 struct ParseError {
-  std::string what;     // French description
-  std::size_t line;     // from 1
-  std::size_t column;   // from 1, in bytes
+  std::string what;    // French description
+  std::size_t line;    // from 1
+  std::size_t column;  // from 1, in bytes
   // "{what} à la ligne {line}, colonne {column}"
   std::string message() const;
 };
@@ -43,8 +43,7 @@ struct Member {
 // The members' values in the order of `members`; nullptr for an absent optional member.
 // The pointers point into `value`: they stay valid while `value` lives and is not changed.
 // Errors are French: "membre manquant « x »", "objet ou tableau attendu", …
-std::expected<std::vector<const Value*>, std::string> record(const Value& value,
-                                                             std::span<const Member> members);
+std::expected<std::vector<const Value*>, std::string> record(const Value& value, std::span<const Member> members);
 
 // Typed reads. Integers are told from floats: get_int refuses 1.0, get_float accepts 1.
 std::expected<std::int64_t, std::string> get_int(const Value& v);

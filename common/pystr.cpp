@@ -43,9 +43,7 @@ bool char_islower(char32_t c) {
   return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE);
 }
 
-bool char_istitle(char32_t c) {
-  return c >= 0x80 && u_charType(static_cast<UChar32>(c)) == U_TITLECASE_LETTER;
-}
+bool char_istitle(char32_t c) { return c >= 0x80 && u_charType(static_cast<UChar32>(c)) == U_TITLECASE_LETTER; }
 
 void char_title(char32_t c, std::string& out) {
   if (c < 0x80) {
@@ -102,8 +100,7 @@ std::int64_t find(std::string_view text, std::string_view needle) {
   return static_cast<std::int64_t>(utf8::count_chars(text.substr(0, at)));
 }
 
-std::string_view slice(std::string_view text, std::optional<std::int64_t> start,
-                       std::optional<std::int64_t> end) {
+std::string_view slice(std::string_view text, std::optional<std::int64_t> start, std::optional<std::int64_t> end) {
   const auto count = static_cast<std::int64_t>(utf8::is_ascii(text) ? text.size() : utf8::count_chars(text));
   auto resolve = [count](std::optional<std::int64_t> v, std::int64_t absent) {
     if (!v) return absent;

@@ -155,8 +155,7 @@ struct Backtracker {
   }
 
   static std::size_t next_position(std::string_view text, std::size_t pos) {
-    return pos >= text.size() ? text.size() + 1
-                              : pos + utf8::sequence_length(static_cast<unsigned char>(text[pos]));
+    return pos >= text.size() ? text.size() + 1 : pos + utf8::sequence_length(static_cast<unsigned char>(text[pos]));
   }
   // The character start at or before `pos`, not before `floor`.
   static std::size_t boundary_before(std::string_view text, std::size_t pos, std::size_t floor) {
@@ -198,19 +197,19 @@ std::optional<std::string> unicode_for_linear(std::string_view p) {
       const char e = p[++i];
       switch (e) {
         case 'w':
-          if (in_class) out.append(kWordClass);
-          else out.append("[").append(kWordClass).append("]");
+          if (in_class)
+            out.append(kWordClass);
+          else
+            out.append("[").append(kWordClass).append("]");
           continue;
-        case 'd':
-          out.append(kDigitClass);
-          continue;
+        case 'd': out.append(kDigitClass); continue;
         case 's':
-          if (in_class) out.append(kSpaceClass);
-          else out.append("[").append(kSpaceClass).append("]");
+          if (in_class)
+            out.append(kSpaceClass);
+          else
+            out.append("[").append(kSpaceClass).append("]");
           continue;
-        case 'D':
-          out.append("\\P{Nd}");
-          continue;
+        case 'D': out.append("\\P{Nd}"); continue;
         case 'W':
         case 'S':
           if (in_class) return std::nullopt;
@@ -218,8 +217,7 @@ std::optional<std::string> unicode_for_linear(std::string_view p) {
           continue;
         case 'b':
         case 'B':
-        case 'Q':
-          return std::nullopt;
+        case 'Q': return std::nullopt;
         default:
           out.push_back('\\');
           out.push_back(e);
@@ -260,13 +258,14 @@ std::expected<Regex, std::string> Regex::linear(std::string_view pattern, const 
 std::expected<Regex, std::string> Regex::backtracking(std::string_view pattern, const Limits& limits) {
   int err = 0;
   PCRE2_SIZE offset = 0;
-  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
-                                   PCRE2_UTF | PCRE2_UCP | PCRE2_DOLLAR_ENDONLY | PCRE2_USE_OFFSET_LIMIT, &err, &offset, nullptr);
+  pcre2_code* code =
+      pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+                    PCRE2_UTF | PCRE2_UCP | PCRE2_DOLLAR_ENDONLY | PCRE2_USE_OFFSET_LIMIT, &err, &offset, nullptr);
   if (code == nullptr) {
     PCRE2_UCHAR buf[256];
     pcre2_get_error_message(err, buf, sizeof buf);
-    return std::unexpected(std::string(reinterpret_cast<const char*>(buf)) + " (position " +
-                           std::to_string(offset) + ")");
+    return std::unexpected(std::string(reinterpret_cast<const char*>(buf)) + " (position " + std::to_string(offset) +
+                           ")");
   }
   pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);  // interpreted when JIT is unavailable
   std::uint32_t captures = 0;

@@ -28,11 +28,8 @@ inline Decoded decode_valid(std::string_view text, std::size_t pos) {
   unsigned char c = s[0];
   if (c < 0x80) return {c, 1};
   if (c < 0xE0) return {static_cast<char32_t>(((c & 0x1F) << 6) | (s[1] & 0x3F)), 2};
-  if (c < 0xF0)
-    return {static_cast<char32_t>(((c & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F)), 3};
-  return {static_cast<char32_t>(((c & 0x07) << 18) | ((s[1] & 0x3F) << 12) | ((s[2] & 0x3F) << 6) |
-                                (s[3] & 0x3F)),
-          4};
+  if (c < 0xF0) return {static_cast<char32_t>(((c & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F)), 3};
+  return {static_cast<char32_t>(((c & 0x07) << 18) | ((s[1] & 0x3F) << 12) | ((s[2] & 0x3F) << 6) | (s[3] & 0x3F)), 4};
 }
 
 // Length in bytes of the sequence that a valid lead byte starts.

@@ -23,25 +23,26 @@ using namespace std::string_view_literals;
 constexpr std::array kGreetingWords = {"bonjour"sv, "bonsoir"sv, "salut"sv, "allo"sv, "coucou"sv, "cher"sv,
                                        "chere"sv,   "hello"sv,   "hey"sv,   "hi"sv,   "dear"sv};
 
-constexpr std::array kTitleWords = {"m"sv,        "me"sv,        "dr"sv,        "mr"sv,          "ms"sv,
-                                    "mme"sv,      "dre"sv,       "mrs"sv,       "sir"sv,         "mlle"sv,
-                                    "miss"sv,     "dear"sv,      "cher"sv,      "chere"sv,       "madame"sv,
-                                    "maitre"sv,   "docteur"sv,   "monsieur"sv,  "docteure"sv,    "professeur"sv,
-                                    "professeure"sv, "mademoiselle"sv};
+constexpr std::array kTitleWords = {
+    "m"sv,       "me"sv,       "dr"sv,       "mr"sv,         "ms"sv,          "mme"sv,         "dre"sv,    "mrs"sv,
+    "sir"sv,     "mlle"sv,     "miss"sv,     "dear"sv,       "cher"sv,        "chere"sv,       "madame"sv, "maitre"sv,
+    "docteur"sv, "monsieur"sv, "docteure"sv, "professeur"sv, "professeure"sv, "mademoiselle"sv};
 
 constexpr std::array kNotNameWords = {
-    "a"sv,          "tous"sv,       "toutes"sv,      "tout"sv,       "toute"sv,     "le"sv,         "la"sv,
-    "les"sv,        "l"sv,          "mon"sv,         "ma"sv,         "mes"sv,       "notre"sv,      "nos"sv,
-    "chers"sv,      "chere"sv,      "cheres"sv,      "equipe"sv,     "collegue"sv,  "collegues"sv,  "ami"sv,
-    "amie"sv,       "amis"sv,       "amies"sv,       "madame"sv,     "monsieur"sv,  "mesdames"sv,   "messieurs"sv,
-    "mademoiselle"sv, "mme"sv,      "mmes"sv,        "mlle"sv,       "m"sv,         "mm"sv,         "me"sv,
-    "dr"sv,         "dre"sv,        "docteur"sv,     "docteure"sv,   "maitre"sv,    "professeur"sv, "professeure"sv,
-    "president"sv,  "presidente"sv, "directeur"sv,   "directrice"sv, "famille"sv,   "voisin"sv,     "voisine"sv,
-    "client"sv,     "cliente"sv,    "patron"sv,      "patronne"sv,   "papa"sv,      "maman"sv,      "grand-maman"sv,
-    "grand-papa"sv, "mamie"sv,      "papi"sv,        "cherie"sv,     "cheri"sv,     "toi"sv,        "vous"sv,
-    "everyone"sv,   "all"sv,        "team"sv,        "there"sv,      "sir"sv,       "madam"sv,      "mr"sv,
-    "mrs"sv,        "ms"sv,         "miss"sv,        "folks"sv,      "guys"sv,      "friends"sv,    "again"sv,
-    "encore"sv,     "et"sv,         "comment"sv,     "ca"sv};
+    "a"sv,         "tous"sv,        "toutes"sv,     "tout"sv,       "toute"sv,        "le"sv,
+    "la"sv,        "les"sv,         "l"sv,          "mon"sv,        "ma"sv,           "mes"sv,
+    "notre"sv,     "nos"sv,         "chers"sv,      "chere"sv,      "cheres"sv,       "equipe"sv,
+    "collegue"sv,  "collegues"sv,   "ami"sv,        "amie"sv,       "amis"sv,         "amies"sv,
+    "madame"sv,    "monsieur"sv,    "mesdames"sv,   "messieurs"sv,  "mademoiselle"sv, "mme"sv,
+    "mmes"sv,      "mlle"sv,        "m"sv,          "mm"sv,         "me"sv,           "dr"sv,
+    "dre"sv,       "docteur"sv,     "docteure"sv,   "maitre"sv,     "professeur"sv,   "professeure"sv,
+    "president"sv, "presidente"sv,  "directeur"sv,  "directrice"sv, "famille"sv,      "voisin"sv,
+    "voisine"sv,   "client"sv,      "cliente"sv,    "patron"sv,     "patronne"sv,     "papa"sv,
+    "maman"sv,     "grand-maman"sv, "grand-papa"sv, "mamie"sv,      "papi"sv,         "cherie"sv,
+    "cheri"sv,     "toi"sv,         "vous"sv,       "everyone"sv,   "all"sv,          "team"sv,
+    "there"sv,     "sir"sv,         "madam"sv,      "mr"sv,         "mrs"sv,          "ms"sv,
+    "miss"sv,      "folks"sv,       "guys"sv,       "friends"sv,    "again"sv,        "encore"sv,
+    "et"sv,        "comment"sv,     "ca"sv};
 
 constexpr std::array kAbbreviations = {"p"sv, "m"sv, "pj"sv, "cf"sv, "dr"sv, "p.j"sv, "mme"sv, "etc"sv, "c.-à-d"sv};
 
@@ -95,9 +96,10 @@ std::optional<std::string> weak_mention(std::string_view sentence) {
   const Patterns& p = patterns();
   std::size_t pos = 0;
   while (auto m = first_match(p.weak, sentence, pos)) {
-    const bool not_mine = p.not_mine_before.search(sentence.substr(0, m->start)) ||
-                          p.not_mine_after.search(sentence.substr(m->end));
-    if (!not_mine) return std::string(strip_chars(trim_white_space(sentence.substr(m->start, m->end - m->start)), "(),;"));
+    const bool not_mine =
+        p.not_mine_before.search(sentence.substr(0, m->start)) || p.not_mine_after.search(sentence.substr(m->end));
+    if (!not_mine)
+      return std::string(strip_chars(trim_white_space(sentence.substr(m->start, m->end - m->start)), "(),;"));
     if (m->end == m->start) {
       if (m->end >= sentence.size()) break;
       pos = m->end + utf8::sequence_length(static_cast<unsigned char>(sentence[m->end]));
@@ -177,7 +179,8 @@ std::optional<std::string> greeting_candidate(std::string_view line) {
   for (std::size_t i = 1; i < words.size(); ++i) {
     const std::string_view word = words[i];
     std::string_view bare = word;
-    while (!bare.empty() && std::string_view("!,.:;").find(bare.back()) != std::string_view::npos) bare.remove_suffix(1);
+    while (!bare.empty() && std::string_view("!,.:;").find(bare.back()) != std::string_view::npos)
+      bare.remove_suffix(1);
     if (contains(kTitleWords, fold(bare))) {
       if (bare.size() != word.size()) return std::nullopt;  // "Bonjour Monsieur," names nobody
       continue;
@@ -249,13 +252,30 @@ std::string fold(std::string_view text) {
       const auto c = utf8::decode_valid(lowered, j);
       j += c.len;
       switch (c.cp) {
-        case U'à': case U'á': case U'â': case U'ã': case U'ä': out += 'a'; break;
+        case U'à':
+        case U'á':
+        case U'â':
+        case U'ã':
+        case U'ä': out += 'a'; break;
         case U'ç': out += 'c'; break;
-        case U'è': case U'é': case U'ê': case U'ë': out += 'e'; break;
-        case U'ì': case U'í': case U'î': case U'ï': out += 'i'; break;
+        case U'è':
+        case U'é':
+        case U'ê':
+        case U'ë': out += 'e'; break;
+        case U'ì':
+        case U'í':
+        case U'î':
+        case U'ï': out += 'i'; break;
         case U'ñ': out += 'n'; break;
-        case U'ò': case U'ó': case U'ô': case U'õ': case U'ö': out += 'o'; break;
-        case U'ù': case U'ú': case U'û': case U'ü': out += 'u'; break;
+        case U'ò':
+        case U'ó':
+        case U'ô':
+        case U'õ':
+        case U'ö': out += 'o'; break;
+        case U'ù':
+        case U'ú':
+        case U'û':
+        case U'ü': out += 'u'; break;
         case U'ÿ': out += 'y'; break;
         case U'\u2019': out += '\''; break;
         default: utf8::append(out, c.cp);
@@ -360,8 +380,8 @@ std::optional<Alert> uncorrected_errors(const Message& message, const Engine& en
 
 std::vector<Alert> check(const Message& message) {
   std::vector<Alert> alerts;
-  for (auto alert : {missing_recipient(message), empty_subject(message), missing_attachment(message),
-                     greeting_name(message)})
+  for (auto alert :
+       {missing_recipient(message), empty_subject(message), missing_attachment(message), greeting_name(message)})
     if (alert) alerts.push_back(std::move(*alert));
   return alerts;
 }

@@ -20,8 +20,9 @@ constexpr std::size_t kMaxCallBytes = 300;
 constexpr std::size_t kMaxQuotedBytes = 300;
 
 // Words after which a lone letter names a key or an option: « taper s », « la touche q ».
-constexpr std::array<std::string_view, 12> kKeyWords = {"touche", "touches", "taper", "tapez", "tape",   "tapant",
-                                                        "lettre", "lettres", "option", "options", "raccourci", "appuyez"};
+constexpr std::array<std::string_view, 12> kKeyWords = {"touche", "touches", "taper",     "tapez",
+                                                        "tape",   "tapant",  "lettre",    "lettres",
+                                                        "option", "options", "raccourci", "appuyez"};
 
 bool ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
@@ -61,7 +62,7 @@ std::vector<Range> chunks_of(std::string_view p) {
 
 // Opening marks that may stand before code, closing ones and sentence punctuation after it.
 constexpr std::array<std::string_view, 6> kOpeners = {"(", "[", "\u00AB", "\u201C", "\u2018", "\""};
-constexpr std::array<std::string_view, 13> kClosers = {".", ",", ";", ":", "!", "?", "\u2026",
+constexpr std::array<std::string_view, 13> kClosers = {".", ",", ";", ":",      "!",      "?", "\u2026",
                                                        ")", "]", "}", "\u00BB", "\u201D", "\""};
 
 std::size_t count(std::string_view s, char c) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), c)); }
@@ -134,8 +135,8 @@ bool is_link(std::string_view s) {
   if (s.size() > 3 && s[0] == '@' && ascii_alnum(s[1]) && has(s, '.')) return true;  // @domaine.fr
   if (s.size() > 4 && (s.starts_with("www.") || s.starts_with("WWW."))) return true;
   const std::size_t at = s.find('@');
-  return at != std::string_view::npos && at > 0 && ascii_alnum(s[at - 1]) && s.find('.', at) != std::string_view::npos &&
-         at + 1 < s.size() && ascii_alnum(s[at + 1]);
+  return at != std::string_view::npos && at > 0 && ascii_alnum(s[at - 1]) &&
+         s.find('.', at) != std::string_view::npos && at + 1 < s.size() && ascii_alnum(s[at + 1]);
 }
 
 bool is_identifier(std::string_view s) {
@@ -150,7 +151,8 @@ bool is_identifier(std::string_view s) {
 bool is_dotted_name(std::string_view s) {
   if (!std::all_of(s.begin(), s.end(), [](char c) { return ascii_alnum(c) || has("._+-;,", c); })) return false;
   for (std::size_t i = 1; i + 2 < s.size(); ++i)
-    if (s[i] == '.' && ascii_alnum(s[i - 1]) && (ascii_lower(s[i + 1]) || ascii_digit(s[i + 1])) && ascii_alnum(s[i + 2]))
+    if (s[i] == '.' && ascii_alnum(s[i - 1]) && (ascii_lower(s[i + 1]) || ascii_digit(s[i + 1])) &&
+        ascii_alnum(s[i + 2]))
       return true;
   return false;
 }
@@ -188,7 +190,8 @@ std::optional<CodeKind> classify(std::string_view s, const KnownWord& known) {
   if (is_option(s)) return CodeKind::Option;
   if (s.size() > 1 && s[0] == '\\' && ascii_alpha(s[1])) return CodeKind::Markup;
   if (s.size() > 1 && s[0] == '$' && (ascii_alpha(s[1]) || has("{_(", s[1]))) return CodeKind::Variable;
-  if (const std::size_t eq = s.find('='); eq != std::string_view::npos && eq > 0 && (ascii_alnum(s[eq - 1]) || s[eq - 1] == '.'))
+  if (const std::size_t eq = s.find('=');
+      eq != std::string_view::npos && eq > 0 && (ascii_alnum(s[eq - 1]) || s[eq - 1] == '.'))
     return CodeKind::Assignment;
   if (s.size() > 1 && s[0] == '.' && ascii_alpha(s[1])) return CodeKind::FileName;
   if (is_path(s, known)) return CodeKind::Path;
@@ -223,7 +226,8 @@ void add_quoted(std::string_view p, std::vector<CodeSpan>& out) {
   for (std::size_t open = p.find('`'); open != std::string_view::npos;) {
     const std::size_t close = p.find('`', open + 1);
     if (close == std::string_view::npos) return;
-    if (close > open + 1 && close - open <= kMaxQuotedBytes && p.substr(open, close - open).find('\n') == std::string_view::npos) {
+    if (close > open + 1 && close - open <= kMaxQuotedBytes &&
+        p.substr(open, close - open).find('\n') == std::string_view::npos) {
       out.push_back({open, close + 1, CodeKind::Quoted});
       open = p.find('`', close + 1);
     } else {
@@ -279,7 +283,8 @@ CodeSpan with_quotes(std::string_view p, CodeSpan s) {
 
 bool is_command_name(std::string_view p, Range r) {
   const std::string_view s = p.substr(r.start, r.end - r.start);
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return ascii_lower(c) || ascii_digit(c) || c == '-'; });
+  return !s.empty() &&
+         std::all_of(s.begin(), s.end(), [](char c) { return ascii_lower(c) || ascii_digit(c) || c == '-'; });
 }
 
 void add_chunks(std::string_view p, const KnownWord& known, std::vector<CodeSpan>& out) {
@@ -342,7 +347,8 @@ void add_unknown_words(std::span<const Token> tokens, const KnownWord& known, st
 
 }  // namespace
 
-std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<const Token> tokens, const KnownWord& known) {
+std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<const Token> tokens,
+                                      const KnownWord& known) {
   std::vector<CodeSpan> out;
   add_quoted(paragraph, out);
   add_chunks(paragraph, known, out);
@@ -369,7 +375,9 @@ bool hides_spelling(CodeKind kind) { return kind != CodeKind::UnknownWord; }
 
 std::string mask_code(std::string_view paragraph, std::span<const CodeSpan> spans) {
   std::string out(paragraph);
-  for (const CodeSpan& s : spans) std::fill(out.begin() + static_cast<std::ptrdiff_t>(s.start), out.begin() + static_cast<std::ptrdiff_t>(s.end), '_');
+  for (const CodeSpan& s : spans)
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(s.start), out.begin() + static_cast<std::ptrdiff_t>(s.end),
+              '_');
   return out;
 }
 

@@ -17,7 +17,8 @@ namespace elvarin::core {
 namespace {
 
 constexpr std::array<std::string_view, 9> kElisionPrefixes = {"qu", "m", "t", "s", "l", "d", "n", "j", "c"};
-constexpr std::u32string_view kElisionInitials = U"aeiouyh\u00E0\u00E2\u00E9\u00E8\u00EA\u00EB\u00EE\u00EF\u00F4\u00FB\u00FC";
+constexpr std::u32string_view kElisionInitials =
+    U"aeiouyh\u00E0\u00E2\u00E9\u00E8\u00EA\u00EB\u00EE\u00EF\u00F4\u00FB\u00FC";
 constexpr std::size_t kSecondRankLimit = 4;
 
 bool verb_only(std::string_view prefix) { return prefix == "m" || prefix == "t" || prefix == "s"; }
@@ -56,7 +57,8 @@ bool has_verb_morphology(const spell::SpellChecker& checker, std::string_view wo
   // The list is held here: the cache may evict its entry while another worker runs.
   const MorphList list = checker.get_morph(word);
   const auto morphs = morphs_of(list);
-  return std::any_of(morphs.begin(), morphs.end(), [](const std::string& m) { return m.find(":V") != std::string::npos; });
+  return std::any_of(morphs.begin(), morphs.end(),
+                     [](const std::string& m) { return m.find(":V") != std::string::npos; });
 }
 
 ElidedForms elided_forms(std::string_view word, const spell::SpellChecker& checker, const Suggester& suggest) {

@@ -22,12 +22,9 @@ constexpr std::string_view kLanguage = "fr";
 
 spell::SpellingVariant graph_of(SpellingVariant v) {
   switch (v) {
-    case SpellingVariant::Classic:
-      return spell::SpellingVariant::Classic;
-    case SpellingVariant::Reform1990:
-      return spell::SpellingVariant::Reform1990;
-    case SpellingVariant::All:
-      break;
+    case SpellingVariant::Classic: return spell::SpellingVariant::Classic;
+    case SpellingVariant::Reform1990: return spell::SpellingVariant::Reform1990;
+    case SpellingVariant::All: break;
   }
   return spell::SpellingVariant::All;
 }
@@ -76,8 +73,14 @@ std::expected<std::shared_ptr<Engine>, EngineError> Engine::create(const EngineC
       std::string(kLanguage), spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All), nullptr, nullptr,
       hooks.morph_cache_shard_entries);
   auto lexicon = grammar_lexicon(speller);
-  Parts parts{std::move(speller), grammar::GrammarChecker{grammar::Rules::load(), std::move(lexicon)},
-              &quebec::QuebecLexicon::embedded(), std::nullopt, std::nullopt, config.personal_dictionary, {}, {}};
+  Parts parts{std::move(speller),
+              grammar::GrammarChecker{grammar::Rules::load(), std::move(lexicon)},
+              &quebec::QuebecLexicon::embedded(),
+              std::nullopt,
+              std::nullopt,
+              config.personal_dictionary,
+              {},
+              {}};
   open_database(config, hooks.data_places ? *hooks.data_places : current_data_places(), parts);
   if (config.personal_dictionary) {
     auto words = read_personal_dictionary(*config.personal_dictionary);
@@ -183,8 +186,7 @@ std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, co
   if (options.check_grammar) quantifier::add_quantifier_findings(paragraph, tokens, all_morphs, out);
   if (options.show_regional)
     add_regional_findings(paragraph, regional_words(tokens, *speller_), regional_, options.profile, code, out);
-  if (options.check_style)
-    style::add_style_findings(paragraph, tokens, all_morphs, options.long_sentence_words, out);
+  if (options.check_style) style::add_style_findings(paragraph, tokens, all_morphs, options.long_sentence_words, out);
   sort_findings(out);
   return out;
 }

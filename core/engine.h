@@ -57,8 +57,8 @@ struct EngineConfig {
 
 // Hooks for tests and benchmarks; the defaults are the production choices.
 struct EngineHooks {
-  std::optional<DataPlaces> data_places;                       // none: the places of this process
-  TextDriver::Config driver;                                   // cache capacity, workers, thread launcher
+  std::optional<DataPlaces> data_places;                         // none: the places of this process
+  TextDriver::Config driver;                                     // cache capacity, workers, thread launcher
   std::function<void(std::string_view paragraph)> on_paragraph;  // told of every paragraph analysed
   std::size_t morph_cache_shard_entries = spell::MorphCache::kMaxShardEntries;  // in every spelling checker
 };
@@ -81,8 +81,7 @@ class Engine {
   // never an error), the personal words; then publishes the words (generation 1, empty
   // cache). The only error: a personal dictionary that exists but cannot be read (unless the
   // config asks to start without its words).
-  static std::expected<std::shared_ptr<Engine>, EngineError> create(const EngineConfig& config,
-                                                                    EngineHooks hooks = {});
+  static std::expected<std::shared_ptr<Engine>, EngineError> create(const EngineConfig& config, EngineHooks hooks = {});
 
   // --- Text analysis -----------------------------------------------------------------
   // The findings of the whole text, in paragraph order, with whole-text byte and character

@@ -16,8 +16,8 @@ namespace {
 using grammar::GrammarError;
 
 constexpr std::array<std::string_view, 19> kTypographyOptions = {
-    "typo", "apos", "esp", "tab", "nbsp", "tu", "maj", "num", "virg", "unit",
-    "nf", "liga", "mapos", "chim", "ocr", "eepi", "minis", "poncfin", "notype"};
+    "typo", "apos", "esp",   "tab",  "nbsp", "tu",   "maj",   "num",     "virg",  "unit",
+    "nf",   "liga", "mapos", "chim", "ocr",  "eepi", "minis", "poncfin", "notype"};
 constexpr std::array<std::string_view, 4> kStyleSuggestionOptions = {"pleo", "neg", "redon1", "redon2"};
 
 template <std::size_t N>
@@ -130,12 +130,9 @@ Classification classify_option(std::string_view option) {
 
 bool category_switched_on(Category category, const AnalysisOptions& options) {
   switch (category) {
-    case Category::Grammar:
-      return options.check_grammar;
-    case Category::Typography:
-      return options.check_typography;
-    default:
-      return options.check_style;
+    case Category::Grammar: return options.check_grammar;
+    case Category::Typography: return options.check_typography;
+    default: return options.check_style;
   }
 }
 

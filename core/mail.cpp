@@ -66,8 +66,10 @@ Read<Address> read_address(const Value& v, std::string_view path) {
   auto slots = record_slots(v, path, "un objet Address", kMembers);
   if (!slots) return std::unexpected(slots.error());
   Address a;
-  if (auto r = assign(slots->at(0), fmt::format("{}.name", path), a.name, read_text); !r) return std::unexpected(r.error());
-  if (auto r = assign(slots->at(1), fmt::format("{}.address", path), a.address, read_text); !r) return std::unexpected(r.error());
+  if (auto r = assign(slots->at(0), fmt::format("{}.name", path), a.name, read_text); !r)
+    return std::unexpected(r.error());
+  if (auto r = assign(slots->at(1), fmt::format("{}.address", path), a.address, read_text); !r)
+    return std::unexpected(r.error());
   return a;
 }
 
@@ -76,10 +78,12 @@ Read<Attachment> read_attachment(const Value& v, std::string_view path) {
   auto slots = record_slots(v, path, "un objet Attachment", kMembers);
   if (!slots) return std::unexpected(slots.error());
   Attachment a;
-  if (auto r = assign(slots->at(0), fmt::format("{}.name", path), a.name, read_text); !r) return std::unexpected(r.error());
+  if (auto r = assign(slots->at(0), fmt::format("{}.name", path), a.name, read_text); !r)
+    return std::unexpected(r.error());
   if (auto r = assign(slots->at(1), fmt::format("{}.size", path), a.size, read_unsigned<std::uint64_t>); !r)
     return std::unexpected(r.error());
-  if (auto r = assign(slots->at(2), fmt::format("{}.type", path), a.type, read_text); !r) return std::unexpected(r.error());
+  if (auto r = assign(slots->at(2), fmt::format("{}.type", path), a.type, read_text); !r)
+    return std::unexpected(r.error());
   return a;
 }
 
@@ -109,8 +113,8 @@ std::expected<Message, std::string> read_message(std::string_view json_text) {
   auto doc = json::parse(json_text);
   if (!doc) return std::unexpected(doc.error().message());
   static constexpr json::Member kMembers[] = {
-      {"version", true}, {"language", true}, {"mode", true},    {"from", true},   {"to", true},         {"cc", true},
-      {"bcc", true},     {"subject", true},  {"body", true},    {"quoted", true}, {"attachments", true},
+      {"version", true}, {"language", true}, {"mode", true}, {"from", true},   {"to", true},          {"cc", true},
+      {"bcc", true},     {"subject", true},  {"body", true}, {"quoted", true}, {"attachments", true},
   };
   auto slots = record_slots(*doc, "message", "un objet Message", kMembers);
   if (!slots) return std::unexpected(slots.error());

@@ -18,7 +18,9 @@ std::size_t floor_char_boundary(std::string_view text, std::size_t pos) {
   return pos;
 }
 
-Diagnostic make_diag(std::string_view paragraph, Finding f) { return make_diag(utf8::CharIndex(paragraph), std::move(f)); }
+Diagnostic make_diag(std::string_view paragraph, Finding f) {
+  return make_diag(utf8::CharIndex(paragraph), std::move(f));
+}
 
 Diagnostic make_diag(const utf8::CharIndex& chars, Finding f) {
   const std::string_view paragraph = chars.text();

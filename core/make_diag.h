@@ -18,7 +18,11 @@ namespace elvarin::core {
 struct Finding {
   Finding(std::size_t start_, std::size_t end_, Category category_, Severity severity_, std::string_view rule_id_,
           std::string message_)
-      : start(start_), end(end_), category(category_), severity(severity_), rule_id(rule_id_),
+      : start(start_),
+        end(end_),
+        category(category_),
+        severity(severity_),
+        rule_id(rule_id_),
         message(std::move(message_)) {}
 
   std::size_t start;  // byte offsets into the paragraph, end excluded

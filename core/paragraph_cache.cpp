@@ -30,8 +30,8 @@ SharedFindings ParagraphCache::get(const CacheKey& key, std::string_view paragra
   return e.findings;
 }
 
-void ParagraphCache::put(const CacheKey& key, std::string_view paragraph,
-                         std::shared_ptr<const std::string> scope_key, SharedFindings findings) {
+void ParagraphCache::put(const CacheKey& key, std::string_view paragraph, std::shared_ptr<const std::string> scope_key,
+                         SharedFindings findings) {
   ++clock_;
   if (const auto old = entries_.find(key); old != entries_.end()) erase(old);
   const std::size_t bytes = entry_bytes(paragraph, *findings);

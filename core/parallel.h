@@ -44,7 +44,8 @@ auto parallel_map(std::span<const T> items, std::size_t chunk, Fn&& fn, const Th
   };
   if (chunk == 0) chunk = items.size() == 0 ? 1 : items.size();
   std::vector<Job> jobs;
-  for (std::size_t i = 0; i < items.size(); i += chunk) jobs.push_back({items.subspan(i, std::min(chunk, items.size() - i)), {}, {}});
+  for (std::size_t i = 0; i < items.size(); i += chunk)
+    jobs.push_back({items.subspan(i, std::min(chunk, items.size() - i)), {}, {}});
   auto run = [&fn](Job& job) {
     try {
       job.out.reserve(job.items.size());

@@ -60,8 +60,8 @@ std::expected<WordSet, EngineError> read_personal_dictionary(const std::filesyst
   auto text = read_file(path);
   if (!text) return std::unexpected(os_error(text.error()));
   if (const auto bad = utf8::first_invalid(*text))
-    return std::unexpected(EngineError(fmt::format("le fichier {} n'est pas un texte UTF-8 valide (octet {})",
-                                                   path.string(), *bad)));
+    return std::unexpected(
+        EngineError(fmt::format("le fichier {} n'est pas un texte UTF-8 valide (octet {})", path.string(), *bad)));
   return parse_personal_words(*text);
 }
 
@@ -78,12 +78,13 @@ std::string personal_dictionary_text(const WordSet& words) {
 std::optional<EngineError> refuse_word(std::string_view word) {
   word = trim_white_space(word);
   if (word.starts_with('#'))
-    return EngineError::refused_word(fmt::format(
-        "« {} » ne peut pas être ajouté au dictionnaire personnel : un mot ne peut pas commencer par « # »",
-        utf8::decode_lossy(word)));
+    return EngineError::refused_word(
+        fmt::format("« {} » ne peut pas être ajouté au dictionnaire personnel : un mot ne peut pas commencer par « # »",
+                    utf8::decode_lossy(word)));
   if (word.find('\n') != std::string_view::npos)
-    return EngineError::refused_word("ce mot ne peut pas être ajouté au dictionnaire personnel : "
-                                     "un mot ne peut pas contenir de saut de ligne");
+    return EngineError::refused_word(
+        "ce mot ne peut pas être ajouté au dictionnaire personnel : "
+        "un mot ne peut pas contenir de saut de ligne");
   return std::nullopt;
 }
 

@@ -22,8 +22,8 @@ namespace {
 
 using spell::tokenizer::Token;
 
-constexpr std::array<std::string_view, 9> kQuantityWords = {"peu",     "trop",    "tant",      "assez",     "autant",
-                                                             "combien", "beaucoup", "davantage", "énormément"};
+constexpr std::array<std::string_view, 9> kQuantityWords = {"peu",     "trop",     "tant",      "assez",     "autant",
+                                                            "combien", "beaucoup", "davantage", "énormément"};
 constexpr std::array<std::string_view, 3> kDeForms = {"de", "d'", "d\u2019"};
 
 // An unsigned 32-bit decimal with an optional leading "+"; nullopt for anything else.
@@ -83,7 +83,8 @@ std::optional<QuantifierNote> make_note(std::string_view paragraph, std::span<co
   plurals.push_back(std::move(*noun_plural));
 
   const std::size_t first = adjectives.empty() ? noun : adjectives.front();
-  QuantifierNote note{.word = tokens[at].value, .replacement = {}, .start = tokens[first].start, .end = tokens[noun].end};
+  QuantifierNote note{
+      .word = tokens[at].value, .replacement = {}, .start = tokens[first].start, .end = tokens[noun].end};
   for (std::size_t i = 0; i < plurals.size(); ++i) {
     if (i > 0) {
       const std::size_t prev_end = tokens[first + i - 1].end, next_start = tokens[first + i].start;
@@ -154,7 +155,8 @@ std::optional<std::string> pluralize(const MorphLookup& morphs, std::string_view
   if (word.ends_with("al")) candidates.push_back(std::string(word.substr(0, word.size() - 2)) + "aux");
   candidates.push_back(std::string(word) + "s");
   candidates.push_back(std::string(word) + "x");
-  if (word.size() >= 3 && word.ends_with("ail")) candidates.push_back(std::string(word.substr(0, word.size() - 3)) + "aux");
+  if (word.size() >= 3 && word.ends_with("ail"))
+    candidates.push_back(std::string(word.substr(0, word.size() - 3)) + "aux");
   const std::string head = fmt::format(">{}/", lemma);
   for (std::string& c : candidates) {
     const MorphList list = morphs(c);

@@ -16,8 +16,7 @@ namespace {
 // capital initial (« MaIson »): its morphologies may be those of the lower-case form, which
 // the validity check does not try.
 bool validity_may_differ(std::string_view word) {
-  return pystr::first_isupper(word) && utf8::count_chars(word) > 1 && !pystr::istitle(word) &&
-         !pystr::isupper(word);
+  return pystr::first_isupper(word) && utf8::count_chars(word) > 1 && !pystr::istitle(word) && !pystr::isupper(word);
 }
 
 }  // namespace
@@ -33,15 +32,14 @@ std::vector<quebec::WordToken> regional_words(std::span<const spell::tokenizer::
     // The lemmas come from the morphology cache the spelling phase has filled; the validity
     // walk, which is not cached, only runs where it can reject a word that has some.
     w.lemmas = all_spellings.get_lemma(t.value);
-    if (!w.lemmas.empty() && validity_may_differ(t.value) && !all_spellings.is_valid_token(t.value))
-      w.lemmas.clear();
+    if (!w.lemmas.empty() && validity_may_differ(t.value) && !all_spellings.is_valid_token(t.value)) w.lemmas.clear();
     words.push_back(std::move(w));
   }
   return words;
 }
 
 Register register_of(quebec::QcRegister r) {
-  static constexpr std::array kAll = {Register::QuebecStandard, Register::Regional, Register::Familiar,
+  static constexpr std::array kAll = {Register::QuebecStandard, Register::Regional,  Register::Familiar,
                                       Register::Slang,          Register::Anglicism, Register::Dated};
   const std::string_view wanted = quebec::register_name(r);
   for (Register candidate : kAll)

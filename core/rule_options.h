@@ -11,10 +11,10 @@ namespace elvarin::core {
 
 // One option offered to the user.
 struct RuleOption {
-  std::string id;           // key of AnalysisOptions::rule_options
-  std::string label;        // the rule base's label, else the identifier
-  std::string description;  // the rule base's description, else empty
-  std::string group;        // label of its layout group, else the group's identifier
+  std::string id;                // key of AnalysisOptions::rule_options
+  std::string label;             // the rule base's label, else the identifier
+  std::string description;       // the rule base's description, else empty
+  std::string group;             // label of its layout group, else the group's identifier
   bool default_enabled = false;  // its effective default; off when it has none
   bool operator==(const RuleOption&) const = default;
 };

@@ -22,7 +22,7 @@ using spell::tokenizer::TokenKind;
 
 // Words before « c » that show the letter itself is meant.
 constexpr std::array<std::string_view, 22> kLetterContextWords = {
-    "le",   "la",   "un",   "du",   "ce",   "les",  "une",   "des",    "six",    "dix",     "deux",
+    "le",   "la",   "un",   "du",   "ce",    "les",    "une",    "des",    "six",    "dix",     "deux",
     "cinq", "sept", "huit", "neuf", "trois", "chaque", "lettre", "double", "quatre", "lettres", "plusieurs"};
 
 // The last non-white character before « c » that makes a calculation or a formula.
@@ -67,7 +67,8 @@ bool stands_for_cest(std::string_view paragraph, const Token& t, const Token& n)
   const std::string_view before = trim_white_space_end(head);
   if (const auto c = last_char(before); c && is_one_of(*c, kCalculationChars)) return false;
   const std::string prev = trailing_letters(before);
-  if (std::find(kLetterContextWords.begin(), kLetterContextWords.end(), prev) != kLetterContextWords.end()) return false;
+  if (std::find(kLetterContextWords.begin(), kLetterContextWords.end(), prev) != kLetterContextWords.end())
+    return false;
   return t.value == "c" || at_sentence_start(before);
 }
 

@@ -16,8 +16,8 @@ namespace elvarin::core {
 
 // Appends the "sms_c" findings of the paragraph, in token order. `tokens` are the
 // paragraph's tokens without markers; `morphs` those of the requested spelling variant.
-void add_sms_c(std::string_view paragraph, std::span<const spell::tokenizer::Token> tokens,
-               const MorphLookup& morphs, std::vector<Diagnostic>& out);
+void add_sms_c(std::string_view paragraph, std::span<const spell::tokenizer::Token> tokens, const MorphLookup& morphs,
+               std::vector<Diagnostic>& out);
 
 }  // namespace elvarin::core
 

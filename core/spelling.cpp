@@ -30,12 +30,9 @@ constexpr std::size_t kMaxLookalikes = 4;
 
 std::string_view variant_label(SpellingVariant v) {
   switch (v) {
-    case SpellingVariant::Classic:
-      return "orthographe traditionnelle";
-    case SpellingVariant::Reform1990:
-      return "orthographe rectifiée de 1990";
-    case SpellingVariant::All:
-      break;
+    case SpellingVariant::Classic: return "orthographe traditionnelle";
+    case SpellingVariant::Reform1990: return "orthographe rectifiée de 1990";
+    case SpellingVariant::All: break;
   }
   return "toutes variantes";
 }
@@ -64,7 +61,8 @@ bool followed_by_capitalised(std::string_view paragraph, std::size_t end) {
 
 bool lookalike_shape(const std::u32string& lower, const std::u32string& s) {
   if (s.size() != lower.size() + 1 || s.front() != lower.front() || s.back() != lower.back()) return false;
-  return std::all_of(s.begin(), s.end(), [](char32_t c) { return is_lower(c) || c == U'-' || c == U'\'' || c == U'\u2019'; });
+  return std::all_of(s.begin(), s.end(),
+                     [](char32_t c) { return is_lower(c) || c == U'-' || c == U'\'' || c == U'\u2019'; });
 }
 
 // Inside an option, a path, a link… (an unknown lower-case word is still checked).
@@ -96,12 +94,14 @@ std::string quoted_list(std::span<const std::string> words) {
 }
 
 Finding unknown_word(const Token& t, std::vector<std::string> suggestions, SpellingVariant variant) {
-  Finding f(t.start, t.end, Category::Spelling, Severity::Error, "spell", fmt::format("Mot inconnu : « {} ».", t.value));
+  Finding f(t.start, t.end, Category::Spelling, Severity::Error, "spell",
+            fmt::format("Mot inconnu : « {} ».", t.value));
   f.explanation = fmt::format(
       "« {} » ne figure pas dans le dictionnaire orthographique ({}) ni dans votre dictionnaire personnel.{}", t.value,
       variant_label(variant),
-      suggestions.empty() ? " Aucune suggestion proche n'a été trouvée."
-                          : " S'il s'agit d'un nom propre ou d'un terme correct, ajoutez-le à votre dictionnaire personnel.");
+      suggestions.empty()
+          ? " Aucune suggestion proche n'a été trouvée."
+          : " S'il s'agit d'un nom propre ou d'un terme correct, ajoutez-le à votre dictionnaire personnel.");
   f.suggestions = std::move(suggestions);
   return f;
 }

@@ -25,15 +25,14 @@ constexpr std::u32string_view kClosing = U".!?\u2026\")\u00BB\u201D";
 
 // Keys that never count as repetitions.
 constexpr std::array<std::string_view, 75> kRepetitionStopWords = {
-    "être",    "avoir",   "faire",    "aller",   "pouvoir", "devoir",    "vouloir", "falloir", "dire",
-    "voir",    "savoir",  "venir",    "prendre", "mettre",  "donner",    "plus",    "moins",   "très",
-    "bien",    "tout",    "tous",     "toute",   "toutes",  "même",      "aussi",   "encore",  "alors",
-    "comme",   "dont",    "entre",    "sans",    "sous",    "après",     "avant",   "avec",    "pour",
-    "dans",    "chez",    "vers",     "depuis",  "pendant", "selon",     "leur",    "leurs",   "cette",
-    "celui",   "celle",   "ceux",     "celles",  "quand",   "mais",      "donc",    "puis",    "ainsi",
-    "autre",   "autres",  "chaque",   "quelque", "quelques", "plusieurs", "aucun",   "aucune",  "rien",
-    "personne", "elle",   "elles",    "nous",    "vous",    "ils",       "lui",     "eux",     "non",
-    "oui",     "ici",     "là"};
+    "être",    "avoir",  "faire",   "aller",    "pouvoir", "devoir", "vouloir", "falloir", "dire",     "voir",
+    "savoir",  "venir",  "prendre", "mettre",   "donner",  "plus",   "moins",   "très",    "bien",     "tout",
+    "tous",    "toute",  "toutes",  "même",     "aussi",   "encore", "alors",   "comme",   "dont",     "entre",
+    "sans",    "sous",   "après",   "avant",    "avec",    "pour",   "dans",    "chez",    "vers",     "depuis",
+    "pendant", "selon",  "leur",    "leurs",    "cette",   "celui",  "celle",   "ceux",    "celles",   "quand",
+    "mais",    "donc",   "puis",    "ainsi",    "autre",   "autres", "chaque",  "quelque", "quelques", "plusieurs",
+    "aucun",   "aucune", "rien",    "personne", "elle",    "elles",  "nous",    "vous",    "ils",      "lui",
+    "eux",     "non",    "oui",     "ici",      "là"};
 
 struct OverusedWord {
   std::string_view word;
@@ -94,16 +93,16 @@ void repetitions(std::span<const StyleWord> words, const Params& params, std::ve
     if (const auto it = latest.find(w.key); it != latest.end()) {
       const std::size_t p = it->second;
       if (i - p <= params.repetition_window && !std::binary_search(noted.begin(), noted.end(), p)) {
-        notes.push_back({.message = fmt::format("Répétition rapprochée : « {} » (déjà employé {} mots plus tôt).",
-                                                w.text, i - p),
-                         .explanation = fmt::format("Le mot « {} » reprend « {} » employé peu avant. Si la "
-                                                    "répétition n’est pas voulue, un synonyme ou une "
-                                                    "reformulation peut alléger le texte.",
-                                                    w.text, words[p].text),
-                         .suggestions = {},
-                         .rule_id = "style_repetition",
-                         .start = w.start,
-                         .end = w.end});
+        notes.push_back(
+            {.message = fmt::format("Répétition rapprochée : « {} » (déjà employé {} mots plus tôt).", w.text, i - p),
+             .explanation = fmt::format("Le mot « {} » reprend « {} » employé peu avant. Si la "
+                                        "répétition n’est pas voulue, un synonyme ou une "
+                                        "reformulation peut alléger le texte.",
+                                        w.text, words[p].text),
+             .suggestions = {},
+             .rule_id = "style_repetition",
+             .start = w.start,
+             .end = w.end});
         noted.push_back(i);
       }
     }

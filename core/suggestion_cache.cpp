@@ -16,7 +16,8 @@ std::string key_of(SpellingVariant variant, std::string_view word, std::size_t l
 
 }  // namespace
 
-SuggestionCache::SuggestionCache(std::size_t capacity) : shard_capacity_(std::max<std::size_t>(capacity / kShards, 1)) {}
+SuggestionCache::SuggestionCache(std::size_t capacity)
+    : shard_capacity_(std::max<std::size_t>(capacity / kShards, 1)) {}
 
 std::vector<std::string> SuggestionCache::get(SpellingVariant variant, std::string_view word, std::size_t limit,
                                               const Compute& compute) const {

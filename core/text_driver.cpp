@@ -132,12 +132,13 @@ void TextDriver::for_ranges(std::size_t n, bool parallel,
   std::vector<std::pair<std::size_t, std::size_t>> ranges;
   const std::size_t step = (n + threads - 1) / threads;
   for (std::size_t b = 0; b < n; b += step) ranges.emplace_back(b, std::min(n, b + step));
-  parallel_map(std::span<const std::pair<std::size_t, std::size_t>>(ranges), 1,
-               [&](const std::pair<std::size_t, std::size_t>& r) {
-                 work(r.first, r.second);
-                 return 0;
-               },
-               config_.launch);
+  parallel_map(
+      std::span<const std::pair<std::size_t, std::size_t>>(ranges), 1,
+      [&](const std::pair<std::size_t, std::size_t>& r) {
+        work(r.first, r.second);
+        return 0;
+      },
+      config_.launch);
 }
 
 std::vector<Diagnostic> TextDriver::reassemble(std::string_view text, const std::vector<Paragraph>& paragraphs,

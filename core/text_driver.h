@@ -32,7 +32,7 @@ using ParagraphAnalyzer = std::function<std::vector<Diagnostic>(std::string_view
 
 // What makes two analyses of one paragraph interchangeable.
 struct AnalysisScope {
-  std::string options_text;     // options_text() of the call's AnalysisOptions
+  std::string options_text;      // options_text() of the call's AnalysisOptions
   std::uint64_t generation = 0;  // the personal-words generation, read once per call
 };
 

@@ -15,7 +15,7 @@ std::string_view name(Severity s) {
 }
 
 std::string_view name(Register r) {
-  static constexpr std::string_view kNames[] = {"QuebecStandard", "Regional", "Familiar",
+  static constexpr std::string_view kNames[] = {"QuebecStandard", "Regional",  "Familiar",
                                                 "Slang",          "Anglicism", "Dated"};
   return kNames[static_cast<std::size_t>(r)];
 }
@@ -41,19 +41,15 @@ std::string options_text(const AnalysisOptions& o) {
       "AnalysisOptions {{ profile: {}, variant: {}, check_spelling: {}, check_grammar: {}, "
       "check_typography: {}, check_style: {}, show_regional: {}, long_sentence_words: {}, "
       "rule_options: {{{}}} }}",
-      name(o.profile), name(o.variant), o.check_spelling, o.check_grammar, o.check_typography,
-      o.check_style, o.show_regional, o.long_sentence_words, rules);
+      name(o.profile), name(o.variant), o.check_spelling, o.check_grammar, o.check_typography, o.check_style,
+      o.show_regional, o.long_sentence_words, rules);
 }
 
-void severity_json_entry(OrderedJson& object, Severity severity) {
-  object["severity"] = std::string(name(severity));
-}
+void severity_json_entry(OrderedJson& object, Severity severity) { object["severity"] = std::string(name(severity)); }
 
 namespace {
 
-OrderedJson optional_text(const std::optional<std::string>& s) {
-  return s ? OrderedJson(*s) : OrderedJson(nullptr);
-}
+OrderedJson optional_text(const std::optional<std::string>& s) { return s ? OrderedJson(*s) : OrderedJson(nullptr); }
 
 }  // namespace
 

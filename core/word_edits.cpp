@@ -26,7 +26,8 @@ bool edit_distance_is_one(std::string_view a, std::string_view b) {
   // The first difference is the deleted character; the rest must then match shifted by one.
   std::size_t i = 0;
   while (i < y.size() && x[i] == y[i]) ++i;
-  return std::equal(y.begin() + static_cast<std::ptrdiff_t>(i), y.end(), x.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+  return std::equal(y.begin() + static_cast<std::ptrdiff_t>(i), y.end(),
+                    x.begin() + static_cast<std::ptrdiff_t>(i) + 1);
 }
 
 }  // namespace elvarin::core

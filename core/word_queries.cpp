@@ -16,7 +16,8 @@ std::vector<dictionary::FormAnalysis> analyses_from_morphologies(std::string_vie
   std::vector<dictionary::FormAnalysis> out;
   out.reserve(morphologies.size());
   for (const auto& m : morphologies)
-    out.push_back({std::string(word), std::string(lemma_of(m)), std::string(trim_white_space(spell::lexgraph_fr::readable_morph(m)))});
+    out.push_back({std::string(word), std::string(lemma_of(m)),
+                   std::string(trim_white_space(spell::lexgraph_fr::readable_morph(m)))});
   return out;
 }
 

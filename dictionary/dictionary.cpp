@@ -95,7 +95,8 @@ bool creates_plain_table(std::string_view sql) {
 // An object the reader queries, when present, must be an ordinary table (no view, which
 // could run any query, nor virtual table) holding every expected column.
 std::expected<void, Error> check_table(sqlite3* db, const ExpectedTable& table) {
-  auto kind = sql::Query::direct(db, "SELECT type, sql FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE");
+  auto kind = sql::Query::direct(
+      db, "SELECT type, sql FROM sqlite_schema WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE");
   if (!kind) return std::unexpected(sqlite_error(std::move(kind.error())));
   if (auto b = kind->bind(1, table.name); !b) return std::unexpected(sqlite_error(std::move(b.error())));
   auto row = kind->step();
@@ -192,8 +193,7 @@ std::string Error::message() const {
   return fmt::format("base lexicale incompatible : {}", detail);
 }
 
-std::expected<Dictionary, Error> Dictionary::open(const std::filesystem::path& path,
-                                                  std::string_view entry_link_base) {
+std::expected<Dictionary, Error> Dictionary::open(const std::filesystem::path& path, std::string_view entry_link_base) {
   if (!names_regular_file(path)) return std::unexpected(Error{Error::Kind::NotFound, path.string()});
   auto db = connect(path);
   if (!db) return std::unexpected(std::move(db.error()));

@@ -96,8 +96,7 @@ Result<std::vector<std::string>> Session::lemmas_of(std::span<const std::string>
   std::vector<std::pair<std::string, std::int64_t>> found;  // lemma, smallest source
   {
     ELVARIN_TRY_ASSIGN(q, take(lemmas_query(forms.size())));
-    for (std::size_t i = 0; i < forms.size(); ++i)
-      ELVARIN_TRY(q.bind(static_cast<int>(i + 1), forms[i]));
+    for (std::size_t i = 0; i < forms.size(); ++i) ELVARIN_TRY(q.bind(static_cast<int>(i + 1), forms[i]));
     while (true) {
       ELVARIN_TRY_ASSIGN(more, q.step());
       if (!more) break;

@@ -92,10 +92,11 @@ Result<std::vector<FormAnalysis>> ranked_analyses(Session& s, std::string_view w
   ranked.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     ELVARIN_TRY_ASSIGN(freq, s.lemma_freq(rows[i].first.lemma));
-    ranked.push_back({rows[i].second, -std::max(freq, std::numeric_limits<std::int64_t>::min() + 1), i,
-                      std::move(rows[i].first)});
+    ranked.push_back(
+        {rows[i].second, -std::max(freq, std::numeric_limits<std::int64_t>::min() + 1), i, std::move(rows[i].first)});
   }
-  std::sort(ranked.begin(), ranked.end(), [](const RankedAnalysis& a, const RankedAnalysis& b) { return a.key() < b.key(); });
+  std::sort(ranked.begin(), ranked.end(),
+            [](const RankedAnalysis& a, const RankedAnalysis& b) { return a.key() < b.key(); });
   std::vector<FormAnalysis> out;
   for (auto& r : ranked)
     if (std::find(out.begin(), out.end(), r.analysis) == out.end()) out.push_back(std::move(r.analysis));

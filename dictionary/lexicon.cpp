@@ -29,8 +29,10 @@ bool SortedWords::contains(std::string_view word) const {
     const std::string_view w = all.substr(offsets[mid], offsets[mid + 1] - 1 - offsets[mid]);
     const int c = w.compare(word);
     if (c == 0) return true;
-    if (c < 0) lo = mid + 1;
-    else hi = mid;
+    if (c < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
   }
   return false;
 }

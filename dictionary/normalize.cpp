@@ -60,25 +60,21 @@ void append_lower(std::string& out, UChar32 c) {
   append_utf16(out, dst, n);
 }
 
-bool is_mark(UChar32 c) {
-  return (U_GET_GC_MASK(c) & (U_GC_MN_MASK | U_GC_MC_MASK | U_GC_ME_MASK)) != 0;
-}
+bool is_mark(UChar32 c) { return (U_GET_GC_MASK(c) & (U_GC_MN_MASK | U_GC_MC_MASK | U_GC_ME_MASK)) != 0; }
 
 // One character of a canonical decomposition, written into the key.
 void append_key_char(std::string& key, UChar32 c) {
   if (is_mark(c)) return;
   switch (c) {
-    case 0x2018: case 0x2019: case 0x2032: case 0x02BC:
-      key.push_back('\'');
-      return;
-    case 0x0152: case 0x0153:
-      key += "oe";
-      return;
-    case 0x00C6: case 0x00E6:
-      key += "ae";
-      return;
-    default:
-      append_lower(key, c);
+    case 0x2018:
+    case 0x2019:
+    case 0x2032:
+    case 0x02BC: key.push_back('\''); return;
+    case 0x0152:
+    case 0x0153: key += "oe"; return;
+    case 0x00C6:
+    case 0x00E6: key += "ae"; return;
+    default: append_lower(key, c);
   }
 }
 
@@ -186,10 +182,8 @@ std::string nfc(std::string_view text) {
 std::vector<std::string> apostrophe_variants(std::string_view word) {
   std::vector<std::string> out;
   out.emplace_back(word);
-  if (word.find(kTypographic) != std::string_view::npos)
-    out.push_back(replace_all(word, kTypographic, kStraight));
-  if (word.find(kStraight) != std::string_view::npos)
-    out.push_back(replace_all(word, kStraight, kTypographic));
+  if (word.find(kTypographic) != std::string_view::npos) out.push_back(replace_all(word, kTypographic, kStraight));
+  if (word.find(kStraight) != std::string_view::npos) out.push_back(replace_all(word, kStraight, kTypographic));
   return out;
 }
 
@@ -204,9 +198,8 @@ std::vector<std::string> lookup_candidates(std::string_view query) {
 
 std::string readable_pos(std::string_view title) {
   std::string storage;
-  const std::string_view kept = trim_end(well_formed(title, storage), [](UChar32 c) {
-    return (c >= '0' && c <= '9') || is_white_space(c);
-  });
+  const std::string_view kept =
+      trim_end(well_formed(title, storage), [](UChar32 c) { return (c >= '0' && c <= '9') || is_white_space(c); });
   if (kept.empty()) return {};
   const auto first = utf8::decode_valid(kept, 0);
   std::string out;

@@ -41,8 +41,7 @@ std::vector<ExampleRecord> decode_examples(std::string_view text, std::int64_t e
 
 // Inflates a raw DEFLATE stream. A corrupt or truncated stream, or an output longer than `cap`
 // bytes, gives nullopt; bytes after the end of the stream are ignored.
-std::optional<std::string> inflate_raw(std::span<const std::byte> data,
-                                       std::size_t cap = kMaxInflatedChunk);
+std::optional<std::string> inflate_raw(std::span<const std::byte> data, std::size_t cap = kMaxInflatedChunk);
 
 }  // namespace elvarin::dictionary::schema
 

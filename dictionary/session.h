@@ -74,8 +74,7 @@ class Session {
   // Lemmas of the forms: smallest source first, then most frequent, then in byte order.
   Result<std::vector<std::string>> lemmas_of(std::span<const std::string> forms);
   Result<Entry> load_entry(EntryRow row);
-  Result<std::vector<std::pair<std::uint32_t, Example>>> load_examples(std::int64_t chunk_id,
-                                                                       std::int64_t entry_id);
+  Result<std::vector<std::pair<std::uint32_t, Example>>> load_examples(std::int64_t chunk_id, std::int64_t entry_id);
   Result<std::vector<RelatedGroup>> thesaurus_groups(std::string_view word);
   // Largest freq of the word's entries, 0 without any.
   Result<std::int64_t> lemma_freq(std::string_view word);

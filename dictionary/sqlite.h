@@ -20,15 +20,14 @@
 #include <vector>
 
 // Declares `var` with the value of the Result `expr`, or returns its error from the function.
-#define ELVARIN_TRY_ASSIGN(var, expr)                                          \
-  auto var##_result = (expr);                                                  \
+#define ELVARIN_TRY_ASSIGN(var, expr)                                         \
+  auto var##_result = (expr);                                                 \
   if (!var##_result) return std::unexpected(std::move(var##_result.error())); \
   auto var = std::move(*var##_result)
 
 // Returns the error of the Result<void> `expr` from the function.
-#define ELVARIN_TRY(expr)                                             \
-  if (auto try_result_ = (expr); !try_result_)                        \
-  return std::unexpected(std::move(try_result_.error()))
+#define ELVARIN_TRY(expr) \
+  if (auto try_result_ = (expr); !try_result_) return std::unexpected(std::move(try_result_.error()))
 
 namespace elvarin::dictionary::sql {
 

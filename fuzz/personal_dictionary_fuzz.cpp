@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = elvarin::utf8::decode_lossy({reinterpret_cast<const char*>(data), size});
   const WordSet words = parse_personal_words(text);
   for (const std::string& w : words)
-    if (w.empty() || w.front() == '#' || w.find('\n') != std::string::npos || elvarin::trim_white_space(w) != w) std::abort();
+    if (w.empty() || w.front() == '#' || w.find('\n') != std::string::npos || elvarin::trim_white_space(w) != w)
+      std::abort();
   if (parse_personal_words(personal_dictionary_text(words)) != words) std::abort();
   return 0;
 }

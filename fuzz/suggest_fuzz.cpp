@@ -28,8 +28,8 @@ void check(bool ok) {
 }
 
 const SpellChecker& checker() {
-  static const auto sc = SpellChecker::with_dictionaries(
-      "fr", elvarin::spell::spellchecker::embedded_dictionary(SpellingVariant::All));
+  static const auto sc =
+      SpellChecker::with_dictionaries("fr", elvarin::spell::spellchecker::embedded_dictionary(SpellingVariant::All));
   return *sc;
 }
 
@@ -65,8 +65,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   while (long_prefixes.size() < 64) long_prefixes += "anticonstitutionnellement";
   long_prefixes.resize(64);
   const std::string hostile[] = {
-      std::string(200, 'a'), long_prefixes, "1234567890!@#$%^&*()_+-=", "", "mai\uFFFDson",
-      std::string(20, '\xFF'), "’’’’’’’’", "........", "l’-le", std::string(64, 'e'),
+      std::string(200, 'a'),
+      long_prefixes,
+      "1234567890!@#$%^&*()_+-=",
+      "",
+      "mai\uFFFDson",
+      std::string(20, '\xFF'),
+      "’’’’’’’’",
+      "........",
+      "l’-le",
+      std::string(64, 'e'),
   };
   for (const std::string& w : hostile) {
     for (std::size_t limit : {0, 1, 5, 8}) check_suggestions(w, limit);

@@ -14,8 +14,8 @@
 namespace {
 
 using elvarin::spell::tokenizer::Token;
-using elvarin::spell::tokenizer::TokenKind;
 using elvarin::spell::tokenizer::Tokenizer;
+using elvarin::spell::tokenizer::TokenKind;
 
 void check(bool ok) {
   if (!ok) std::abort();

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!std::is_sorted(words.begin(), words.end()) || std::adjacent_find(words.begin(), words.end()) != words.end())
     std::abort();
   for (const std::string& w : words)
-    if (w.empty() || w.front() == '#' || w.find('\n') != std::string::npos || elvarin::trim_white_space(w) != w) std::abort();
+    if (w.empty() || w.front() == '#' || w.find('\n') != std::string::npos || elvarin::trim_white_space(w) != w)
+      std::abort();
   const core::WordSet set(words.begin(), words.end());
   if (core::parse_personal_words(core::personal_dictionary_text(set)) != set) std::abort();
   return 0;

@@ -96,7 +96,7 @@ class Parser {
   Parser& operator=(const Parser&) = delete;
 
   std::string text;                          // the paragraph, rewritten by the paragraph pass
-  std::string original_text;                         // the paragraph as given; never changed
+  std::string original_text;                 // the paragraph as given; never changed
   std::vector<engine::TokenRef> tokens;      // tokens of the current sentence, "<start>" … "<end>"
   std::optional<PosMap> norm_map;            // normalised paragraph → text
   std::optional<PosMap> text_map;            // rewritten paragraph → original_text

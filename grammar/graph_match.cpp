@@ -119,7 +119,9 @@ class NodeStepper {
       found_ = engine::re_morph_arcs(g_.arcs(node.regex_morphs), morphs(), ArcKind::MorphPattern, out_) || found_;
     }
     if (!node.multi_token_morphs.empty() && t_.multi_end && t_.multi_token && t_.multi_token->morph) {
-      found_ = engine::re_morph_arcs(g_.arcs(node.multi_token_morphs), *t_.multi_token->morph, ArcKind::MultiToken, out_) || found_;
+      found_ =
+          engine::re_morph_arcs(g_.arcs(node.multi_token_morphs), *t_.multi_token->morph, ArcKind::MultiToken, out_) ||
+          found_;
     }
   }
 
@@ -211,7 +213,8 @@ bool Parser::parse_graph(const Graph& graph) {
     steps.clear();
     next_nodes(graph, *t, 0, false, steps);
     for (const NodeStep& s : steps) {
-      if (s.kind != ArcKind::Stay) pointers.push_back({s.kind == ArcKind::MultiToken ? t->multi_end : std::nullopt, i, s.node});
+      if (s.kind != ArcKind::Stay)
+        pointers.push_back({s.kind == ArcKind::MultiToken ? t->multi_end : std::nullopt, i, s.node});
     }
     // Run the actions of the accepting nodes.
     for (Pointer& p : pointers) {

@@ -27,7 +27,8 @@ std::vector<std::size_t> PosMap::entries() const {
 std::size_t PosMap::operator()(std::size_t p) const {
   if (size_ == 0) return 0;
   p = std::min(p, size_ - 1);
-  const auto after = std::upper_bound(runs_.begin(), runs_.end(), p, [](std::size_t q, const Run& r) { return q < r.at; });
+  const auto after =
+      std::upper_bound(runs_.begin(), runs_.end(), p, [](std::size_t q, const Run& r) { return q < r.at; });
   const Run& r = *(after - 1);
   return r.counting ? r.value + (p - r.at) : r.value;
 }

@@ -12,7 +12,6 @@
 namespace elvarin::grammar::pyfn {
 namespace {
 
-
 constinit const StaticPat NEXT_WORD("^ +(\\w[\\w-]*)");
 constinit const StaticPat PREV_WORD("(\\w[\\w-]*) +$");
 

@@ -41,7 +41,11 @@ std::string pad_chars(std::string r, std::size_t chars) {
 class RegexPass {
  public:
   RegexPass(Parser& parser, std::string working, std::string_view original_text, bool is_paragraph, std::size_t offset)
-      : p_(parser), working_(std::move(working)), original_text_(original_text), is_paragraph_(is_paragraph), offset_(offset) {}
+      : p_(parser),
+        working_(std::move(working)),
+        original_text_(original_text),
+        is_paragraph_(is_paragraph),
+        offset_(offset) {}
 
   void run(const std::vector<RuleGroup>& groups) {
     for (const RuleGroup& group : groups) {
@@ -187,7 +191,8 @@ class RegexPass {
                                          std::size_t n_bytes, std::size_t n_chars) const {
     if (const auto* fn = std::get_if<RegexStrFn>(&action.what)) {
       std::string r = (*fn)(p_, working_, m);
-      if (rule.case_insensitive && engine::first_is_upper(m.group(action.group))) r = case_map::upper_first_lower_rest(r);
+      if (rule.case_insensitive && engine::first_is_upper(m.group(action.group)))
+        r = case_map::upper_first_lower_rest(r);
       return pad_chars(std::move(r), n_chars);
     }
     const std::string_view tmpl = std::get<std::string_view>(action.what);

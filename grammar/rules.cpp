@@ -376,7 +376,8 @@ class RulesLoader {
         for (RegexAction& a : rule.actions) {
           const std::string_view cond = regex_conds_[next_cond_++];
           if (!cond.empty()) a.cond = bind(tables_.regexcond, cond, kUnknownFn);
-          if (a.kind == RegexActionKind::Rewrite || a.kind == RegexActionKind::Error) bind_text(a.what, tables_.regexstr, std::get<std::string_view>(a.what));
+          if (a.kind == RegexActionKind::Rewrite || a.kind == RegexActionKind::Error)
+            bind_text(a.what, tables_.regexstr, std::get<std::string_view>(a.what));
           bind_text(a.message, tables_.regexstr, std::get<std::string_view>(a.message));
         }
       }

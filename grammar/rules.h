@@ -37,7 +37,7 @@ enum class RegexActionKind : std::uint8_t {
 };
 
 struct RegexAction {
-  RegexCondFn cond = nullptr;                       // null: unconditional
+  RegexCondFn cond = nullptr;  // null: unconditional
   RegexActionKind kind = RegexActionKind::None;
   std::variant<std::string_view, RegexStrFn> what;  // template, or a bound string function
   std::size_t group = 0;                            // capture group, 0 = whole match
@@ -168,7 +168,7 @@ struct GraphRule {
   GraphCondFn cond = nullptr;  // null: no condition
   std::string_view cond_key;   // the names of the condition and of a disambiguation, for the trace
   std::string_view da_key;
-  std::int64_t start = 0;      // token positions
+  std::int64_t start = 0;  // token positions
   std::int64_t end = 0;
   GraphActionKind kind = GraphActionKind::None;
   char32_t start_boundary = U'<';

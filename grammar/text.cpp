@@ -68,7 +68,8 @@ Normalised normalise(std::string_view text, std::string_view original_text, cons
       out.text += text.substr(v, k);
       // The unrewritten characters where the paragraph pass kept the span's length.
       const std::size_t u = map_pos(text_map, v), e = map_pos(text_map, v + k);
-      if (e >= u && e - u == k && e <= original_text.size() && is_boundary(original_text, u) && is_boundary(original_text, e)) {
+      if (e >= u && e - u == k && e <= original_text.size() && is_boundary(original_text, u) &&
+          is_boundary(original_text, e)) {
         out.original_text += original_text.substr(u, k);
       } else {
         out.original_text += text.substr(v, k);

@@ -26,7 +26,7 @@ std::vector<std::pair<std::size_t, std::size_t>> sentence_boundaries(std::string
 // The paragraph as the sentence pass reads it.
 struct Normalised {
   std::string text;           // hyphens U+2010/U+2011 as "-", no-break spaces as " ", "'" as "’", "@@" as spaces
-  std::string original_text;          // the same length: the characters of the unrewritten paragraph where they fit
+  std::string original_text;  // the same length: the characters of the unrewritten paragraph where they fit
   std::optional<PosMap> map;  // text → the paragraph pass's text; absent when no byte length changed
 };
 

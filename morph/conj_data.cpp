@@ -38,8 +38,7 @@ struct RawConj {
   StringMap<std::vector<std::string>> verb_names;
 };
 
-constexpr std::array<std::string_view, 5> kMembers = {"lVtyp", "lTags", "dPatternConj", "dVerb",
-                                                      "dVerbNames"};
+constexpr std::array<std::string_view, 5> kMembers = {"lVtyp", "lTags", "dPatternConj", "dVerb", "dVerbNames"};
 enum Section : int { kNone = -1, kVtyp = 0, kTags, kPatterns, kVerbs, kNames };
 
 std::optional<std::size_t> tense_column(std::string_view key) {
@@ -158,9 +157,7 @@ class FastReader final : public nlohmann::json_sax<json::Value> {
     return false;
   }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-    return false;
-  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
   bool complete() const { return seen_ == (1u << kMembers.size()) - 1; }
 
@@ -183,8 +180,8 @@ class FastReader final : public nlohmann::json_sax<json::Value> {
 std::optional<RawConj> read_fast(std::string_view document) {
   RawConj raw;
   FastReader reader(raw);
-  const bool ok = json::Value::sax_parse(document.begin(), document.end(), &reader,
-                                         nlohmann::detail::input_format_t::json, true);
+  const bool ok =
+      json::Value::sax_parse(document.begin(), document.end(), &reader, nlohmann::detail::input_format_t::json, true);
   if (!ok || !reader.complete()) return std::nullopt;
   return raw;
 }
@@ -206,7 +203,8 @@ Result<std::vector<TagRow>> read_tag_rows(const json::Value& v) {
     auto values = json::get_array(row);
     if (!values) return std::unexpected(in_member("lTags", values.error()));
     if (values->get().size() != kTenseColumns)
-      return std::unexpected(in_member("lTags", fmt::format("ligne de {} nombres au lieu de 10", values->get().size())));
+      return std::unexpected(
+          in_member("lTags", fmt::format("ligne de {} nombres au lieu de 10", values->get().size())));
     TagRow& tags = out.emplace_back();
     for (std::size_t c = 0; c < kTenseColumns; ++c) {
       auto n = read_uint(values->get()[c], "lTags", 0xFFFF);
@@ -255,7 +253,8 @@ Result<std::vector<RawVerb>> read_verbs(const json::Value& v) {
     auto fields = json::get_array(entry);
     if (!fields) return std::unexpected(in_member("dVerb", fields.error()));
     if (fields->get().size() != 3)
-      return std::unexpected(in_member("dVerb", fmt::format("entrée de {} valeurs au lieu de 3", fields->get().size())));
+      return std::unexpected(
+          in_member("dVerb", fmt::format("entrée de {} valeurs au lieu de 3", fields->get().size())));
     auto infinitive = json::get_string(fields->get()[0]);
     if (!infinitive) return std::unexpected(in_member("dVerb", infinitive.error()));
     auto vtyp = read_uint(fields->get()[1], "dVerb", UINT32_MAX);
@@ -270,8 +269,7 @@ Result<std::vector<RawVerb>> read_verbs(const json::Value& v) {
 Result<RawConj> read_tree(std::string_view document) {
   auto doc = json::parse(document);
   if (!doc) return std::unexpected(doc.error().message());
-  static constexpr json::Member kRecord[] = {{kMembers[0]}, {kMembers[1]}, {kMembers[2]}, {kMembers[3]},
-                                             {kMembers[4]}};
+  static constexpr json::Member kRecord[] = {{kMembers[0]}, {kMembers[1]}, {kMembers[2]}, {kMembers[3]}, {kMembers[4]}};
   auto members = json::record(*doc, kRecord);
   if (!members) return std::unexpected(members.error());
   RawConj raw;
@@ -309,8 +307,8 @@ Result<ConjData> finish(RawConj raw) {
   for (auto& verb : raw.verbs) {
     if (verb.vtyp >= raw.vtyps.size() || verb.tags >= raw.tag_rows.size())
       return std::unexpected(fmt::format("« dVerb » : indice hors limites pour « {} »", verb.infinitive));
-    data.verb_index.insert_or_assign(std::move(verb.infinitive),
-                                     VerbEntry{static_cast<std::uint32_t>(verb.vtyp), static_cast<std::uint32_t>(verb.tags)});
+    data.verb_index.insert_or_assign(std::move(verb.infinitive), VerbEntry{static_cast<std::uint32_t>(verb.vtyp),
+                                                                           static_cast<std::uint32_t>(verb.tags)});
   }
   data.vtyps = std::move(raw.vtyps);
   data.tag_rows = std::move(raw.tag_rows);
@@ -329,7 +327,8 @@ std::expected<ConjData, std::string> parse_data(std::string_view document) {
 }
 
 const ConjData& data() {
-  static const ConjData* const table = keep_or_die("conj.json", parse_data(as_text(ELVARIN_EMBEDDED(elvarin_conj_json))));
+  static const ConjData* const table =
+      keep_or_die("conj.json", parse_data(as_text(ELVARIN_EMBEDDED(elvarin_conj_json))));
   return *table;
 }
 

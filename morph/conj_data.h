@@ -33,16 +33,16 @@ struct VerbEntry {
 };
 
 struct ConjData {
-  std::vector<std::string> vtyps;                                // nine characters each
+  std::vector<std::string> vtyps;  // nine characters each
   std::vector<TagRow> tag_rows;
   std::array<std::vector<PatternObject>, kTenseColumns> patterns;  // by tense column
-  StringMap<VerbEntry> verb_index;                               // infinitive → entry
-  StringMap<std::vector<std::string>> verb_names;                // infinitive → derived words
+  StringMap<VerbEntry> verb_index;                                 // infinitive → entry
+  StringMap<std::vector<std::string>> verb_names;                  // infinitive → derived words
 };
 
 // Tense keys of the document in tense-column order.
-inline constexpr std::array<std::string_view, kTenseColumns> kTenseKeys = {
-    ":P", ":Q", ":Ip", ":Iq", ":Is", ":If", ":K", ":Sp", ":Sq", ":E"};
+inline constexpr std::array<std::string_view, kTenseColumns> kTenseKeys = {":P",  ":Q", ":Ip", ":Iq", ":Is",
+                                                                           ":If", ":K", ":Sp", ":Sq", ":E"};
 
 // Reads a conj.json document. Every index and type code is checked here, so that queries
 // never meet corrupt data. The error is the French description that follows

@@ -16,10 +16,10 @@
 
 namespace elvarin::morph::fast_record {
 
-using Strings = std::vector<std::string>;     // ["a", "b"]
-using IndexMap = StringMap<std::uint32_t>;     // {"a": 0}
-using StringLists = std::vector<Strings>;      // [["a", "b"], ["c"]]
-using StringListMap = StringMap<Strings>;      // {"a": ["b", "c"]}
+using Strings = std::vector<std::string>;   // ["a", "b"]
+using IndexMap = StringMap<std::uint32_t>;  // {"a": 0}
+using StringLists = std::vector<Strings>;   // [["a", "b"], ["c"]]
+using StringListMap = StringMap<Strings>;   // {"a": ["b", "c"]}
 
 struct Field {
   std::string_view name;

@@ -32,7 +32,8 @@ std::vector<std::string> apply_codes(std::string_view word, std::string_view cod
 std::optional<std::string> check_indexes(const StringMap<std::uint32_t>& map, std::size_t size,
                                          std::string_view member) {
   for (const auto& [word, index] : map)
-    if (index >= size) return json_read::in_member(member, fmt::format("indice {} hors limites pour « {} »", index, word));
+    if (index >= size)
+      return json_read::in_member(member, fmt::format("indice {} hors limites pour « {} »", index, word));
   return std::nullopt;
 }
 
@@ -79,7 +80,8 @@ std::expected<MfspData, std::string> parse_data(std::string_view document) {
 }
 
 const MfspData& data() {
-  static const MfspData* const table = keep_or_die("mfsp.json", parse_data(as_text(ELVARIN_EMBEDDED(elvarin_mfsp_json))));
+  static const MfspData* const table =
+      keep_or_die("mfsp.json", parse_data(as_text(ELVARIN_EMBEDDED(elvarin_mfsp_json))));
   return *table;
 }
 

@@ -64,12 +64,14 @@ std::expected<PhonetData, std::string> parse_data(std::string_view document) {
   if (!d) return d;
   for (const auto& [word, n] : d->dWord)
     if (n >= d->lSet.size())
-      return std::unexpected(json_read::in_member("dWord", fmt::format("ensemble {} hors limites pour « {} »", n, word)));
+      return std::unexpected(
+          json_read::in_member("dWord", fmt::format("ensemble {} hors limites pour « {} »", n, word)));
   return d;
 }
 
 const PhonetData& data() {
-  static const PhonetData* const table = keep_or_die("phonet.json", parse_data(as_text(ELVARIN_EMBEDDED(elvarin_phonet_json))));
+  static const PhonetData* const table =
+      keep_or_die("phonet.json", parse_data(as_text(ELVARIN_EMBEDDED(elvarin_phonet_json))));
   return *table;
 }
 

@@ -20,9 +20,9 @@
 namespace elvarin::morph::phonet {
 
 struct PhonetData {
-  StringMap<std::uint32_t> dWord;                  // word → its set number
-  std::vector<std::vector<std::string>> lSet;      // the sets, each with its words
-  StringMap<std::vector<std::string>> dMorph;      // word → morphology strings
+  StringMap<std::uint32_t> dWord;              // word → its set number
+  std::vector<std::vector<std::string>> lSet;  // the sets, each with its words
+  StringMap<std::vector<std::string>> dMorph;  // word → morphology strings
 };
 
 // The homophone set of the word (itself included), falling back to its lower-case form

@@ -29,10 +29,10 @@ struct MoodLayout {
 };
 
 constexpr Row kIndicative[] = {
-    {"Présent", ":Ip", false, false},         {"Imparfait", ":Iq", false, false},
-    {"Passé simple", ":Is", false, false},    {"Futur simple", ":If", false, false},
-    {"Passé composé", ":Ip", true, false},    {"Plus-que-parfait", ":Iq", true, false},
-    {"Passé antérieur", ":Is", true, false},  {"Futur antérieur", ":If", true, false},
+    {"Présent", ":Ip", false, false},        {"Imparfait", ":Iq", false, false},
+    {"Passé simple", ":Is", false, false},   {"Futur simple", ":If", false, false},
+    {"Passé composé", ":Ip", true, false},   {"Plus-que-parfait", ":Iq", true, false},
+    {"Passé antérieur", ":Is", true, false}, {"Futur antérieur", ":If", true, false},
 };
 constexpr Row kSubjunctive[] = {
     {"Présent", ":Sp", false, true},
@@ -45,7 +45,8 @@ constexpr Row kConditional[] = {
     {"Passé (1ʳᵉ forme)", ":K", true, false},
     {"Passé (2ᵉ forme)", ":Sq", true, false},
 };
-constexpr MoodLayout kMoods[] = {{"Indicatif", kIndicative}, {"Subjonctif", kSubjunctive}, {"Conditionnel", kConditional}};
+constexpr MoodLayout kMoods[] = {
+    {"Indicatif", kIndicative}, {"Subjonctif", kSubjunctive}, {"Conditionnel", kConditional}};
 
 // The verb with its reflexive pronoun removed, and whether there was one.
 std::pair<std::string_view, bool> split_pronoun(std::string_view input) {

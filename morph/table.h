@@ -25,8 +25,9 @@ struct ConjugationTable {
   std::string infinitive;   // "aimer", "se lever", "s’en aller"
   std::string description;  // "verbe du 1ᵉʳ groupe, transitif (+ usage pronominal), auxiliaire avoir"
   std::string present_participle;
-  std::array<std::string, 4> past_participles;  // masculine singular, masculine plural, feminine singular, feminine plural
-  std::vector<Mood> moods;                      // always four
+  std::array<std::string, 4>
+      past_participles;     // masculine singular, masculine plural, feminine singular, feminine plural
+  std::vector<Mood> moods;  // always four
 };
 
 // The table of a verb typed by a user, possibly with its reflexive pronoun ("se lever",

@@ -23,11 +23,16 @@ constexpr std::string_view kParticiples[] = {":m:s", ":f:s", ":m:p", ":f:p"};
 constexpr std::string_view kImperative[] = {":2s", ":1p", ":2p"};
 
 constexpr TenseLayout kTenses[] = {
-    {":Y", "Infinitif", kInfinitive},          {":P", "Participe présent", kPresentParticiple},
-    {":Q", "Participes passés", kParticiples}, {":Ip", "Présent", kSeven},
-    {":Iq", "Imparfait", kSix},                {":Is", "Passé simple", kSix},
-    {":If", "Futur", kSix},                    {":Sp", "Présent subjonctif", kSeven},
-    {":Sq", "Imparfait subjonctif", kSeven},   {":K", "Conditionnel", kSix},
+    {":Y", "Infinitif", kInfinitive},
+    {":P", "Participe présent", kPresentParticiple},
+    {":Q", "Participes passés", kParticiples},
+    {":Ip", "Présent", kSeven},
+    {":Iq", "Imparfait", kSix},
+    {":Is", "Passé simple", kSix},
+    {":If", "Futur", kSix},
+    {":Sp", "Présent subjonctif", kSeven},
+    {":Sq", "Imparfait subjonctif", kSeven},
+    {":K", "Conditionnel", kSix},
     {":E", "Impératif", kImperative},
 };
 
@@ -76,8 +81,12 @@ std::string kind_of_use(std::string_view t) {
 
 int pronominal_mode(char c) {
   switch (c) {
-    case 'e': case 'q': case 'u': case 'v': return 0;
-    case 'p': case 'r': return 1;
+    case 'e':
+    case 'q':
+    case 'u':
+    case 'v': return 0;
+    case 'p':
+    case 'r': return 1;
     case 'x': return 2;
     default: return -1;
   }
@@ -217,8 +226,7 @@ std::string Verb::imperatif(std::string_view person, bool pronominal, bool negat
   return s;
 }
 
-std::string Verb::infinitif(bool pronominal, bool negative, bool compound, bool interrogative,
-                            bool feminine) const {
+std::string Verb::infinitif(bool pronominal, bool negative, bool compound, bool interrogative, bool feminine) const {
   std::string s = compound ? (pronominal ? std::string("être") : aux_verb_) : infinitive_;
   if (pronominal) {
     s = (pro_with_en_ ? "s’en " : !s.empty() && vowel_initial(s) ? "s’" : "se ") + s;

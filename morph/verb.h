@@ -36,16 +36,14 @@ class Verb {
 
   // Display form of a finite tense (":Ip", ":Iq", ":Is", ":If", ":K", ":Sp", ":Sq") with its
   // subject pronoun: "j’aime", "il s’est levé", "n’aime-t-il pas … ?".
-  std::string conjugue(std::string_view tense, std::string_view person, bool pronominal, bool negative,
-                       bool compound, bool interrogative, bool feminine) const;
+  std::string conjugue(std::string_view tense, std::string_view person, bool pronominal, bool negative, bool compound,
+                       bool interrogative, bool feminine) const;
   // Imperative for ":2s", ":1p", ":2p": "lève-toi", "ne t’en va pas", "aie aimé".
-  std::string imperatif(std::string_view person, bool pronominal, bool negative, bool compound,
-                        bool feminine) const;
+  std::string imperatif(std::string_view person, bool pronominal, bool negative, bool compound, bool feminine) const;
   // "se lever", "ne pas s’en aller", "avoir aimé".
   std::string infinitif(bool pronominal, bool negative, bool compound, bool interrogative, bool feminine) const;
   // "se levant", "n’ayant pas aimé"; empty when the verb has no present participle.
-  std::string participe_present(bool pronominal, bool negative, bool compound, bool interrogative,
-                                bool feminine) const;
+  std::string participe_present(bool pronominal, bool negative, bool compound, bool interrogative, bool feminine) const;
   // The past participle written after the auxiliary.
   std::string seek_ppas(bool pronominal, bool feminine, bool plural) const;
   // "je", "tu", "il"/"elle" ("on" for reciprocal verbs), "nous", "vous", "ils"/"elles".

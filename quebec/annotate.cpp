@@ -36,9 +36,8 @@ void keep(std::vector<Annotation>& out, std::optional<Annotation> a) {
   if (a) out.push_back(std::move(*a));
 }
 
-void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_view paragraph,
-                       bool international, std::span<const ByteSpan> code, Covered& covered,
-                       std::vector<Annotation>& out) {
+void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_view paragraph, bool international,
+                       std::span<const ByteSpan> code, Covered& covered, std::vector<Annotation>& out) {
   // The expressions run on valid UTF-8 only.
   if (!utf8::is_valid(paragraph)) return;
   std::vector<regex::Span> groups;
@@ -138,7 +137,6 @@ const QcEntry* single_word_entry(const QuebecLexicon::EntryMap& entries, const T
   return found;
 }
 
-
 }  // namespace
 
 std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std::span<const WordToken> tokens,
@@ -172,7 +170,8 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
     const QcEntry* entry = single_word_entry(entries_, keys[i]);
     // An acronym and a lower-case word are different words, whichever is the entry.
     if (entry == nullptr || is_capitalised_word(t.text) != is_capitalised_word(entry->word)) continue;
-    keep(out, make_annotation(t.start, t.end, entry->word, entry->senses, international, entry->has_non_regional_sense));
+    keep(out,
+         make_annotation(t.start, t.end, entry->word, entry->senses, international, entry->has_non_regional_sense));
   }
 
   std::ranges::stable_sort(out, [](const Annotation& a, const Annotation& b) {

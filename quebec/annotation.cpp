@@ -46,9 +46,8 @@ bool reportable_despite_common_senses(std::span<const QcSense> senses, const QcS
                                       bool international) {
   const bool marked_anglicism = cls == QcRegister::Anglicism && best.quebec_marked();
   if (!international) return marked_anglicism;
-  return marked_anglicism || std::ranges::any_of(senses, [](const QcSense& s) {
-           return s.sense_number == 1 && s.quebec_marked();
-         });
+  return marked_anglicism ||
+         std::ranges::any_of(senses, [](const QcSense& s) { return s.sense_number == 1 && s.quebec_marked(); });
 }
 
 std::string general_message(std::string_view kind, std::string_view label, std::string_view word) {

@@ -14,8 +14,8 @@ namespace elvarin::quebec {
 const QuebecLexicon& QuebecLexicon::embedded() {
   // Leaked on purpose: detached threads may still read it at exit.
   static const QuebecLexicon* lexicon =
-      std::make_unique<QuebecLexicon>(parse(as_text(ELVARIN_EMBEDDED(elvarin_quebec_lexique)),
-                                            as_text(ELVARIN_EMBEDDED(elvarin_quebec_contextes))))
+      std::make_unique<QuebecLexicon>(
+          parse(as_text(ELVARIN_EMBEDDED(elvarin_quebec_lexique)), as_text(ELVARIN_EMBEDDED(elvarin_quebec_contextes))))
           .release();
   return *lexicon;
 }

@@ -59,8 +59,8 @@ class QuebecLexicon {
   // `code` are the spans the engine found to be code (options, paths, identifiers…), sorted
   // and never overlapping: nothing that overlaps one is annotated, an English word in a
   // command being no anglicism.
-  std::vector<Annotation> annotate(std::string_view paragraph, std::span<const WordToken> tokens,
-                                   bool international, std::span<const ByteSpan> code = {}) const;
+  std::vector<Annotation> annotate(std::string_view paragraph, std::span<const WordToken> tokens, bool international,
+                                   std::span<const ByteSpan> code = {}) const;
 
   const std::vector<ContextPattern>& patterns() const { return patterns_; }
   const EntryMap& entries() const { return entries_; }

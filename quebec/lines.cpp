@@ -9,8 +9,6 @@ namespace elvarin::quebec::lines {
 
 std::vector<std::string_view> fields(std::string_view line) { return split(line, '\t'); }
 
-bool skipped(std::string_view line) {
-  return line.starts_with('#') || !utf8::is_valid(line) || is_blank(line);
-}
+bool skipped(std::string_view line) { return line.starts_with('#') || !utf8::is_valid(line) || is_blank(line); }
 
 }  // namespace elvarin::quebec::lines

@@ -18,9 +18,8 @@ constexpr std::size_t kMaxGlossSuggestionBytes = 60;
 constexpr std::size_t kMaxWordsPerGlossPiece = 3;
 
 bool has_any(const std::vector<std::string>& codes, std::initializer_list<std::string_view> wanted) {
-  return std::ranges::any_of(codes, [&](const std::string& c) {
-    return std::ranges::find(wanted, std::string_view(c)) != wanted.end();
-  });
+  return std::ranges::any_of(
+      codes, [&](const std::string& c) { return std::ranges::find(wanted, std::string_view(c)) != wanted.end(); });
 }
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kPlaceLabels{{
@@ -109,7 +108,8 @@ std::string QcSense::region_label() const {
     return join(parts);
   }
   for (const std::string& code : registers) {
-    const auto* hit = std::ranges::find(kPlaceLabels, std::string_view(code), &std::pair<std::string_view, std::string_view>::first);
+    const auto* hit =
+        std::ranges::find(kPlaceLabels, std::string_view(code), &std::pair<std::string_view, std::string_view>::first);
     if (hit != kPlaceLabels.end()) parts.push_back(hit->second);
   }
   return join(parts);

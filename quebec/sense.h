@@ -24,13 +24,13 @@ enum class QcRegister : std::uint8_t {
 std::string_view register_name(QcRegister r);
 
 struct QcSense {
-  std::string pos;                                  // "nom commun", "verbe", "locution nominale"…
-  std::vector<std::string> regions;                 // "Québec", "Canada", "Acadie"… as written
-  std::vector<std::string> registers;               // register codes ("familier", "quebec"…)
-  std::string gloss;                                // as written, not trimmed
+  std::string pos;                     // "nom commun", "verbe", "locution nominale"…
+  std::vector<std::string> regions;    // "Québec", "Canada", "Acadie"… as written
+  std::vector<std::string> registers;  // register codes ("familier", "quebec"…)
+  std::string gloss;                   // as written, not trimmed
   std::vector<std::string> international_equivalents;
-  std::string wiktionnaire_url;                     // address of the source page; may be empty
-  std::uint32_t sense_number = 0;                   // rank of the sense in its word; 0 when none
+  std::string wiktionnaire_url;    // address of the source page; may be empty
+  std::uint32_t sense_number = 0;  // rank of the sense in its word; 0 when none
 
   // The class given by the register codes (first rule that applies): anglicism, popular or
   // vulgar, familiar, dated, Québec-standard, else regional.

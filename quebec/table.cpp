@@ -26,8 +26,16 @@ enum Column : std::size_t {
 };
 
 constexpr std::array<std::string_view, kColumnCount> kColumnNames{
-    "word",  "pos", "sense_number", "regions", "registers", "gloss", "international_equivalents",
-    "has_non_regional_sense", "wiktionnaire_url", "word_has_non_regional_sense",
+    "word",
+    "pos",
+    "sense_number",
+    "regions",
+    "registers",
+    "gloss",
+    "international_equivalents",
+    "has_non_regional_sense",
+    "wiktionnaire_url",
+    "word_has_non_regional_sense",
 };
 
 // Parts of speech that are not words of running text.
@@ -95,8 +103,8 @@ QuebecLexicon::EntryMap read_table(std::string_view text, std::vector<std::strin
     const std::string_view word = header->get(row, kWord);
     if (!is_word_row(word, header->get(row, kPos))) return;
 
-    const bool non_regional = header->get(row, kWordHasNonRegionalSense) == "true" ||
-                              header->get(row, kHasNonRegionalSense) == "true";
+    const bool non_regional =
+        header->get(row, kWordHasNonRegionalSense) == "true" || header->get(row, kHasNonRegionalSense) == "true";
     std::string key = norm_key(word);
     auto [it, inserted] = entries.try_emplace(key);
     if (inserted) {

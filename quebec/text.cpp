@@ -55,8 +55,10 @@ std::string norm_key(std::string_view text) {
   std::string out;
   out.reserve(lowered.size() + 4);
   for (char c : lowered) {
-    if (c == '\'') out.append(kTypographicApostrophe);
-    else out.push_back(c);
+    if (c == '\'')
+      out.append(kTypographicApostrophe);
+    else
+      out.push_back(c);
   }
   return out;
 }

@@ -9,9 +9,9 @@ using L = std::u32string_view;
 
 constexpr L kApostrophe = U"’";
 // Each apostrophe-like character is read as itself or as the typographic apostrophe.
-constexpr L kAposAscii = U"'’", kAposGrave = U"`’", kAposAcute = U"´’", kAposModifier = U"ʼ’",
-            kAposArmenian = U"՚’", kAposLeftQuote = U"‘’", kAposReversed = U"‛’", kAposPrime = U"′’",
-            kAposReversedPrime = U"‵’", kAposSaltilloUpper = U"Ꞌ’", kAposSaltillo = U"ꞌ’";
+constexpr L kAposAscii = U"'’", kAposGrave = U"`’", kAposAcute = U"´’", kAposModifier = U"ʼ’", kAposArmenian = U"՚’",
+            kAposLeftQuote = U"‘’", kAposReversed = U"‛’", kAposPrime = U"′’", kAposReversedPrime = U"‵’",
+            kAposSaltilloUpper = U"Ꞌ’", kAposSaltillo = U"ꞌ’";
 
 // --- Spellings of one character (doubled consonants, digraphs) ---
 
@@ -136,20 +136,42 @@ constexpr L kF1u[] = {U"ut", U"us", U"uh"}, kF1U[] = {U"UT", U"US", U"UH"};
 
 // The two characters of a key of exactly two characters, packed; 0 for any other text.
 constexpr char32_t kNoKey = 0;
-constexpr unsigned long long pack(char32_t a, char32_t b) {
-  return (static_cast<unsigned long long>(a) << 32) | b;
-}
+constexpr unsigned long long pack(char32_t a, char32_t b) { return (static_cast<unsigned long long>(a) << 32) | b; }
 unsigned long long key_of(std::u32string_view two) { return two.size() == 2 ? pack(two[0], two[1]) : kNoKey; }
 
 // The accent group of a character of the weight table (0: none).
 int accent_group(char32_t c) {
   switch (c) {
-    case U'a': case U'à': case U'á': case U'â': case U'ã': return 1;
-    case U'e': case U'è': case U'é': case U'ê': case U'ẽ': return 2;
-    case U'i': case U'ì': case U'í': case U'î': case U'ĩ': return 3;
-    case U'o': case U'ò': case U'ó': case U'ô': case U'õ': return 4;
-    case U'u': case U'ù': case U'ú': case U'û': case U'ũ': return 5;
-    case U'y': case U'ý': case U'ŷ': case U'ỳ': case U'ỹ': return 6;
+    case U'a':
+    case U'à':
+    case U'á':
+    case U'â':
+    case U'ã': return 1;
+    case U'e':
+    case U'è':
+    case U'é':
+    case U'ê':
+    case U'ẽ': return 2;
+    case U'i':
+    case U'ì':
+    case U'í':
+    case U'î':
+    case U'ĩ': return 3;
+    case U'o':
+    case U'ò':
+    case U'ó':
+    case U'ô':
+    case U'õ': return 4;
+    case U'u':
+    case U'ù':
+    case U'ú':
+    case U'û':
+    case U'ũ': return 5;
+    case U'y':
+    case U'ý':
+    case U'ŷ':
+    case U'ỳ':
+    case U'ỹ': return 6;
     default: return 0;
   }
 }
@@ -159,11 +181,17 @@ std::optional<double> consonant_weight(char32_t a, char32_t b) {
   switch (pack(a, b)) {
     case pack(U'b', U'd'): return 0.8;
     case pack(U'b', U'h'): return 0.9;
-    case pack(U'c', U'k'): case pack(U'c', U'q'): case pack(U'c', U's'): case pack(U'c', U'x'): return 0.5;
+    case pack(U'c', U'k'):
+    case pack(U'c', U'q'):
+    case pack(U'c', U's'):
+    case pack(U'c', U'x'): return 0.5;
     case pack(U'c', U'z'): return 0.8;
     case pack(U'c', U'ç'): return 0.1;
     case pack(U'ç', U'c'): return 0.1;
-    case pack(U'ç', U'k'): case pack(U'ç', U'q'): case pack(U'ç', U's'): case pack(U'ç', U'x'): return 0.5;
+    case pack(U'ç', U'k'):
+    case pack(U'ç', U'q'):
+    case pack(U'ç', U's'):
+    case pack(U'ç', U'x'): return 0.5;
     case pack(U'ç', U'z'): return 0.8;
     case pack(U'd', U'b'): return 0.8;
     case pack(U'f', U'v'): return 0.8;
@@ -172,7 +200,8 @@ std::optional<double> consonant_weight(char32_t a, char32_t b) {
     case pack(U'h', U'b'): return 0.9;
     case pack(U'j', U'g'): return 0.5;
     case pack(U'j', U'i'): return 0.8;
-    case pack(U'k', U'c'): case pack(U'k', U'x'): return 0.5;
+    case pack(U'k', U'c'):
+    case pack(U'k', U'x'): return 0.5;
     case pack(U'k', U'q'): return 0.1;
     case pack(U'l', U'i'): return 0.8;
     case pack(U'm', U'n'): return 0.6;
@@ -181,17 +210,23 @@ std::optional<double> consonant_weight(char32_t a, char32_t b) {
     case pack(U'n', U'ñ'): return 0.1;
     case pack(U'p', U'q'): return 0.8;
     case pack(U'q', U'c'): return 0.5;
-    case pack(U'q', U'g'): case pack(U'q', U'p'): return 0.8;
+    case pack(U'q', U'g'):
+    case pack(U'q', U'p'): return 0.8;
     case pack(U'q', U'k'): return 0.1;
     case pack(U'r', U'j'): return 0.9;
     case pack(U'r', U'n'): return 0.8;
-    case pack(U's', U'c'): case pack(U's', U'x'): case pack(U's', U'z'): return 0.5;
+    case pack(U's', U'c'):
+    case pack(U's', U'x'):
+    case pack(U's', U'z'): return 0.5;
     case pack(U's', U'ç'): return 0.1;
     case pack(U't', U'd'): return 0.9;
     case pack(U'v', U'f'): return 0.8;
     case pack(U'v', U'w'): return 0.2;
     case pack(U'w', U'v'): return 0.2;
-    case pack(U'x', U'c'): case pack(U'x', U'k'): case pack(U'x', U'q'): case pack(U'x', U's'): return 0.5;
+    case pack(U'x', U'c'):
+    case pack(U'x', U'k'):
+    case pack(U'x', U'q'):
+    case pack(U'x', U's'): return 0.5;
     case pack(U'z', U's'): return 0.5;
     default: return std::nullopt;
   }
@@ -202,16 +237,51 @@ bool is_weight_key(char32_t c) { return (c >= U'a' && c <= U'z') || c == U'ç' |
 bool is_consonant(std::optional<char32_t> c) {
   if (!c) return false;
   switch (*c) {
-    case U'B': case U'C': case U'D': case U'F': case U'G': case U'H': case U'J': case U'K': case U'L':
-    case U'M': case U'N': case U'P': case U'Q': case U'R': case U'S': case U'T': case U'V': case U'W':
-    case U'X': case U'Z':
-    case U'b': case U'c': case U'd': case U'f': case U'g': case U'h': case U'j': case U'k': case U'l':
-    case U'm': case U'n': case U'p': case U'q': case U'r': case U's': case U't': case U'v': case U'w':
-    case U'x': case U'z':
-    case U'Ç': case U'Ñ': case U'ç': case U'ñ':
-      return true;
-    default:
-      return false;
+    case U'B':
+    case U'C':
+    case U'D':
+    case U'F':
+    case U'G':
+    case U'H':
+    case U'J':
+    case U'K':
+    case U'L':
+    case U'M':
+    case U'N':
+    case U'P':
+    case U'Q':
+    case U'R':
+    case U'S':
+    case U'T':
+    case U'V':
+    case U'W':
+    case U'X':
+    case U'Z':
+    case U'b':
+    case U'c':
+    case U'd':
+    case U'f':
+    case U'g':
+    case U'h':
+    case U'j':
+    case U'k':
+    case U'l':
+    case U'm':
+    case U'n':
+    case U'p':
+    case U'q':
+    case U'r':
+    case U's':
+    case U't':
+    case U'v':
+    case U'w':
+    case U'x':
+    case U'z':
+    case U'Ç':
+    case U'Ñ':
+    case U'ç':
+    case U'ñ': return true;
+    default: return false;
   }
 }
 
@@ -231,26 +301,52 @@ std::optional<std::u32string_view> d1to1(char32_t c) {
     case U'7': return U"7₇ltLT";
     case U'8': return U"8₈bB";
     case U'9': return U"9₉gbdGBD";
-    case U'a': case U'à': case U'á': case U'â': case U'ä': return U"aAàÀâÂáÁäÄāĀæÆ";
-    case U'A': case U'À': case U'Á': case U'Â': case U'Ä': return U"AaÀàÂâÁáÄäĀāÆæ";
+    case U'a':
+    case U'à':
+    case U'á':
+    case U'â':
+    case U'ä': return U"aAàÀâÂáÁäÄāĀæÆ";
+    case U'A':
+    case U'À':
+    case U'Á':
+    case U'Â':
+    case U'Ä': return U"AaÀàÂâÁáÄäĀāÆæ";
     case U'æ': return U"æÆéÉaA";
     case U'Æ': return U"ÆæÉéAa";
     case U'b': return U"bB";
     case U'B': return U"Bb";
-    case U'c': case U'ç': return U"cCçÇsSkKqQśŚŝŜ";
-    case U'C': case U'Ç': return U"CcÇçSsKkQqŚśŜŝ";
+    case U'c':
+    case U'ç': return U"cCçÇsSkKqQśŚŝŜ";
+    case U'C':
+    case U'Ç': return U"CcÇçSsKkQqŚśŜŝ";
     case U'd': return U"dDðÐ";
     case U'D': return U"DdÐð";
-    case U'e': case U'è': case U'é': case U'ê': case U'ë': return U"eEéÉèÈêÊëËēĒœŒ";
-    case U'E': case U'È': case U'É': case U'Ê': case U'Ë': return U"EeÉéÈèÊêËëĒēŒœ";
+    case U'e':
+    case U'è':
+    case U'é':
+    case U'ê':
+    case U'ë': return U"eEéÉèÈêÊëËēĒœŒ";
+    case U'E':
+    case U'È':
+    case U'É':
+    case U'Ê':
+    case U'Ë': return U"EeÉéÈèÊêËëĒēŒœ";
     case U'f': return U"fF";
     case U'F': return U"Ff";
     case U'g': return U"gGjJĵĴ";
     case U'G': return U"GgJjĴĵ";
     case U'h': return U"hH";
     case U'H': return U"Hh";
-    case U'i': case U'ì': case U'í': case U'î': case U'ï': return U"iIîÎïÏyYíÍìÌīĪÿŸ";
-    case U'I': case U'Ì': case U'Í': case U'Î': case U'Ï': return U"IiÎîÏïYyÍíÌìĪīŸÿ";
+    case U'i':
+    case U'ì':
+    case U'í':
+    case U'î':
+    case U'ï': return U"iIîÎïÏyYíÍìÌīĪÿŸ";
+    case U'I':
+    case U'Ì':
+    case U'Í':
+    case U'Î':
+    case U'Ï': return U"IiÎîÏïYyÍíÌìĪīŸÿ";
     case U'j': return U"jJgGĵĴ";
     case U'J': return U"JjGgĴĵ";
     case U'k': return U"kKcCqQ";
@@ -261,8 +357,16 @@ std::optional<std::u32string_view> d1to1(char32_t c) {
     case U'M': return U"MmḾḿ";
     case U'n': return U"nNñÑńŃǹǸ";
     case U'N': return U"NnÑñŃńǸǹ";
-    case U'o': case U'ò': case U'ó': case U'ô': case U'ö': return U"oOôÔóÓòÒöÖōŌœŒ";
-    case U'O': case U'Ò': case U'Ó': case U'Ô': case U'Ö': return U"OoÔôÓóÒòÖöŌōŒœ";
+    case U'o':
+    case U'ò':
+    case U'ó':
+    case U'ô':
+    case U'ö': return U"oOôÔóÓòÒöÖōŌœŒ";
+    case U'O':
+    case U'Ò':
+    case U'Ó':
+    case U'Ô':
+    case U'Ö': return U"OoÔôÓóÒòÖöŌōŒœ";
     case U'œ': return U"œŒoOôÔeEéÉèÈêÊëË";
     case U'Œ': return U"ŒœOoÔôEeÉéÈèÊêËë";
     case U'p': return U"pPṕṔ";
@@ -271,20 +375,40 @@ std::optional<std::u32string_view> d1to1(char32_t c) {
     case U'Q': return U"QqCcKk";
     case U'r': return U"rRŕŔ";
     case U'R': return U"RrŔŕ";
-    case U's': case U'ś': case U'ŝ': return U"sScCçÇśŚŝŜ";
-    case U'S': case U'Ś': case U'Ŝ': return U"SsCcÇçŚśŜŝ";
+    case U's':
+    case U'ś':
+    case U'ŝ': return U"sScCçÇśŚŝŜ";
+    case U'S':
+    case U'Ś':
+    case U'Ŝ': return U"SsCcÇçŚśŜŝ";
     case U't': return U"tT";
     case U'T': return U"Tt";
-    case U'u': case U'ù': case U'ú': case U'û': case U'ü': return U"uUûÛùÙüÜúÚūŪ";
-    case U'U': case U'Ù': case U'Ú': case U'Û': case U'Ü': return U"UuÛûÙùÜüÚúŪū";
+    case U'u':
+    case U'ù':
+    case U'ú':
+    case U'û':
+    case U'ü': return U"uUûÛùÙüÜúÚūŪ";
+    case U'U':
+    case U'Ù':
+    case U'Ú':
+    case U'Û':
+    case U'Ü': return U"UuÛûÙùÜüÚúŪū";
     case U'v': return U"vVwW";
     case U'V': return U"VvWw";
     case U'w': return U"wWvV";
     case U'W': return U"WwVv";
     case U'x': return U"xXcCkK";
     case U'X': return U"XxCcKk";
-    case U'y': case U'ý': case U'ÿ': case U'ŷ': case U'ỳ': return U"yYiIîÎÿŸŷŶýÝỳỲȳȲ";
-    case U'Y': case U'Ý': case U'Ŷ': case U'Ÿ': case U'Ỳ': return U"YyIiÎîŸÿŶŷÝýỲỳȲȳ";
+    case U'y':
+    case U'ý':
+    case U'ÿ':
+    case U'ŷ':
+    case U'ỳ': return U"yYiIîÎÿŸŷŶýÝỳỲȳȲ";
+    case U'Y':
+    case U'Ý':
+    case U'Ŷ':
+    case U'Ÿ':
+    case U'Ỳ': return U"YyIiÎîŸÿŶŷÝýỲỳȲȳ";
     case U'z': return U"zZsSẑẐźŹ";
     case U'Z': return U"ZzSsẐẑŹź";
     case U'’': return kApostrophe;
@@ -383,8 +507,14 @@ Replacements d_final1(char32_t c) {
     case U'C': return kF1C;
     case U'e': return kF1e;
     case U'E': return kF1E;
-    case U'è': case U'é': case U'ê': case U'ë': return kF1eAccented;
-    case U'È': case U'É': case U'Ê': case U'Ë': return kF1EAccented;
+    case U'è':
+    case U'é':
+    case U'ê':
+    case U'ë': return kF1eAccented;
+    case U'È':
+    case U'É':
+    case U'Ê':
+    case U'Ë': return kF1EAccented;
     case U'g': return kF1g;
     case U'G': return kF1G;
     case U'i': return kF1i;
@@ -393,8 +523,12 @@ Replacements d_final1(char32_t c) {
     case U'K': return kF1K;
     case U'n': return kF1n;
     case U'N': return kF1N;
-    case U'o': case U'ô': case U'ö': return kF1o;
-    case U'O': case U'Ô': case U'Ö': return kF1O;
+    case U'o':
+    case U'ô':
+    case U'ö': return kF1o;
+    case U'O':
+    case U'Ô':
+    case U'Ö': return kF1O;
     case U'p': return kF1p;
     case U'P': return kF1P;
     case U's': return kF1s;

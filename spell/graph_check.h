@@ -12,9 +12,9 @@ namespace elvarin::spell {
 
 struct GraphShape {
   std::uint32_t arc_mask, last_arc_mask;
-  std::uint32_t n_char;          // arc values 1..n_char are characters
-  std::uint64_t n_aff;           // when non-zero: stemming codes are n_char+1..n_char+n_aff
-  std::uint64_t n_arc_values;    // size of lArcVal
+  std::uint32_t n_char;        // arc values 1..n_char are characters
+  std::uint64_t n_aff;         // when non-zero: stemming codes are n_char+1..n_char+n_aff
+  std::uint64_t n_arc_values;  // size of lArcVal
 };
 
 // Every node reachable from the root through character arcs, and every tag node behind

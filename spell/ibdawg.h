@@ -70,8 +70,7 @@ class Ibdawg {
 
  public:
   // Decodes and checks an image. The bytes need not outlive the result.
-  static std::expected<std::shared_ptr<const Ibdawg>, DicError> from_eldawg(
-      std::span<const unsigned char> image);
+  static std::expected<std::shared_ptr<const Ibdawg>, DicError> from_eldawg(std::span<const unsigned char> image);
 
   explicit Ibdawg(Key) {}
 
@@ -127,9 +126,7 @@ class Ibdawg {
   static std::expected<std::shared_ptr<const Ibdawg>, DicError> build(const nlohmann::json& header,
                                                                       std::vector<std::uint32_t> items);
 
-  static std::uint64_t two_gram_key(char32_t a, char32_t b) {
-    return (static_cast<std::uint64_t>(a) << 32) | b;
-  }
+  static std::uint64_t two_gram_key(char32_t a, char32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
   std::uint32_t char_code(char32_t c) const;
   bool is_valid_case_variant(std::string_view word) const;
   std::string lemma_of(std::string_view word, std::string_view code) const;

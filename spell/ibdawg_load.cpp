@@ -140,7 +140,7 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::
 }
 
 std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::build(const json::Value& header,
-                                                                    std::vector<std::uint32_t> items) {
+                                                                     std::vector<std::uint32_t> items) {
   auto d = std::make_shared<Ibdawg>(Key{});
   d->info_ = read_info(header);
   const std::uint32_t n_char = d->info_.n_char;

@@ -220,7 +220,8 @@ regex::Regex compile(std::string_view pattern) {
 }
 
 std::string roman(int n) {
-  static constexpr std::array<std::string_view, 10> kUnits = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+  static constexpr std::array<std::string_view, 10> kUnits = {"",  "I",  "II",  "III",  "IV",
+                                                              "V", "VI", "VII", "VIII", "IX"};
   return std::string(static_cast<std::size_t>(n / 10), 'X') + std::string(kUnits[static_cast<std::size_t>(n % 10)]);
 }
 
@@ -354,16 +355,21 @@ bool is_valid_sugg(std::string_view suggestion, const MorphTest& has_morph) {
   if (!head.ends_with(kApostrophe)) return true;
   const std::string_view rest = pystr::slice(sugg, 2);
   switch (head.front()) {
-    case 'd': case 'D':
-      return has_morph(rest, ":[YNAW]");
-    case 'n': case 'N': case 'm': case 'M': case 't': case 'T': case 's': case 'S':
-      return has_morph(rest, ":V");
-    case 'j': case 'J':
-      return has_morph(rest, ":(?:Y|[123][sp])");
-    case 'c': case 'C':
-      return has_morph(rest, ":3[sp]");
-    default:
-      return true;
+    case 'd':
+    case 'D': return has_morph(rest, ":[YNAW]");
+    case 'n':
+    case 'N':
+    case 'm':
+    case 'M':
+    case 't':
+    case 'T':
+    case 's':
+    case 'S': return has_morph(rest, ":V");
+    case 'j':
+    case 'J': return has_morph(rest, ":(?:Y|[123][sp])");
+    case 'c':
+    case 'C': return has_morph(rest, ":3[sp]");
+    default: return true;
   }
 }
 
@@ -403,8 +409,10 @@ std::string readable_morph(std::string_view morphology) {
   if (r.empty()) return fmt::format(" [{}]: étiquettes inconnues", m);
   if (r.starts_with(" verbe") || r.starts_with(" participe")) {
     const std::string_view lemma = pystr::slice(m, 1, pystr::find(m, "/"));
-    if (verb_tag.empty()) r += fmt::format(" [{}]", lemma);
-    else r += fmt::format(" [{} : {}]", lemma, trim_commas(label_or_unknown(verb_tag)));
+    if (verb_tag.empty())
+      r += fmt::format(" [{}]", lemma);
+    else
+      r += fmt::format(" [{} : {}]", lemma, trim_commas(label_or_unknown(verb_tag)));
   }
   return std::string(trim_commas(r));
 }

@@ -73,7 +73,8 @@ void SuggResult::add_sugg(std::string_view candidate, Origin origin) {
   seen_.emplace(candidate);
   if (origin == Origin::Rewrite) rewrites_.emplace(candidate);
   const std::u32string simplified = str_transform::simplify_word_chars(candidate);
-  const auto d = static_cast<std::int64_t>(str_transform::distance_sift4_chars(simplified_chars_, simplified, kSift4Offset));
+  const auto d =
+      static_cast<std::int64_t>(str_transform::distance_sift4_chars(simplified_chars_, simplified, kSift4Offset));
   min_dist_ = std::min(min_dist_, d);
   if (d <= min_dist_ + 1) {
     double score = std::min(str_transform::distance_damerau_levenshtein_x_chars(simplified_chars_, simplified),
@@ -111,7 +112,7 @@ std::vector<std::string> SuggResult::get_suggestions() const {
   std::vector<std::string> out;
   out.reserve(keep);
   for (std::size_t i = 0; i < keep; ++i) {
-    std::string s = all_caps ? case_map::upper(all[i].text)
+    std::string s = all_caps      ? case_map::upper(all[i].text)
                     : capitalised ? case_map::upper_first(all[i].text)
                                   : std::string(all[i].text);
     if ((all_caps || capitalised) && std::find(out.begin(), out.end(), s) != out.end()) continue;

@@ -44,8 +44,8 @@ std::vector<PatternEntry> pattern_list(bool french) {
       cat({"/(?i:bin|boot|dev|etc|home|lib|mnt|opt|root|sbin|tmp|usr|var|Bureau|Documents|Images|Musique|Public|"
            "Téléchargements|Vidéos)(?:/[",
            w, ".()\\-]+)*"}));
-  add(TokenKind::FolderWin, cat({"(?i:[a-z]):\\\\(?:(?i:Program Files)(?: [(](?i:x)86[)]|)|[", w, ".()]+)(?:\\\\[", w,
-                                 ".()\\-]+)*"}));
+  add(TokenKind::FolderWin,
+      cat({"(?i:[a-z]):\\\\(?:(?i:Program Files)(?: [(](?i:x)86[)]|)|[", w, ".()]+)(?:\\\\[", w, ".()\\-]+)*"}));
   add(TokenKind::Punc, "[\\]\\[,.;:!?…«»“”‘’\"(){}·–—¿¡]");
   add(TokenKind::WordAcronym, "(?i:[A-Z])[.](?i:[A-Z])[.](?:(?i:[A-Z])[.])*");
   add(TokenKind::Link, cat({"(?:(?i:https?)://|(?i:www)[.]|[", w, "]+[@.][", w, "][", w, "]+[@.])[", w, "][", w,
@@ -54,11 +54,9 @@ std::vector<PatternEntry> pattern_list(bool french) {
   add(TokenKind::Html, cat({"<[", w, "]+.*?>|</[", w, "]+ *>"}));
   add(TokenKind::PseudoHtml, cat({"\\[/?[", w, "]+\\]"}));
   if (french) {
-    add(TokenKind::WordElided,
-        "(?i:l|d|n|m|t|s|j|c|ç|lorsqu|puisqu|jusqu|quoiqu|qu|presqu|quelqu)['’ʼ‘‛´`′‵՚ꞌꞋ]");
+    add(TokenKind::WordElided, "(?i:l|d|n|m|t|s|j|c|ç|lorsqu|puisqu|jusqu|quoiqu|qu|presqu|quelqu)['’ʼ‘‛´`′‵՚ꞌꞋ]");
     add(TokenKind::WordOrdinal,
-        cat({"[", d, "]+(?i:ers?|res?|è[rm]es?|i[èe][mr]es?|de?s?|nde?s?|ès?|es?|ᵉʳˢ?|ʳᵉˢ?|ᵈᵉ?ˢ?|ⁿᵈᵉ?ˢ?|ᵉˢ?)"}),
-        true);
+        cat({"[", d, "]+(?i:ers?|res?|è[rm]es?|i[èe][mr]es?|de?s?|nde?s?|ès?|es?|ᵉʳˢ?|ʳᵉˢ?|ᵈᵉ?ˢ?|ⁿᵈᵉ?ˢ?|ᵉˢ?)"}), true);
   }
   add(TokenKind::Hour, cat({"[", d, "][", d, "]?(?i:[h:])[", d, "][", d, "](?:(?i:[m:])[", d, "][", d, "](?i:s)?|)"}),
       true);
@@ -95,9 +93,7 @@ bool is_word_char(char32_t c) {
   return pystr::char_isword(c);
 }
 
-bool is_word_letter(char32_t c) {
-  return (c != U'_' && is_word_char(c)) || (c >= 0x300 && c <= 0x36F);
-}
+bool is_word_letter(char32_t c) { return (c != U'_' && is_word_char(c)) || (c >= 0x300 && c <= 0x36F); }
 
 bool is_underscore(char32_t c) { return c == U'_'; }
 
@@ -116,23 +112,40 @@ bool is_case_folded_ascii_letter(char32_t c) {
 
 // The lower-case letters that can begin an elided word.
 bool begins_elision(char32_t c) {
-  const auto lower = c < 0x80 ? static_cast<char32_t>(c | 0x20) : static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+  const auto lower =
+      c < 0x80 ? static_cast<char32_t>(c | 0x20) : static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
   switch (lower) {
-    case U'c': case U'd': case U'j': case U'l': case U'm': case U'n': case U'p': case U'q':
-    case U's': case U't': case U'ç': case U'ſ':
-      return true;
-    default:
-      return false;
+    case U'c':
+    case U'd':
+    case U'j':
+    case U'l':
+    case U'm':
+    case U'n':
+    case U'p':
+    case U'q':
+    case U's':
+    case U't':
+    case U'ç':
+    case U'ſ': return true;
+    default: return false;
   }
 }
 
 bool is_apostrophe(char32_t c) {
   switch (c) {
-    case 0x27: case 0x2019: case 0x2BC: case 0x2018: case 0x201B: case 0xB4: case 0x60: case 0x2032:
-    case 0x2035: case 0x55A: case 0xA78C: case 0xA78B:
-      return true;
-    default:
-      return false;
+    case 0x27:
+    case 0x2019:
+    case 0x2BC:
+    case 0x2018:
+    case 0x201B:
+    case 0xB4:
+    case 0x60:
+    case 0x2032:
+    case 0x2035:
+    case 0x55A:
+    case 0xA78C:
+    case 0xA78B: return true;
+    default: return false;
   }
 }
 
@@ -210,8 +223,7 @@ struct Tokenizer::Slot {
 
 class Tokenizer::Scan {
  public:
-  Scan(const Tokenizer& tok, std::string_view text, std::uint64_t base, std::uint64_t& counter,
-       std::vector<Token>& out)
+  Scan(const Tokenizer& tok, std::string_view text, std::uint64_t base, std::uint64_t& counter, std::vector<Token>& out)
       : tok_(tok), text_(text), base_(base), counter_(counter), out_(out) {}
 
   void run() {
@@ -243,7 +255,9 @@ class Tokenizer::Scan {
 
  private:
   char32_t at(std::size_t pos) const { return utf8::decode_valid(text_, pos).cp; }
-  std::size_t next(std::size_t pos) const { return pos + utf8::sequence_length(static_cast<unsigned char>(text_[pos])); }
+  std::size_t next(std::size_t pos) const {
+    return pos + utf8::sequence_length(static_cast<unsigned char>(text_[pos]));
+  }
   bool char_is(std::size_t pos, char32_t c) const { return pos < text_.size() && at(pos) == c; }
 
   // End of the run of characters from `pos` that satisfy `pred`.
@@ -268,39 +282,27 @@ class Tokenizer::Scan {
   std::size_t match(std::size_t i, std::size_t pos, utf8::Decoded c) {
     const std::size_t after = pos + c.len;
     switch (tok_.patterns_[i].kind) {
-      case TokenKind::FolderWin:
-        return char_is(after, U':') ? compiled(i, pos) : 0;
-      case TokenKind::WordAcronym:
-        return char_is(after, U'.') ? compiled(i, pos) : 0;
-      case TokenKind::Link:
-        return link_possible(pos) ? compiled(i, pos) : 0;
-      case TokenKind::Html:
-        return closing_bracket_on_line(pos) ? compiled(i, pos) : 0;
-      case TokenKind::WordElided:
-        return apostrophe_soon(after) ? compiled(i, pos) : 0;
+      case TokenKind::FolderWin: return char_is(after, U':') ? compiled(i, pos) : 0;
+      case TokenKind::WordAcronym: return char_is(after, U'.') ? compiled(i, pos) : 0;
+      case TokenKind::Link: return link_possible(pos) ? compiled(i, pos) : 0;
+      case TokenKind::Html: return closing_bracket_on_line(pos) ? compiled(i, pos) : 0;
+      case TokenKind::WordElided: return apostrophe_soon(after) ? compiled(i, pos) : 0;
       case TokenKind::FolderUnix:
       case TokenKind::Hashtag:
       case TokenKind::PseudoHtml:
       case TokenKind::WordOrdinal:
-      case TokenKind::Hour:
-        return compiled(i, pos);
-      case TokenKind::Num:
-        return number(pos);
-      case TokenKind::Word:
-        return word(pos);
-      case TokenKind::Underscore:
-        return run_of<is_underscore>(pos) - pos;
-      case TokenKind::Emoji:
-        return run_of<is_emoji>(pos) - pos;
+      case TokenKind::Hour: return compiled(i, pos);
+      case TokenKind::Num: return number(pos);
+      case TokenKind::Word: return word(pos);
+      case TokenKind::Underscore: return run_of<is_underscore>(pos) - pos;
+      case TokenKind::Emoji: return run_of<is_emoji>(pos) - pos;
       case TokenKind::Punc:
       case TokenKind::Sign:
       case TokenKind::Symbol:
-      case TokenKind::Other:
-        return c.len;
+      case TokenKind::Other: return c.len;
       case TokenKind::Info:
       case TokenKind::Tag:
-      case TokenKind::HtmlEntity:
-        return 0;
+      case TokenKind::HtmlEntity: return 0;
     }
     return 0;
   }

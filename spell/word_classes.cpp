@@ -27,8 +27,10 @@ UBool collect(const void* context, UChar32 start, UChar32 limit, UCharCategory t
   if ((U_MASK(type) & c->category_mask) == 0) return true;
   const auto first = static_cast<char32_t>(start);
   const auto last = static_cast<char32_t>(limit - 1);
-  if (!c->ranges.empty() && c->ranges.back().last + 1 == first) c->ranges.back().last = last;
-  else c->ranges.push_back({first, last});
+  if (!c->ranges.empty() && c->ranges.back().last + 1 == first)
+    c->ranges.back().last = last;
+  else
+    c->ranges.push_back({first, last});
   return true;
 }
 
@@ -56,7 +58,8 @@ void add_range(std::vector<Range>& ranges, char32_t first, char32_t last) {
 std::string format_ranges(const std::vector<Range>& ranges) {
   std::string out;
   for (const Range& r : ranges) {
-    if (r.first == r.last) fmt::format_to(std::back_inserter(out), "\\x{{{:X}}}", static_cast<std::uint32_t>(r.first));
+    if (r.first == r.last)
+      fmt::format_to(std::back_inserter(out), "\\x{{{:X}}}", static_cast<std::uint32_t>(r.first));
     else
       fmt::format_to(std::back_inserter(out), "\\x{{{:X}}}-\\x{{{:X}}}", static_cast<std::uint32_t>(r.first),
                      static_cast<std::uint32_t>(r.last));
@@ -75,19 +78,21 @@ std::vector<Range> ranges_of(std::uint32_t category_mask) {
 std::string_view word_class() {
   // Leaked on purpose: threads that outlive main() may still read it.
   static const std::string& text = *std::make_unique<std::string>([] {
-    auto ranges = ranges_of(U_GC_L_MASK | U_GC_N_MASK);
-    add_range(ranges, U'_', U'_');
-    return format_ranges(ranges);
-  }()).release();
+                                      auto ranges = ranges_of(U_GC_L_MASK | U_GC_N_MASK);
+                                      add_range(ranges, U'_', U'_');
+                                      return format_ranges(ranges);
+                                    }())
+                                        .release();
   return text;
 }
 
 std::string_view word_letters_class() {
   static const std::string& text = *std::make_unique<std::string>([] {
-    auto ranges = ranges_of(U_GC_L_MASK | U_GC_N_MASK);
-    add_range(ranges, 0x300, 0x36F);
-    return format_ranges(ranges);
-  }()).release();
+                                      auto ranges = ranges_of(U_GC_L_MASK | U_GC_N_MASK);
+                                      add_range(ranges, 0x300, 0x36F);
+                                      return format_ranges(ranges);
+                                    }())
+                                        .release();
   return text;
 }
 

@@ -15,32 +15,76 @@ namespace {
 // Characters that stay themselves give nullopt.
 std::optional<std::u32string_view> folded(char32_t c) {
   switch (c) {
-    case U'\'': case U'-': case U'`': case U'´': case U'ʼ': case U'՚': case U'‘': case U'’': case U'‛':
-    case U'′': case U'‵': case U'Ꞌ': case U'ꞌ':
-      return U"";
+    case U'\'':
+    case U'-':
+    case U'`':
+    case U'´':
+    case U'ʼ':
+    case U'՚':
+    case U'‘':
+    case U'’':
+    case U'‛':
+    case U'′':
+    case U'‵':
+    case U'Ꞌ':
+    case U'ꞌ': return U"";
     case U'k': return U"q";
-    case U'y': case U'ì': case U'í': case U'î': case U'ï': case U'ý': case U'ÿ': case U'ī': case U'ŷ':
-    case U'ȳ': case U'ỳ':
-      return U"i";
-    case U'à': case U'á': case U'â': case U'ä': case U'ā': return U"a";
+    case U'y':
+    case U'ì':
+    case U'í':
+    case U'î':
+    case U'ï':
+    case U'ý':
+    case U'ÿ':
+    case U'ī':
+    case U'ŷ':
+    case U'ȳ':
+    case U'ỳ': return U"i";
+    case U'à':
+    case U'á':
+    case U'â':
+    case U'ä':
+    case U'ā': return U"a";
     case U'æ': return U"ae";
     case U'ç': return U"c";
-    case U'è': case U'é': case U'ê': case U'ë': case U'ē': return U"e";
+    case U'è':
+    case U'é':
+    case U'ê':
+    case U'ë':
+    case U'ē': return U"e";
     case U'ñ': return U"n";
-    case U'ò': case U'ó': case U'ô': case U'ö': case U'ō': return U"o";
-    case U'ù': case U'ú': case U'û': case U'ü': case U'ū': return U"u";
+    case U'ò':
+    case U'ó':
+    case U'ô':
+    case U'ö':
+    case U'ō': return U"o";
+    case U'ù':
+    case U'ú':
+    case U'û':
+    case U'ü':
+    case U'ū': return U"u";
     case U'œ': return U"oe";
     case U'ſ': return U"s";
-    case U'¹': case U'₁': return U"1";
-    case U'²': case U'₂': return U"2";
-    case U'³': case U'₃': return U"3";
-    case U'⁰': case U'₀': return U"0";
-    case U'⁴': case U'₄': return U"4";
-    case U'⁵': case U'₅': return U"5";
-    case U'⁶': case U'₆': return U"6";
-    case U'⁷': case U'₇': return U"7";
-    case U'⁸': case U'₈': return U"8";
-    case U'⁹': case U'₉': return U"9";
+    case U'¹':
+    case U'₁': return U"1";
+    case U'²':
+    case U'₂': return U"2";
+    case U'³':
+    case U'₃': return U"3";
+    case U'⁰':
+    case U'₀': return U"0";
+    case U'⁴':
+    case U'₄': return U"4";
+    case U'⁵':
+    case U'₅': return U"5";
+    case U'⁶':
+    case U'₆': return U"6";
+    case U'⁷':
+    case U'₇': return U"7";
+    case U'⁸':
+    case U'₈': return U"8";
+    case U'⁹':
+    case U'₉': return U"9";
     case U'ﬀ': return U"ff";
     case U'ﬁ': return U"fi";
     case U'ﬂ': return U"fl";
@@ -124,8 +168,7 @@ std::u32string simplify_word_chars(std::string_view word) {
 std::string simplify_word(std::string_view word) { return from_chars(simplify_word_chars(word)); }
 
 std::string numbers_to_exponent(std::string_view text) {
-  static constexpr std::array<char32_t, 10> kSuperscript = {U'⁰', U'¹', U'²', U'³', U'⁴',
-                                                            U'⁵', U'⁶', U'⁷', U'⁸', U'⁹'};
+  static constexpr std::array<char32_t, 10> kSuperscript = {U'⁰', U'¹', U'²', U'³', U'⁴', U'⁵', U'⁶', U'⁷', U'⁸', U'⁹'};
   std::string out;
   out.reserve(text.size() + 8);
   for (char ch : text) {

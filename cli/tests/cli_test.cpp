@@ -40,10 +40,10 @@ TEST(Arguments, UnsignedNumbers) {
     std::string_view text;
     std::optional<std::uint64_t> value;
   } cases[] = {
-      {"0", 0},         {"3", 3},           {"+7", 7},       {"18446744073709551615", 18446744073709551615u},
-      {"", {}},         {"+", {}},          {"-1", {}},      {"++1", {}},
-      {" 1", {}},       {"1 ", {}},         {"1.5", {}},     {"18446744073709551616", {}},
-      {"trois", {}},    {"0x10", {}},
+      {"0", 0},      {"3", 3},     {"+7", 7},   {"18446744073709551615", 18446744073709551615u},
+      {"", {}},      {"+", {}},    {"-1", {}},  {"++1", {}},
+      {" 1", {}},    {"1 ", {}},   {"1.5", {}}, {"18446744073709551616", {}},
+      {"trois", {}}, {"0x10", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(parse_unsigned(c.text), c.value) << c.text;
 }
@@ -68,8 +68,11 @@ TEST(VerifyOptions, FromTheCommandLine) {
       {{"verifier", "f", "--variante", "toutes"}, Profile::Quebec, SpellingVariant::All, true, true},
       {{"verifier", "f", "--variante"}, Profile::Quebec, SpellingVariant::All, true, true},
       // Only the value after the first "--variante" counts.
-      {{"verifier", "f", "--variante", "1990", "--variante", "classique"}, Profile::Quebec,
-       SpellingVariant::Reform1990, true, true},
+      {{"verifier", "f", "--variante", "1990", "--variante", "classique"},
+       Profile::Quebec,
+       SpellingVariant::Reform1990,
+       true,
+       true},
   };
   for (const auto& c : cases) {
     const auto o = verify_options(Arguments(c.args));
@@ -134,11 +137,11 @@ TEST(Input, CleanText) {
       {"", ""},
       {"\xEF\xBB\xBF", ""},
       {"\xEF\xBB\xBFUn\r\ndeux\r\n", "Un\ndeux\n"},
-      {"a\rb\r", "a\rb\r"},                          // a carriage return alone stays
-      {"a\r\r\nb", "a\r\nb"},                        // only the pair folds
-      {"x\xEF\xBB\xBFy", "x\xEF\xBB\xBFy"},          // a mark inside the text stays
+      {"a\rb\r", "a\rb\r"},                            // a carriage return alone stays
+      {"a\r\r\nb", "a\r\nb"},                          // only the pair folds
+      {"x\xEF\xBB\xBFy", "x\xEF\xBB\xBFy"},            // a mark inside the text stays
       {"\xEF\xBB\xBF\xEF\xBB\xBFz", "\xEF\xBB\xBFz"},  // one mark removed
-      {"caf\xC3", "caf\xEF\xBF\xBD"},                // truncated sequence
+      {"caf\xC3", "caf\xEF\xBF\xBD"},                  // truncated sequence
       {"\xFF\r\n\xC0\xAF", "\xEF\xBF\xBD\n\xEF\xBF\xBD\xEF\xBF\xBD"},
   };
   for (const auto& c : cases) EXPECT_EQ(clean_text(c.bytes), c.text) << c.bytes;

@@ -19,9 +19,9 @@ namespace elvarin::cli {
 namespace {
 
 using dictionary::testing::TempDir;
-using testing::Outcome;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
+using testing::Outcome;
 using ::testing::StartsWith;
 
 constexpr std::string_view kUsage =
@@ -58,10 +58,10 @@ class Cli : public ::testing::Test {
     return run_with_stdin(args, write(fmt("stdin-{}", ++runs_), input));
   }
   Outcome run_with_stdin(const std::vector<std::string>& args, const std::filesystem::path& input) {
-    return testing::run_cli(args, input,
-                            {"PATH=/usr/bin:/bin", "ELVARIN_DATA=" + (dir_ / "data").string(),
-                             "HOME=" + (dir_ / "home").string(), "XDG_DATA_HOME=" + (dir_ / "share").string(),
-                             "XDG_CONFIG_HOME=" + (dir_ / "config").string()});
+    return testing::run_cli(
+        args, input,
+        {"PATH=/usr/bin:/bin", "ELVARIN_DATA=" + (dir_ / "data").string(), "HOME=" + (dir_ / "home").string(),
+         "XDG_DATA_HOME=" + (dir_ / "share").string(), "XDG_CONFIG_HOME=" + (dir_ / "config").string()});
   }
 
   std::filesystem::path write(std::string_view name, std::string_view bytes) const {
@@ -95,7 +95,7 @@ class Cli : public ::testing::Test {
   int runs_ = 0;
 };
 
-#define SKIP_WITH_BUILD_TREE_DATABASE()                                                \
+#define SKIP_WITH_BUILD_TREE_DATABASE() \
   if (build_tree_has_database()) GTEST_SKIP() << "build/data holds a lexical database"
 
 // --- Start-up, usage, version, unknown commands -------------------------------------
@@ -132,8 +132,8 @@ TEST_F(Cli, ExitStatusesOfVerifier) {
   } cases[] = {
       {"", 0},
       {"Le chat dort.\n", 0},
-      {"Mon chum dort.\n", 0},            // a regional note is no error
-      {"Le chat zorglubé dort.\n", 1},    // an unknown word is
+      {"Mon chum dort.\n", 0},          // a regional note is no error
+      {"Le chat zorglubé dort.\n", 1},  // an unknown word is
       {"Le chat dort.\n\nUn fropin.", 1},
   };
   for (const auto& c : cases) {
@@ -301,7 +301,9 @@ TEST_F(Cli, WordCommandsWithoutDatabase) {
 }
 
 TEST_F(Cli, WordsThatAreNotUtf8) {
-  const std::string replaced = "ab\xEF\xBF\xBD" "c\xEF\xBF\xBD";
+  const std::string replaced =
+      "ab\xEF\xBF\xBD"
+      "c\xEF\xBF\xBD";
   const struct {
     std::string command, out;
   } cases[] = {
@@ -310,7 +312,9 @@ TEST_F(Cli, WordsThatAreNotUtf8) {
       {"synonymes", "Aucun synonyme disponible dans les ressources pour « " + replaced + " ».\n"},
   };
   for (const auto& c : cases) {
-    const Outcome o = run({c.command, "ab\xFF" "c\xC3"});
+    const Outcome o = run({c.command,
+                           "ab\xFF"
+                           "c\xC3"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.out, c.out);
   }
@@ -341,7 +345,9 @@ TEST_F(Cli, ConjugationAndAnalysis) {
   EXPECT_EQ(lines[2], "Participes passés : aimé, aimés, aimée, aimées");
   EXPECT_EQ(lines[3], "");
   EXPECT_EQ(lines[4], "== Indicatif ==");
-  EXPECT_EQ(lines[5], "  Présent : j’aime · tu aime" "s · il aime · nous aimons · vous aimez · ils aiment");
+  EXPECT_EQ(lines[5],
+            "  Présent : j’aime · tu aime"
+            "s · il aime · nous aimons · vous aimez · ils aiment");
   EXPECT_THAT(run({"conj", "mangeons"}).out, StartsWith("manger — "));
   EXPECT_EQ(run({"conjuguer", "Aimer"}).out, run({"conj", "aimer"}).out);
 
@@ -360,9 +366,10 @@ TEST_F(Cli, ProvenanceWithoutDatabase) {
   EXPECT_THAT(lines[0], MatchesRegex("- Moteur grammatical et typographique : .+ \\(.+\\), licence .+, .*"));
   EXPECT_THAT(lines[1], MatchesRegex("- Dictionnaire orthographique \\(graphe de mots\\) : .+ \\(.+\\), licence .+"));
   EXPECT_THAT(lines[2], StartsWith("- Classement des suggestions orthographiques (fréquences des mots) : "));
-  EXPECT_EQ(lines[3], "Base lexicale indisponible : fichier elvarin-fr-2026.sqlite introuvable (à côté de "
-                      "l'exécutable, dans " +
-                          (dir_ / "share" / "elvarin").string() + " ou dans build/data du dépôt)");
+  EXPECT_EQ(lines[3],
+            "Base lexicale indisponible : fichier elvarin-fr-2026.sqlite introuvable (à côté de "
+            "l'exécutable, dans " +
+                (dir_ / "share" / "elvarin").string() + " ou dans build/data du dépôt)");
 }
 
 TEST_F(Cli, WordCommandsWithDatabase) {
@@ -381,8 +388,10 @@ TEST_F(Cli, WordCommandsWithDatabase) {
 
   const Outcome synonyms = run({"synonymes", "cheval"});
   EXPECT_EQ(synonyms.status, 0);
-  EXPECT_THAT(synonyms.out, HasSubstr("[nom commun] (sens non précisé) : équidé, canasson (familier)  — Wiktionnaire\n"));
-  EXPECT_THAT(synonyms.out, HasSubstr("[nom commun] Animal : destrier (littéraire, vieilli), destrier  — Wiktionnaire\n"));
+  EXPECT_THAT(synonyms.out,
+              HasSubstr("[nom commun] (sens non précisé) : équidé, canasson (familier)  — Wiktionnaire\n"));
+  EXPECT_THAT(synonyms.out,
+              HasSubstr("[nom commun] Animal : destrier (littéraire, vieilli), destrier  — Wiktionnaire\n"));
   EXPECT_THAT(synonyms.out, HasSubstr("[nom] (sens non précisé) : équidé, monture  — Thésaurus\n"));
   EXPECT_EQ(run({"antonymes", "cheval"}).out, "[nom commun] Animal : âne  — Wiktionnaire\n");
   EXPECT_EQ(run({"antonyms", "cheval"}).out, run({"antonymes", "cheval"}).out);
@@ -391,8 +400,9 @@ TEST_F(Cli, WordCommandsWithDatabase) {
 
   const auto provenance = lines_of(run({"provenance"}).out);
   ASSERT_EQ(provenance.size(), 6u);
-  EXPECT_EQ(provenance[0], "- Définitions : Wiktionnaire extrait (2026-01-10), licence CC BY-SA 4.0, "
-                           "https://fr.wiktionary.org/, sha256 cd34");
+  EXPECT_EQ(provenance[0],
+            "- Définitions : Wiktionnaire extrait (2026-01-10), licence CC BY-SA 4.0, "
+            "https://fr.wiktionary.org/, sha256 cd34");
   EXPECT_EQ(provenance[1], "- Formes fléchies : Lexique d’Elvarin 0.1.1 (2026-01-15), licence LGPL-LR, , sha256 ab12");
   EXPECT_EQ(provenance[5], "Base lexicale : " + database.string());
 }
@@ -427,14 +437,16 @@ TEST_F(Cli, MeasureCommandReportsDurationsPerRun) {
     EXPECT_THAT(lines[c.runs + 2], MatchesRegex("Mémoire résidente : [0-9]+\\.[0-9] Mio"));
   }
   const Outcome empty = run({"mesurer", "-"}, "");
-  EXPECT_THAT(lines_of(empty.out)[1], MatchesRegex("Analyse complète n° 1 : " + duration + " — 0 mots, 0 diagnostics, 0 mots/s"));
+  EXPECT_THAT(lines_of(empty.out)[1],
+              MatchesRegex("Analyse complète n° 1 : " + duration + " — 0 mots, 0 diagnostics, 0 mots/s"));
 }
 
 // --- anti-oubli ---------------------------------------------------------------------
 
 std::string mail(std::string_view members) {
-  return std::string("{\"to\": [{\"name\": \"Marie Tremblay\", \"address\": \"mtremblay@exemple.ca\"}], "
-                     "\"subject\": \"Rapport\", ") +
+  return std::string(
+             "{\"to\": [{\"name\": \"Marie Tremblay\", \"address\": \"mtremblay@exemple.ca\"}], "
+             "\"subject\": \"Rapport\", ") +
          std::string(members) + "}";
 }
 
@@ -447,11 +459,10 @@ TEST_F(Cli, MailChecks) {
     std::string out;
     int status = 0;
   } cases[] = {
-      {"{}",
-       "- Le message n'a aucun destinataire.\n- Le message n'a pas d'objet.\n", 1},
+      {"{}", "- Le message n'a aucun destinataire.\n- Le message n'a pas d'objet.\n", 1},
       {R"({"bcc": [{"name": "", "address": "cachee@exemple.ca"}], "subject": "Budget"})", "Rien à signaler.\n"},
-      {R"({"to": [{"name": "Léa", "address": "  "}], "subject": "Budget"})",
-       "- Le message n'a aucun destinataire.\n", 1},
+      {R"({"to": [{"name": "Léa", "address": "  "}], "subject": "Budget"})", "- Le message n'a aucun destinataire.\n",
+       1},
       {R"({"to": [{"address": "a@b.ca"}], "subject": "Re[2]: "})",
        "- L'objet ne contient que « Re[2]: » : il ne dit pas de quoi parle le message. (« Re[2]: »)\n"},
       {R"({"to": [{"address": "a@b.ca"}], "subject": "   "})", "- Le message n'a pas d'objet.\n"},
@@ -515,7 +526,8 @@ TEST_F(Cli, MailAlertsAsJson) {
             "  }\n"
             "]\n");
 
-  const Outcome mention = run({"anti-oubli", "-", "--json", "--sans-fautes"}, mail(R"("body": "Ci-joint « le » devis")"));
+  const Outcome mention =
+      run({"anti-oubli", "-", "--json", "--sans-fautes"}, mail(R"("body": "Ci-joint « le » devis")"));
   EXPECT_EQ(mention.out,
             "[\n"
             "  {\n"
@@ -529,11 +541,12 @@ TEST_F(Cli, MailAlertsAsJson) {
 }
 
 TEST_F(Cli, MalformedMailMessages) {
-  for (std::string_view json : {"", "   ", "bonjour", "[]x", "{} x", R"({"subject": null})", R"({"to": {}})",
-                                R"({"to": [], "to": []})", R"({"to": [3]})", R"({"version": -1})",
-                                R"({"version": 4294967296})", R"({"attachments": [{"size": 1.5}]})",
-                                R"(["", "", "", {}, [], [], [], "", "", "", [], "de trop"])", "\"texte\"", "{\"body\": \"x}"}) {
-    for (const auto& options : {std::vector<std::string>{"anti-oubli"}, {"anti-oubli", "-", "--json", "--sans-fautes"}}) {
+  for (std::string_view json :
+       {"", "   ", "bonjour", "[]x", "{} x", R"({"subject": null})", R"({"to": {}})", R"({"to": [], "to": []})",
+        R"({"to": [3]})", R"({"version": -1})", R"({"version": 4294967296})", R"({"attachments": [{"size": 1.5}]})",
+        R"(["", "", "", {}, [], [], [], "", "", "", [], "de trop"])", "\"texte\"", "{\"body\": \"x}"}) {
+    for (const auto& options :
+         {std::vector<std::string>{"anti-oubli"}, {"anti-oubli", "-", "--json", "--sans-fautes"}}) {
       const Outcome o = run(options, json);
       EXPECT_EQ(o.status, 1) << json;
       EXPECT_EQ(o.out, "") << json;

@@ -85,7 +85,9 @@ std::vector<core::Diagnostic> findings_of_copy(const std::vector<core::Diagnosti
 // The database places the program below sees in its own folders: only those of the build.
 core::DataPlaces build_places() {
   const core::DataPlaces here = core::current_data_places();
-  return {.env_data = std::nullopt, .executable_dir = here.executable_dir, .user_data = std::nullopt,
+  return {.env_data = std::nullopt,
+          .executable_dir = here.executable_dir,
+          .user_data = std::nullopt,
           .build_data = here.build_data};
 }
 
@@ -119,10 +121,9 @@ TEST(Stress, EvictingCacheUnderEightWorkersThenMeasureCommand) {
   const auto file = dir / "texte.txt";
   std::ofstream(file, std::ios::binary) << copy;
   const std::string empty = (dir / "empty").string();
-  const testing::Outcome o =
-      testing::run_cli({"mesurer", file.string()}, file,
-                       {"PATH=/usr/bin:/bin", "ELVARIN_DATA=" + empty, "HOME=" + empty, "XDG_DATA_HOME=" + empty,
-                        "XDG_CONFIG_HOME=" + empty});
+  const testing::Outcome o = testing::run_cli({"mesurer", file.string()}, file,
+                                              {"PATH=/usr/bin:/bin", "ELVARIN_DATA=" + empty, "HOME=" + empty,
+                                               "XDG_DATA_HOME=" + empty, "XDG_CONFIG_HOME=" + empty});
   std::filesystem::remove_all(dir);
   EXPECT_EQ(o.status, 0) << o.err;
   // "Analyse complète n° 1 : … — W mots, D diagnostics, … mots/s".

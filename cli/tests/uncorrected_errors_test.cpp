@@ -47,8 +47,8 @@ TEST_F(UncorrectedErrors, CountAndQuotedWords) {
   } cases[] = {
       {"Budget", "Le fropin est prêt.", "Le message contient encore une faute d'orthographe ou de grammaire.",
        "fropin"},
-      {"Budget", "Le fropin est prêt.\nLe fropin part.", "Le message contient encore 2 fautes d'orthographe ou de grammaire.",
-       "fropin…"},
+      {"Budget", "Le fropin est prêt.\nLe fropin part.",
+       "Le message contient encore 2 fautes d'orthographe ou de grammaire.", "fropin…"},
       {"Budget", "Le fropin, le zorglub et le brantouf.",
        "Le message contient encore 3 fautes d'orthographe ou de grammaire.", "fropin, zorglub, brantouf"},
       {"Budget", "Le fropin, le zorglub, le brantouf, le mirlak et le vosquet.",

@@ -31,7 +31,11 @@ TEST(CaseMap, FullMappingsOfWholeTextsAndFirstCharacters) {
       {lower_first, "ÉCOLE", "éCOLE"},
       {lower_first, "\u0130le", "i\u0307le"},
       {lower_first, "", ""},
-      {lower_first, "\xFF" "ABC", "\xFF" "ABC"},  // an ill-formed first byte is kept
+      {lower_first,
+       "\xFF"
+       "ABC",
+       "\xFF"
+       "ABC"},  // an ill-formed first byte is kept
   };
   for (const auto& c : cases) EXPECT_EQ(c.fn(c.in), c.out) << c.in;
   EXPECT_EQ(title("ß"), "Ss");

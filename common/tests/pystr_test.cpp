@@ -16,8 +16,12 @@ TEST(Pystr, Slices) {
     std::optional<std::int64_t> start, end;
     std::string_view out;
   } cases[] = {
-      {-3, std::nullopt, "ros"}, {1, -1, "éro"}, {10, std::nullopt, ""}, {3, 2, ""},
-      {-10, 2, "hé"},            {std::nullopt, std::nullopt, "héros"},
+      {-3, std::nullopt, "ros"},
+      {1, -1, "éro"},
+      {10, std::nullopt, ""},
+      {3, 2, ""},
+      {-10, 2, "hé"},
+      {std::nullopt, std::nullopt, "héros"},
   };
   for (const auto& c : cases) EXPECT_EQ(slice("héros", c.start, c.end), c.out);
   EXPECT_EQ(slice("abc", -1), "c");
@@ -37,10 +41,9 @@ TEST(Pystr, TitleAndUpperTests) {
     std::string_view text;
     bool title, upper;
   } cases[] = {
-      {"Le Chat", true, false}, {"LE", false, true},     {"Été 2024", true, false},
-      {"l'Été", false, false},  {"2024", false, false},  {"\u01C5a", true, false},
-      {"ÉTÉ-2", false, true},   {"Ⅻ", true, true},      {"ÉTé", false, false},
-      {"", false, false},
+      {"Le Chat", true, false}, {"LE", false, true},      {"Été 2024", true, false}, {"l'Été", false, false},
+      {"2024", false, false},   {"\u01C5a", true, false}, {"ÉTÉ-2", false, true},    {"Ⅻ", true, true},
+      {"ÉTé", false, false},    {"", false, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(istitle(c.text), c.title) << c.text;

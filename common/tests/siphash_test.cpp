@@ -21,7 +21,9 @@ TEST(SipHash, MatchesTheReferenceVectors) {
     std::size_t len;
     std::uint64_t hash;
   } cases[] = {
-      {0, 0x726fdb47dd0e0e31ULL}, {1, 0x74f839c593dc67fdULL}, {7, 0xab0200f58b01d137ULL},
+      {0, 0x726fdb47dd0e0e31ULL},
+      {1, 0x74f839c593dc67fdULL},
+      {7, 0xab0200f58b01d137ULL},
       {8, 0x93f5f5799a932462ULL},
   };
   for (const auto& c : cases) EXPECT_EQ(siphash(2, 4, k0, k1, counting_bytes(c.len)), c.hash) << c.len;

@@ -20,8 +20,14 @@ TEST(Utf8, LossyDecodingReplacesMaximalSubparts) {
     std::string_view in, out;
   } cases[] = {
       {"abc", "abc"},
-      {"a\xFF" "b", "a\uFFFD" "b"},
-      {"\xE2\x82" "A", "\uFFFD" "A"},            // one replacement for the truncated sequence
+      {"a\xFF"
+       "b",
+       "a\uFFFD"
+       "b"},
+      {"\xE2\x82"
+       "A",
+       "\uFFFD"
+       "A"},                                     // one replacement for the truncated sequence
       {"\xE2\x82\xE2\x82\xAC", "\uFFFD\u20AC"},  // the next lead byte starts a new sequence
       {"\xF0\x80\x80", "\uFFFD\uFFFD\uFFFD"},    // F0 80 is never a valid prefix
       {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},

@@ -18,8 +18,8 @@ TEST(TrimWhiteSpace, RemovesUnicodeWhiteSpaceOnlyAtTheEnds) {
       {"\u00A0 mot\u2028\n", "mot", "\u00A0 mot"},
       {"\u3000a b\u202F", "a b", "\u3000a b"},
       {"\u200Bmot", "\u200Bmot", "\u200Bmot"},  // zero width space is not White_Space
-      {" \xFF mot ", "\xFF mot", " \xFF mot"},    // an ill-formed byte stops the trimming
-      {"mot \xC3", "mot \xC3", "mot \xC3"},       // so does a truncated character at the end
+      {" \xFF mot ", "\xFF mot", " \xFF mot"},  // an ill-formed byte stops the trimming
+      {"mot \xC3", "mot \xC3", "mot \xC3"},     // so does a truncated character at the end
   };
   for (const auto& c : cases) {
     EXPECT_EQ(trim_white_space(c.text), c.both) << c.text;

@@ -109,9 +109,9 @@ TEST(AntiOubli, LongLinesAreCutAtSentenceEndsKeepingPositions) {
     std::string cut;
   } cases[] = {
       {"Un. Deux trois. Quatre.", "Un. Deux trois.\nQuatre."},  // past 8 bytes, after a stop
-      {"Court.\nUn. Deux.", "Court.\nUn. Deux."},                // no line reaches 8 bytes at a space after a stop
-      {"abcdefgh ijklmnop qr st", "abcdefgh ijklmnop\nqr st"},   // no stop: any space past 16 bytes
-      {std::string(40, 'a'), std::string(40, 'a')},              // one word stays whole
+      {"Court.\nUn. Deux.", "Court.\nUn. Deux."},               // no line reaches 8 bytes at a space after a stop
+      {"abcdefgh ijklmnop qr st", "abcdefgh ijklmnop\nqr st"},  // no stop: any space past 16 bytes
+      {std::string(40, 'a'), std::string(40, 'a')},             // one word stays whole
   };
   for (Case& c : cases) {
     std::string text = c.text;
@@ -151,7 +151,8 @@ TEST(AntiOubli, GreetingNames) {
     ASSERT_EQ(alert.has_value(), c.name.has_value()) << c.body;
     if (!alert) continue;
     EXPECT_EQ(alert->text, c.name);
-    EXPECT_EQ(alert->message, "La salutation s'adresse à « " + *c.name + " », mais aucun destinataire ne porte ce nom.");
+    EXPECT_EQ(alert->message,
+              "La salutation s'adresse à « " + *c.name + " », mais aucun destinataire ne porte ce nom.");
   }
 }
 

@@ -13,9 +13,9 @@
 namespace elvarin::core {
 namespace {
 
-const std::set<std::string, std::less<>> kFrench = {"et", "ou", "lecture", "écriture", "fichier", "le", "la",
-                                                    "taper", "touche", "tapez", "puis", "voir", "mot", "dire",
-                                                    "variable", "s"};
+const std::set<std::string, std::less<>> kFrench = {"et",  "ou",    "lecture",  "écriture", "fichier", "le",
+                                                    "la",  "taper", "touche",   "tapez",    "puis",    "voir",
+                                                    "mot", "dire",  "variable", "s"};
 
 std::vector<std::pair<std::string, CodeKind>> spans_of(std::string_view text) {
   spell::tokenizer::Tokenizer tokenizer("fr");
@@ -44,7 +44,8 @@ TEST(CodeSpans, Recognised) {
       {"la \\commande, puis", {{"\\commande", K::Markup}}},
       {"le mot ~napt?priority et {post,pre}", {{"~napt?priority", K::Pattern}, {"{post,pre}", K::Pattern}}},
       {"taper `ls -l` puis", {{"`ls -l`", K::Quoted}}},
-      {"voir https://exemple.org/a?b=1 ou nom@exemple.org.", {{"https://exemple.org/a?b=1", K::Link}, {"nom@exemple.org", K::Link}}},
+      {"voir https://exemple.org/a?b=1 ou nom@exemple.org.",
+       {{"https://exemple.org/a?b=1", K::Link}, {"nom@exemple.org", K::Link}}},
       {"taper s affichera", {{"s", K::Key}, {"affichera", K::UnknownWord}}},
       {"le dpkg et la Debian", {{"dpkg", K::UnknownWord}}},
       {"le 31/04/2021 et 3.14", {}},

@@ -37,9 +37,8 @@ TEST(EngineCreate, WithoutDatabase) {
   EXPECT_EQ(engine->user_generation(), 1u);
   EXPECT_EQ(engine->cache_size(), 0u);
   EXPECT_EQ(engine->dictionary(), nullptr);
-  EXPECT_EQ(engine->dictionary_status(),
-            "fichier elvarin-fr-2026.sqlite introuvable (à côté de l'exécutable, dans " + (dir / "user").string() +
-                " ou dans build/data du dépôt)");
+  EXPECT_EQ(engine->dictionary_status(), "fichier elvarin-fr-2026.sqlite introuvable (à côté de l'exécutable, dans " +
+                                             (dir / "user").string() + " ou dans build/data du dépôt)");
   const auto rows = engine->provenance();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].component, "Moteur grammatical et typographique");
@@ -113,8 +112,9 @@ TEST(EngineCreate, PersonalDictionary) {
 
   // Asked to, the engine starts without the words of an unreadable file, keeps the reason
   // and never writes over the file.
-  const auto without = make_engine(
-      {.personal_dictionary = dir / "latin1.txt", .unreadable_words = UnreadableWords::StartWithout}, testing::isolated_hooks(dir));
+  const auto without =
+      make_engine({.personal_dictionary = dir / "latin1.txt", .unreadable_words = UnreadableWords::StartWithout},
+                  testing::isolated_hooks(dir));
   ASSERT_TRUE(without->personal_dictionary_error());
   EXPECT_TRUE(without->user_words().empty());
   EXPECT_FALSE(without->add_user_word("zorglub"));
@@ -265,11 +265,15 @@ TEST(EngineHostileInput, LongWordsAndParagraphsKeepTheirFindings) {
   };
   const Case cases[] = {
       {"mot long", "Un " + std::string(100'000, 'z') + " ici.", std::string(100'000, 'z'), 1},
-      {"mot coupé de traits conditionnels", "Un " + [] {
-         std::string w;
-         for (int i = 0; i < 20'000; ++i) w += "ana\u00AD";
-         return w + "lyse";
-       }() + " ici.", "", 0},  // each piece is a known word
+      {"mot coupé de traits conditionnels",
+       "Un " +
+           [] {
+             std::string w;
+             for (int i = 0; i < 20'000; ++i) w += "ana\u00AD";
+             return w + "lyse";
+           }() +
+           " ici.",
+       "", 0},  // each piece is a known word
       {"faute répétée dans un long paragraphe", repeated_error, "dévelopement", 3000},
       {"traits conditionnels dans un long paragraphe", soft_hyphens, "", 0},
       {"balises sans fin", std::string(60'000, '<'), "", 0},
@@ -335,8 +339,7 @@ TEST(EnginePipeline, GatesAndOrder) {
   const std::string_view p = "C bon, mon char est vraiment vraiment vraiment zorglub.";
   EXPECT_EQ(rules_of(c.engine->analyze_text(p, {})),
             (std::vector<std::string>{"sms_c:C", "qc_lexique:char", "doublon:vraiment vraiment",
-                                      "style_repetition:vraiment", "style_mot_surutilise:vraiment",
-                                      "spell:zorglub"}));
+                                      "style_repetition:vraiment", "style_mot_surutilise:vraiment", "spell:zorglub"}));
   AnalysisOptions off;
   off.check_spelling = off.check_grammar = off.check_typography = off.check_style = off.show_regional = false;
   EXPECT_TRUE(c.engine->analyze_text(p, off).empty());
@@ -377,7 +380,8 @@ TEST(EngineQueries, DatabaseAnalysesComeFirst) {
   const auto analyses = engine->analyze_word("chiens");
   ASSERT_EQ(analyses.size(), 1u);
   EXPECT_EQ(analyses[0].description, "nom masculin pluriel");
-  EXPECT_EQ(engine->analyze_word("chien").size(), engine->speller().get_morph("chien")->size());  // none in the database
+  EXPECT_EQ(engine->analyze_word("chien").size(),
+            engine->speller().get_morph("chien")->size());  // none in the database
 }
 
 TEST(EngineRuleOptions, EffectiveDefaults) {

@@ -86,7 +86,8 @@ TEST(DependentErrors, OnlyUsableGrammarCorrectionsAreApplied) {
   EXPECT_EQ(engine.asked, (std::vector<std::string>{"Ils X les pomme ici."}));
 
   engine.asked.clear();
-  EXPECT_TRUE(dependent_errors(kParagraph, std::vector<GrammarError>{error(4, 9, "conj", {""}), error(4, 9, "typo", {"x"})},
+  EXPECT_TRUE(dependent_errors(kParagraph,
+                               std::vector<GrammarError>{error(4, 9, "conj", {""}), error(4, 9, "typo", {"x"})},
                                engine.pass())
                   .empty());
   EXPECT_TRUE(engine.asked.empty());  // nothing to correct: no second pass
@@ -98,7 +99,8 @@ TEST(DependentErrors, SpansOnCharacterBoundariesOnly) {
   // corrected text and 12..15 in the paragraph; an error that maps back inside « à » is dropped.
   const std::string_view paragraph = "Elle mangé là.";
   engine.answers["Elle mange là."] = {error(11, 14, "gn"), error(13, 14, "gn")};
-  const auto extra = dependent_errors(paragraph, std::vector<GrammarError>{error(5, 11, "conj", {"mange"})}, engine.pass());
+  const auto extra =
+      dependent_errors(paragraph, std::vector<GrammarError>{error(5, 11, "conj", {"mange"})}, engine.pass());
   EXPECT_EQ(spans(extra), (std::vector<std::pair<std::size_t, std::size_t>>{{12, 15}}));
 }
 

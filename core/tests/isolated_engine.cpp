@@ -24,8 +24,10 @@ void IsolatedEngineTest::SetUpTestSuite() {
   Shared& s = shared();
   s.dir = std::make_unique<TempDir>();
   auto engine = Engine::create({}, isolated_hooks(*s.dir));
-  if (engine) s.engine = *engine;
-  else s.error = engine.error().message();
+  if (engine)
+    s.engine = *engine;
+  else
+    s.error = engine.error().message();
 }
 
 void IsolatedEngineTest::TearDownTestSuite() {

@@ -12,7 +12,8 @@ TEST(ReadMessage, DefaultsAndUnknownKeys) {
   EXPECT_EQ(empty->subject, "");
   EXPECT_EQ(empty->version, 0u);
 
-  auto m = read_message(R"({"signature": {"a": [1, null]}, "version": 2, "to": [{"name": "Léa", "address": "lea@ex.ca", "x": null}],
+  auto m = read_message(
+      R"({"signature": {"a": [1, null]}, "version": 2, "to": [{"name": "Léa", "address": "lea@ex.ca", "x": null}],
                            "attachments": [{"name": "a.pdf", "size": 12}], "subject": "Rapport «final»"})");
   ASSERT_TRUE(m) << m.error();
   EXPECT_EQ(m->version, 2u);

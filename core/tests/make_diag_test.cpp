@@ -23,12 +23,11 @@ TEST(MakeDiag, ClampsToParagraphAndCharacterBoundaries) {
     std::size_t start, end;
     Range want;
   } cases[] = {
-      {0, 2, {0, 2, 0, 1, "é"}},
-      {3, 5, {3, 5, 2, 3, "é"}},
-      {1, 4, {0, 3, 0, 2, "ét"}},      // both ends inside a character: cut back to its start
-      {6, 100, {6, 7, 4, 5, "x"}},     // end past the paragraph: capped
-      {100, 200, {7, 7, 5, 5, ""}},    // start past the paragraph: empty range at its end
-      {5, 2, {5, 5, 3, 3, ""}},        // end before start: moved up to start
+      {0, 2, {0, 2, 0, 1, "é"}},    {3, 5, {3, 5, 2, 3, "é"}},
+      {1, 4, {0, 3, 0, 2, "ét"}},    // both ends inside a character: cut back to its start
+      {6, 100, {6, 7, 4, 5, "x"}},   // end past the paragraph: capped
+      {100, 200, {7, 7, 5, 5, ""}},  // start past the paragraph: empty range at its end
+      {5, 2, {5, 5, 3, 3, ""}},      // end before start: moved up to start
   };
   for (const auto& c : cases) EXPECT_EQ(range_of(p, c.start, c.end), c.want) << c.start << ".." << c.end;
 }
@@ -53,7 +52,7 @@ TEST(SortFindings, StartAscendingEndDescendingStable) {
   auto finding = [](std::size_t s, std::size_t e, std::string_view id) {
     return make_diag("0123456789", Finding(s, e, Category::Grammar, Severity::Error, id, ""));
   };
-  std::vector<Diagnostic> v = {finding(4, 5, "style"), finding(2, 3, "spell"), finding(2, 6, "grammar"),
+  std::vector<Diagnostic> v = {finding(4, 5, "style"),    finding(2, 3, "spell"), finding(2, 6, "grammar"),
                                finding(4, 5, "regional"), finding(0, 1, "first"), finding(2, 3, "sms_c")};
   sort_findings(v);
   std::vector<std::string> ids;

@@ -14,8 +14,7 @@ TEST(Parallel, ChunkSize) {
   struct Case {
     std::size_t misses, workers, chunk;
   } cases[] = {
-      {3, 8, 0},  {4, 8, 1},  {10, 8, 2}, {16, 8, 2}, {17, 8, 3},
-      {100, 1, 0}, {5, 2, 3}, {0, 8, 0},
+      {3, 8, 0}, {4, 8, 1}, {10, 8, 2}, {16, 8, 2}, {17, 8, 3}, {100, 1, 0}, {5, 2, 3}, {0, 8, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(chunk_size(c.misses, c.workers), c.chunk) << c.misses << "/" << c.workers;
 }
@@ -39,7 +38,8 @@ TEST(Parallel, OneThreadPerChunkResultsInOrder) {
     ++launched;
     return launch_thread(std::move(work));
   };
-  const auto out = parallel_map(std::span<const int>(items), 2, [](int x) { return x * x; }, counting);
+  const auto out = parallel_map(
+      std::span<const int>(items), 2, [](int x) { return x * x; }, counting);
   EXPECT_EQ(launched.load(), 5);
   ASSERT_EQ(out.size(), 10u);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(out[static_cast<std::size_t>(i)], i * i);

@@ -22,13 +22,16 @@ using testing::write_file;
 TEST(PersonalWords, TrimmedLinesWithoutCommentsOrDuplicates) {
   const WordSet expected = {"Québécois", "courriel", "a#b"};
   EXPECT_EQ(parse_personal_words("  courriel \n\n# commentaire\n\t  # indenté\nQuébécois\ncourriel\na#b"), expected);
-  EXPECT_EQ(parse_personal_words("  courriel \r\n\r\n# commentaire\r\n\t  # indenté\r\nQuébécois\r\ncourriel\r\na#b\r\n"),
-            expected);
+  EXPECT_EQ(
+      parse_personal_words("  courriel \r\n\r\n# commentaire\r\n\t  # indenté\r\nQuébécois\r\ncourriel\r\na#b\r\n"),
+      expected);
   // Trimming takes Unicode white space; a lone carriage return is white space too.
   EXPECT_EQ(parse_personal_words("\u00A0mot\u202F\n \t \nsuite\r"), (WordSet{"mot", "suite"}));
   EXPECT_TRUE(parse_personal_words("").empty());
   // A byte-order mark is no part of the first word.
-  EXPECT_EQ(parse_personal_words("\xEF\xBB\xBF" "courriel\nmot"), (WordSet{"courriel", "mot"}));
+  EXPECT_EQ(parse_personal_words("\xEF\xBB\xBF"
+                                 "courriel\nmot"),
+            (WordSet{"courriel", "mot"}));
 }
 
 TEST(PersonalWords, MissingFileHasNoWords) {

@@ -132,19 +132,19 @@ TEST(QuantifierCheck, QuantifierBeforeASingularNounAsksForThePlural) {
 
 TEST(QuantifierCheck, NoNote) {
   const std::string_view cases[] = {
-      "beaucoup de chose",       // 160 / 364 in the singular
-      "peu de travail",          // 43 / 56
-      "un peu d'eau",            // one plural use only
-      "beaucoup d'argent",       // never plural
-      "beaucoup de jours",       // already plural
-      "beaucoup de temps",       // invariable
-      "beaucoup, de jour",       // the quantity word must be followed by « de »
-      "beaucoup de très bon jour",  // « très » stops the scan
+      "beaucoup de chose",             // 160 / 364 in the singular
+      "peu de travail",                // 43 / 56
+      "un peu d'eau",                  // one plural use only
+      "beaucoup d'argent",             // never plural
+      "beaucoup de jours",             // already plural
+      "beaucoup de temps",             // invariable
+      "beaucoup, de jour",             // the quantity word must be followed by « de »
+      "beaucoup de très bon jour",     // « très » stops the scan
       "beaucoup de bon bon bon jour",  // the noun would be fourth after « de »
-      "beaucoup de",             // fewer than three tokens
-      "jour beaucoup de",        // the quantity word among the last two tokens
-      "beaucoup de grande amie", // the adjective must agree with the noun's gender
-      "beaucoup de 3 jour",      // not a word
+      "beaucoup de",                   // fewer than three tokens
+      "jour beaucoup de",              // the quantity word among the last two tokens
+      "beaucoup de grande amie",       // the adjective must agree with the noun's gender
+      "beaucoup de 3 jour",            // not a word
   };
   for (std::string_view p : cases) EXPECT_TRUE(notes(p).empty()) << p;
 }

@@ -43,8 +43,8 @@ TEST(RegionalDiagnostic, AnnotationBecomesAFindingWithItsTexts) {
 }
 
 TEST(RegionalWords, WordKindsWithLemmasOfValidTokens) {
-  const auto checker =
-      spell::SpellChecker::with_dictionaries("fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All));
+  const auto checker = spell::SpellChecker::with_dictionaries(
+      "fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All));
   const std::string_view p = "L'auto de Zorglub, 3 fois.";
   const auto words = regional_words(checker->get_tokenizer().gen_tokens(p, false), *checker);
   std::vector<std::string> texts;
@@ -59,8 +59,8 @@ TEST(RegionalWords, WordKindsWithLemmasOfValidTokens) {
 // The word list skips the validity walk where it cannot matter: its lemmas must still be
 // those of valid tokens only, whatever the case of the word.
 TEST(RegionalWords, LemmasOnlyForValidTokensInEveryCase) {
-  const auto checker =
-      spell::SpellChecker::with_dictionaries("fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All));
+  const auto checker = spell::SpellChecker::with_dictionaries(
+      "fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All));
   const std::string_view p =
       "Le Char, le CHAR, le char, É, l’Été, McGill, MaIson, mAison, iPhone, MAISOn, arc-en-ciel, "
       "Arc-En-Ciel, ARC-EN-CIEL, Zorglub, zorglub, chEz, ChEz, Québec, QUÉBEC, QuÉbec, Ça, ÇA.";
@@ -74,8 +74,8 @@ TEST(RegionalWords, LemmasOnlyForValidTokensInEveryCase) {
 
 TEST(RegionalFindings, ThroughTheLexicon) {
   std::vector<Diagnostic> out;
-  const auto checker =
-      spell::SpellChecker::with_dictionaries("fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All));
+  const auto checker = spell::SpellChecker::with_dictionaries(
+      "fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All));
   const std::string_view p = "Mon char est stationné.";
   const auto words = regional_words(checker->get_tokenizer().gen_tokens(p, false), *checker);
   add_regional_findings(p, words, quebec::QuebecLexicon::embedded(), Profile::Quebec, {}, out);

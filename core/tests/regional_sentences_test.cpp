@@ -18,8 +18,8 @@ namespace {
 
 struct Sentence {
   std::string text;
-  std::string expression;   // the flagged words, as written in the sentence
-  std::string alternative;  // the first suggestion expected
+  std::string expression;      // the flagged words, as written in the sentence
+  std::string alternative;     // the first suggestion expected
   bool international = false;  // checked in the international profile (a usage standard in Québec)
 };
 
@@ -32,7 +32,8 @@ std::vector<Sentence> read_sentences(const std::string& name) {
     std::vector<std::string> f;
     for (std::size_t pos = 0;;) {
       const std::size_t bar = line.find(" | ", pos);
-      f.emplace_back(trim_white_space(std::string_view(line).substr(pos, bar == std::string::npos ? std::string::npos : bar - pos)));
+      f.emplace_back(trim_white_space(
+          std::string_view(line).substr(pos, bar == std::string::npos ? std::string::npos : bar - pos)));
       if (bar == std::string::npos) break;
       pos = bar + 3;
     }
@@ -58,7 +59,6 @@ std::string describe(const std::vector<Diagnostic>& findings) {
 
 class RegionalSentences : public testing::IsolatedEngineTest {
  protected:
-
   static std::vector<Diagnostic> regional(const std::string& text, bool international = false) {
     AnalysisOptions only;
     only.profile = international ? Profile::International : Profile::Quebec;
@@ -66,9 +66,7 @@ class RegionalSentences : public testing::IsolatedEngineTest {
     only.show_regional = true;
     return engine().analyze_text(text, only);
   }
-
 };
-
 
 TEST_F(RegionalSentences, QuebecExpressionsAreFoundWithTheirAlternative) {
   const auto sentences = read_sentences("phrases-quebec.txt");
@@ -83,7 +81,8 @@ TEST_F(RegionalSentences, QuebecExpressionsAreFoundWithTheirAlternative) {
     if (hit) {
       ++found;
     } else {
-      misses += s.text + " — attendu « " + s.expression + " » → " + s.alternative + " ; trouvé" + describe(findings) + "\n";
+      misses +=
+          s.text + " — attendu « " + s.expression + " » → " + s.alternative + " ; trouvé" + describe(findings) + "\n";
     }
   }
   const double recall = static_cast<double>(found) / static_cast<double>(sentences.size());

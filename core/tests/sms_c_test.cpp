@@ -32,14 +32,10 @@ TEST(SmsC, ReportsTheAbbreviation) {
     std::string text;
     std::vector<std::string> suggestions;
   } cases[] = {
-      {"c bon", "c", {"c\u2019est", "ça"}},
-      {"c va", "c", {"ça", "c\u2019est"}},
-      {"Alors c vient", "c", {"ça", "c\u2019est"}},
-      {"c est bon", "c est", {"c\u2019est"}},
-      {"C bon", "C", {"C\u2019est", "Ça"}},
-      {"Fini. C va", "C", {"Ça", "C\u2019est"}},
-      {"« C va", "C", {"Ça", "C\u2019est"}},
-      {"oui c\u00A0bon", "c", {"c\u2019est", "ça"}},
+      {"c bon", "c", {"c\u2019est", "ça"}},         {"c va", "c", {"ça", "c\u2019est"}},
+      {"Alors c vient", "c", {"ça", "c\u2019est"}}, {"c est bon", "c est", {"c\u2019est"}},
+      {"C bon", "C", {"C\u2019est", "Ça"}},         {"Fini. C va", "C", {"Ça", "C\u2019est"}},
+      {"« C va", "C", {"Ça", "C\u2019est"}},        {"oui c\u00A0bon", "c", {"c\u2019est", "ça"}},
       {"x c bon", "c", {"c\u2019est", "ça"}},
   };
   for (const auto& c : cases) {
@@ -72,9 +68,24 @@ TEST(SmsC, MessageAndExplanation) {
 
 TEST(SmsC, LeavesTheLetterAlone) {
   const std::string_view cases[] = {
-      "la lettre C bon", "x C bon",   "la c bon",    "une c va",  "trois c bon", "plusieurs c bon",
-      "3 c bon",         "x + c bon", "(c bon",      "c Bon",     "c 3",         "c, bon",
-      "c",               "c\tbon",    "c\u202Fbon", "a-c bon",   "a.c bon",     "Lettre double c va",
+      "la lettre C bon",
+      "x C bon",
+      "la c bon",
+      "une c va",
+      "trois c bon",
+      "plusieurs c bon",
+      "3 c bon",
+      "x + c bon",
+      "(c bon",
+      "c Bon",
+      "c 3",
+      "c, bon",
+      "c",
+      "c\tbon",
+      "c\u202Fbon",
+      "a-c bon",
+      "a.c bon",
+      "Lettre double c va",
   };
   for (std::string_view p : cases) EXPECT_TRUE(sms(p).empty()) << p;
 }

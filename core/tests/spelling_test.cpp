@@ -85,7 +85,8 @@ TEST_F(SpellingTest, KnownPersonalAndRegionalWordsAreNoFindings) {
   // « astheure », « kot » and « pitchoun » are regional words the word graph lacks.
   EXPECT_TRUE(check("Le chien mange. Astheure, le kot est pitchoun.").empty());
   auto with_word = checker_of(spell::SpellingVariant::All);
-  EXPECT_EQ(rules_of(check("zorglub", true, SpellingVariant::All, with_word.get())), (std::vector<std::string>{"spell:zorglub"}));
+  EXPECT_EQ(rules_of(check("zorglub", true, SpellingVariant::All, with_word.get())),
+            (std::vector<std::string>{"spell:zorglub"}));
   with_word->set_user_words({"zorglub"});
   EXPECT_TRUE(check("zorglub Zorglub", true, SpellingVariant::All, with_word.get()).empty());
 }
@@ -98,7 +99,8 @@ TEST_F(SpellingTest, WordsWithDigitsOtherScriptsAndCodeAreNoFindings) {
   const SpellingContext context{all_spellings(), SpellingVariant::All, quebec::QuebecLexicon::embedded(), attestation,
                                 suggest_};
   const auto tokens = all_spellings().get_tokenizer().gen_tokens(paragraph, false);
-  const auto code = find_code_spans(paragraph, tokens, [](std::string_view w) { return all_spellings().is_valid_token(w); });
+  const auto code =
+      find_code_spans(paragraph, tokens, [](std::string_view w) { return all_spellings().is_valid_token(w); });
   std::vector<Diagnostic> out;
   add_spelling_findings(paragraph, tokens, context, out, code);
   EXPECT_EQ(rules_of(out), (std::vector<std::string>{"spell:zorglub"}));
@@ -112,9 +114,10 @@ TEST_F(SpellingTest, AttestedWordWithoutItsAccent) {
   EXPECT_EQ(attested[0].rule_id, "spell_accent");
   EXPECT_EQ(attested[0].severity, Severity::Warning);
   EXPECT_EQ(attested[0].message, "Accent oublié ? « eleve » → « élevé ».");
-  EXPECT_EQ(attested[0].explanation,
-            "« eleve » existe (abréviation, mot rare ou étranger), mais il s'agit le plus souvent de « élevé » écrit sans "
-            "accent.");
+  EXPECT_EQ(
+      attested[0].explanation,
+      "« eleve » existe (abréviation, mot rare ou étranger), mais il s'agit le plus souvent de « élevé » écrit sans "
+      "accent.");
   EXPECT_EQ(attested[0].suggestions, (std::vector<std::string>{"élevé"}));
 
   const auto unknown = check("Un eleve.", false);
@@ -129,7 +132,7 @@ TEST_F(SpellingTest, AttestedWordWithoutItsAccent) {
 
 TEST_F(SpellingTest, AccentVariantNeedsTheSameKey) {
   EXPECT_EQ(accent_variant("eleve", suggest_), "élevé");
-  EXPECT_EQ(accent_variant("tad", suggest_), std::nullopt);  // "tard" has another key
+  EXPECT_EQ(accent_variant("tad", suggest_), std::nullopt);      // "tard" has another key
   EXPECT_EQ(accent_variant("zorglub", suggest_), std::nullopt);  // only case differs
 }
 
@@ -185,7 +188,8 @@ TEST_F(SpellingTest, LookalikesOneLetterLongerLemmasFirstAtMostFour) {
   EXPECT_TRUE(sentence_start_lookalikes("Tard", context).empty());   // a known word
 
   const Suggester many = table_suggester({{"tad", {"ta-d", "tard", "taid", "taud", "tald", "tand"}}});
-  const SpellingContext more{all_spellings(), SpellingVariant::All, quebec::QuebecLexicon::embedded(), attestation, many};
+  const SpellingContext more{all_spellings(), SpellingVariant::All, quebec::QuebecLexicon::embedded(), attestation,
+                             many};
   const auto four = sentence_start_lookalikes("Tad", more);
   ASSERT_EQ(four.size(), 4u);
   EXPECT_EQ(four[0], "tard");  // one of its own lemmas: first
@@ -206,7 +210,7 @@ TEST_F(SpellingTest, WordsBehindAPrefix) {
   EXPECT_EQ(rules_of(check("Une microentreprise.", false)), (std::vector<std::string>{"spell:microentreprise"}));
   const auto classic = checker_of(spell::SpellingVariant::Classic);
   EXPECT_TRUE(check("Une microentreprise.", true, SpellingVariant::Classic, classic.get()).empty());
-  EXPECT_FALSE(check("Un microzzzz.").empty());  // the rest is no word
+  EXPECT_FALSE(check("Un microzzzz.").empty());        // the rest is no word
   EXPECT_FALSE(check("Un extraentreprise.").empty());  // « extra » ends with neither « o » nor « i »
 }
 
@@ -252,7 +256,8 @@ TEST(ElidedForms, Ranks) {
   EXPECT_EQ(elided_forms("maimw", all_spellings(), rest_suggestions).second_rank, (std::vector<std::string>{"m’aime"}));
   EXPECT_EQ(elided_forms("mami", all_spellings(), rest_suggestions).first_rank, std::vector<std::string>{});
   EXPECT_EQ(elided_forms("Jai", all_spellings(), rest_suggestions).first_rank, (std::vector<std::string>{"J’ai"}));
-  EXPECT_EQ(elided_forms("quelle", all_spellings(), rest_suggestions).first_rank, (std::vector<std::string>{"qu’elle"}));
+  EXPECT_EQ(elided_forms("quelle", all_spellings(), rest_suggestions).first_rank,
+            (std::vector<std::string>{"qu’elle"}));
   EXPECT_TRUE(elided_forms("lbateau", all_spellings(), rest_suggestions).first_rank.empty());  // no vowel after « l »
 }
 
@@ -270,10 +275,10 @@ TEST(WordEdits, EditDistanceIsOne) {
     std::string_view a, b;
     bool one;
   };
-  for (const auto& c : {Case{"tad", "tard", true}, Case{"tard", "tad", true}, Case{"élève", "élèv", true},
-                        Case{"élève", "éleve", true}, Case{"abc", "acb", false}, Case{"abc", "abc", false},
-                        Case{"abc", "abcde", false}, Case{"", "a", true}, Case{"", "", false},
-                        Case{"ami", "amie", true}, Case{"ami", "xami", true}, Case{"ami", "amix", true}})
+  for (const auto& c :
+       {Case{"tad", "tard", true}, Case{"tard", "tad", true}, Case{"élève", "élèv", true}, Case{"élève", "éleve", true},
+        Case{"abc", "acb", false}, Case{"abc", "abc", false}, Case{"abc", "abcde", false}, Case{"", "a", true},
+        Case{"", "", false}, Case{"ami", "amie", true}, Case{"ami", "xami", true}, Case{"ami", "amix", true}})
     EXPECT_EQ(edit_distance_is_one(c.a, c.b), c.one) << c.a << " / " << c.b;
 }
 

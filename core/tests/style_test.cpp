@@ -55,7 +55,8 @@ std::string words_sentence(int n) {
 // n distinct words that the lexicon does not know, each with a leading space.
 std::string filler(int n) {
   std::string s;
-  for (int i = 0; i < n; ++i) s += std::string(" x") + static_cast<char>('a' + i % 26) + static_cast<char>('a' + i / 26);
+  for (int i = 0; i < n; ++i)
+    s += std::string(" x") + static_cast<char>('a' + i % 26) + static_cast<char>('a' + i / 26);
   return s;
 }
 
@@ -122,7 +123,8 @@ TEST(StyleRepetition, LemmaWindowAndSkippedWords) {
   EXPECT_TRUE(notes(with_gap(13)).empty());
   const auto forms = notes("mange puis mangeons");
   ASSERT_EQ(forms.size(), 1u);
-  EXPECT_TRUE(forms[0].explanation.starts_with("Le mot « mangeons » reprend « mange » employé")) << forms[0].explanation;
+  EXPECT_TRUE(forms[0].explanation.starts_with("Le mot « mangeons » reprend « mange » employé"))
+      << forms[0].explanation;
   for (std::string_view p : {"ici et ici", "même et même", "Il voit Paris et Paris", "trois et trois", "zorg et zorg"})
     EXPECT_TRUE(notes(p).empty()) << p;
   // A capitalised first word of the paragraph takes part.

@@ -25,7 +25,8 @@ struct FakePipeline {
       const std::size_t last = p.size() - 1;
       std::size_t start = last;
       while (start > 0 && (static_cast<unsigned char>(p[start]) & 0xC0) == 0x80) --start;
-      return std::vector<Diagnostic>{make_diag(p, Finding(start, p.size(), Category::Spelling, Severity::Error, "fin", std::string(p)))};
+      return std::vector<Diagnostic>{
+          make_diag(p, Finding(start, p.size(), Category::Spelling, Severity::Error, "fin", std::string(p)))};
     };
   }
 };
@@ -41,12 +42,17 @@ std::vector<std::string> messages(const std::optional<std::vector<Diagnostic>>& 
 
 TEST(GrammarOptionMap, DefaultsThenFixedThenCaller) {
   using Map = std::unordered_map<std::string, bool>;
-  const Map defaults = {{"apos", true}, {"nbsp", true}, {"unit", true}, {"neg", false}, {"typo", true}, {"date", false}};
+  const Map defaults = {{"apos", true}, {"nbsp", true}, {"unit", true},
+                        {"neg", false}, {"typo", true}, {"date", false}};
   EXPECT_EQ(grammar_option_map(defaults, {}),
             (Map{{"apos", false}, {"nbsp", false}, {"unit", false}, {"neg", true}, {"typo", true}, {"date", false}}));
-  EXPECT_EQ(grammar_option_map(defaults, {{"apos", true}, {"date", true}, {"neuf", false}}),
-            (Map{{"apos", true}, {"nbsp", false}, {"unit", false}, {"neg", true}, {"typo", true}, {"date", true},
-                 {"neuf", false}}));
+  EXPECT_EQ(grammar_option_map(defaults, {{"apos", true}, {"date", true}, {"neuf", false}}), (Map{{"apos", true},
+                                                                                                  {"nbsp", false},
+                                                                                                  {"unit", false},
+                                                                                                  {"neg", true},
+                                                                                                  {"typo", true},
+                                                                                                  {"date", true},
+                                                                                                  {"neuf", false}}));
 }
 
 TEST(SplitParagraphs, Lines) {

@@ -79,8 +79,8 @@ void Analyzer::run() {
     std::optional<std::vector<core::Diagnostic>> findings = analyse_(request->text, request->options, cancel);
     if (!findings || cancel.load()) continue;
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    on_result_(AnalysisResult{std::move(*findings), request->generation,
-                              std::max(std::chrono::nanoseconds(0), elapsed)});
+    on_result_(
+        AnalysisResult{std::move(*findings), request->generation, std::max(std::chrono::nanoseconds(0), elapsed)});
   }
 }
 

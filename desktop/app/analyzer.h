@@ -33,7 +33,7 @@ using CancelFlag = std::shared_ptr<std::atomic<bool>>;
 
 // One request, moved from the UI thread to the worker.
 struct Request {
-  std::string text;         // a copy of the whole editor text
+  std::string text;  // a copy of the whole editor text
   std::uint64_t generation = 0;
   core::AnalysisOptions options;
   CancelFlag cancel;

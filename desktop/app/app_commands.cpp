@@ -20,8 +20,7 @@ void on_next_turn(AppWindow* window, void (AppWindow::*action)()) {
 qsizetype count_occurrences(const QString& text, const QString& needle, Qt::CaseSensitivity cs) {
   if (needle.isEmpty()) return 0;
   qsizetype count = 0;
-  for (qsizetype at = text.indexOf(needle, 0, cs); at >= 0; at = text.indexOf(needle, at + needle.size(), cs))
-    ++count;
+  for (qsizetype at = text.indexOf(needle, 0, cs); at >= 0; at = text.indexOf(needle, at + needle.size(), cs)) ++count;
   return count;
 }
 

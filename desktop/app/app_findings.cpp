@@ -69,7 +69,8 @@ void AppState::hand_over_personal_words() {
   }
   // What went wrong with the user's files outlasts "Dictionnaires chargés", shown a moment
   // after start.
-  if (settings_notice_ || words_notice) status_message_ = joined_notices(std::exchange(settings_notice_, {}), words_notice);
+  if (settings_notice_ || words_notice)
+    status_message_ = joined_notices(std::exchange(settings_notice_, {}), words_notice);
 }
 
 void AppState::save_settings() {
@@ -85,8 +86,8 @@ void AppState::on_analysis(analysis::AnalysisResult result) {
   if (result.generation != editor_.revision()) return;
   requested_generation_.reset();
   analyzed_generation_ = result.generation;
-  last_analysis_ms_ = static_cast<std::uint64_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(result.elapsed).count());
+  last_analysis_ms_ =
+      static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(result.elapsed).count());
   findings_.intake(std::move(result.diagnostics), editor_.text(), settings_, personal_words_.words());
   show_underlines();
   update_all();
@@ -247,7 +248,8 @@ void AppState::update_panel() {
 
 void AppState::update_view() {
   const DiagEntry* selected = findings_.selected_entry();
-  editor_.set_highlight(selected ? std::optional<editor::Range>({selected->diag.start, selected->diag.end}) : std::nullopt);
+  editor_.set_highlight(selected ? std::optional<editor::Range>({selected->diag.start, selected->diag.end})
+                                 : std::nullopt);
   update_status();
 }
 

@@ -146,8 +146,8 @@ void AppState::on_engine_loaded(LoadResult loaded) {
   }
   std::weak_ptr<AppCell> weak = cell_;
   try {
-    analyzer_ = std::make_unique<analysis::Analyzer>(
-        analysis_factory_(*loaded), [weak](analysis::AnalysisResult result) {
+    analyzer_ =
+        std::make_unique<analysis::Analyzer>(analysis_factory_(*loaded), [weak](analysis::AnalysisResult result) {
           post<AppState, analysis::AnalysisResult>(
               weak, std::move(result), [](AppState& s, analysis::AnalysisResult r) { s.on_analysis(std::move(r)); });
         });
@@ -233,7 +233,8 @@ void AppState::update_status() {
   const editor::LineIndex& lines = editor_.lines();
   const std::size_t line = lines.line_of(editor_.caret());
   const std::size_t start = lines.start(line);
-  const auto column = editor::text_util::line_col(std::string_view(editor_.text()).substr(start), editor_.caret() - start).second;
+  const auto column =
+      editor::text_util::line_col(std::string_view(editor_.text()).substr(start), editor_.caret() - start).second;
   window_->set_zoom_percent(static_cast<int>(std::lround(editor_.metrics().zoom * 100)));
   window_->set_cursor_position(QStringLiteral("Ln %1, Col %2").arg(line + 1).arg(column));
   refresh_editor();

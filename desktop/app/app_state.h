@@ -73,8 +73,8 @@ class AppState {
   // thread) and, unless under the self-test, the system-fonts thread (`fonts`, run after
   // `fonts_delay`). Throws std::system_error when a thread cannot be started. The file of
   // the options is opened once a window is attached (attach_window).
-  static std::shared_ptr<AppCell> create(StartOptions options, EngineLoader loader = {},
-                                         AnalysisFactory analysis = {}, FontsLoader fonts = {},
+  static std::shared_ptr<AppCell> create(StartOptions options, EngineLoader loader = {}, AnalysisFactory analysis = {},
+                                         FontsLoader fonts = {},
                                          std::chrono::milliseconds fonts_delay = kSystemFontsDelay);
 
   explicit AppState(StartOptions options);

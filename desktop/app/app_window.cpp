@@ -42,13 +42,15 @@ std::expected<std::unique_ptr<AppWindow>, QString> AppWindow::create() {
   AppWindow* self = app.get();
   for (auto signal : {&AppWindow::editor_focused_changed, &AppWindow::dialog_visible_changed})
     connect(self, signal, self, &AppWindow::update_caret_timer);
-  connect(self, &AppWindow::editor_focused_changed, self, [self] { emit self->editor_focus_changed(self->editor_focused()); });
+  connect(self, &AppWindow::editor_focused_changed, self,
+          [self] { emit self->editor_focus_changed(self->editor_focused()); });
   for (auto signal : {&AppWindow::editor_width_changed, &AppWindow::editor_height_changed})
     connect(self, signal, self, &AppWindow::editor_resized);
   // A menu built from the ctx_ values goes stale as soon as one of them changes.
-  for (auto signal : {&AppWindow::ctx_suggestions_changed, &AppWindow::ctx_synonyms_changed,
-                      &AppWindow::ctx_has_diag_changed, &AppWindow::ctx_can_add_changed,
-                      &AppWindow::ctx_has_word_changed, &AppWindow::ctx_word_changed, &AppWindow::has_selection_changed})
+  for (auto signal :
+       {&AppWindow::ctx_suggestions_changed, &AppWindow::ctx_synonyms_changed, &AppWindow::ctx_has_diag_changed,
+        &AppWindow::ctx_can_add_changed, &AppWindow::ctx_has_word_changed, &AppWindow::ctx_word_changed,
+        &AppWindow::has_selection_changed})
     connect(self, signal, self, [self] { ++self->context_menu_; });
   app->update_caret_timer();
   return app;

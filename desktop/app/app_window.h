@@ -25,7 +25,7 @@
 #include <memory>
 
 // A reactive property with its getter, setter and change signal.
-#define ELVARIN_WINDOW_PROPERTY(type, name, initial)                    \
+#define ELVARIN_WINDOW_PROPERTY(type, name, initial)                     \
   Q_PROPERTY(type name READ name WRITE set_##name NOTIFY name##_changed) \
                                                                          \
  public:                                                                 \

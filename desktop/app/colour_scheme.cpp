@@ -27,10 +27,8 @@ std::optional<bool> portal_prefers_dark(const QVariant& value) {
   switch (inner.metaType().id()) {
     case QMetaType::UInt:
     case QMetaType::Int:
-    case QMetaType::UChar:
-      return inner.toUInt() == 1;
-    default:
-      return std::nullopt;
+    case QMetaType::UChar: return inner.toUInt() == 1;
+    default: return std::nullopt;
   }
 }
 

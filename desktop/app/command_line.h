@@ -25,7 +25,7 @@ struct UnknownOption {
   std::string argument;
 };
 struct Start {
-  std::optional<std::string> file;         // the document to open
+  std::optional<std::string> file;  // the document to open
   bool self_test = false;
   std::optional<std::string> screenshots;  // the self-test's screenshots folder
   bool operator==(const Start&) const = default;

@@ -42,8 +42,13 @@ QList<ui::DefSense> def_senses(std::vector<views::SenseView> senses) {
 
 QList<ui::DefEntry> def_entries(std::vector<views::EntryView> entries) {
   return convert_all<ui::DefEntry>(entries, [](views::EntryView e) {
-    return ui::DefEntry{q(e.word),     q(e.pos),    q(e.tags), q(e.pronunciation),
-                        q(e.variants), q(e.source), def_senses(std::move(e.senses))};
+    return ui::DefEntry{q(e.word),
+                        q(e.pos),
+                        q(e.tags),
+                        q(e.pronunciation),
+                        q(e.variants),
+                        q(e.source),
+                        def_senses(std::move(e.senses))};
   });
 }
 

@@ -64,7 +64,8 @@ void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window) {
   QObject::connect(w, &AppWindow::quit, w, deferred(cell, &AppState::quit_now));
   QObject::connect(w, &AppWindow::show_find, w, deferred(cell, &AppState::show_find));
   QObject::connect(w, &AppWindow::close_find, w, deferred(cell, &AppState::close_find));
-  QObject::connect(w, &AppWindow::find_edited, w, deferred_ignoring<const QString&>(cell, &AppState::update_find_status));
+  QObject::connect(w, &AppWindow::find_edited, w,
+                   deferred_ignoring<const QString&>(cell, &AppState::update_find_status));
   QObject::connect(w, &AppWindow::find_case_toggled, w, deferred_ignoring<bool>(cell, &AppState::update_find_status));
   QObject::connect(w, &AppWindow::dialog_result, w, deferred(cell, &AppState::on_dialog_result));
   cell->run_with([w](AppState& state) { state.attach_window(w); });

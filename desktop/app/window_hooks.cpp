@@ -32,9 +32,7 @@ class WindowHooks : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
-      case QEvent::Resize:
-        refresh_later();
-        break;
+      case QEvent::Resize: refresh_later(); break;
       case QEvent::DragEnter:
       case QEvent::DragMove: {
         auto* drag = static_cast<QDropEvent*>(event);
@@ -50,8 +48,7 @@ class WindowHooks : public QObject {
         if (auto strong = cell_.lock()) strong->run_with([p = *path](AppState& state) { state.request_open(p); });
         return true;
       }
-      default:
-        break;
+      default: break;
     }
     return QObject::eventFilter(watched, event);
   }

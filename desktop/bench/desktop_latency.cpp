@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double resident = resident_mib();
-  if (const auto* engine = cell->state().engine()) std::printf("base lexicale : %s\n", engine->dictionary_status().c_str());
+  if (const auto* engine = cell->state().engine())
+    std::printf("base lexicale : %s\n", engine->dictionary_status().c_str());
 
   std::ifstream file(argv[1]);
   std::stringstream corpus;

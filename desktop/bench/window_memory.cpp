@@ -27,8 +27,8 @@ using elvarin::desktop::bench::resident_mib;
 
 // Builds, shows and renders one tree.
 std::unique_ptr<elvarin::desktop::ui::SharedGlobals> open_tree(const std::string& root_type) {
-  auto tree = std::make_unique<elvarin::desktop::ui::SharedGlobals>(
-      QByteArray("import Elvarin.Ui\n") + QByteArray::fromStdString(root_type) + " {}");
+  auto tree = std::make_unique<elvarin::desktop::ui::SharedGlobals>(QByteArray("import Elvarin.Ui\n") +
+                                                                    QByteArray::fromStdString(root_type) + " {}");
   tree->init_globals();
   auto window = tree->window_adapter_ref();
   if (!window) {

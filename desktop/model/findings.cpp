@@ -162,7 +162,8 @@ std::optional<std::uint64_t> Findings::follow_caret(std::uint64_t caret) {
   for (const DiagEntry& e : entries_) {
     const std::uint64_t end = std::max(e.diag.start, e.diag.end);
     if (e.diag.start > caret || caret >= std::max(e.diag.start + 1, end)) continue;
-    if (best == nullptr || end - e.diag.start < std::max(best->diag.start, best->diag.end) - best->diag.start) best = &e;
+    if (best == nullptr || end - e.diag.start < std::max(best->diag.start, best->diag.end) - best->diag.start)
+      best = &e;
   }
   if (best == nullptr || best->key == selected_) return std::nullopt;
   selected_ = best->key;

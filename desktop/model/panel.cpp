@@ -13,8 +13,13 @@ constexpr std::array kCategories{core::Category::Spelling, core::Category::Gramm
 
 PanelRow row_of(const DiagEntry& e) {
   const core::Diagnostic& d = e.diag;
-  return {std::string(views::category_name(d.category)), views::excerpt(d.text, 40), std::string(views::badge(d.category)),
-          d.message, static_cast<int>(d.category), ui_key(e.key), static_cast<int>(d.severity)};
+  return {std::string(views::category_name(d.category)),
+          views::excerpt(d.text, 40),
+          std::string(views::badge(d.category)),
+          d.message,
+          static_cast<int>(d.category),
+          ui_key(e.key),
+          static_cast<int>(d.severity)};
 }
 
 PanelDetail detail_of(const DiagEntry& e, std::size_t position, std::size_t shown) {

@@ -84,9 +84,10 @@ std::optional<std::string> PersonalWords::hand_over(core::Engine& engine) {
 }
 
 std::string unreadable_word_list_notice(std::string_view reason) {
-  return fmt::format("Dictionnaire personnel illisible ({}) : ses mots ne sont pas pris en compte et le fichier ne "
-                     "sera pas modifié.",
-                     reason);
+  return fmt::format(
+      "Dictionnaire personnel illisible ({}) : ses mots ne sont pas pris en compte et le fichier ne "
+      "sera pas modifié.",
+      reason);
 }
 
 std::string word_list_save_failure(std::string_view reason) {

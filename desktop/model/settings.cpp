@@ -25,8 +25,8 @@ struct Named {
   std::string_view name;
 };
 
-constexpr std::array<Named<core::Profile>, 2> kProfiles{{{core::Profile::Quebec, "Quebec"},
-                                                         {core::Profile::International, "International"}}};
+constexpr std::array<Named<core::Profile>, 2> kProfiles{
+    {{core::Profile::Quebec, "Quebec"}, {core::Profile::International, "International"}}};
 constexpr std::array<Named<core::SpellingVariant>, 3> kVariants{{{core::SpellingVariant::All, "All"},
                                                                  {core::SpellingVariant::Classic, "Classic"},
                                                                  {core::SpellingVariant::Reform1990, "Reform1990"}}};
@@ -137,8 +137,7 @@ struct Reader {
 
   void sentence_words(const json::Value& v) {
     if (!v.is_number_unsigned()) return reject("long_sentence_words");
-    settings.long_sentence_words =
-        static_cast<std::size_t>(std::clamp<std::uint64_t>(v.get<std::uint64_t>(), 5, 500));
+    settings.long_sentence_words = static_cast<std::size_t>(std::clamp<std::uint64_t>(v.get<std::uint64_t>(), 5, 500));
   }
 
   void font_size(const json::Value& v) {
@@ -242,8 +241,8 @@ std::string Settings::to_json() const {
   members.clear();
   for (const auto& item : ignored) {
     if (!utf8::is_valid(item.rule_id) || !utf8::is_valid(item.text)) continue;
-    members.push_back(block('{', '}', {"\"rule_id\": " + json_string(item.rule_id), "\"text\": " + json_string(item.text)},
-                            "    "));
+    members.push_back(
+        block('{', '}', {"\"rule_id\": " + json_string(item.rule_id), "\"text\": " + json_string(item.text)}, "    "));
   }
   w.key("ignored", block('[', ']', members, "  "));
 
@@ -261,9 +260,8 @@ void Settings::push_recent(const std::filesystem::path& path) {
   std::filesystem::path resolved = std::filesystem::canonical(path, error);
   if (error) resolved = path;
   const std::filesystem::path normal = resolved.lexically_normal();
-  std::erase_if(recent_files, [&](const std::string& entry) {
-    return std::filesystem::path(entry).lexically_normal() == normal;
-  });
+  std::erase_if(recent_files,
+                [&](const std::string& entry) { return std::filesystem::path(entry).lexically_normal() == normal; });
   recent_files.insert(recent_files.begin(), resolved.string());
   if (recent_files.size() > kMaxRecentFiles) recent_files.resize(kMaxRecentFiles);
 }

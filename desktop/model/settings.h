@@ -52,8 +52,8 @@ struct Settings {
   float font_size = 12.0F;  // 6 to 72 after reading
   bool wrap = true;
   bool show_panel = true;
-  std::vector<std::string> recent_files;  // most recent first
-  std::vector<IgnoredItem> ignored;       // in the order they were added
+  std::vector<std::string> recent_files;     // most recent first
+  std::vector<IgnoredItem> ignored;          // in the order they were added
   std::map<std::string, bool> rule_options;  // only choices that differ from the default
   // Keys the program does not know, with their values, written back after the others.
   std::map<std::string, json::Value> unknown;

@@ -59,7 +59,8 @@ SettingsFile::Loaded SettingsFile::load(std::chrono::system_clock::time_point no
   auto reading = read_settings(*text);
   if (!reading) {
     auto aside = set_aside(file, now);
-    if (!aside) return refuse(loaded, fmt::format("{}, et il n'a pas pu être mis de côté ({})", reading.error(), aside.error()));
+    if (!aside)
+      return refuse(loaded, fmt::format("{}, et il n'a pas pu être mis de côté ({})", reading.error(), aside.error()));
     loaded.notice = fmt::format("Préférences invalides ({}) : fichier mis de côté sous « {} », réglages par défaut.",
                                 reading.error(), aside->filename().string());
     return loaded;
@@ -83,7 +84,8 @@ std::expected<void, std::string> SettingsFile::save(const Settings& settings) co
   if (refusal_) return std::unexpected(*refusal_);
   std::error_code ec;
   std::filesystem::create_directories(dir_, ec);
-  if (ec) return std::unexpected(fmt::format("impossible de créer le dossier {} : {}", dir_.string(), system_error_text(ec)));
+  if (ec)
+    return std::unexpected(fmt::format("impossible de créer le dossier {} : {}", dir_.string(), system_error_text(ec)));
   return atomic_write(path(), settings.to_json());
 }
 

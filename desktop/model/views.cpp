@@ -96,7 +96,8 @@ std::string_view usage_label(const std::optional<core::Register>& reg) {
 
 std::string excerpt(std::string_view text, std::size_t max_chars) {
   std::string spaced(text);
-  std::replace_if(spaced.begin(), spaced.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
+  std::replace_if(
+      spaced.begin(), spaced.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
   if (is_blank(spaced)) spaced = replace_char(spaced, ' ', "·");
   // Byte offset of the start of character number max_chars − 1, if the text is longer.
   std::size_t chars = 0;
@@ -115,22 +116,22 @@ std::string suggestion_label(std::string_view suggestion) {
   if (suggestion.empty()) return "(supprimer)";
   if (!is_blank(suggestion)) return std::string(suggestion);
   const std::vector<char32_t> chars = chars_of(suggestion);
-  const auto all = [&](char32_t c) { return std::all_of(chars.begin(), chars.end(), [c](char32_t x) { return x == c; }); };
+  const auto all = [&](char32_t c) {
+    return std::all_of(chars.begin(), chars.end(), [c](char32_t x) { return x == c; });
+  };
   const char* name = all(U'\u202F') ? "espace fine insécable" : all(U'\u00A0') ? "espace insécable" : "espace";
   if (chars.size() == 1) return fmt::format("(une {})", name);
   return fmt::format("({} × {})", chars.size(), name);
 }
 
 std::string hover_text(const core::Diagnostic& d) {
-  std::string out = fmt::format("{} ({}) : {}", category_name(d.category),
-                                case_map::lower(severity_name(d.severity)), d.message);
+  std::string out =
+      fmt::format("{} ({}) : {}", category_name(d.category), case_map::lower(severity_name(d.severity)), d.message);
   if (!d.suggestions.empty()) out += "\nSuggestion : " + suggestion_label(d.suggestions.front());
   return out;
 }
 
-std::string hover_line(const core::Diagnostic& diagnostic) {
-  return replace_char(hover_text(diagnostic), '\n', " — ");
-}
+std::string hover_line(const core::Diagnostic& diagnostic) { return replace_char(hover_text(diagnostic), '\n', " — "); }
 
 std::string match_case(std::string_view word, std::string_view replacement) {
   if (word.empty()) return std::string(replacement);

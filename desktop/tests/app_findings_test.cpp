@@ -103,7 +103,8 @@ TEST_F(AppFindingsTest, IgnoredEverywhereIsSavedAndSurvivesARestart) {
   EXPECT_EQ(shown(), std::vector<std::string>{"chat@16"});
   // The next finding is selected, and its description replaces the message.
   EXPECT_EQ(state().status_message(), "Grammaire (erreur) : Message de gn_nombre. — Suggestion : chats");
-  EXPECT_THAT(file_text(tmp_.path() / "settings.json"), HasSubstr("\"rule_id\": \"spell\",\n      \"text\": \"Kebec\""));
+  EXPECT_THAT(file_text(tmp_.path() / "settings.json"),
+              HasSubstr("\"rule_id\": \"spell\",\n      \"text\": \"Kebec\""));
   cell_.reset();
 
   start(tmp_.path());
@@ -138,7 +139,8 @@ TEST_F(AppFindingsTest, CorruptSettingsAreKeptAsideAndTheUserTold) {
   analyse("Kebec");
   bool kept = false;
   for (const auto& entry : std::filesystem::directory_iterator(tmp_.path()))
-    if (entry.path().filename().string().starts_with("settings.json.invalide-")) kept = file_text(entry.path()) == corrupt;
+    if (entry.path().filename().string().starts_with("settings.json.invalide-"))
+      kept = file_text(entry.path()) == corrupt;
   EXPECT_TRUE(kept);
   state().ignore_all(key_of(0));
   EXPECT_EQ(state().status_message(), "Ignoré partout : « Kebec »");
@@ -266,7 +268,7 @@ TEST_F(AppFindingsTest, UnderlinesAndFindingsFollowTheTypedText) {
   EXPECT_EQ(underlined(), std::vector<std::string>{"Kebec@7/0"});
   EXPECT_EQ(shown(), std::vector<std::string>{"Kebec@7"});
   EXPECT_EQ(state().diag_model().rowCount(), 1);  // and from the panel
-  press(Qt::Key_Backspace, 8);  // back into "son", after the finding, which stays
+  press(Qt::Key_Backspace, 8);                    // back into "son", after the finding, which stays
   EXPECT_EQ(state().text(), "Ah, Le Kebec et s.");
   EXPECT_EQ(underlined(), std::vector<std::string>{"Kebec@7/0"});
 }

@@ -70,7 +70,8 @@ class AppStateTest : public ::testing::Test {
   void start_with(StartOptions options) {
     options.self_test = true;  // no system-fonts thread
     cell_ = AppState::create(
-        options, [this]() -> LoadResult {
+        options,
+        [this]() -> LoadResult {
           std::unique_lock lock(gate_mutex_);
           gate_.wait(lock, [this] { return released_; });
           if (error_) return std::unexpected(*error_);
@@ -307,7 +308,9 @@ TEST_F(WindowCommandsTest, FindBarCountsOccurrences) {
 }
 
 TEST_F(WindowCommandsTest, FileOfTheCommandLineIsOpened) {
-  const auto path = write_file("lettre.txt", "\xEF\xBB\xBF" "Bonjour,\r\nà demain.\r\n");
+  const auto path = write_file("lettre.txt",
+                               "\xEF\xBB\xBF"
+                               "Bonjour,\r\nà demain.\r\n");
   StartOptions options;
   options.file = path;
   attach(options);
@@ -482,7 +485,7 @@ TEST_F(WindowCommandsTest, ZoomStepsByTenthsAndTheWheelScrolls) {
     int percent;
   };
   const Step steps[] = {{&AppState::zoom_in, 1, 110}, {&AppState::zoom_in, 1, 120}, {&AppState::zoom_reset, 1, 100},
-                        {&AppState::zoom_out, 1, 90},  {&AppState::zoom_out, 9, 50}, {&AppState::zoom_in, 40, 400}};
+                        {&AppState::zoom_out, 1, 90}, {&AppState::zoom_out, 9, 50}, {&AppState::zoom_in, 40, 400}};
   for (const Step& step : steps) {
     for (int i = 0; i < step.times; ++i) cell_->run_with([&](AppState& s) { (s.*step.command)(); });
     EXPECT_EQ(window_->zoom_percent(), step.percent);
@@ -491,7 +494,10 @@ TEST_F(WindowCommandsTest, ZoomStepsByTenthsAndTheWheelScrolls) {
   std::string text;
   for (int i = 0; i < 200; ++i) text += "Une ligne parmi d'autres.\n";
   cell_->run_with([&](AppState& s) { s.edit(text); });
-  cell_->run_with([](AppState& s) { s.editor().move_cursor(editor::Motion::DocStart, false); s.refresh_editor(); });
+  cell_->run_with([](AppState& s) {
+    s.editor().move_cursor(editor::Motion::DocStart, false);
+    s.refresh_editor();
+  });
   turn();
   EXPECT_EQ(window_->v_scroll_offset(), 0);
   cell_->run_with([](AppState& s) { s.editor_wheel(0, -120, false); });  // away from the user: down the text
@@ -517,7 +523,10 @@ TEST_F(AppStateTest, EditReplacesOnlyTheChangedMiddle) {
       {"un", "un deux", {"", " deux", 2}},
   };
   for (const Case& c : cases) {
-    cell_->run_with([&](AppState& s) { s.editor().set_text(c.before); s.edit(c.after); });
+    cell_->run_with([&](AppState& s) {
+      s.editor().set_text(c.before);
+      s.edit(c.after);
+    });
     EXPECT_EQ(state().text(), c.after);
     const auto& groups = state().editor().undo_stack().undo_groups();
     ASSERT_EQ(groups.size(), 1u) << c.after;

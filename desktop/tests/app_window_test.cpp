@@ -96,7 +96,8 @@ TEST_F(AppWindowTest, LayoutAtPreferredAndMinimumSizes) {
     if (!c.wrap) {
       EXPECT_EQ(rect("h_scroll_bar"), QRectF(0, c.surface.bottom(), c.surface.width(), 12)) << at;
     }
-    EXPECT_EQ(rect("v_scroll_bar"), QRectF(c.surface.width(), c.surface.y(), 12, c.status_y - 48 - (c.surface.y() - 47)))
+    EXPECT_EQ(rect("v_scroll_bar"),
+              QRectF(c.surface.width(), c.surface.y(), 12, c.status_y - 48 - (c.surface.y() - 47)))
         << at;
     EXPECT_EQ(rect("dialog_keys").topLeft(), QPointF(c.width / 2.0, c.height / 2.0)) << at;
   }
@@ -336,8 +337,9 @@ TEST_F(AppWindowTest, ScrollBarsReportMovesOnly) {
 TEST_F(AppWindowTest, DialogLayerAndItsButtons) {
   QSignalSpy answers(app_.get(), &AppWindow::dialog_result);
   app_->set_dialog_title("Modifications non enregistrées");
-  app_->set_dialog_message("Le document « lettre.txt » contient des modifications non enregistrées. "
-                           "Voulez-vous les enregistrer ?");
+  app_->set_dialog_message(
+      "Le document « lettre.txt » contient des modifications non enregistrées. "
+      "Voulez-vous les enregistrer ?");
   app_->set_dialog_buttons({"Enregistrer", "Ne pas enregistrer", "Annuler"});
   EXPECT_EQ(app_->item("dialog"), nullptr);
   app_->set_dialog_visible(true);
@@ -432,7 +434,7 @@ TEST_F(AppWindowTest, ContextMenuIsFilledBeforeItOpensAndAStaleOneIsIgnored) {
   QObject* fourth = open_at(600);
   QSignalSpy ignore(app_.get(), &AppWindow::ctx_ignore);
   app_->set_ctx_has_diag(false);  // written after the menu was built
-  click(entry(fourth, 2));  // Ignorer, as the menu still shows it
+  click(entry(fourth, 2));        // Ignorer, as the menu still shows it
   QObject* fifth = open_at(600);
   app_->set_has_selection(true);
   click(entry(fifth, 13));  // Coller

@@ -17,8 +17,8 @@ namespace elvarin::desktop::testing {
 class FakeAnalysis {
  public:
   analysis::AnalyseFn function() {
-    return [this](std::string_view text, const core::AnalysisOptions& options, const std::atomic<bool>& cancel)
-               -> std::optional<std::vector<core::Diagnostic>> {
+    return [this](std::string_view text, const core::AnalysisOptions& options,
+                  const std::atomic<bool>& cancel) -> std::optional<std::vector<core::Diagnostic>> {
       std::unique_lock lock(mutex_);
       started_.emplace_back(text);
       options_.push_back(options);

@@ -18,17 +18,18 @@ using ui::DiagRow;
 using ui::RowListModel;
 
 TEST(Rows, RecordsBecomeMapsOfTheirFields) {
-  DefEntry entry{.heading = "chanter",
-                 .part_of_speech = "Verbe",
-                 .grammar = "transitif, intransitif",
-                 .pronunciation = "\\ʃɑ̃.te\\",
-                 .variants = "",
-                 .source = "Wiktionnaire",
-                 .senses = {DefSense{.number = 1, .label = "", .text = "Former des sons musicaux.",
-                                     .examples = {"Elle chante juste."}}}};
+  DefEntry entry{
+      .heading = "chanter",
+      .part_of_speech = "Verbe",
+      .grammar = "transitif, intransitif",
+      .pronunciation = "\\ʃɑ̃.te\\",
+      .variants = "",
+      .source = "Wiktionnaire",
+      .senses = {
+          DefSense{.number = 1, .label = "", .text = "Former des sons musicaux.", .examples = {"Elle chante juste."}}}};
   const QVariantMap map = ui::to_variant(entry);
-  EXPECT_EQ(map.keys(), (QStringList{"grammar", "heading", "part_of_speech", "pronunciation", "senses", "source",
-                                     "variants"}));
+  EXPECT_EQ(map.keys(),
+            (QStringList{"grammar", "heading", "part_of_speech", "pronunciation", "senses", "source", "variants"}));
   const QVariantList senses = map["senses"].toList();
   ASSERT_EQ(senses.size(), 1);
   const QVariantMap sense = senses[0].toMap();
@@ -43,8 +44,13 @@ TEST(Rows, RecordsBecomeMapsOfTheirFields) {
 }
 
 TEST(Rows, ModelRolesAndWholeReplacement) {
-  RowListModel<DiagRow> model({DiagRow{.category_name = "Grammaire", .excerpt = "un semaine", .badge = "G",
-                                       .message = "Accord", .category = 1, .key = 4, .severity = 1}});
+  RowListModel<DiagRow> model({DiagRow{.category_name = "Grammaire",
+                                       .excerpt = "un semaine",
+                                       .badge = "G",
+                                       .message = "Accord",
+                                       .category = 1,
+                                       .key = 4,
+                                       .severity = 1}});
   const QHash<int, QByteArray> roles = model.roleNames();
   QStringList names;
   for (const QByteArray& name : roles) names << QString::fromLatin1(name);
@@ -67,8 +73,12 @@ QList<DiagRow> findings(int count) {
   QList<DiagRow> rows;
   rows.reserve(count);
   for (int i = 0; i < count; ++i) {
-    rows.append(DiagRow{.category_name = "Orthographe", .excerpt = QString::number(i), .badge = "O",
-                        .message = QStringLiteral("Constat %1").arg(i), .category = i % 5, .key = i,
+    rows.append(DiagRow{.category_name = "Orthographe",
+                        .excerpt = QString::number(i),
+                        .badge = "O",
+                        .message = QStringLiteral("Constat %1").arg(i),
+                        .category = i % 5,
+                        .key = i,
                         .severity = i % 3});
   }
   return rows;

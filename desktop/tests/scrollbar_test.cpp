@@ -40,11 +40,11 @@ TEST(ScrollBar, ThumbGeometry) {
   };
   const Case cases[] = {
       {500, 1000, 250, 375, true, 750, 125, 187.5},
-      {500, 251, 250, 0, false, 1, 500, 0},             // 1 px longer than the view still fits
-      {500, 1000, 998, 1, true, 2, 499, 0.5},           // 2 px longer does not
-      {500, 100000, 100, 0, true, 99900, 28, 0},        // never shorter than 28 px
-      {20, 100000, 100, 49950, true, 99900, 28, -4},    // short track: negative travel
-      {500, 1000, 250, -50, true, 750, 125, 0},         // offsets outside the range stay at the ends
+      {500, 251, 250, 0, false, 1, 500, 0},           // 1 px longer than the view still fits
+      {500, 1000, 998, 1, true, 2, 499, 0.5},         // 2 px longer does not
+      {500, 100000, 100, 0, true, 99900, 28, 0},      // never shorter than 28 px
+      {20, 100000, 100, 49950, true, 99900, 28, -4},  // short track: negative travel
+      {500, 1000, 250, -50, true, 750, 125, 0},       // offsets outside the range stay at the ends
       {500, 1000, 250, 5000, true, 750, 125, 375},
       {500, 0, 0, 0, false, 1, 500, 0},
   };
@@ -69,8 +69,8 @@ TEST(ScrollBar, ThumbGeometry) {
       }
       ASSERT_EQ(thumb != nullptr, c.needed) << label;
       if (thumb == nullptr) continue;
-      const QRectF expected = vertical ? QRectF(3, c.thumb_position, 6, c.thumb_length)
-                                       : QRectF(c.thumb_position, 3, c.thumb_length, 6);
+      const QRectF expected =
+          vertical ? QRectF(3, c.thumb_position, 6, c.thumb_length) : QRectF(c.thumb_position, 3, c.thumb_length, 6);
       EXPECT_EQ(QRectF(thumb->x(), thumb->y(), thumb->width(), thumb->height()), expected) << label;
     }
   }
@@ -132,8 +132,8 @@ TEST(ScrollBar, DragFollowsThePointerFromThePressPoint) {
   // 125 px thumb on a 500 px track, max_offset 750: 2 px of offset per pixel of drag.
   set_lengths(scene, "v", 1000, 250, 0);
   // Measured from the press point, clamped beyond either end.
-  run(scene, {{kPress, 100, -1}, {kMove, 140, 80}, {kMove, 150, 100}, {kMove, 900, 750}, {kMove, 10, 0},
-              {kRelease, 10, -1}});
+  run(scene,
+      {{kPress, 100, -1}, {kMove, 140, 80}, {kMove, 150, 100}, {kMove, 900, 750}, {kMove, 10, 0}, {kRelease, 10, -1}});
   // The owner never set the offset: the thumb has not moved.
   EXPECT_DOUBLE_EQ(scene.get("v", "thumb_position").toDouble(), 0);
 
@@ -152,11 +152,10 @@ TEST(ScrollBar, WheelOnlyOnTheVerticalBar) {
     double reported;
   };
   const Case cases[] = {
-      {1000, 250, 0, 30, 0},      // already at the start: still reported
-      {1000, 250, 100, 30, 70},   // a positive delta moves towards the start
-      {1000, 250, 100, -30, 130},
-      {1000, 250, 740, -30, 750},
-      {100, 100, 0, -30, 1},      // content that fits: within 0 … 1 px
+      {1000, 250, 0, 30, 0},     // already at the start: still reported
+      {1000, 250, 100, 30, 70},  // a positive delta moves towards the start
+      {1000, 250, 100, -30, 130}, {1000, 250, 740, -30, 750},
+      {100, 100, 0, -30, 1},  // content that fits: within 0 … 1 px
   };
   for (const Case& c : cases) {
     set_lengths(scene, "v", c.content, c.visible, c.offset);

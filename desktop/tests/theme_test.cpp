@@ -17,16 +17,26 @@ struct Pair {
 
 // Every colour that follows the dark switch, and every constant (light = dark).
 constexpr Pair kColours[] = {
-    {"window_background", "#f7f7f5", "#1e1f22"}, {"surface", "#ffffff", "#26272b"},
-    {"surface_alt", "#efefec", "#2d2e33"},       {"border", "#dadad5", "#3a3b40"},
-    {"hover", "#ecece8", "#34353b"},             {"pressed", "#e0e0db", "#3e3f45"},
-    {"selected", "#fff1e3", "#3b2b1c"},          {"text", "#23252a", "#e6e6e3"},
-    {"text_muted", "#6b6e73", "#a8aaad"},        {"caret", "#c85a00", "#ffb066"},
-    {"spelling", "#d32f2f", "#ff6b6b"},          {"grammar", "#1e63d6", "#6ea8ff"},
-    {"typography", "#c77700", "#f2b713"},        {"style", "#2e7d4f", "#5bc48a"},
-    {"regional", "#8e44ad", "#c58af0"},          {"primary", "#f26f00", "#f26f00"},
-    {"primary_pressed", "#c85a00", "#c85a00"},   {"focus", "#f26f00", "#f26f00"},
-    {"accent", "#f2b713", "#f2b713"},            {"ink", "#23252a", "#23252a"},
+    {"window_background", "#f7f7f5", "#1e1f22"},
+    {"surface", "#ffffff", "#26272b"},
+    {"surface_alt", "#efefec", "#2d2e33"},
+    {"border", "#dadad5", "#3a3b40"},
+    {"hover", "#ecece8", "#34353b"},
+    {"pressed", "#e0e0db", "#3e3f45"},
+    {"selected", "#fff1e3", "#3b2b1c"},
+    {"text", "#23252a", "#e6e6e3"},
+    {"text_muted", "#6b6e73", "#a8aaad"},
+    {"caret", "#c85a00", "#ffb066"},
+    {"spelling", "#d32f2f", "#ff6b6b"},
+    {"grammar", "#1e63d6", "#6ea8ff"},
+    {"typography", "#c77700", "#f2b713"},
+    {"style", "#2e7d4f", "#5bc48a"},
+    {"regional", "#8e44ad", "#c58af0"},
+    {"primary", "#f26f00", "#f26f00"},
+    {"primary_pressed", "#c85a00", "#c85a00"},
+    {"focus", "#f26f00", "#f26f00"},
+    {"accent", "#f2b713", "#f2b713"},
+    {"ink", "#23252a", "#23252a"},
     {"neutral", "#b7b9ba", "#b7b9ba"},
 };
 
@@ -45,8 +55,8 @@ TEST(Theme, BothPalettesAndTheConstants) {
     for (const Pair& c : kColours) {
       EXPECT_EQ(colour(scene.theme(), c.property), dark ? c.dark : c.light) << c.property << " sombre=" << dark;
     }
-    for (const auto& [property, value] : {std::pair{"font_small", 11}, {"font_normal", 13}, {"font_large", 16},
-                                          {"font_title", 20}, {"radius", 6}}) {
+    for (const auto& [property, value] :
+         {std::pair{"font_small", 11}, {"font_normal", 13}, {"font_large", 16}, {"font_title", 20}, {"radius", 6}}) {
       EXPECT_EQ(scene.theme().property(property).toInt(), value) << property;
     }
   }
@@ -82,7 +92,7 @@ TEST(Theme, WindowThemeAndSystemPreference) {
     bool system_dark;
     bool dark;
   };
-  const Case cases[] = {{0, false, false}, {0, true, true}, {1, true, false},
+  const Case cases[] = {{0, false, false}, {0, true, true},  {1, true, false},
                         {1, false, false}, {2, false, true}, {7, true, false}};
   for (const Case& c : cases) {
     scene.set_theme(c.theme, c.system_dark);

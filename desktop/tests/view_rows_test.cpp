@@ -23,7 +23,8 @@ TEST(ViewRows, EntriesKeepTheirOrderAndNestedSenses) {
 }
 
 TEST(ViewRows, RelationGroupsBecomeLinesOfChips) {
-  std::vector<views::GroupView> groups{{"nom", "Thésaurus", {{{"demeure", ""}, {"logis", "vieilli"}}, {{"foyer", ""}}}}};
+  std::vector<views::GroupView> groups{
+      {"nom", "Thésaurus", {{{"demeure", ""}, {"logis", "vieilli"}}, {{"foyer", ""}}}}};
   const auto rows = rel_groups(std::move(groups));
   ASSERT_EQ(rows.size(), 1);
   ASSERT_EQ(rows[0].rows.size(), 2);
@@ -34,9 +35,10 @@ TEST(ViewRows, RelationGroupsBecomeLinesOfChips) {
 }
 
 TEST(ViewRows, ConjugationLineWithOneTenseHasAnEmptyRight) {
-  std::vector<views::MoodView> moods{{"Indicatif",
-                                      {{{"Présent", {"je chante", "tu chantes"}}, views::TenseView{"Passé composé", {"j’ai chanté"}}},
-                                       {{"Futur simple", {"je chanterai"}}, std::nullopt}}}};
+  std::vector<views::MoodView> moods{
+      {"Indicatif",
+       {{{"Présent", {"je chante", "tu chantes"}}, views::TenseView{"Passé composé", {"j’ai chanté"}}},
+        {{"Futur simple", {"je chanterai"}}, std::nullopt}}}};
   const auto rows = conj_moods(std::move(moods));
   ASSERT_EQ(rows.size(), 1);
   ASSERT_EQ(rows[0].rows.size(), 2);

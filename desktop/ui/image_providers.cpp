@@ -30,7 +30,8 @@ std::vector<float> gaussian_kernel(int blur) {
 }
 
 // One pass of a separable blur over a square coverage grid, along rows or columns.
-std::vector<float> blur_pass(const std::vector<float>& in, int side, const std::vector<float>& kernel, bool along_rows) {
+std::vector<float> blur_pass(const std::vector<float>& in, int side, const std::vector<float>& kernel,
+                             bool along_rows) {
   const int radius = static_cast<int>(kernel.size() / 2);
   std::vector<float> out(in.size(), 0.0F);
   for (int y = 0; y < side; ++y) {
@@ -98,8 +99,9 @@ QImage TintedIconProvider::requestImage(const QString& id, QSize* size, const QS
   const QStringList parts = id.split(u'/');
   const QColor colour = parts.size() == 2 ? QColor(u'#' + parts[1]) : QColor();
   if (!colour.isValid() || parts[0].isEmpty() || parts[0].contains(u'.')) return {};
-  const QSize pixels = requested_size.isValid() && !requested_size.isEmpty() ? requested_size
-                                                                             : QSize(kDefaultIconSize, kDefaultIconSize);
+  const QSize pixels = requested_size.isValid() && !requested_size.isEmpty()
+                           ? requested_size
+                           : QSize(kDefaultIconSize, kDefaultIconSize);
   QImage image = tinted_svg(QStringLiteral(":/Elvarin/Ui/icons/%1.svg").arg(parts[0]), pixels, colour);
   if (size != nullptr) *size = image.size();
   return image;

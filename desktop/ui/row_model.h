@@ -35,8 +35,7 @@ class RowModel : public QAbstractListModel {
 template <Record Row>
 class RowListModel final : public RowModel {
  public:
-  explicit RowListModel(QList<Row> rows = {}, QObject* parent = nullptr)
-      : RowModel(parent), rows_(std::move(rows)) {}
+  explicit RowListModel(QList<Row> rows = {}, QObject* parent = nullptr) : RowModel(parent), rows_(std::move(rows)) {}
 
   // Replaces the whole list.
   void replace(QList<Row> rows) {

@@ -38,7 +38,9 @@ constexpr Field<Row, T> field(const char* name, T Row::*member) {
 
 // A record type: a value type that lists its fields.
 template <class Row>
-concept Record = requires { Row::fields(); };
+concept Record = requires {
+  Row::fields();
+};
 
 // One finding of the corrections list.
 struct DiagRow {
@@ -51,9 +53,12 @@ struct DiagRow {
   int severity = 0;         // 0 error, 1 warning, 2 suggestion
 
   static constexpr auto fields() {
-    return std::tuple{field("category_name", &DiagRow::category_name), field("excerpt", &DiagRow::excerpt),
-                      field("badge", &DiagRow::badge),                 field("message", &DiagRow::message),
-                      field("category", &DiagRow::category),           field("key", &DiagRow::key),
+    return std::tuple{field("category_name", &DiagRow::category_name),
+                      field("excerpt", &DiagRow::excerpt),
+                      field("badge", &DiagRow::badge),
+                      field("message", &DiagRow::message),
+                      field("category", &DiagRow::category),
+                      field("key", &DiagRow::key),
                       field("severity", &DiagRow::severity)};
   }
 };
@@ -82,9 +87,9 @@ struct DefEntry {
   QList<DefSense> senses{};
 
   static constexpr auto fields() {
-    return std::tuple{field("heading", &DefEntry::heading),     field("part_of_speech", &DefEntry::part_of_speech),
-                      field("grammar", &DefEntry::grammar),     field("pronunciation", &DefEntry::pronunciation),
-                      field("variants", &DefEntry::variants),   field("source", &DefEntry::source),
+    return std::tuple{field("heading", &DefEntry::heading),   field("part_of_speech", &DefEntry::part_of_speech),
+                      field("grammar", &DefEntry::grammar),   field("pronunciation", &DefEntry::pronunciation),
+                      field("variants", &DefEntry::variants), field("source", &DefEntry::source),
                       field("senses", &DefEntry::senses)};
   }
 };
@@ -94,9 +99,7 @@ struct RelWord {
   QString word{};
   QString note{};  // empty when there is none
 
-  static constexpr auto fields() {
-    return std::tuple{field("word", &RelWord::word), field("note", &RelWord::note)};
-  }
+  static constexpr auto fields() { return std::tuple{field("word", &RelWord::word), field("note", &RelWord::note)}; }
 };
 
 // One line of word chips.
@@ -145,9 +148,7 @@ struct ConjMood {
   QString name{};
   QList<ConjRow> rows{};
 
-  static constexpr auto fields() {
-    return std::tuple{field("name", &ConjMood::name), field("rows", &ConjMood::rows)};
-  }
+  static constexpr auto fields() { return std::tuple{field("name", &ConjMood::name), field("rows", &ConjMood::rows)}; }
 };
 
 // One line of the advanced rule options: a group heading or one option.
@@ -159,9 +160,8 @@ struct RuleRow {
   bool is_heading = false;
 
   static constexpr auto fields() {
-    return std::tuple{field("id", &RuleRow::id),           field("label", &RuleRow::label),
-                      field("detail", &RuleRow::detail),   field("checked", &RuleRow::checked),
-                      field("is_heading", &RuleRow::is_heading)};
+    return std::tuple{field("id", &RuleRow::id), field("label", &RuleRow::label), field("detail", &RuleRow::detail),
+                      field("checked", &RuleRow::checked), field("is_heading", &RuleRow::is_heading)};
   }
 };
 
@@ -173,7 +173,7 @@ struct IntegrationRow {
   QString option_detail{};  // its explanation; empty for products without it
   QString path{};           // "Installé : …" or "Non installé sur cet ordinateur"
   bool enabled = false;
-  bool found = false;     // the product's switch can be used
+  bool found = false;  // the product's switch can be used
   bool option_checked = false;
   bool option_enabled = false;  // always equal to `enabled`
 

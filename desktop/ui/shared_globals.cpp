@@ -35,16 +35,15 @@ std::expected<QQuickWindow*, QString> SharedGlobals::window_adapter_ref() {
     delete object;
     QStringList errors;
     for (const QQmlError& error : component.errors()) errors << error.toString();
-    return std::unexpected(QStringLiteral("Impossible de créer la fenêtre : %1")
-                               .arg(errors.isEmpty() ? QStringLiteral("ce n'est pas une fenêtre") : errors.join(u"; ")));
+    return std::unexpected(
+        QStringLiteral("Impossible de créer la fenêtre : %1")
+            .arg(errors.isEmpty() ? QStringLiteral("ce n'est pas une fenêtre") : errors.join(u"; ")));
   }
   QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
   window_.reset(window);
   return window;
 }
 
-QObject* SharedGlobals::theme() const {
-  return window_ ? window_->property("ui_theme").value<QObject*>() : nullptr;
-}
+QObject* SharedGlobals::theme() const { return window_ ? window_->property("ui_theme").value<QObject*>() : nullptr; }
 
 }  // namespace elvarin::desktop::ui

@@ -34,9 +34,7 @@ void key_fn(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_text64(ctx, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-void deflate_fn(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  result_blob(ctx, deflate_raw(arg_bytes(argv[0])));
-}
+void deflate_fn(sqlite3_context* ctx, int, sqlite3_value** argv) { result_blob(ctx, deflate_raw(arg_bytes(argv[0]))); }
 
 void rec_fn(sqlite3_context* ctx, int, sqlite3_value** argv) {
   std::string r;

@@ -9,8 +9,8 @@ namespace elvarin::dictionary {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using testing::FixtureTest;
+using ::testing::IsEmpty;
 using testing::open_patched;
 using testing::TempDir;
 
@@ -21,8 +21,8 @@ class Forms : public FixtureTest {};
 
 TEST_F(Forms, AnalysesRankedBySourceThenFrequencyWithoutDuplicates) {
   EXPECT_THAT(db().analyze_form("avions"),
-              ElementsAre(FormAnalysis{"avions", "avionner", kFirstPlural}, FormAnalysis{"avions", "avoir", kFirstPlural},
-                          FormAnalysis{"avions", "avion", kPlural}));
+              ElementsAre(FormAnalysis{"avions", "avionner", kFirstPlural},
+                          FormAnalysis{"avions", "avoir", kFirstPlural}, FormAnalysis{"avions", "avion", kPlural}));
 }
 
 TEST_F(Forms, LowerCaseSpellingIsTriedAfterTheTypedOne) {
@@ -38,7 +38,8 @@ TEST_F(Forms, NothingForUnknownOrBlankWords) {
 }
 
 TEST_F(Forms, ProperNouns) {
-  for (const char* word : {"Saint-Jean", "Dupont", "Rose", "l'Isle", "l’Isle"}) EXPECT_TRUE(db().is_proper_noun(word)) << word;
+  for (const char* word : {"Saint-Jean", "Dupont", "Rose", "l'Isle", "l’Isle"})
+    EXPECT_TRUE(db().is_proper_noun(word)) << word;
   for (const char* word : {"cheval", "rose", "saint-jean", "SAINT-JEAN", "", "inconnu"})
     EXPECT_FALSE(db().is_proper_noun(word)) << word;
 }
@@ -128,8 +129,9 @@ TEST(FormsFailures, PrefixRowsThatAreNotTextAreSkipped) {
 }
 
 TEST(ProvenanceFailures, OneNullMakesTheListEmpty) {
-  for (const char* patch : {"UPDATE provenance SET sha256 = NULL WHERE id = 2;", "UPDATE provenance SET url = 0 WHERE id = 1;",
-                            "DELETE FROM provenance;", "DROP TABLE provenance;"}) {
+  for (const char* patch :
+       {"UPDATE provenance SET sha256 = NULL WHERE id = 2;", "UPDATE provenance SET url = 0 WHERE id = 1;",
+        "DELETE FROM provenance;", "DROP TABLE provenance;"}) {
     TempDir dir;
     auto d = open_patched(dir, patch);
     ASSERT_TRUE(d);

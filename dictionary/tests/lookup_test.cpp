@@ -12,8 +12,8 @@ namespace elvarin::dictionary {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using testing::FixtureTest;
+using ::testing::IsEmpty;
 using testing::open_patched;
 using testing::TempDir;
 
@@ -40,7 +40,10 @@ TEST_F(Lookup, EntryWithSensesExamplesAndSourceLine) {
   cheval.gram_tags = {"masculin"};
   cheval.ipa = "ʃə.val";
   cheval.senses = {
-      Sense{1, "Grand mammifère ongulé.", {}, {"zoologie", "mammalogie"},
+      Sense{1,
+            "Grand mammifère ongulé.",
+            {},
+            {"zoologie", "mammalogie"},
             {Example{"Le cheval galope.", "Émile Zola"}, Example{"Monter à cheval.", std::nullopt}}},
       Sense{2, "Figure de bois représentant un cheval.", {"figuré"}, {}, {Example{"Un cheval de bois.", std::nullopt}}},
   };
@@ -120,9 +123,7 @@ TEST_F(Lookup, BadChunksCostTheEntryItsExamplesOnly) {
 
 TEST_F(Lookup, NullChunkDataFailsTheWholeLookup) { EXPECT_THAT(db().lookup("nul"), IsEmpty()); }
 
-TEST_F(Lookup, EntryWhoseStoredKeyIsNotItsWordKeyIsNeverFound) {
-  EXPECT_THAT(db().lookup("fantôme"), IsEmpty());
-}
+TEST_F(Lookup, EntryWhoseStoredKeyIsNotItsWordKeyIsNeverFound) { EXPECT_THAT(db().lookup("fantôme"), IsEmpty()); }
 
 TEST_F(Lookup, ConcurrentLookupsAreSerialised) {
   std::vector<std::jthread> threads;
@@ -130,8 +131,8 @@ TEST_F(Lookup, ConcurrentLookupsAreSerialised) {
   for (int t = 0; t < 8; ++t)
     threads.emplace_back([&, t] {
       for (int i = 0; i < 50; ++i)
-        good[t] += ids(db().lookup(t % 2 ? "chevaux" : "avions")) == (t % 2 ? std::vector<std::int64_t>{2, 1}
-                                                                            : std::vector<std::int64_t>{14, 13});
+        good[t] += ids(db().lookup(t % 2 ? "chevaux" : "avions")) ==
+                   (t % 2 ? std::vector<std::int64_t>{2, 1} : std::vector<std::int64_t>{14, 13});
     });
   threads.clear();
   EXPECT_THAT(good, ::testing::Each(50));

@@ -28,15 +28,15 @@ TEST(WordKey, FoldsAccentsCaseLigaturesAndApostrophes) {
       {"ÉLÈVE 2", "eleve 2"},
       {"porte-monnaie", "porte-monnaie"},
       {"", ""},
-      {"Ærø", "aerø"},                  // ø has no canonical decomposition
-      {"\uFB01n", "\uFB01n"},           // ﬁ: compatibility ligature, kept
-      {"a\u00B4b", "a\u00B4b"},         // spacing acute is not a mark
+      {"Ærø", "aerø"},           // ø has no canonical decomposition
+      {"\uFB01n", "\uFB01n"},    // ﬁ: compatibility ligature, kept
+      {"a\u00B4b", "a\u00B4b"},  // spacing acute is not a mark
       {"l\u02BCa\u2032b\u2018c", "l'a'b'c"},
-      {"l\u201Ba`b", "l\u201Ba`b"},     // ‛ and ` are not apostrophes here
-      {"e\u0301te\u0301", "ete"},       // decomposed accents
-      {"\u03A3\u0391\u03A3", "\u03C3\u03B1\u03C3"},                   // each sigma alone: no final form
-      {"\u0130stanbul", "istanbul"},      // İ decomposes to I and a dot above
-      {"\uD55C", "\u1112\u1161\u11AB"}, // Hangul syllable decomposed algorithmically
+      {"l\u201Ba`b", "l\u201Ba`b"},                  // ‛ and ` are not apostrophes here
+      {"e\u0301te\u0301", "ete"},                    // decomposed accents
+      {"\u03A3\u0391\u03A3", "\u03C3\u03B1\u03C3"},  // each sigma alone: no final form
+      {"\u0130stanbul", "istanbul"},                 // İ decomposes to I and a dot above
+      {"\uD55C", "\u1112\u1161\u11AB"},              // Hangul syllable decomposed algorithmically
       {"STRASSE", "strasse"},
       {"Cœur d’Æther", "coeur d'aether"},
   };
@@ -75,14 +75,21 @@ TEST(LookupCandidates, TypedSpellingFirstThenLowerCase) {
 }
 
 TEST(LookupCandidates, LowerCasesTheWholeTextWithTheFinalSigma) {
-  EXPECT_THAT(lookup_candidates("\u039F\u0394\u039F\u03A3"), ElementsAre("\u039F\u0394\u039F\u03A3", "\u03BF\u03B4\u03BF\u03C2"));
+  EXPECT_THAT(lookup_candidates("\u039F\u0394\u039F\u03A3"),
+              ElementsAre("\u039F\u0394\u039F\u03A3", "\u03BF\u03B4\u03BF\u03C2"));
 }
 
 TEST(ReadablePos, DropsTrailingNumbersAndLowersTheFirstCharacter) {
   const KeyCase cases[] = {
-      {"Nom commun 2", "nom commun"}, {"Verbe", "verbe"}, {"Nom 1 2", "nom"},
-      {"12", ""},                     {"", ""},           {" Nom", " Nom"},
-      {"Élément 3\u00A0", "élément"}, {"Adjectif\t", "adjectif"}, {"Nom2", "nom"},
+      {"Nom commun 2", "nom commun"},
+      {"Verbe", "verbe"},
+      {"Nom 1 2", "nom"},
+      {"12", ""},
+      {"", ""},
+      {" Nom", " Nom"},
+      {"Élément 3\u00A0", "élément"},
+      {"Adjectif\t", "adjectif"},
+      {"Nom2", "nom"},
   };
   for (const auto& c : cases) EXPECT_EQ(readable_pos(c.word), c.key) << c.word;
 }

@@ -135,7 +135,8 @@ TEST(Open, HostileSchemasAreIncompatible) {
        "« entries » n'est pas une table ordinaire"},
       {"DROP TABLE example_chunks; CREATE VIEW example_chunks(id, data) AS SELECT 1, hex(zeroblob(900000000));",
        "« example_chunks » n'est pas une table ordinaire"},
-      {"DROP TABLE senses; CREATE TABLE senses(entry_id, number, gloss, labels);", "table « senses » sans colonne « topics »"},
+      {"DROP TABLE senses; CREATE TABLE senses(entry_id, number, gloss, labels);",
+       "table « senses » sans colonne « topics »"},
   };
   for (const Case& c : cases) {
     TempDir dir;

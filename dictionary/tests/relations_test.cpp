@@ -8,8 +8,8 @@ namespace elvarin::dictionary {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using testing::FixtureTest;
+using ::testing::IsEmpty;
 using testing::open_patched;
 using testing::TempDir;
 
@@ -39,8 +39,8 @@ TEST_F(Relations, OtherKindsNeverReadTheThesaurus) {
 }
 
 TEST_F(Relations, GroupsAreNeverMergedAcrossEntries) {
-  EXPECT_THAT(db().relations("été", "ant"),
-              ElementsAre(wiki("nom commun", "Saison", {w("hiver")}), wiki("forme de verbe", "Saison", {w("non-être")})));
+  EXPECT_THAT(db().relations("été", "ant"), ElementsAre(wiki("nom commun", "Saison", {w("hiver")}),
+                                                        wiki("forme de verbe", "Saison", {w("non-être")})));
 }
 
 TEST_F(Relations, CapitalisedWordWithEntriesOfItsOwnKeepsToThem) {
@@ -53,8 +53,8 @@ TEST_F(Relations, InflectedFormUsesItsLemmasEntries) {
   EXPECT_THAT(db().relations("avions", "syn"),
               ElementsAre(wiki("nom commun", std::nullopt, {w("aéroplane")}), thes("forme", {w("volons")})));
   // chantait has none: the thesaurus rows of its lemma follow.
-  EXPECT_THAT(db().relations("chantait", "syn"),
-              ElementsAre(wiki("verbe", std::nullopt, {w("chantonner")}), thes("verbe", {w("fredonner"), w("entonner")})));
+  EXPECT_THAT(db().relations("chantait", "syn"), ElementsAre(wiki("verbe", std::nullopt, {w("chantonner")}),
+                                                             thes("verbe", {w("fredonner"), w("entonner")})));
 }
 
 TEST_F(Relations, UnknownOrBlankWordsGiveNothing) {

@@ -60,13 +60,29 @@ TEST(DecodeExamples, NumberForms) {
     bool kept;
   };
   const Case cases[] = {
-      {"+12", "3", true},   {"-12", "3", true},   {"12", "+3", true},  {"12", "-3", false},
-      {" 3", "1", false},   {"1", " 3", false},   {"3a", "1", false},  {"1", "3a", false},
-      {"+", "1", false},    {"1", "+", false},    {"", "1", false},    {"1", "", false},
-      {"-", "1", false},    {"1", "4294967295", true}, {"1", "4294967296", false},
-      {"9223372036854775807", "1", true},  {"9223372036854775808", "1", false},
-      {"-9223372036854775808", "1", true}, {"-9223372036854775809", "1", false},
-      {"1", "3 ", false},   {"0x1", "1", false},  {"１", "1", false},  {"007", "007", true},
+      {"+12", "3", true},
+      {"-12", "3", true},
+      {"12", "+3", true},
+      {"12", "-3", false},
+      {" 3", "1", false},
+      {"1", " 3", false},
+      {"3a", "1", false},
+      {"1", "3a", false},
+      {"+", "1", false},
+      {"1", "+", false},
+      {"", "1", false},
+      {"1", "", false},
+      {"-", "1", false},
+      {"1", "4294967295", true},
+      {"1", "4294967296", false},
+      {"9223372036854775807", "1", true},
+      {"9223372036854775808", "1", false},
+      {"-9223372036854775808", "1", true},
+      {"-9223372036854775809", "1", false},
+      {"1", "3 ", false},
+      {"0x1", "1", false},
+      {"１", "1", false},
+      {"007", "007", true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(decode_examples(rec(c.id, c.sense, "t", "")).size(), c.kept ? 1u : 0u) << c.id << " / " << c.sense;
@@ -76,7 +92,8 @@ TEST(DecodeExamples, NumberForms) {
 }
 
 TEST(DecodeExamples, DuplicatesAreKeptInOrder) {
-  const std::string text = rec("1", "1", "premier", "") + RS + rec("1", "1", "premier", "") + RS + rec("1", "1", "x", "");
+  const std::string text =
+      rec("1", "1", "premier", "") + RS + rec("1", "1", "premier", "") + RS + rec("1", "1", "x", "");
   EXPECT_THAT(decode_examples(text), ElementsAre(ex(1, 1, "premier"), ex(1, 1, "premier"), ex(1, 1, "x")));
 }
 

@@ -92,7 +92,8 @@ TEST(Budget, StopsAnEndlessStatementWithAFrenchError) {
   Budget budget;
   budget.install(db.get());
   budget.start(std::chrono::milliseconds(50));
-  auto q = Query::direct(db.get(), "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c");
+  auto q =
+      Query::direct(db.get(), "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c");
   ASSERT_TRUE(q);
   const auto row = q->step();
   ASSERT_FALSE(row);

@@ -130,8 +130,7 @@ class FormBuilder {
   std::optional<std::string> same_gender_;
 };
 
-std::string forms(const Parser& parser, std::string_view word, const Tables& tables, Form form,
-                  bool with_homophones) {
+std::string forms(const Parser& parser, std::string_view word, const Tables& tables, Form form, bool with_homophones) {
   return FormBuilder(parser, word, tables, form).build(with_homophones);
 }
 

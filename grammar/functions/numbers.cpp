@@ -51,7 +51,9 @@ std::string join_at(std::string_view text, const std::vector<std::size_t>& offse
 
 // Leading and trailing White_Space characters removed.
 std::string_view strip(std::string_view text) {
-  auto space_at = [&text](std::size_t i) { return u_isUWhiteSpace(static_cast<UChar32>(utf8::decode_valid(text, i).cp)); };
+  auto space_at = [&text](std::size_t i) {
+    return u_isUWhiteSpace(static_cast<UChar32>(utf8::decode_valid(text, i).cp));
+  };
   while (!text.empty() && space_at(0)) text.remove_prefix(utf8::sequence_length(static_cast<unsigned char>(text[0])));
   while (!text.empty()) {
     const std::size_t last = utf8::previous_start(text, text.size());

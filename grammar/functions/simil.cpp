@@ -21,7 +21,8 @@ std::string_view infinitive_of(std::string_view morph) {
 void add_derived_nouns(const Parser& parser, std::string_view word, const Pat* pattern, const Tables& tables,
                        OrdSet& out) {
   const lexicon::Morphs morphs = parser.lexicon().get_morph(word);
-  const auto verb = std::ranges::find_if(*morphs, [](const std::string& m) { return m.find(":V") != std::string::npos; });
+  const auto verb =
+      std::ranges::find_if(*morphs, [](const std::string& m) { return m.find(":V") != std::string::npos; });
   if (verb == morphs->end()) return;
   for (const std::string& noun : tables.get_names_from(infinitive_of(*verb))) {
     if (pattern == nullptr) {
@@ -29,7 +30,8 @@ void add_derived_nouns(const Parser& parser, std::string_view word, const Pat* p
       continue;
     }
     const lexicon::Morphs noun_morphs = parser.lexicon().get_morph(noun);
-    if (std::ranges::any_of(*noun_morphs, [pattern](const std::string& m) { return pattern->search(m); })) out.add(noun);
+    if (std::ranges::any_of(*noun_morphs, [pattern](const std::string& m) { return pattern->search(m); }))
+      out.add(noun);
   }
 }
 

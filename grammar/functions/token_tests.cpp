@@ -11,7 +11,6 @@
 namespace elvarin::grammar::functions {
 namespace {
 
-
 constinit const StaticPat RE_VC_PRON("-l(?:es?|a)-(?:[mt]oi|nous|leur)$|(?:[nv]ous|lui|leur)-en$");
 constinit const StaticPat FEMININE(":f");
 constinit const StaticPat MASCULINE(":m");
@@ -30,8 +29,8 @@ bool contains(std::span<const std::string> morphs, std::string_view tag) {
   return std::ranges::any_of(morphs, [tag](const std::string& m) { return m.find(tag) != std::string::npos; });
 }
 
-bool has_form_of_gender(const Parser& parser, std::string_view word, const Tables& tables,
-                        std::string_view participle, const Pat& gender) {
+bool has_form_of_gender(const Parser& parser, std::string_view word, const Tables& tables, std::string_view participle,
+                        const Pat& gender) {
   for (const std::string& lemma : parser.lexicon().get_lemma(word)) {
     if (tables.is_mas_form(lemma)) return true;
     if (const auto tags = tables.get_tags(lemma)) {
@@ -118,8 +117,7 @@ bool analyse(const Parser& parser, std::string_view word, const Pat& pattern, co
   return lexicon_test(parser, word, pattern, exclusion);
 }
 
-bool g_value(const Parser& parser, std::int64_t token, std::string_view values, Slice slice_start,
-             Slice slice_end) {
+bool g_value(const Parser& parser, std::int64_t token, std::string_view values, Slice slice_start, Slice slice_end) {
   const std::string& whole = *parser.token(token)->value;
   const std::string_view value = value_or_slice(whole, slice_start, slice_end);
   const std::string framed = "|" + std::string(value) + "|";

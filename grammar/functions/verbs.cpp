@@ -81,9 +81,22 @@ std::string rejoined(std::vector<std::string>& entries, bool compound, std::stri
 
 std::string_view person_of_subject(std::string_view subject) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kPersons = {{
-      {"je", ":1s"}, {"j\u2019", ":1s"}, {"tu", ":2s"}, {"il", ":3s"}, {"on", ":3s"}, {"ce", ":3s"},
-      {"iel", ":3s"}, {"ça", ":3s"}, {"elle", ":3s"}, {"cela", ":3s"}, {"ceci", ":3s"}, {"nous", ":1p"},
-      {"vous", ":2p"}, {"ils", ":3p"}, {"iels", ":3p"}, {"elles", ":3p"},
+      {"je", ":1s"},
+      {"j\u2019", ":1s"},
+      {"tu", ":2s"},
+      {"il", ":3s"},
+      {"on", ":3s"},
+      {"ce", ":3s"},
+      {"iel", ":3s"},
+      {"ça", ":3s"},
+      {"elle", ":3s"},
+      {"cela", ":3s"},
+      {"ceci", ":3s"},
+      {"nous", ":1p"},
+      {"vous", ":2p"},
+      {"ils", ":3p"},
+      {"iels", ":3p"},
+      {"elles", ":3p"},
   }};
   const std::string lower = case_map::lower(subject);
   for (const auto& [pronoun, person] : kPersons)
@@ -159,7 +172,9 @@ std::string sugg_verb_ppas(const Parser& parser, std::string_view word, std::str
     if (!tags) continue;
     const auto add = [&](std::string_view code) { out.add(form_of(tables, lemma, *tags, ":Q", code)); };
     // The form when the verb has it, else the masculine singular.
-    const auto add_or_mas_sing = [&](std::string_view code) { add(has_form(tables, *tags, ":Q", code) ? code : ":m:s"); };
+    const auto add_or_mas_sing = [&](std::string_view code) {
+      add(has_form(tables, *tags, ":Q", code) ? code : ":m:s");
+    };
     if (gender_number == ":m:p" || gender_number == ":f:s" || gender_number == ":f:p") {
       add_or_mas_sing(gender_number);
     } else if (gender_number == ":s") {
@@ -192,8 +207,8 @@ std::string sugg_verb_tense(const Parser& parser, std::string_view word, std::st
   return join_alternatives(out.items());
 }
 
-std::string sugg_verb_mode(const Parser& parser, std::string_view word, std::string_view mode,
-                           std::string_view subject, const Tables& tables) {
+std::string sugg_verb_mode(const Parser& parser, std::string_view word, std::string_view mode, std::string_view subject,
+                           const Tables& tables) {
   std::vector<std::string_view> tenses;
   if (mode.size() < 2) return {};
   if (mode == ":I") {
@@ -215,7 +230,10 @@ std::string sugg_verb_mode(const Parser& parser, std::string_view word, std::str
   }
   // "être" and "avoir" confused in writing: "est" for "ait" and the other way round.
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kSwaps = {{
-      {"es", "aies"}, {"est", "ait"}, {"ait", "est"}, {"aies", "es"},
+      {"es", "aies"},
+      {"est", "ait"},
+      {"ait", "est"},
+      {"aies", "es"},
   }};
   for (const auto& [written, meant] : kSwaps)
     if (word == written) out.add(meant);

@@ -48,8 +48,8 @@ std::string sugg_verb_tense(const Parser& parser, std::string_view word, std::st
                             std::string_view person, const Tables& tables = builtin_tables());
 // The verbs of `word` in the tenses of mood ":I" or ":S" (a longer code names one tense)
 // for the person of `subject` (a pronoun, or a person code passed through).
-std::string sugg_verb_mode(const Parser& parser, std::string_view word, std::string_view mode,
-                           std::string_view subject, const Tables& tables = builtin_tables());
+std::string sugg_verb_mode(const Parser& parser, std::string_view word, std::string_view mode, std::string_view subject,
+                           const Tables& tables = builtin_tables());
 // The lemmas of `word` that are verbs (infinitives), in the Lexicon's order.
 std::string sugg_verb_infi(const Parser& parser, std::string_view word, const Tables& tables = builtin_tables());
 // Imperative forms (":2s", ":1p", ":2p") of the verbs of `word`; duplicates kept.

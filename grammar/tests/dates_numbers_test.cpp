@@ -52,7 +52,8 @@ TEST(DateTest, ValidDates) {
       {"31", "DÉCEMBRE", "1999", Date{1999, 12, 31}},
       {"1", "+2", "2020", std::nullopt},  // a month in digits only
   };
-  for (const auto& c : cases) EXPECT_EQ(check_date_ymd(c.day, c.month, c.year), c.date) << c.day << " " << c.month << " " << c.year;
+  for (const auto& c : cases)
+    EXPECT_EQ(check_date_ymd(c.day, c.month, c.year), c.date) << c.day << " " << c.month << " " << c.year;
 }
 
 TEST(DateTest, WeekdaysAcross1582) {
@@ -62,16 +63,11 @@ TEST(DateTest, WeekdaysAcross1582) {
     std::int64_t y, m, d;
     const char* day;
   } cases[] = {
-      {2000, 1, 1, "samedi"},
-      {1969, 7, 20, "dimanche"},
-      {2024, 2, 29, "jeudi"},
-      {1582, 12, 20, "lundi"},
-      {1582, 12, 15, ""},
-      {1582, 12, 10, ""},
-      {1582, 12, 19, ""},
-      {1582, 12, 9, "dimanche"},  // a Gregorian Thursday
-      {1500, 6, 1, "lundi"},      // a Gregorian Friday
-      {1, 1, 1, "jeudi"},         // a Gregorian Monday
+      {2000, 1, 1, "samedi"},  {1969, 7, 20, "dimanche"}, {2024, 2, 29, "jeudi"},
+      {1582, 12, 20, "lundi"}, {1582, 12, 15, ""},        {1582, 12, 10, ""},
+      {1582, 12, 19, ""},      {1582, 12, 9, "dimanche"},  // a Gregorian Thursday
+      {1500, 6, 1, "lundi"},                               // a Gregorian Friday
+      {1, 1, 1, "jeudi"},                                  // a Gregorian Monday
   };
   for (const auto& c : cases) EXPECT_EQ(get_day_ymd(c.y, c.m, c.d), c.day) << c.y << "-" << c.m << "-" << c.d;
   EXPECT_EQ(get_day_ymd(2020, 13, 1), "");
@@ -145,8 +141,17 @@ TEST(NumberTest, UnitSymbols) {
     const char* word;
     bool unit;
   } cases[] = {
-      {"km", false}, {"kW", true}, {"m2", true}, {"k", false}, {"µg", true},  {"m³", true},
-      {"Km", false}, {"kWh", true}, {"ab", false}, {"12", false}, {"mmmmmmmmmmmmmmmW", false},
+      {"km", false},
+      {"kW", true},
+      {"m2", true},
+      {"k", false},
+      {"µg", true},
+      {"m³", true},
+      {"Km", false},
+      {"kWh", true},
+      {"ab", false},
+      {"12", false},
+      {"mmmmmmmmmmmmmmmW", false},
   };
   for (const auto& c : cases) EXPECT_EQ(mb_unit(c.word), c.unit) << c.word;
 }
@@ -173,7 +178,9 @@ TEST(TextTest, Substitution) {
   EXPECT_EQ(re_sub(kDigits, "<\\1>", "a1b22c"), "a<1>b<22>c");
   EXPECT_EQ(re_sub(kDigits, "\\2", "a1"), "a");
   EXPECT_EQ(re_sub(kDigits, "-", "abc"), "abc");
-  EXPECT_EQ(re_sub(kMaybe, "-", "xxa"), "-" "-a-");
+  EXPECT_EQ(re_sub(kMaybe, "-", "xxa"),
+            "-"
+            "-a-");
   EXPECT_EQ(lower("ÉCOLE"), "école");
   EXPECT_EQ(upper("école"), "ÉCOLE");
 }

@@ -93,8 +93,8 @@ TEST(DefineTest, AddAppendsWithoutMerging) {
   ParserFixture f = words();
   const Parser& p = f.parse("aimé");
   EXPECT_TRUE(g_addmorph(p, 1, ">Concorde/:MP:m:i|>aimé/:N:m:s/*"));
-  EXPECT_EQ(own(f, 1), (lexicon::MorphList{">aimer/:V1_it:Q:A:m:s/*", ">aimé/:N:m:s/*", ">Concorde/:MP:m:i",
-                                           ">aimé/:N:m:s/*"}));
+  EXPECT_EQ(own(f, 1),
+            (lexicon::MorphList{">aimer/:V1_it:Q:A:m:s/*", ">aimé/:N:m:s/*", ">Concorde/:MP:m:i", ">aimé/:N:m:s/*"}));
 }
 
 TEST(RewriteTest, PlainTextAndPatterns) {

@@ -52,12 +52,18 @@ bool read_floors(std::istringstream& words, Floors& floors) {
   std::string name;
   double value = 0;
   while (words >> name >> value) {
-    if (name == "fautes") floors.errors = static_cast<int>(value);
-    else if (name == "correctes") floors.correct = static_cast<int>(value);
-    else if (name == "rappel") floors.recall = value;
-    else if (name == "justes") floors.right_first = value;
-    else if (name == "fausses") floors.false_alarms = value;
-    else return false;
+    if (name == "fautes")
+      floors.errors = static_cast<int>(value);
+    else if (name == "correctes")
+      floors.correct = static_cast<int>(value);
+    else if (name == "rappel")
+      floors.recall = value;
+    else if (name == "justes")
+      floors.right_first = value;
+    else if (name == "fausses")
+      floors.false_alarms = value;
+    else
+      return false;
   }
   return words.eof();
 }
@@ -156,9 +162,9 @@ void measure(const Corpus& corpus, const Sentence& s, Tally& t, bool detail, std
   t.found += found;
   t.right_first += right;
   if (detail && !right)
-    report += fmt::format("  {} : {} → {}{}\n", found ? "mauvaise suggestion" : "manquée", s.text, s.correction,
-                          errors.empty() ? "" : fmt::format(" ({} « {} »)", errors[0].rule_id,
-                                                               fmt::join(errors[0].suggestions, "|")));
+    report += fmt::format(
+        "  {} : {} → {}{}\n", found ? "mauvaise suggestion" : "manquée", s.text, s.correction,
+        errors.empty() ? "" : fmt::format(" ({} « {} »)", errors[0].rule_id, fmt::join(errors[0].suggestions, "|")));
 }
 
 std::vector<std::string> corpus_files() {
@@ -181,17 +187,19 @@ TEST_P(ErrorCorpus, RecallAndFalseAlarmsStayAboveTheirFloors) {
   Tally all;
   for (const auto& [family, t] : by_family) {
     all.add(t);
-    std::cout << fmt::format("{:<40} fautes {:>3}  trouvées {:>5.1f} %  bonne 1re suggestion {:>5.1f} %  "
-                             "correctes {:>3}  fausses alertes {:>4.1f} %\n",
-                             family, t.errors, percent(t.found, t.errors), percent(t.right_first, t.found),
-                             t.correct, percent(t.false_alarms, t.correct));
+    std::cout << fmt::format(
+        "{:<40} fautes {:>3}  trouvées {:>5.1f} %  bonne 1re suggestion {:>5.1f} %  "
+        "correctes {:>3}  fausses alertes {:>4.1f} %\n",
+        family, t.errors, percent(t.found, t.errors), percent(t.right_first, t.found), t.correct,
+        percent(t.false_alarms, t.correct));
   }
   const double recall = percent(all.found, all.errors);
   const double right_first = percent(all.right_first, all.found);
   const double false_alarms = percent(all.false_alarms, all.correct);
-  std::cout << fmt::format("total : {} fautes, rappel {:.1f} %, bonne 1re suggestion {:.1f} % des trouvées ; "
-                           "{} phrases correctes, fausses alertes {:.1f} %\n{}",
-                           all.errors, recall, right_first, all.correct, false_alarms, report);
+  std::cout << fmt::format(
+      "total : {} fautes, rappel {:.1f} %, bonne 1re suggestion {:.1f} % des trouvées ; "
+      "{} phrases correctes, fausses alertes {:.1f} %\n{}",
+      all.errors, recall, right_first, all.correct, false_alarms, report);
   const Floors& floors = corpus.floors;
   EXPECT_GE(all.errors, floors.errors);
   EXPECT_GE(all.correct, floors.correct);

@@ -140,9 +140,9 @@ TEST(GenderSuggestionTest, NeverAnEmptyAlternative) {
   const std::string text = sugg_fem_plur(p, "mangée", false, t);
   EXPECT_EQ(text, "mangées");
   for (const char* w : {"mangée", "souri", "vert", "brebis", "élève", "inconnu"}) {
-    for (const std::string& s : {sugg_fem_sing(p, w, true, t), sugg_fem_plur(p, w, true, t), sugg_mas_sing(p, w, true, t),
-                                 sugg_mas_plur(p, w, true, t), switch_gender(p, w, std::nullopt, t),
-                                 switch_plural(p, w, t)}) {
+    for (const std::string& s :
+         {sugg_fem_sing(p, w, true, t), sugg_fem_plur(p, w, true, t), sugg_mas_sing(p, w, true, t),
+          sugg_mas_plur(p, w, true, t), switch_gender(p, w, std::nullopt, t), switch_plural(p, w, t)}) {
       EXPECT_FALSE(has_empty_alternative(s)) << w << ": " << s;
     }
   }

@@ -27,14 +27,15 @@ TEST(GraphTrace, DescribesTokensRulesConditionsAndDisambiguation) {
   ASSERT_NE(first_graph, std::string::npos) << trace;
   EXPECT_EQ(trace.find("REGEX ", first_graph), std::string::npos) << trace;
   EXPECT_TRUE(trace.starts_with("REGEX ") || trace.starts_with("GRAPH ")) << trace;
-  for (const char* expected : {
-           R"(GRAPH graphe0 : 9 jeton\(s\)\n)",
-           R"(GRAPH   5 « montre » WORD : >montre/:N:f:s/\* \| >montrer/[^\n]*\n)",
-           R"(GRAPH intergraphe23a : [^\n]*\n)",
-           R"(GRAPH règle #\d+s? : jetons 4–5 « le montre »\n)",
-           R"(GRAPH   condition _g_cond_ig23a_1 \(ig23a__da_le_montre__b1_a1_1\) : vraie\n)",
-           R"(GRAPH   désambiguïsation _g_da_ig23a_1 : 5 « montre » avant >montre/:N:f:s/\* \| [^\n]* ; après >montrer/[^\n]*\n)",
-       }) {
+  for (
+      const char* expected : {
+          R"(GRAPH graphe0 : 9 jeton\(s\)\n)",
+          R"(GRAPH   5 « montre » WORD : >montre/:N:f:s/\* \| >montrer/[^\n]*\n)",
+          R"(GRAPH intergraphe23a : [^\n]*\n)",
+          R"(GRAPH règle #\d+s? : jetons 4–5 « le montre »\n)",
+          R"(GRAPH   condition _g_cond_ig23a_1 \(ig23a__da_le_montre__b1_a1_1\) : vraie\n)",
+          R"(GRAPH   désambiguïsation _g_da_ig23a_1 : 5 « montre » avant >montre/:N:f:s/\* \| [^\n]* ; après >montrer/[^\n]*\n)",
+      }) {
     const auto re = regex::Regex::compile(expected);
     ASSERT_TRUE(re) << re.error();
     EXPECT_TRUE(re->search(trace)) << expected << "\n" << trace;

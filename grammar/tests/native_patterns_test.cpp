@@ -42,19 +42,19 @@ TEST(LaterRepeats, SameMatchesAsThePattern) {
   const char* cases[] = {
       "Le jardin est grand. Le jardin est beau.",
       "Le jardin est grand. Il est beau.",
-      "jardin jardins Jardin jardin",       // plural and capital are other words
+      "jardin jardins Jardin jardin",         // plural and capital are other words
       "jardin-potager jardin, abc2 abc abc",  // hyphens join words; a digit ends none
-      "été l’été étés été_ été",             // accents, apostrophe, underscore
-      "chat\nchat chat\r chat",              // the pattern does not look past a line feed
-      "ab ab ab",                            // under three letters
+      "été l’été étés été_ été",              // accents, apostrophe, underscore
+      "chat\nchat chat\r chat",               // the pattern does not look past a line feed
+      "ab ab ab",                             // under three letters
       "",
   };
   for (const char* text : cases) EXPECT_EQ(spans_of(native::later_repeats(text)), reference(text)) << text;
 }
 
 TEST(LaterRepeats, SameMatchesOnRandomParagraphs) {
-  const char* pieces[] = {"maison", "Maison", "chat", "été", "œuvre", "la", "de", "-", " ", " ", ", ",
-                          ". ", "’", "2", "_", "\n", "chat-", "maisons", "x"};
+  const char* pieces[] = {"maison", "Maison", "chat", "été", "œuvre", "la", "de",    "-",       " ", " ",
+                          ", ",     ". ",     "’",    "2",   "_",     "\n", "chat-", "maisons", "x"};
   std::mt19937 random(11);
   for (int round = 0; round < 300; ++round) {
     std::string text;

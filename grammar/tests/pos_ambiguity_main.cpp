@@ -56,8 +56,12 @@ int main(int argc, char** argv) {
       for (const TokenReadings& t : done) after += t.kind.starts_with("WORD") && ambiguous(t);
     }
   }
-  const auto share = [&](std::size_t n) { return words ? 100.0 * static_cast<double>(n) / static_cast<double>(words) : 0.0; };
-  std::printf("mots : %zu\nplusieurs natures avant les graphes : %zu (%.1f %%)\naprès les graphes préparatoires : %zu (%.1f %%)\n",
-              words, before, share(before), after, share(after));
+  const auto share = [&](std::size_t n) {
+    return words ? 100.0 * static_cast<double>(n) / static_cast<double>(words) : 0.0;
+  };
+  std::printf(
+      "mots : %zu\nplusieurs natures avant les graphes : %zu (%.1f %%)\naprès les graphes préparatoires : %zu (%.1f "
+      "%%)\n",
+      words, before, share(before), after, share(after));
   return 0;
 }

@@ -127,8 +127,11 @@ TEST(MorphTest, VerbPartOfAVerbPronounToken) {
     const char* value;
     const char* tested;
   } cases[] = {
-      {"donne-t-il", "donne"}, {"donnez-le-moi", "donnez"}, {"allez-vous-en", "allez"},
-      {"vient-il", "vient"},   {"va", "va"},  // without hyphen, the whole word (not "v")
+      {"donne-t-il", "donne"},
+      {"donnez-le-moi", "donnez"},
+      {"allez-vous-en", "allez"},
+      {"vient-il", "vient"},
+      {"va", "va"},  // without hyphen, the whole word (not "v")
   };
   for (const auto& c : cases) {
     const Parser& p = f.parse(c.value);
@@ -161,15 +164,13 @@ TEST(MorphTest, ValuesAreRetriedInOtherCases) {
     const char* values;
     bool found;
   } cases[] = {
-      {"Le", "|le|la|les|", true},  // title case, lower-case retry
-      {"LE", "|LE|", true},         // as written
-      {"LE", "|Le|", true},         // capitalised
-      {"LE", "|le|", true},         // then lower case
-      {"lE", "|le|", false},        // neither title nor upper case: as written only
-      {"lE", "|lE|", true},
-      {"LeCHAT", "|lechat|", true},  // only the first two characters decide the title case
-      {"Le", "|Le|", true},
-      {"le", "|les|", false},
+      {"Le", "|le|la|les|", true},                                // title case, lower-case retry
+      {"LE", "|LE|", true},                                       // as written
+      {"LE", "|Le|", true},                                       // capitalised
+      {"LE", "|le|", true},                                       // then lower case
+      {"lE", "|le|", false},                                      // neither title nor upper case: as written only
+      {"lE", "|lE|", true},        {"LeCHAT", "|lechat|", true},  // only the first two characters decide the title case
+      {"Le", "|Le|", true},        {"le", "|les|", false},
   };
   for (const auto& c : cases) {
     const Parser& p = f.parse(c.value);

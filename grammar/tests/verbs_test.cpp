@@ -12,32 +12,43 @@ using testing::ParserFixture;
 
 FakeTables tables() {
   FakeTables t;
-  t.verb("manger", {{":P", ":P", "2eant"},   {":Q", ":m:s", "2é"},    {":Q", ":m:p", "2és"},   {":Q", ":f:s", "2ée"},
-                    {":Q", ":f:p", "2ées"},  {":Ip", ":1s", "1"},     {":Ip", ":1ś", "2é"},    {":Ip", ":2s", "1s"},
-                    {":Ip", ":3s", "1"},     {":Ip", ":1p", "1ons"},  {":Ip", ":2p", "2ez"},   {":Ip", ":3p", "2ent"},
-                    {":Iq", ":1s", "2eais"}, {":Iq", ":3s", "2eait"}, {":Iq", ":3p", "2eaient"}, {":Is", ":3s", "2ea"},
-                    {":Is", ":3p", "2èrent"}, {":If", ":3s", "0a"},    {":Sp", ":1s", "1"},     {":Sp", ":3s", "1"},
-                    {":Sp", ":3p", "2ent"},  {":E", ":2s", "1"},      {":E", ":1p", "1ons"},   {":E", ":2p", "2ez"}})
-      .verb("aller", {{":Ip", ":1s", "5vais"}, {":Ip", ":1ś", "2é"}, {":Ip", ":3s", "5va"}, {":Ip", ":3p", "5vont"},
-                      {":E", ":2s", "5va"}, {":E", ":1p", "2ons"}, {":E", ":2p", "2ez"}})
+  t.verb("manger",
+         {{":P", ":P", "2eant"},    {":Q", ":m:s", "2é"},    {":Q", ":m:p", "2és"},     {":Q", ":f:s", "2ée"},
+          {":Q", ":f:p", "2ées"},   {":Ip", ":1s", "1"},     {":Ip", ":1ś", "2é"},      {":Ip", ":2s", "1s"},
+          {":Ip", ":3s", "1"},      {":Ip", ":1p", "1ons"},  {":Ip", ":2p", "2ez"},     {":Ip", ":3p", "2ent"},
+          {":Iq", ":1s", "2eais"},  {":Iq", ":3s", "2eait"}, {":Iq", ":3p", "2eaient"}, {":Is", ":3s", "2ea"},
+          {":Is", ":3p", "2èrent"}, {":If", ":3s", "0a"},    {":Sp", ":1s", "1"},       {":Sp", ":3s", "1"},
+          {":Sp", ":3p", "2ent"},   {":E", ":2s", "1"},      {":E", ":1p", "1ons"},     {":E", ":2p", "2ez"}})
+      .verb("aller", {{":Ip", ":1s", "5vais"},
+                      {":Ip", ":1ś", "2é"},
+                      {":Ip", ":3s", "5va"},
+                      {":Ip", ":3p", "5vont"},
+                      {":E", ":2s", "5va"},
+                      {":E", ":1p", "2ons"},
+                      {":E", ":2p", "2ez"}})
       .verb("ester", {{":E", ":2s", "5va"}})
       .verb("être", {{":Ip", ":3s", "4est"}, {":Ip", ":3p", "4sont"}, {":Sp", ":3s", "4soit"}, {":Sq", ":3s", "4fût"}})
       .verb("sourire", {{":Q", ":m:s", "2"}, {":Q", ":f:s", ""}})
       .verb("porter", {{":Ip", ":3s", "1"}})
-      .verb("faire", {{":Ip", ":1s", "2s"}, {":Ip", ":3s", "2t"}, {":Ip", ":3p", "5font"}, {":Sp", ":1s", "3sse"},
-                      {":Sp", ":3s", "3sse"}, {":P", ":P", "2sant"}});
+      .verb("faire", {{":Ip", ":1s", "2s"},
+                      {":Ip", ":3s", "2t"},
+                      {":Ip", ":3p", "5font"},
+                      {":Sp", ":1s", "3sse"},
+                      {":Sp", ":3s", "3sse"},
+                      {":P", ":P", "2sant"}});
   return t;
 }
 
 ParserFixture words() {
   return ParserFixture({
-      {"mange", {">manger/:V1_it:Ip:1s/*", ">manger/:V1_it:Ip:3s/*", ">manger/:V1_it:Sp:1s/*",
-                 ">manger/:V1_it:Sp:3s/*", ">manger/:V1_it:E:2s/*"}},
+      {"mange",
+       {">manger/:V1_it:Ip:1s/*", ">manger/:V1_it:Ip:3s/*", ">manger/:V1_it:Sp:1s/*", ">manger/:V1_it:Sp:3s/*",
+        ">manger/:V1_it:E:2s/*"}},
       {"mangé", {">manger/:V1_it:Q:A:m:s/*"}},
       {"mangeant", {">manger/:V1_it:P/*"}},
       {"manger", {">manger/:V1_it:Y/*"}},
       {"mangeais", {">manger/:V1_it:Iq:1s/*", ">manger/:V1_it:Ip:1s/*"}},  // tenses in this order
-      {"mangeâmes", {">manger/:V1_it:Iq:1s/*", ">aller/:V3_i:Ip:1s/*"}},  // two lemmas
+      {"mangeâmes", {">manger/:V1_it:Iq:1s/*", ">aller/:V3_i:Ip:1s/*"}},   // two lemmas
       {"est", {">être/:V0e:Ip:3s/*"}},
       {"souri", {">sourire/:V3_i:Q:m:s/*"}},
       {"porte", {">porte/:N:f:s/*", ">porter/:V1_it:Ip:3s/*"}},
@@ -50,9 +61,15 @@ TEST(SplitVerbTest, VerbAndPronouns) {
   const struct {
     const char *word, *verb, *suffix;
   } cases[] = {
-      {"mange-t-il", "mange", "-t-il"}, {"donne-le-moi", "donne", "-le-moi"}, {"allez-vous-en", "allez", "-vous-en"},
-      {"va-t-en", "va", "-t-en"},       {"dis-le", "dis", "-le"},            {"prends-les-lui", "prends", "-les-lui"},
-      {"chante", "chant", "e"},         {"été", "ét", "é"},                  {"", "", ""},
+      {"mange-t-il", "mange", "-t-il"},
+      {"donne-le-moi", "donne", "-le-moi"},
+      {"allez-vous-en", "allez", "-vous-en"},
+      {"va-t-en", "va", "-t-en"},
+      {"dis-le", "dis", "-le"},
+      {"prends-les-lui", "prends", "-les-lui"},
+      {"chante", "chant", "e"},
+      {"été", "ét", "é"},
+      {"", "", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(split_verb(c.word), std::make_pair(std::string(c.verb), std::string(c.suffix))) << c.word;
@@ -63,10 +80,18 @@ TEST(SplitVerbTest, JoinFormAndSuffix) {
   const struct {
     const char *form, *suffix, *joined;
   } cases[] = {
-      {"met", "-t-il", "met-il"},        {"prend", "-T-IL", "prend-IL"}, {"va", "-y", "vas-y"},
-      {"Va", "-Y", "Vas-Y"},             {"donne", "-en", "donnes-en"},  {"mange", "-il", "mange-t-il"},
-      {"parle", "-elle", "parle-t-elle"}, {"convainc", "-on", "convainc-t-on"}, {"mange", "-t-il", "mange-t-il"},
-      {"finit", "-il", "finit-il"},      {"", "-il", "-il"},            {"donne", "-le-moi", "donne-le-moi"},
+      {"met", "-t-il", "met-il"},
+      {"prend", "-T-IL", "prend-IL"},
+      {"va", "-y", "vas-y"},
+      {"Va", "-Y", "Vas-Y"},
+      {"donne", "-en", "donnes-en"},
+      {"mange", "-il", "mange-t-il"},
+      {"parle", "-elle", "parle-t-elle"},
+      {"convainc", "-on", "convainc-t-on"},
+      {"mange", "-t-il", "mange-t-il"},
+      {"finit", "-il", "finit-il"},
+      {"", "-il", "-il"},
+      {"donne", "-le-moi", "donne-le-moi"},
   };
   for (const auto& c : cases) EXPECT_EQ(join_verb_and_suffix(c.form, c.suffix), c.joined) << c.form << c.suffix;
 }
@@ -151,10 +176,17 @@ TEST(VerbSuggestionTest, PastParticiples) {
   const struct {
     const char *word, *code, *forms;
   } cases[] = {
-      {"mange", ":m:s", "mangé"},   {"mange", ":m:p", "mangés"},       {"mange", ":f:p", "mangées"},
-      {"mange", ":s", "mangé|mangée"}, {"mange", ":p", "mangés|mangées"}, {"mange", "", "mangé|mangés|mangée|mangées"},
-      {"mange", ":x", "mangé"},     {"souri", ":f:p", "souri"},         {"souri", ":p", "souri"},
-      {"souri", "", "souri"},       {"grand", ":m:s", ""},
+      {"mange", ":m:s", "mangé"},
+      {"mange", ":m:p", "mangés"},
+      {"mange", ":f:p", "mangées"},
+      {"mange", ":s", "mangé|mangée"},
+      {"mange", ":p", "mangés|mangées"},
+      {"mange", "", "mangé|mangés|mangée|mangées"},
+      {"mange", ":x", "mangé"},
+      {"souri", ":f:p", "souri"},
+      {"souri", ":p", "souri"},
+      {"souri", "", "souri"},
+      {"grand", ":m:s", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(sugg_verb_ppas(p, c.word, c.code, t), c.forms) << c.word << " " << c.code;
 }

@@ -4,15 +4,15 @@
 
 #include <string>
 
-
 namespace elvarin::morph::conj {
 namespace {
 
 // A small document in the shape the generator writes.
-std::string doc(std::string_view vtyp = R"(["1_it_q__a","0ei_____a"])",
-                std::string_view tags = R"([[0,0,0,0,0,0,0,0,0,0],[1,1,1,1,1,1,1,1,1,1]])",
-                std::string_view verbs = R"([["aimer",0,1],["être",1,0]])",
-                std::string_view patterns = R"({":P":[{":P":""},{":P":"2ant"}],":Ip":[{":1s":""},{":1s":"1",":1p":"2ons"}]})") {
+std::string doc(
+    std::string_view vtyp = R"(["1_it_q__a","0ei_____a"])",
+    std::string_view tags = R"([[0,0,0,0,0,0,0,0,0,0],[1,1,1,1,1,1,1,1,1,1]])",
+    std::string_view verbs = R"([["aimer",0,1],["être",1,0]])",
+    std::string_view patterns = R"({":P":[{":P":""},{":P":"2ant"}],":Ip":[{":1s":""},{":1s":"1",":1p":"2ons"}]})") {
   return std::string("{\"lVtyp\":") + std::string(vtyp) + ",\"lTags\":" + std::string(tags) +
          ",\"dPatternConj\":" + std::string(patterns) + ",\"dVerb\":" + std::string(verbs) +
          R"(,"dVerbNames":{"abattre":["abattis","abat"]}})";
@@ -53,9 +53,10 @@ TEST(ConjData, MissingTenseKeyLeavesItsColumnEmpty) {
 // The tree reader takes over for the shapes the fast reader does not expect; both must
 // give the same table.
 TEST(ConjData, OtherValidShapesGiveTheSameTable) {
-  const std::string array_form = std::string(R"([["1_it_q__a","0ei_____a"],[[0,0,0,0,0,0,0,0,0,0],[1,1,1,1,1,1,1,1,1,1]],)") +
-                                 R"({":P":[{":P":""},{":P":"2ant"}],":Ip":[{":1s":""},{":1s":"1",":1p":"2ons"}]},)" +
-                                 R"([["aimer",0,1],["être",1,0]],{"abattre":["abattis","abat"]}])";
+  const std::string array_form =
+      std::string(R"([["1_it_q__a","0ei_____a"],[[0,0,0,0,0,0,0,0,0,0],[1,1,1,1,1,1,1,1,1,1]],)") +
+      R"({":P":[{":P":""},{":P":"2ant"}],":Ip":[{":1s":""},{":1s":"1",":1p":"2ons"}]},)" +
+      R"([["aimer",0,1],["être",1,0]],{"abattre":["abattis","abat"]}])";
   std::string with_unknown = doc();
   with_unknown.insert(1, R"("version":{"x":[1,{"y":null}]},)");
   std::string unknown_tense = doc();
@@ -90,24 +91,29 @@ TEST(ConjData, RefusesBrokenDocumentsWithAFrenchReason) {
       {doc() + "x", "texte après la fin du document"},
       {"", "fin de texte inattendue"},
       {R"({"lVtyp":[],"lTags":[],"dPatternConj":{},"dVerb":[]})", "membre manquant « dVerbNames »"},
-      {R"({"lVtyp":[],"lVtyp":[],"lTags":[],"dPatternConj":{},"dVerb":[],"dVerbNames":{}})", "membre en double « lVtyp »"},
+      {R"({"lVtyp":[],"lVtyp":[],"lTags":[],"dPatternConj":{},"dVerb":[],"dVerbNames":{}})",
+       "membre en double « lVtyp »"},
       {doc(R"(["1_it_q__a"])", R"([[0,0,0,0,0,0,0,0,0]])", "[]"), "ligne de 9 nombres au lieu de 10"},
       {doc(R"(["1_it_q__a"])", R"([[0,0,0,0,0,0,0,0,0,65536]])", "[]"), "nombre trop grand"},
       {doc(R"(["1_it_q__a"])", R"([[0,0,0,0,0,0,0,0,0,-1]])", "[]"), "entier positif attendu"},
       {doc(R"(["1_it_q__a"])", R"([[0,0,0,0,0,0,0,0,0,1.0]])", "[]"), "« lTags »"},
       {doc(R"(["1_it_q__a"])", R"([[0,0,0,0,0,0,0,0,0,0]])", R"([["aimer",0]])"), "entrée de 2 valeurs au lieu de 3"},
-      {doc(R"(["1_it_q__a"])", R"([[0,0,0,0,0,0,0,0,0,0]])", R"([["aimer",1,0]])"), "indice hors limites pour « aimer »"},
-      {doc(R"(["1_it_q__a"])", R"([[0,0,0,0,0,0,0,0,0,0]])", R"([["aimer",0,1]])"), "indice hors limites pour « aimer »"},
+      {doc(R"(["1_it_q__a"])", R"([[0,0,0,0,0,0,0,0,0,0]])", R"([["aimer",1,0]])"),
+       "indice hors limites pour « aimer »"},
+      {doc(R"(["1_it_q__a"])", R"([[0,0,0,0,0,0,0,0,0,0]])", R"([["aimer",0,1]])"),
+       "indice hors limites pour « aimer »"},
       {doc(R"(["1_it_q_a"])", R"([[0,0,0,0,0,0,0,0,0,0]])", "[]"), "code de type « 1_it_q_a » invalide"},
       {doc(R"([7])"), "« lVtyp » : texte attendu"},
       {doc(R"(["1_it_q__a"])", R"([[0,0,0,0,0,0,0,0,0,0]])", "[]", R"({":Ip":[{":1s":"/x"}]})"),
        "code de suffixe invalide « /x »"},
-      {doc(R"(["1_it_q__a"])", R"([[0,0,0,0,0,0,0,0,0,0]])", "[]", R"({":Ip":[{":1s":1}]})"), "« :Ip » : texte attendu"},
+      {doc(R"(["1_it_q__a"])", R"([[0,0,0,0,0,0,0,0,0,0]])", "[]", R"({":Ip":[{":1s":1}]})"),
+       "« :Ip » : texte attendu"},
       {doc(R"(["1_it_q__a"])", R"([[0,0,0,0,0,0,0,0,0,0]])", "[]", R"({":Ip":[{":1s":"","1s":"","1s":""}]})"),
        "membre en double « 1s »"},
       {"[" + std::string(200, '[') + std::string(200, ']') + "]", "imbrication trop profonde"},
   };
-  for (const auto& c : cases) EXPECT_NE(error_of(c.document).find(c.reason), std::string::npos) << c.document << "\n" << error_of(c.document);
+  for (const auto& c : cases)
+    EXPECT_NE(error_of(c.document).find(c.reason), std::string::npos) << c.document << "\n" << error_of(c.document);
 }
 
 TEST(ConjData, SyntaxErrorsNameLineAndColumn) {

@@ -11,13 +11,25 @@ TEST(SuffixCode, CutsCharactersAndAppends) {
   struct Case {
     std::string_view word, code, result;
   } cases[] = {
-      {"aimer", "2ons", "aimons"}, {"aimer", "1z", "aimez"},     {"aimer", "0ai", "aimerai"},
-      {"aimer", "0", "aimer"},     {"aimer", "", ""},            {"créer", "2é", "créé"},
-      {"être", "4sommes", "sommes"}, {"être", "2es", "êtes"},    {"va", "9x", "x"},
-      {"aimer", "5", ""},          {"anticonstitutionnel", ":x", "anticonstx"},  // ":" cuts 10
-      {"aimer", "/x", "aimerx"},   // before "0": cuts nothing
-      {"aimer", "\xFF" "a", "a"},  // broken lead byte: counts as 255 − 48
-      {"\xFF\xFE", "1a", "\xFF" "a"},  // broken word: bytes are counted
+      {"aimer", "2ons", "aimons"},
+      {"aimer", "1z", "aimez"},
+      {"aimer", "0ai", "aimerai"},
+      {"aimer", "0", "aimer"},
+      {"aimer", "", ""},
+      {"créer", "2é", "créé"},
+      {"être", "4sommes", "sommes"},
+      {"être", "2es", "êtes"},
+      {"va", "9x", "x"},
+      {"aimer", "5", ""},
+      {"anticonstitutionnel", ":x", "anticonstx"},  // ":" cuts 10
+      {"aimer", "/x", "aimerx"},                    // before "0": cuts nothing
+      {"aimer",
+       "\xFF"
+       "a",
+       "a"},  // broken lead byte: counts as 255 − 48
+      {"\xFF\xFE", "1a",
+       "\xFF"
+       "a"},  // broken word: bytes are counted
       {"", "3ez", "ez"},
   };
   for (const auto& c : cases)
@@ -43,14 +55,13 @@ TEST(ConjQueries, Forms) {
     std::string_view verb, tense, person;
     std::optional<std::string> form;
   } cases[] = {
-      {"aimer", ":Ip", ":1s", "aime"},      {"aimer", ":Ip", ":1ś", "aimé"},    {"aimer", ":If", ":1s", "aimerai"},
-      {"aimer", ":Sq", ":1ś", ""},    {"pouvoir", ":Ip", ":1ś", "puis"},  {"pouvoir", ":Sp", ":1ś", "puissé"},
-      {"avoir", ":Sq", ":1ś", "eussé"},      {"finir", ":Ip", ":1ś", ""},        {"finir", ":E", ":1s", ""},
-      {"finir", ":Ip", ":1p", "finissons"}, {"Finir", ":Ip", ":1s", std::nullopt},
-      {"prendre", ":Q", ":m:s", "pris"},    {"prendre", ":Q", ":m:p", ""},      {"prendre", ":Q", ":f:p", "prises"},
-      {"être", ":Ip", ":2p", "êtes"},        {"être", ":Ip", ":1p", "sommes"},   {"falloir", ":Ip", ":3s", "faut"},
-      {"falloir", ":Ip", ":1s", ""},         {"falloir", ":P", ":P", ""},        {"falloir", ":E", ":2s", ""},
-      {"", ":Ip", ":1s", std::nullopt},
+      {"aimer", ":Ip", ":1s", "aime"},      {"aimer", ":Ip", ":1ś", "aimé"},       {"aimer", ":If", ":1s", "aimerai"},
+      {"aimer", ":Sq", ":1ś", ""},          {"pouvoir", ":Ip", ":1ś", "puis"},     {"pouvoir", ":Sp", ":1ś", "puissé"},
+      {"avoir", ":Sq", ":1ś", "eussé"},     {"finir", ":Ip", ":1ś", ""},           {"finir", ":E", ":1s", ""},
+      {"finir", ":Ip", ":1p", "finissons"}, {"Finir", ":Ip", ":1s", std::nullopt}, {"prendre", ":Q", ":m:s", "pris"},
+      {"prendre", ":Q", ":m:p", ""},        {"prendre", ":Q", ":f:p", "prises"},   {"être", ":Ip", ":2p", "êtes"},
+      {"être", ":Ip", ":1p", "sommes"},     {"falloir", ":Ip", ":3s", "faut"},     {"falloir", ":Ip", ":1s", ""},
+      {"falloir", ":P", ":P", ""},          {"falloir", ":E", ":2s", ""},          {"", ":Ip", ":1s", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(get_conj(c.verb, c.tense, c.person), c.form) << c.verb << c.tense << c.person;
 }

@@ -19,7 +19,7 @@ TEST(Mfsp, CodesApplyToTheWord) {
   EXPECT_EQ(get_fem_form(d, "acteur", false), Words{"actrice"});
   EXPECT_EQ(get_fem_form(d, "acteur", true), Words{"actrices"});
   EXPECT_EQ(get_fem_form(d, "odd", true), (Words{"odde", ""}));  // an empty piece stays
-  EXPECT_EQ(get_fem_form(d, "odd", false), Words{"odde"});        // no "/": the last character goes
+  EXPECT_EQ(get_fem_form(d, "odd", false), Words{"odde"});       // no "/": the last character goes
   // No "/": the plural is the whole entry, the singular drops its last character.
   EXPECT_EQ(get_fem_form(d, "lion", true), Words{"lionne"});
   EXPECT_EQ(get_fem_form(d, "lion", false), Words{"lionn"});
@@ -29,7 +29,8 @@ TEST(Mfsp, CodesApplyToTheWord) {
 }
 
 TEST(Mfsp, ReaderAcceptsBothShapesAndRefusesBrokenOnes) {
-  auto array = parse_data(R"([["1ux"],["0e/0es"],{"animal":0},{"grand":0}] )" "\n");
+  auto array = parse_data(R"([["1ux"],["0e/0es"],{"animal":0},{"grand":0}] )"
+                          "\n");
   ASSERT_TRUE(array) << array.error();
   EXPECT_EQ(get_misc_plural(*array, "animal"), Words{"animaux"});
   auto repeated_word = parse_data(R"({"lTagMiscPlur":[],"lTagFemForm":[],"dMiscPlur":{},"dMasForm":{},"autre":1})");

@@ -12,11 +12,12 @@ using Words = std::vector<std::string>;
 Words list(std::span<const std::string> s) { return {s.begin(), s.end()}; }
 
 PhonetData fixture() {
-  auto d = parse_data(R"({"dWord":{"a":0,"as":0,"ha":0,"à":0,"Loire":1,"loir":1,"abord":2,"abhorre":2},)"
-                      R"("lSet":[["a","as","ha","à"],["Loire","loir"],["abhorre","abord"]],)"
-                      R"("dMorph":{"a":[">avoir/:V0ait____a:Ip:3s/*"],"as":[">as/:N:m:i/*",">avoir/:V0ait____a:Ip:2s/*"],)"
-                      R"("ha":[">ha/:N:m:i/*"],"à":[">à/:G:R:Rv/*"],"Loire":[">Loire/:MP:f:s/*"],"loir":[">loir/:N:m:s/*"],)"
-                      R"("abord":[">abord/:N:m:s/*"],"abhorre":[">abhorrer/:V1__t_q__a:Ip:3s/*"]}})");
+  auto d =
+      parse_data(R"({"dWord":{"a":0,"as":0,"ha":0,"à":0,"Loire":1,"loir":1,"abord":2,"abhorre":2},)"
+                 R"("lSet":[["a","as","ha","à"],["Loire","loir"],["abhorre","abord"]],)"
+                 R"("dMorph":{"a":[">avoir/:V0ait____a:Ip:3s/*"],"as":[">as/:N:m:i/*",">avoir/:V0ait____a:Ip:2s/*"],)"
+                 R"("ha":[">ha/:N:m:i/*"],"à":[">à/:G:R:Rv/*"],"Loire":[">Loire/:MP:f:s/*"],"loir":[">loir/:N:m:s/*"],)"
+                 R"("abord":[">abord/:N:m:s/*"],"abhorre":[">abhorrer/:V1__t_q__a:Ip:3s/*"]}})");
   EXPECT_TRUE(d) << d.error();
   return std::move(*d);
 }

@@ -37,8 +37,8 @@ TEST(ConjugationTable, AimerLayout) {
             (Lines{"j’aime", "tu aimes", "il aime", "nous aimons", "vous aimez", "ils aiment"}));
   EXPECT_EQ(tense(t, "Indicatif", "Passé composé").forms[0], "j’ai aimé");
   EXPECT_EQ(tense(t, "Indicatif", "Futur simple").forms[0], "j’aimerai");
-  EXPECT_EQ(tense(t, "Subjonctif", "Présent").forms,
-            (Lines{"que j’aime", "que tu aimes", "qu’il aime", "que nous aimions", "que vous aimiez", "qu’ils aiment"}));
+  EXPECT_EQ(tense(t, "Subjonctif", "Présent").forms, (Lines{"que j’aime", "que tu aimes", "qu’il aime",
+                                                            "que nous aimions", "que vous aimiez", "qu’ils aiment"}));
   EXPECT_EQ(tense(t, "Conditionnel", "Passé (2ᵉ forme)").forms[0], "j’eusse aimé");
   EXPECT_EQ(tense(t, "Conditionnel", "Passé (1ʳᵉ forme)").forms[2], "il aurait aimé");
   EXPECT_EQ(tense(t, "Impératif", "Passé").forms, (Lines{"aie aimé", "ayons aimé", "ayez aimé"}));
@@ -66,7 +66,8 @@ TEST(ConjugationTable, SenAllerInEveryWriting) {
     EXPECT_EQ(t.infinitive, "s’en aller") << input;
     EXPECT_EQ(t.present_participle, "s’en allant") << input;
     EXPECT_EQ(tense(t, "Indicatif", "Présent").forms,
-              (Lines{"je m’en vais", "tu t’en vas", "il s’en va", "nous nous en allons", "vous vous en allez", "ils s’en vont"}))
+              (Lines{"je m’en vais", "tu t’en vas", "il s’en va", "nous nous en allons", "vous vous en allez",
+                     "ils s’en vont"}))
         << input;
     EXPECT_EQ(tense(t, "Impératif", "Présent").forms, (Lines{"va-t’en", "allons-nous-en", "allez-vous-en"})) << input;
     EXPECT_EQ(tense(t, "Impératif", "Passé").label, "(absent)");
@@ -94,7 +95,8 @@ TEST(ConjugationTable, PronominalModes) {
 TEST(ConjugationTable, DefectiveAndAuxiliaryVerbs) {
   ConjugationTable falloir = table("falloir");
   for (const Mood& m : falloir.moods)
-    for (const Tense& t : m.tenses) EXPECT_EQ(t.forms.size(), m.name == "Impératif" ? 0u : 1u) << m.name << " " << t.label;
+    for (const Tense& t : m.tenses)
+      EXPECT_EQ(t.forms.size(), m.name == "Impératif" ? 0u : 1u) << m.name << " " << t.label;
   EXPECT_EQ(tense(falloir, "Indicatif", "Présent").forms, Lines{"il faut"});
   EXPECT_EQ(tense(falloir, "Subjonctif", "Présent").forms, Lines{"qu’il faille"});
   EXPECT_EQ(tense(falloir, "Conditionnel", "Passé (1ʳᵉ forme)").forms, Lines{"il aurait fallu"});
@@ -110,8 +112,8 @@ TEST(ConjugationTable, DefectiveAndAuxiliaryVerbs) {
 
 TEST(ConjugationTable, BadInputGivesNoTable) {
   const std::string long_text(10240, 'a');
-  for (std::string_view input : std::initializer_list<std::string_view>{
-           "", " ", "se ", "s’", "s'en ", "Aimer", "aimerr", "\xFF\xFE", "se se lever", long_text})
+  for (std::string_view input : std::initializer_list<std::string_view>{"", " ", "se ", "s’", "s'en ", "Aimer",
+                                                                        "aimerr", "\xFF\xFE", "se se lever", long_text})
     EXPECT_FALSE(conjugation_table(input)) << input.substr(0, 20);
   EXPECT_FALSE(conjugation_table("se " + long_text));
 }

@@ -28,7 +28,8 @@ std::string imp(std::string_view inf, std::string_view person, Opt o) {
 
 TEST(Verb, MakeRefusesEmptyAndUnknown) {
   EXPECT_EQ(Verb::make("").error(), "Empty string.");
-  for (std::string_view bad : {"aimerr", "se ", "Aimer", "\xFF"}) EXPECT_EQ(Verb::make(bad).error(), "Unknown verb.") << bad;
+  for (std::string_view bad : {"aimerr", "se ", "Aimer", "\xFF"})
+    EXPECT_EQ(Verb::make(bad).error(), "Unknown verb.") << bad;
   EXPECT_EQ(Verb::make(std::string(10240, 'x')).error(), "Unknown verb.");
 }
 
@@ -89,7 +90,8 @@ TEST(Verb, DisplayForms) {
       {"aimer", ":Ip", ":4s", {}, "# erreur"},
       {"aimer", ":Ip", ":1s", {.pronominal = true, .interrogative = true}, "m’aimé-je … ?"},
   };
-  for (const auto& c : cases) EXPECT_EQ(conj(c.inf, c.tense, c.person, c.opt), c.result) << c.inf << c.tense << c.person;
+  for (const auto& c : cases)
+    EXPECT_EQ(conj(c.inf, c.tense, c.person, c.opt), c.result) << c.inf << c.tense << c.person;
 }
 
 TEST(Verb, Imperatives) {
@@ -135,9 +137,9 @@ TEST(Verb, InfinitiveAndPresentParticiple) {
 
 TEST(Verb, PastParticipleAgreesOnlyWhenItShould) {
   Verb prendre = verb("prendre"), aller = verb("aller");
-  EXPECT_EQ(prendre.seek_ppas(false, true, true), "pris");   // avoir: no agreement
+  EXPECT_EQ(prendre.seek_ppas(false, true, true), "pris");  // avoir: no agreement
   EXPECT_EQ(prendre.seek_ppas(true, true, true), "prises");
-  EXPECT_EQ(prendre.seek_ppas(true, false, true), "pris");   // no distinct masculine plural
+  EXPECT_EQ(prendre.seek_ppas(true, false, true), "pris");  // no distinct masculine plural
   EXPECT_EQ(aller.seek_ppas(false, true, false), "allée");
   EXPECT_EQ(aller.seek_ppas(false, false, true), "allés");
 }

@@ -63,8 +63,8 @@ bool contains(const std::vector<std::string_view>& v, std::string_view s) {
 }
 
 // The reviewed entry that covers a verb and tense, if any.
-std::optional<std::pair<std::string, std::string>> listed_key(const std::set<std::pair<std::string, std::string>>& listed,
-                                                               const std::string& verb, const std::string& tense) {
+std::optional<std::pair<std::string, std::string>> listed_key(
+    const std::set<std::pair<std::string, std::string>>& listed, const std::string& verb, const std::string& tense) {
   for (const std::string& key : {tense, std::string("*")})
     if (listed.contains({verb, key})) return std::pair{verb, key};
   return std::nullopt;
@@ -110,14 +110,19 @@ TEST(VerbisteCrossCheck, EverySimpleTenseFormAgrees) {
         ++by_list;
         continue;
       }
-      unexplained.push_back(fmt::format("{} {} {} : nous « {} », verbiste « {} »", verb, tense, persons[i], ours, slots[i]));
+      unexplained.push_back(
+          fmt::format("{} {} {} : nous « {} », verbiste « {} »", verb, tense, persons[i], ours, slots[i]));
     }
   }
-  EXPECT_TRUE(unexplained.empty()) << unexplained.size() << " écarts non expliqués, dont :\n"
-                                   << fmt::format("{}", fmt::join(std::span(unexplained).first(std::min<std::size_t>(unexplained.size(), 40)), "\n"));
-  for (const auto& entry : listed) EXPECT_TRUE(used.contains(entry)) << "écart listé mais disparu : " << entry.first << " " << entry.second;
-  const std::string figure = fmt::format("{} formes : {} identiques ({:.2f} %), {} par règle, {} listées", forms, equal,
-                                         100.0 * static_cast<double>(equal) / static_cast<double>(forms), by_rule, by_list);
+  EXPECT_TRUE(unexplained.empty())
+      << unexplained.size() << " écarts non expliqués, dont :\n"
+      << fmt::format("{}",
+                     fmt::join(std::span(unexplained).first(std::min<std::size_t>(unexplained.size(), 40)), "\n"));
+  for (const auto& entry : listed)
+    EXPECT_TRUE(used.contains(entry)) << "écart listé mais disparu : " << entry.first << " " << entry.second;
+  const std::string figure =
+      fmt::format("{} formes : {} identiques ({:.2f} %), {} par règle, {} listées", forms, equal,
+                  100.0 * static_cast<double>(equal) / static_cast<double>(forms), by_rule, by_list);
   RecordProperty("accord", figure);
   std::cout << figure << "\n";
 }

@@ -50,8 +50,7 @@ constexpr std::string_view kPatterns =
     "\\b(?:(ouf)|hop)\\b\touf\tfamilier\tSoulagement.\t\t\n";
 
 const QuebecLexicon& fixture() {
-  static const QuebecLexicon* lex =
-      std::make_unique<QuebecLexicon>(QuebecLexicon::parse(kTable, kPatterns)).release();
+  static const QuebecLexicon* lex = std::make_unique<QuebecLexicon>(QuebecLexicon::parse(kTable, kPatterns)).release();
   return *lex;
 }
 

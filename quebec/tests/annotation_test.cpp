@@ -37,9 +37,9 @@ TEST(MakeAnnotation, NoSensesNoAnnotation) {
 }
 
 TEST(MakeAnnotation, QuebecStandardOnlyInTheInternationalProfile) {
-  const std::vector<QcSense> senses = {
-      sense({"amerique-du-nord", "canada", "quebec"}, {"Amérique du Nord", "Canada", "Québec"}, 1,
-            "Faire les magasins.", {"faire des courses", "faire les magasins"})};
+  const std::vector<QcSense> senses = {sense({"amerique-du-nord", "canada", "quebec"},
+                                             {"Amérique du Nord", "Canada", "Québec"}, 1, "Faire les magasins.",
+                                             {"faire des courses", "faire les magasins"})};
   EXPECT_FALSE(annotate_one("magasiner", senses, false));
   const auto a = annotate_one("magasiner", senses, true);
   ASSERT_TRUE(a);
@@ -78,7 +78,10 @@ struct MessageCase {
 
 TEST(MakeAnnotation, GeneralFormByClass) {
   const std::vector<MessageCase> cases = {
-      {{"familier", "canada", "louisiane"}, {}, false, "Particularité régionale (emploi familier, Canada, Louisiane) : « mot »."},
+      {{"familier", "canada", "louisiane"},
+       {},
+       false,
+       "Particularité régionale (emploi familier, Canada, Louisiane) : « mot »."},
       {{"familier"}, {}, true, "Particularité de registre (emploi familier) : « mot »."},
       {{"populaire"}, {"Québec"}, false, "Particularité régionale (emploi populaire ou vulgaire, Québec) : « mot »."},
       {{"juron", "vulgaire"}, {}, true, "Particularité de registre (emploi populaire ou vulgaire) : « mot »."},
@@ -161,9 +164,8 @@ TEST(MakeAnnotation, WordsWithCommonSensesNeedAPlainQuebecUse) {
 }
 
 TEST(MakeAnnotation, SuggestionsThatRepeatAFlaggedWordAreDropped) {
-  const std::vector<QcSense> senses = {
-      sense({"vieilli", "familier", "quebec"}, {"Québec", "Poitou"}, 1, "Parce que.",
-            {"parce que", "Cause", "que", "à cause de", "l'heure"})};
+  const std::vector<QcSense> senses = {sense({"vieilli", "familier", "quebec"}, {"Québec", "Poitou"}, 1, "Parce que.",
+                                             {"parce que", "Cause", "que", "à cause de", "l'heure"})};
   const auto a = annotate_one("à cause que", senses, false);
   ASSERT_TRUE(a);
   EXPECT_EQ(a->message, "Particularité régionale (emploi familier, Québec, Poitou) : « à cause que ».");
@@ -174,9 +176,9 @@ TEST(MakeAnnotation, SuggestionsThatRepeatAFlaggedWordAreDropped) {
 }
 
 TEST(MakeAnnotation, ExplanationLines) {
-  const auto with = annotate_one("char", {sense({"familier", "canada"}, {}, 5, "  Voiture, automobile.\n",
-                                                {"voiture", "automobile", "auto"})},
-                                 false);
+  const auto with = annotate_one(
+      "char", {sense({"familier", "canada"}, {}, 5, "  Voiture, automobile.\n", {"voiture", "automobile", "auto"})},
+      false);
   ASSERT_TRUE(with);
   EXPECT_EQ(with->explanation, std::string("Sens : Voiture, automobile.\n"
                                            "Formulation plus internationale possible : voiture, automobile, auto.\n") +

@@ -23,15 +23,23 @@ using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 const std::set<std::string, std::less<>> kKnownCodes = {
-    "anglicisme", "populaire", "argot", "vulgaire", "juron", "injurieux", "familier", "vieilli", "désuet",
-    "archaïque", "quebec", "canada", "amerique-du-nord", "acadie", "louisiane", "rare", "figuré", "péjoratif",
-    "néologisme", "plaisanterie", "ironique", "très familier", "enfantin", "usage critiqué", "soutenu",
-    "littéraire", "faux anglicisme",
+    "anglicisme",    "populaire", "argot",          "vulgaire",  "juron",      "injurieux",        "familier",
+    "vieilli",       "désuet",    "archaïque",      "quebec",    "canada",     "amerique-du-nord", "acadie",
+    "louisiane",     "rare",      "figuré",         "péjoratif", "néologisme", "plaisanterie",     "ironique",
+    "très familier", "enfantin",  "usage critiqué", "soutenu",   "littéraire", "faux anglicisme",
 };
 
 const std::vector<std::string> kColumns = {
-    "word",  "pos", "sense_number", "regions", "registers", "gloss", "international_equivalents",
-    "has_non_regional_sense", "wiktionnaire_url", "word_has_non_regional_sense",
+    "word",
+    "pos",
+    "sense_number",
+    "regions",
+    "registers",
+    "gloss",
+    "international_equivalents",
+    "has_non_regional_sense",
+    "wiktionnaire_url",
+    "word_has_non_regional_sense",
 };
 
 std::string read_file(const std::string& name) {
@@ -180,7 +188,8 @@ TEST(EmbeddedLexicon, WordsOfEverydayQuebecFrench) {
 TEST(EmbeddedLexicon, LongestExpressionWins) {
   const auto as = run("Il a du front tout le tour de la tête.", false, {{"a", {"avoir"}}});
   ASSERT_THAT(as, SizeIs(1));
-  EXPECT_EQ(as[0].message, "Particularité régionale (emploi familier, Québec) : « avoir du front tout le tour de la tête ».");
+  EXPECT_EQ(as[0].message,
+            "Particularité régionale (emploi familier, Québec) : « avoir du front tout le tour de la tête ».");
 }
 
 }  // namespace

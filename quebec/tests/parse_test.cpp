@@ -21,8 +21,8 @@ constexpr std::string_view kHeader =
 // One row in the shipped column order.
 std::string row(std::string_view word, std::string_view registers = "quebec", std::string_view number = "1",
                 std::string_view flag = "false", std::string_view word_flag = "false") {
-  return fmt::format("{}\tnom commun\t{}\tQuébec\t{}\tSens de {}.\t\t{}\t\t{}\n", word, number, registers, word,
-                     flag, word_flag);
+  return fmt::format("{}\tnom commun\t{}\tQuébec\t{}\tSens de {}.\t\t{}\t\t{}\n", word, number, registers, word, flag,
+                     word_flag);
 }
 
 QuebecLexicon table(const std::string& rows) { return QuebecLexicon::parse(std::string(kHeader) + rows, ""); }
@@ -106,7 +106,11 @@ TEST(ParseTable, NonRegionalFlagIsExactlyTrueAndNeverReset) {
 
 TEST(ParseTable, SkipsAffixesSymbolsAndNonWords) {
   std::string rows = row("-ette") + row("1982") + row("5, 10, 15 ¢") + row("6/49") + row("") + row("tuque");
-  rows += "pré\tpréfixe\t1\n" "x\tlettre\t1\n" "ss\tsuffixe\t1\n" "µ\tsymbole\t1\n";
+  rows +=
+      "pré\tpréfixe\t1\n"
+      "x\tlettre\t1\n"
+      "ss\tsuffixe\t1\n"
+      "µ\tsymbole\t1\n";
   rows += "# commentaire\tnom commun\t1\n";
   rows += " \u00A0 \n\n";
   const auto lex = table(rows);
@@ -157,8 +161,10 @@ struct NumberCase {
 
 TEST(ParseTable, SenseNumbers) {
   const std::vector<NumberCase> cases = {
-      {"3", 3}, {"+3", 3}, {"007", 7}, {"4294967295", 4294967295u}, {"4294967296", 0}, {"99999999999", 0},
-      {"abc", 0}, {"", 0}, {"+", 0}, {"-1", 0}, {" 3", 0}, {"3a", 0}, {"++3", 0},
+      {"3", 3},          {"+3", 3},          {"007", 7}, {"4294967295", 4294967295u},
+      {"4294967296", 0}, {"99999999999", 0}, {"abc", 0}, {"", 0},
+      {"+", 0},          {"-1", 0},          {" 3", 0},  {"3a", 0},
+      {"++3", 0},
   };
   for (const auto& c : cases) {
     const auto lex = table(row("tuque", "quebec", c.text));
@@ -167,8 +173,8 @@ TEST(ParseTable, SenseNumbers) {
 }
 
 TEST(ExpressionIndex, FilesExpressionsUnderTheirFirstWordLongestFirst) {
-  const auto lex = table(row("à cause") + row("à cause que") + row("à matin") + row("fin de semaine") +
-                         row("faire d’affaire"));
+  const auto lex =
+      table(row("à cause") + row("à cause que") + row("à matin") + row("fin de semaine") + row("faire d’affaire"));
   const auto& index = lex.multi_word();
   ASSERT_TRUE(index.contains("à"));
   const auto& under_a = index.at("à");

@@ -101,8 +101,8 @@ TEST(QcSenseSuggestions, DefinitionsGiveNothing) {
   EXPECT_THAT(with_gloss("Ami (sans idée d’amour).").suggestions(), IsEmpty());
   EXPECT_THAT(with_gloss("Pièce de 25 cents.").suggestions(), IsEmpty());
   EXPECT_THAT(with_gloss("Faire de la fête.").suggestions(), IsEmpty());  // four words
-  EXPECT_THAT(with_gloss("Voiture,, auto.").suggestions(), IsEmpty());             // empty piece
-  EXPECT_THAT(with_gloss("Auto . .").suggestions(), IsEmpty());                    // a period stays
+  EXPECT_THAT(with_gloss("Voiture,, auto.").suggestions(), IsEmpty());    // empty piece
+  EXPECT_THAT(with_gloss("Auto . .").suggestions(), IsEmpty());           // a period stays
   EXPECT_THAT(with_gloss(" . ").suggestions(), IsEmpty());
   EXPECT_THAT(with_gloss("").suggestions(), IsEmpty());
 }
@@ -112,7 +112,7 @@ TEST(QcSenseSuggestions, SixtyBytesAtMost) {
   const std::string ten = "abcd, abcd, abcd, abcd, abcd, abcd, abcd, abcd, abcd, abcd";
   ASSERT_EQ(ten.size(), 58u);
   EXPECT_EQ(with_gloss(ten + ".").suggestions().size(), 10u);
-  EXPECT_EQ(with_gloss(ten + "ab.").suggestions().size(), 10u);  // 60 bytes
+  EXPECT_EQ(with_gloss(ten + "ab.").suggestions().size(), 10u);    // 60 bytes
   EXPECT_THAT(with_gloss(ten + "abc.").suggestions(), IsEmpty());  // 61 bytes
 }
 

@@ -29,13 +29,10 @@ TEST(NormKey, UsesTheFullLowerCaseMapping) {
   EXPECT_EQ(norm_key("\u0130LE"), "i\u0307le");
 }
 
-TEST(NormKey, SurvivesIllFormedBytes) {
-  EXPECT_EQ(norm_key(" A\xff "), "a\xff");
-}
+TEST(NormKey, SurvivesIllFormedBytes) { EXPECT_EQ(norm_key(" A\xff "), "a\xff"); }
 
 TEST(SplitWords, CutsAtWhiteSpaceAndAfterApostrophes) {
-  EXPECT_THAT(split_words("J'ai  pris l\u2019autobus"),
-              ElementsAre("j\u2019", "ai", "pris", "l\u2019", "autobus"));
+  EXPECT_THAT(split_words("J'ai  pris l\u2019autobus"), ElementsAre("j\u2019", "ai", "pris", "l\u2019", "autobus"));
   EXPECT_THAT(split_words("c\u2019t\u2019heure"), ElementsAre("c\u2019", "t\u2019", "heure"));
   EXPECT_THAT(split_words("Blé d'Inde"), ElementsAre("blé", "d\u2019", "inde"));
   EXPECT_THAT(split_words("fin\u00A0de semaine"), ElementsAre("fin", "de", "semaine"));

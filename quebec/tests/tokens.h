@@ -38,7 +38,8 @@ inline std::vector<WordToken> tokens(std::string_view text,
       pos += len;
       continue;
     }
-    const bool word = c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    const bool word =
+        c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
     if (word && start == std::string_view::npos) start = pos;
     if (!word) flush(pos);
     ++pos;

@@ -71,8 +71,7 @@ std::map<std::string, std::vector<std::string>> all_words(const Ibdawg& graph) {
   return out;
 }
 
-std::vector<unsigned char> image_of(std::string_view header, const std::vector<std::uint32_t>& items,
-                                    unsigned width) {
+std::vector<unsigned char> image_of(std::string_view header, const std::vector<std::uint32_t>& items, unsigned width) {
   std::vector<unsigned char> out;
   auto put32 = [&out](std::uint64_t v) {
     for (int b = 0; b < 4; ++b) out.push_back(static_cast<unsigned char>(v >> (8 * b)));
@@ -92,8 +91,13 @@ TinyGraph tiny_graph(unsigned b) {
   t.final_bit = std::uint32_t{1} << (8 * b - 1);
   t.last_bit = std::uint32_t{1} << (8 * b - 2);
   t.width = b;
-  t.header = {{"nItemBytes", b}, {"nBytesArc", b}, {"nChar", 1}, {"nAff", 1},
-              {"cStemming", "S"}, {"sLangCode", "fr"}, {"lArcVal", {"", "a", "0", ":N:m:s/*"}}};
+  t.header = {{"nItemBytes", b},
+              {"nBytesArc", b},
+              {"nChar", 1},
+              {"nAff", 1},
+              {"cStemming", "S"},
+              {"sLangCode", "fr"},
+              {"lArcVal", {"", "a", "0", ":N:m:s/*"}}};
   t.items = {1 | t.last_bit, 2, 2 | t.final_bit | t.last_bit, 4, 3 | t.last_bit, 6, t.last_bit, 0};
   return t;
 }

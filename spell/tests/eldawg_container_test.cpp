@@ -116,7 +116,7 @@ TEST(EldawgContainer, StemmingMode) {
   const struct {
     nlohmann::ordered_json value;
     StemmingMode mode;
-  } cases[] = {{"S", StemmingMode::Suffix}, {"A", StemmingMode::Affix}, {"s", StemmingMode::None},
+  } cases[] = {{"S", StemmingMode::Suffix}, {"A", StemmingMode::Affix},    {"s", StemmingMode::None},
                {"SA", StemmingMode::None},  {kAbsent, StemmingMode::None}, {1, StemmingMode::None}};
   for (const auto& c : cases) {
     auto t = tiny_graph();
@@ -217,9 +217,7 @@ TEST(EldawgContainer, TwoGrams) {
   EXPECT_EQ((*d)->two_gram_count(), 0u);
 }
 
-TEST(EldawgContainer, DebugText) {
-  EXPECT_EQ(DicError("fichier tronqué").debug(), "DicError(\"fichier tronqué\")");
-}
+TEST(EldawgContainer, DebugText) { EXPECT_EQ(DicError("fichier tronqué").debug(), "DicError(\"fichier tronqué\")"); }
 
 }  // namespace
 }  // namespace elvarin::spell

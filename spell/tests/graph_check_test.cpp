@@ -27,9 +27,22 @@ TEST(GraphCheck, MalformedGraphsAreRefused) {
       {"tag that is a character", [](TinyGraph& t) { t.items[4] = 1 | t.last_bit; }, "étiquette hors de lArcVal"},
       {"tag where a stemming code goes", [](TinyGraph& t) { t.items[2] = 3 | t.final_bit | t.last_bit; },
        "code de lemme invalide"},
-      {"node running off the end", [](TinyGraph& t) { t.items[4] = 3; t.items[6] = 3; }, "nœud sans dernier arc"},
-      {"odd item count", [](TinyGraph& t) { t.items = {1, 2, 1}; }, "nœud sans dernier arc"},
-      {"character arc back to the root", [](TinyGraph& t) { t.items[2] = 1 | t.final_bit | t.last_bit; t.items[3] = 0; },
+      {"node running off the end",
+       [](TinyGraph& t) {
+         t.items[4] = 3;
+         t.items[6] = 3;
+       },
+       "nœud sans dernier arc"},
+      {"odd item count",
+       [](TinyGraph& t) {
+         t.items = {1, 2, 1};
+       },
+       "nœud sans dernier arc"},
+      {"character arc back to the root",
+       [](TinyGraph& t) {
+         t.items[2] = 1 | t.final_bit | t.last_bit;
+         t.items[3] = 0;
+       },
        "graphe cyclique"},
       {"self loop", [](TinyGraph& t) { t.items[1] = 0; }, "graphe cyclique"},
   };

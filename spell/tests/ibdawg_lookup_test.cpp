@@ -14,15 +14,15 @@ TEST(IbdawgLookup, IsValid) {
     std::string_view word;
     bool valid;
   } cases[] = {
-      {"", true},          {"3e", true},         {"1er", true},      {"42", true},
-      {"maison", true},    {"Maison", true},     {"MAISON", true},   {"maisons", true},
-      {"maisonx", false},  {"mais", true},       {"ma", true},       {"m", false},
-      {"PARIS", true},     {"Paris", true},      {"paris", false},   {"IBM", true},
-      {"Ibm", false},      {"ibm", false},       {"À", true},        {"É", false},
-      {"État", true},      {"ÉTAT", true},       {"état", false},    {"Été", true},
-      {"MacOS", true},     {"McDonald", false},  {"㎏", true},       {"㎏s", false},
-      {"maisonЖ", false},  {"Жmaison", false},   {"chantâmes", true}, {"aigüe", true},
-      {"l’", true},        {"l'", false},        {"\xC3", false},    {"ma\xFFison", false},
+      {"", true},         {"3e", true},        {"1er", true},       {"42", true},
+      {"maison", true},   {"Maison", true},    {"MAISON", true},    {"maisons", true},
+      {"maisonx", false}, {"mais", true},      {"ma", true},        {"m", false},
+      {"PARIS", true},    {"Paris", true},     {"paris", false},    {"IBM", true},
+      {"Ibm", false},     {"ibm", false},      {"À", true},         {"É", false},
+      {"État", true},     {"ÉTAT", true},      {"état", false},     {"Été", true},
+      {"MacOS", true},    {"McDonald", false}, {"㎏", true},        {"㎏s", false},
+      {"maisonЖ", false}, {"Жmaison", false},  {"chantâmes", true}, {"aigüe", true},
+      {"l’", true},       {"l'", false},       {"\xC3", false},     {"ma\xFFison", false},
   };
   for (const auto& c : cases) EXPECT_EQ(all().is_valid(c.word), c.valid) << c.word;
 }
@@ -32,11 +32,21 @@ TEST(IbdawgLookup, IsValidToken) {
     std::string_view token;
     bool valid;
   } cases[] = {
-      {"porte-monnaie", true},   {"truc-bidule", true},      {"truc-machin", false},
-      {"a-b-c-d-e-f", true},     {"a-b-c-d-e", false},       {"-maison-", true},
-      {"l'", true},              {"qu'", true},              {"etc.", true},
-      {"développeur·se", true},  {"\xEF\xAC\x81n", true},    {"e\xCC\x81t\xC3\xA9", true},
-      {"maisonx", false},        {"Arcs-en-ciel", true},     {"ſ", true},
+      {"porte-monnaie", true},
+      {"truc-bidule", true},
+      {"truc-machin", false},
+      {"a-b-c-d-e-f", true},
+      {"a-b-c-d-e", false},
+      {"-maison-", true},
+      {"l'", true},
+      {"qu'", true},
+      {"etc.", true},
+      {"développeur·se", true},
+      {"\xEF\xAC\x81n", true},
+      {"e\xCC\x81t\xC3\xA9", true},
+      {"maisonx", false},
+      {"Arcs-en-ciel", true},
+      {"ſ", true},
       {"\xFF", false},
   };
   for (const auto& c : cases) EXPECT_EQ(all().is_valid_token(c.token), c.valid) << c.token;
@@ -65,9 +75,9 @@ TEST(IbdawgLookup, MorphologiesInGraphOrderThenCaseVariants) {
     MorphList morphs;
   } cases[] = {
       {"avions", avions},
-      {"Avions", avions},  // "Avions" has none, then "avions"
-      {"ÉTÉ", ete},        // "ÉTÉ", "été", "Été"
-      {"QUÉBEC", quebec},  // "QUÉBEC", "québec", then "Québec"
+      {"Avions", avions},                    // "Avions" has none, then "avions"
+      {"ÉTÉ", ete},                          // "ÉTÉ", "été", "Été"
+      {"QUÉBEC", quebec},                    // "QUÉBEC", "québec", then "Québec"
       {"E\xCC\x81TAT", {">État/:N:m:s/*"}},  // normalised first
       {"porte-monnaie", {">porte-monnaie/:N:m:i/M"}},
       {"Paris", {">Paris/:MP:e:i#C/*"}},

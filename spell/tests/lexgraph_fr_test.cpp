@@ -73,11 +73,11 @@ TEST(LexgraphFr, IsValidSugg) {
     bool valid;
     bool asks;
   } cases[] = {
-      {"aimè", false, false},   {"AIMÈ", false, false},  {"è", false, false},        {"l’ami", true, false},
-      {"qu’il", true, false},   {"’", true, false},      {"d'ami", true, false},    {"d’avoir", true, true},
-      {"D’avion", true, true},  {"d’aime", false, true}, {"n’aime", true, true},    {"S’ami", false, true},
-      {"j’aime", true, true},   {"j’ami", false, true},  {"c’est", true, true},     {"C’ami", false, true},
-      {"d’xyz", false, true},   {"é’ami", true, false},  {"d’\xE2", false, true},  {"\xC3", true, false},
+      {"aimè", false, false},  {"AIMÈ", false, false},  {"è", false, false},     {"l’ami", true, false},
+      {"qu’il", true, false},  {"’", true, false},      {"d'ami", true, false},  {"d’avoir", true, true},
+      {"D’avion", true, true}, {"d’aime", false, true}, {"n’aime", true, true},  {"S’ami", false, true},
+      {"j’aime", true, true},  {"j’ami", false, true},  {"c’est", true, true},   {"C’ami", false, true},
+      {"d’xyz", false, true},  {"é’ami", true, false},  {"d’\xE2", false, true}, {"\xC3", true, false},
   };
   for (const auto& c : cases) {
     checker.asked.clear();
@@ -163,7 +163,8 @@ TEST(LexgraphFr, SharedAcrossThreads) {
       });
     }
   }
-  for (const auto& r : results) EXPECT_EQ(r, " participe passé, adjectif, masculin singulier [aimer :  verbe (1ᵉʳ gr.)]-t-il");
+  for (const auto& r : results)
+    EXPECT_EQ(r, " participe passé, adjectif, masculin singulier [aimer :  verbe (1ᵉʳ gr.)]-t-il");
 }
 
 }  // namespace

@@ -8,8 +8,7 @@
 namespace elvarin::spell {
 namespace {
 
-constexpr SpellingVariant kVariants[] = {SpellingVariant::All, SpellingVariant::Classic,
-                                         SpellingVariant::Reform1990};
+constexpr SpellingVariant kVariants[] = {SpellingVariant::All, SpellingVariant::Classic, SpellingVariant::Reform1990};
 
 void expect_same(const std::map<std::string, std::vector<std::string>>& got,
                  const std::map<std::string, std::vector<std::string>>& want) {

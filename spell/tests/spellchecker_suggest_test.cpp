@@ -36,7 +36,7 @@ TEST(SpellCheckerSuggest, BuiltInSuggestionsInTheCaseOfTheWord) {
       {"Cb", {"Combien", "CB"}},
       {"CB", {"COMBIEN", "CB"}},
       {"Etes-vous", {"Êtes-vous"}},  // a capitalised key, as stored
-      {"Pb", {"Ppb", "Problème"}},  // title case: through "pb"
+      {"Pb", {"Ppb", "Problème"}},   // title case: through "pb"
       {"XIVème", {"XIVᵉ"}},
       // Not cut to the limit.
       {"meme", {"même", "mème", "mémé", "môme", "mama", "mime"}},
@@ -213,11 +213,21 @@ TEST(SpellCheckerSuggestReal, IrregularParadigmsGiveTheirOwnFormFirst) {
     std::string_view word, first;
   } cases[] = {
       // Plurals and feminines.
-      {"chevals", "chevaux"}, {"bijous", "bijoux"}, {"neufe", "neuve"}, {"Chevals", "Chevaux"}, {"PRENDU", "PRIS"},
+      {"chevals", "chevaux"},
+      {"bijous", "bijoux"},
+      {"neufe", "neuve"},
+      {"Chevals", "Chevaux"},
+      {"PRENDU", "PRIS"},
       // Participles, presents and futures of irregular verbs, same gender, number, person.
-      {"prendu", "pris"}, {"prendues", "prises"}, {"éteindu", "éteint"}, {"mouri", "mort"},
-      {"faisez", "faites"}, {"disez", "dites"}, {"prendent", "prennent"},
-      {"vienderai", "viendrai"}, {"venirons", "viendrons"},
+      {"prendu", "pris"},
+      {"prendues", "prises"},
+      {"éteindu", "éteint"},
+      {"mouri", "mort"},
+      {"faisez", "faites"},
+      {"disez", "dites"},
+      {"prendent", "prennent"},
+      {"vienderai", "viendrai"},
+      {"venirons", "viendrons"},
       // A regular verb's misspelling is left to the search.
       {"fichie", "fichier"},
   };

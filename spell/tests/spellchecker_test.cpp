@@ -22,10 +22,17 @@ TEST(SpellChecker, UserWords) {
     std::string_view word;
     bool is_user;
   } cases[] = {
-      {{"Québec"}, "Québec", true},  {{"québec"}, "Québec", true},     {{"mcgill"}, "McGill", true},
-      {{"Québec"}, "québec", false}, {{""}, "", false},                {{}, "truc", false},
-      {{"l'appli"}, "l'appli", true}, {{"l'appli"}, "l\u2019appli", true}, {{"l\u2019appli"}, "l'appli", true},
-      {{"ﬁlou"}, "filou", true},     {{"GIF"}, "gif", false},
+      {{"Québec"}, "Québec", true},
+      {{"québec"}, "Québec", true},
+      {{"mcgill"}, "McGill", true},
+      {{"Québec"}, "québec", false},
+      {{""}, "", false},
+      {{}, "truc", false},
+      {{"l'appli"}, "l'appli", true},
+      {{"l'appli"}, "l\u2019appli", true},
+      {{"l\u2019appli"}, "l'appli", true},
+      {{"ﬁlou"}, "filou", true},
+      {{"GIF"}, "gif", false},
   };
   for (const auto& c : cases) {
     auto sc = checker();
@@ -90,10 +97,10 @@ TEST(SpellChecker, MorphPatterns) {
     std::string_view word, pattern, negative;
     bool result;
   } cases[] = {
-      {"avions", ":V", "", true},    {"avions", ":V", ":N", false}, {"avions", ":V", "*", false},
-      {"chante", ":V", "*", true},   {"chante", ":V", ":N", true},  {"chante", ":(?:Y|[123][sp])", "", true},
-      {"maisonx", ".*", "", false},  {"maisonx", ".*", "*", false}, {"maison", ":N:f", "", true},
-      {"maison", "(?<=/):N", "", true}, {"maison", ":V", "", false}, {"maison", ":N", "(", false},
+      {"avions", ":V", "", true},       {"avions", ":V", ":N", false}, {"avions", ":V", "*", false},
+      {"chante", ":V", "*", true},      {"chante", ":V", ":N", true},  {"chante", ":(?:Y|[123][sp])", "", true},
+      {"maisonx", ".*", "", false},     {"maisonx", ".*", "*", false}, {"maison", ":N:f", "", true},
+      {"maison", "(?<=/):N", "", true}, {"maison", ":V", "", false},   {"maison", ":N", "(", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(sc->morph(c.word, c.pattern, c.negative), c.result) << c.word << " " << c.pattern << " " << c.negative;
@@ -195,8 +202,7 @@ TEST(SpellChecker, TokenizerIsBuiltOnceForItsLanguage) {
 TEST(EmbeddedDictionaryDeathTest, ABadImageStopsTheProcess) {
   auto image = testing::tiny_graph().image();
   image.resize(20);
-  EXPECT_DEATH(spellchecker::load_embedded(image),
-               "dictionnaire embarqué invalide : fichier tronqué");
+  EXPECT_DEATH(spellchecker::load_embedded(image), "dictionnaire embarqué invalide : fichier tronqué");
 }
 
 }  // namespace

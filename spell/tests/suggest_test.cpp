@@ -144,10 +144,9 @@ TEST(Suggest, FindsTheCloseWordInTheCaseOfTheInput) {
   const struct {
     std::string_view word, first;
   } cases[] = {
-      {"chevaus", "chevaux"},    {"Chevaus", "Chevaux"},     {"CHEVAUS", "CHEVAUX"},
-      {"chevaus...", "chevaux"}, {"maisonnn", "maison"},     {"imprimente", "imprimante"},
-      {"ordinnateur", "ordinateur"}, {"helas", "hélas"},     {"nenufar", "nénufar"},
-      {"finnir", "finir"},       {"reseau", "réseau"},       {"chatt", "chat"},
+      {"chevaus", "chevaux"}, {"Chevaus", "Chevaux"},       {"CHEVAUS", "CHEVAUX"},        {"chevaus...", "chevaux"},
+      {"maisonnn", "maison"}, {"imprimente", "imprimante"}, {"ordinnateur", "ordinateur"}, {"helas", "hélas"},
+      {"nenufar", "nénufar"}, {"finnir", "finir"},          {"reseau", "réseau"},          {"chatt", "chat"},
   };
   for (const auto& c : cases) {
     const Texts got = dev().suggest(c.word, 5, true);
@@ -233,8 +232,19 @@ TEST(Suggest, HostileInputStaysBoundedAndWellFormed) {
   while (utf8::count_chars(long_mixed) < 64) long_mixed += "anticonstitutionnellement";
   long_mixed = std::string(long_mixed.substr(0, 64));
   const std::string inputs[] = {
-      "", ".....", "1234567890!@#$%^&*()_+-=", fffd, std::string(30, '\xFF'), "mai\xC3son", long_word,
-      long_mixed, "l’", "’’’’’’’’’’’’", "\n\n\n", "-le", std::string(64, '\''),
+      "",
+      ".....",
+      "1234567890!@#$%^&*()_+-=",
+      fffd,
+      std::string(30, '\xFF'),
+      "mai\xC3son",
+      long_word,
+      long_mixed,
+      "l’",
+      "’’’’’’’’’’’’",
+      "\n\n\n",
+      "-le",
+      std::string(64, '\''),
   };
   for (const std::string& w : inputs) {
     for (bool split : {true, false}) {

@@ -88,12 +88,12 @@ TEST(Tokenizer, WorkedSentence) {
   const std::string text = "L’élève arrive à 10h30, le 1er mai ; il paie 3,5 € !";
   ASSERT_EQ(text.size(), 59u);
   const std::vector<Token> want = {
-      {"<start>", 0, 0, 0, K::Info},   {"L’", 1, 0, 4, K::WordElided}, {"élève", 2, 4, 11, K::Word},
-      {"arrive", 3, 12, 18, K::Word},  {"à", 4, 19, 21, K::Word},      {"10h30", 5, 22, 27, K::Hour},
-      {",", 6, 27, 28, K::Punc},       {"le", 7, 29, 31, K::Word},     {"1er", 8, 32, 35, K::WordOrdinal},
-      {"mai", 9, 36, 39, K::Word},     {";", 10, 40, 41, K::Punc},     {"il", 11, 42, 44, K::Word},
-      {"paie", 12, 45, 49, K::Word},   {"3,5", 13, 50, 53, K::Num},    {"€", 14, 54, 57, K::Sign},
-      {"!", 15, 58, 59, K::Punc},      {"<end>", 16, 59, 59, K::Info},
+      {"<start>", 0, 0, 0, K::Info},  {"L’", 1, 0, 4, K::WordElided}, {"élève", 2, 4, 11, K::Word},
+      {"arrive", 3, 12, 18, K::Word}, {"à", 4, 19, 21, K::Word},      {"10h30", 5, 22, 27, K::Hour},
+      {",", 6, 27, 28, K::Punc},      {"le", 7, 29, 31, K::Word},     {"1er", 8, 32, 35, K::WordOrdinal},
+      {"mai", 9, 36, 39, K::Word},    {";", 10, 40, 41, K::Punc},     {"il", 11, 42, 44, K::Word},
+      {"paie", 12, 45, 49, K::Word},  {"3,5", 13, 50, 53, K::Num},    {"€", 14, 54, 57, K::Sign},
+      {"!", 15, 58, 59, K::Punc},     {"<end>", 16, 59, 59, K::Info},
   };
   EXPECT_EQ(french().gen_tokens(text, true), want);
 }
@@ -120,8 +120,12 @@ TEST(Tokenizer, FrenchKinds) {
       {"14:05 9h05m30s 10H30.", {{"14:05", K::Hour}, {"9h05m30s", K::Hour}, {"10H30", K::Hour}, {".", K::Punc}}},
       {"10h30x", {{"10", K::Num}, {"h30x", K::Word}}},
       // Ordinals.
-      {"1ers 2e 2ème 3ᵉ 2nde", {{"1ers", K::WordOrdinal}, {"2e", K::WordOrdinal}, {"2ème", K::WordOrdinal},
-                                 {"3ᵉ", K::WordOrdinal}, {"2nde", K::WordOrdinal}}},
+      {"1ers 2e 2ème 3ᵉ 2nde",
+       {{"1ers", K::WordOrdinal},
+        {"2e", K::WordOrdinal},
+        {"2ème", K::WordOrdinal},
+        {"3ᵉ", K::WordOrdinal},
+        {"2nde", K::WordOrdinal}}},
       {"2ex", {{"2", K::Num}, {"ex", K::Word}}},
       // Acronyms and links.
       {"C.N.R.S. U.S", {{"C.N.R.S.", K::WordAcronym}, {"U", K::Word}, {".", K::Punc}, {"S", K::Word}}},
@@ -138,13 +142,17 @@ TEST(Tokenizer, FrenchKinds) {
       {"[b]", {{"[", K::Punc}, {"b", K::Word}, {"]", K::Punc}}},
       // Paths.
       {"/home/user/docs /binaire a/b",
-       {{"/home/user/docs", K::FolderUnix}, {"/bin", K::FolderUnix}, {"aire", K::Word}, {"a", K::Word},
-        {"/", K::Sign}, {"b", K::Word}}},
+       {{"/home/user/docs", K::FolderUnix},
+        {"/bin", K::FolderUnix},
+        {"aire", K::Word},
+        {"a", K::Word},
+        {"/", K::Sign},
+        {"b", K::Word}}},
       {"C:\\Program Files (x86)\\Elvarin\\bin", {{"C:\\Program Files (x86)\\Elvarin\\bin", K::FolderWin}}},
       {"d:\\docs\\notes.txt", {{"d:\\docs\\notes.txt", K::FolderWin}}},
       // Symbols, emoji, underscores, other characters.
-      {"\u2600\u2600 \U0001F600\U0001F600 __", {{"\u2600", K::Symbol}, {"\u2600", K::Symbol},
-                                                  {"\U0001F600\U0001F600", K::Emoji}, {"__", K::Underscore}}},
+      {"\u2600\u2600 \U0001F600\U0001F600 __",
+       {{"\u2600", K::Symbol}, {"\u2600", K::Symbol}, {"\U0001F600\U0001F600", K::Emoji}, {"__", K::Underscore}}},
       {"a\u200Bb", {{"a", K::Word}, {"\u200B", K::Other}, {"b", K::Word}}},
       {"e\u0301t\u0301 \u0301", {{"ét\u0301", K::Word}, {"\u0301", K::Word}}},
       // Spaces: no-break, narrow no-break, line feed, tab.
@@ -190,8 +198,8 @@ TEST(Tokenizer, EmptyAndBlankTexts) {
 TEST(Tokenizer, IllFormedBytesAreTokensOfTheirOwn) {
   const std::string text = "ab\xFF\xC3 c\xE2\x80";
   const std::vector<Token> want = {
-      {"ab", 1, 0, 2, K::Word},         {"\uFFFD", 2, 2, 3, K::Other}, {"\uFFFD", 3, 3, 4, K::Other},
-      {"c", 4, 5, 6, K::Word},          {"\uFFFD", 5, 6, 7, K::Other}, {"\uFFFD", 6, 7, 8, K::Other},
+      {"ab", 1, 0, 2, K::Word}, {"\uFFFD", 2, 2, 3, K::Other}, {"\uFFFD", 3, 3, 4, K::Other},
+      {"c", 4, 5, 6, K::Word},  {"\uFFFD", 5, 6, 7, K::Other}, {"\uFFFD", 6, 7, 8, K::Other},
   };
   EXPECT_EQ(french().gen_tokens(text, false), want);
 }
@@ -263,7 +271,8 @@ std::vector<TextKind> reference(const Tokenizer& tok, std::string_view text) {
 
 std::vector<TextKind> source_texts_and_kinds(const Tokenizer& tok, std::string_view text) {
   std::vector<TextKind> out;
-  for (const Token& t : tok.gen_tokens(text, false)) out.push_back({std::string(text.substr(t.start, t.end - t.start)), t.kind});
+  for (const Token& t : tok.gen_tokens(text, false))
+    out.push_back({std::string(text.substr(t.start, t.end - t.start)), t.kind});
   return out;
 }
 

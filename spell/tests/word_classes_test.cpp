@@ -82,9 +82,10 @@ TEST(WordClasses, WordClassMatchesTheWordCharacters) {
 TEST(WordClasses, WordLettersAddCombiningMarksAndDropUnderscore) {
   const auto words = parse(word_class());
   const auto letters = parse(word_letters_class());
-  EXPECT_EQ(first_difference([&](char32_t c) { return contains(letters, c); },
-                             [&](char32_t c) { return (c != U'_' && contains(words, c)) || (c >= 0x300 && c <= 0x36F); }),
-            std::nullopt);
+  EXPECT_EQ(
+      first_difference([&](char32_t c) { return contains(letters, c); },
+                       [&](char32_t c) { return (c != U'_' && contains(words, c)) || (c >= 0x300 && c <= 0x36F); }),
+      std::nullopt);
 }
 
 TEST(WordClasses, DigitClassIsTheDecimalDigits) {

@@ -12,8 +12,8 @@ TEST(CleanWord, LongRunsBecomeTwo) {
   const struct {
     std::string_view in, out;
   } cases[] = {
-      {"beauuuu", "beauu"}, {"xxxyyyy", "xxyy"}, {"aa", "aa"},     {"\n\n\n", "\n\n\n"},
-      {"ééééé", "éé"},      {"", ""},            {"abc", "abc"}, {"maisonnn", "maisonn"},
+      {"beauuuu", "beauu"}, {"xxxyyyy", "xxyy"},     {"aa", "aa"}, {"\n\n\n", "\n\n\n"}, {"ééééé", "éé"}, {"", ""},
+      {"abc", "abc"},       {"maisonnn", "maisonn"},
   };
   for (const auto& c : cases) EXPECT_EQ(clean_word(c.in), c.out) << c.in;
 }
@@ -22,11 +22,24 @@ TEST(SimplifyWord, FoldsCaseAccentsAndSoundAlikeSpellings) {
   const struct {
     std::string_view in, out;
   } cases[] = {
-      {"Beaucoup", "bocoup"},   {"aujourd'hui", "ojourdhui"}, {"Neige", "nege"},    {"Maison", "meison"},
-      {"Kayak", "qeiaq"},       {"Éléphant", "elefant"},      {"Phœnix", "foenix"}, {"Œuvre", "oeuvre"},
-      {"meeting", "meeting"},   {"eeeeh", "eeh"},             {"emmener", "emener"}, {"sssss", "s"},
-      {"ﬃ", "fi"},              {"porte-monnaie", "portemoneie"}, {"x²", "x2"},   {"ãõåø", "ãõåø"},
-      {"AUJOURD’HUI", "ojourdhui"}, {"", ""},
+      {"Beaucoup", "bocoup"},
+      {"aujourd'hui", "ojourdhui"},
+      {"Neige", "nege"},
+      {"Maison", "meison"},
+      {"Kayak", "qeiaq"},
+      {"Éléphant", "elefant"},
+      {"Phœnix", "foenix"},
+      {"Œuvre", "oeuvre"},
+      {"meeting", "meeting"},
+      {"eeeeh", "eeh"},
+      {"emmener", "emener"},
+      {"sssss", "s"},
+      {"ﬃ", "fi"},
+      {"porte-monnaie", "portemoneie"},
+      {"x²", "x2"},
+      {"ãõåø", "ãõåø"},
+      {"AUJOURD’HUI", "ojourdhui"},
+      {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(simplify_word(c.in), c.out) << c.in;
 }
@@ -36,7 +49,7 @@ TEST(Sift4, Distances) {
     std::u32string_view a, b;
     std::uint64_t d;
   } cases[] = {
-      {U"chat", U"chat", 0}, {U"", U"abc", 3},     {U"abc", U"", 3},   {U"abc", U"xyz", 3},
+      {U"chat", U"chat", 0},  {U"", U"abc", 3},       {U"abc", U"", 3},  {U"abc", U"xyz", 3},
       {U"chat", U"chats", 1}, {U"helo", U"hello", 1}, {U"ab", U"ba", 1}, {U"", U"", 0},
   };
   for (const auto& c : cases) {
@@ -52,13 +65,12 @@ TEST(DamerauLevenshtein, WeightedAndDirectional) {
     std::u32string_view a, b;
     double d;
   } cases[] = {
-      {U"a", U"à", 0.1},         {U"c", U"z", 0.8},        {U"z", U"c", 1.0},   {U"mn", U"nm", 0.6},
+      {U"a", U"à", 0.1},         {U"c", U"z", 0.8},          {U"z", U"c", 1.0},  {U"mn", U"nm", 0.6},
       {U"chat", U"chta", 1.0},   {U"maison", U"meson", 2.0}, {U"", U"abc", 3.0}, {U"chevaus", U"chevaux", 0.5},
       {U"eleve", U"élève", 0.2},
   };
   for (const auto& c : cases) {
-    EXPECT_DOUBLE_EQ(distance_damerau_levenshtein_x_chars(c.a, c.b), c.d)
-        << std::string(c.a.begin(), c.a.end());
+    EXPECT_DOUBLE_EQ(distance_damerau_levenshtein_x_chars(c.a, c.b), c.d) << std::string(c.a.begin(), c.a.end());
   }
 }
 

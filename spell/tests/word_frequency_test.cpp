@@ -12,8 +12,8 @@ TEST(WordFrequency, BinarySearchOverTheSortedText) {
     std::string_view form;
     int cls;
   } cases[] = {
-      {"abeille", 4}, {"bon", 12}, {"bonjour", 9}, {"zèbre", 2}, {"été", 31},  // first, middle, last
-      {"bo", 0},      {"bonjou", 0}, {"a", 0},     {"ÿ", 0},     {"", 0},       // absent
+      {"abeille", 4}, {"bon", 12},   {"bonjour", 9}, {"zèbre", 2}, {"été", 31},  // first, middle, last
+      {"bo", 0},      {"bonjou", 0}, {"a", 0},       {"ÿ", 0},     {"", 0},      // absent
       {"Bon", 0},                                                                // exact bytes
   };
   for (const auto& c : cases) EXPECT_EQ(t.frequency_class(c.form), c.cls) << c.form;

@@ -66,7 +66,7 @@ struct FormGroup {
 
 // Everything the graph is built from, with provisional ids.
 struct Collected {
-  std::vector<FormGroup> groups;  // in code-point order of the forms
+  std::vector<FormGroup> groups;                                  // in code-point order of the forms
   std::vector<std::pair<std::uint32_t, std::uint32_t>> readings;  // (stem id, tag id), line order
   RankedTable<char32_t> chars;
   RankedTable<std::string_view> stems, tags;

@@ -17,10 +17,10 @@ namespace elvarin::tools::dawg {
 
 // What distinguishes one image from another.
 struct ImageKind {
-  std::string_view dic_name;      // "fr-allvars"
-  std::string_view description;   // "Français (Toutes variantes)"
-  char left_out;                  // sub-dictionary code whose entries are left out, or 0
-  std::string_view output_name;   // file name of the image
+  std::string_view dic_name;     // "fr-allvars"
+  std::string_view description;  // "Français (Toutes variantes)"
+  char left_out;                 // sub-dictionary code whose entries are left out, or 0
+  std::string_view output_name;  // file name of the image
 };
 
 // All, Classic, Reform1990, in the order of their image index.

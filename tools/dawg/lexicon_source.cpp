@@ -70,8 +70,7 @@ std::string suffix_code(std::string_view form, std::string_view lemma) {
   return code;
 }
 
-std::expected<std::vector<LexiconEntry>, std::string> read_lexicon(std::string_view text,
-                                                                   std::string_view file_name) {
+std::expected<std::vector<LexiconEntry>, std::string> read_lexicon(std::string_view text, std::string_view file_name) {
   std::vector<LexiconEntry> entries;
   std::unordered_map<std::string_view, std::size_t> seen;  // line text → line number
   std::size_t number = 0;

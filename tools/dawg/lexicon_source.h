@@ -21,8 +21,7 @@ struct LexiconEntry {
 
 // The entries in file order. Comment lines ("#…") are skipped. A line that cannot be
 // encoded is refused: "{file_name}:{line}: {reason}" (French).
-std::expected<std::vector<LexiconEntry>, std::string> read_lexicon(std::string_view text,
-                                                                   std::string_view file_name);
+std::expected<std::vector<LexiconEntry>, std::string> read_lexicon(std::string_view text, std::string_view file_name);
 
 // The suffix code of (form, lemma): a character whose code point minus 48 is the number of
 // characters to cut from the end of the form, then the text to append ("0", "4être",

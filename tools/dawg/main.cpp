@@ -58,10 +58,11 @@ std::optional<Options> parse_args(int argc, char** argv) {
 
 void print_stats(const ImageKind& kind, const Image& image) {
   const ImageStats& s = image.stats;
-  fmt::print("{}: {} octets, {} entrées, nChar {}, nAff {}, nTag {}, nNode {}, nArc {}, nArcVal {}, "
-             "l2grams {}, N {}, largeur {}\n",
-             kind.dic_name, image.bytes.size(), s.entries, s.chars, s.affixes, s.tags, s.nodes, s.arcs,
-             s.arc_values, s.two_grams, s.items, s.item_bytes);
+  fmt::print(
+      "{}: {} octets, {} entrées, nChar {}, nAff {}, nTag {}, nNode {}, nArc {}, nArcVal {}, "
+      "l2grams {}, N {}, largeur {}\n",
+      kind.dic_name, image.bytes.size(), s.entries, s.chars, s.affixes, s.tags, s.nodes, s.arcs, s.arc_values,
+      s.two_grams, s.items, s.item_bytes);
 }
 
 }  // namespace

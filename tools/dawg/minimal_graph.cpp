@@ -27,8 +27,7 @@ bool MinimalGraph::NodeEq::operator()(std::uint32_t a, std::uint32_t b) const {
   return g->nodes_[a].final == g->nodes_[b].final && std::equal(x.begin(), x.end(), y.begin(), y.end());
 }
 
-MinimalGraph::MinimalGraph(std::uint32_t n_char)
-    : n_char_(n_char), registry_(1 << 16, NodeHash{this}, NodeEq{this}) {
+MinimalGraph::MinimalGraph(std::uint32_t n_char) : n_char_(n_char), registry_(1 << 16, NodeHash{this}, NodeEq{this}) {
   path_.resize(1);
 }
 

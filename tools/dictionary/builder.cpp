@@ -54,8 +54,8 @@ void read_metadata(std::string_view comment, Metadata& out) {
 
 // Calls row(fields) for each line of `fields` tab-separated fields; other lines are counted.
 template <typename Fn>
-std::expected<TsvFile, std::string> read_tsv(const std::filesystem::path& path, std::size_t fields,
-                                             std::int64_t& bad, Fn&& row) {
+std::expected<TsvFile, std::string> read_tsv(const std::filesystem::path& path, std::size_t fields, std::int64_t& bad,
+                                             Fn&& row) {
   LineReader in(path);
   if (!in.is_open()) return std::unexpected(fmt::format("impossible de lire {}", path.string()));
   TsvFile file;
@@ -138,7 +138,8 @@ Result<void> add_extract(DatabaseWriter& db, const BuildOptions& o, const Source
     auto entry = parse_line(line);
     if (!entry) {
       switch (entry.error()) {
-        case Skip::NotJson: case Skip::NotObject: ++report.not_json; break;
+        case Skip::NotJson:
+        case Skip::NotObject: ++report.not_json; break;
         case Skip::NoWord: ++report.without_word; break;
         case Skip::OtherLanguage: ++report.other_language; break;
         case Skip::Redirect: ++report.redirects; break;
@@ -179,11 +180,11 @@ Result<void> add_sources(DatabaseWriter& db, const BuildOptions& o, Sources& src
       return db.add_form(normalize::nfc(f[0]), normalize::nfc(f[1]), describe_lexicon_tags(f[2]), FormSource::Lexicon);
     });
     if (!file) return std::unexpected(std::move(file.error()));
-    rows.push_back(Provenance{"Formes fléchies et étiquettes grammaticales",
-                              fmt::format("Lexique d’Elvarin « {} » (Lefff, verbiste et ajouts d’Elvarin)",
-                                          o.lexicon->filename().string()),
-                              "Elvarin " ELVARIN_VERSION, file_date(*o.lexicon),
-                              "LGPL-LR, GPL-2.0-or-later et GPL-3.0-or-later", "", file->sha256});
+    rows.push_back(Provenance{
+        "Formes fléchies et étiquettes grammaticales",
+        fmt::format("Lexique d’Elvarin « {} » (Lefff, verbiste et ajouts d’Elvarin)", o.lexicon->filename().string()),
+        "Elvarin " ELVARIN_VERSION, file_date(*o.lexicon), "LGPL-LR, GPL-2.0-or-later et GPL-3.0-or-later", "",
+        file->sha256});
   }
   if (o.thesaurus) {
     auto file = read_tsv(*o.thesaurus, 3, report.bad_thesaurus_lines, [&](const std::vector<std::string_view>& f) {

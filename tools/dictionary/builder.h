@@ -15,19 +15,19 @@ namespace elvarin::tools::dictionary {
 inline constexpr std::string_view kDatabaseName = "elvarin-fr-2026.sqlite";
 
 struct BuildOptions {
-  std::filesystem::path extract;                  // Wiktionnaire extract, JSON Lines
-  std::optional<std::filesystem::path> lexicon;   // data/lexique-fr.tsv: form, lemma, tags, code
-  std::optional<std::filesystem::path> thesaurus; // word, part of speech, synonyms separated by "|"
+  std::filesystem::path extract;                     // Wiktionnaire extract, JSON Lines
+  std::optional<std::filesystem::path> lexicon;      // data/lexique-fr.tsv: form, lemma, tags, code
+  std::optional<std::filesystem::path> thesaurus;    // word, part of speech, synonyms separated by "|"
   std::optional<std::filesystem::path> frequencies;  // word, count
-  std::filesystem::path output;                   // the database file to write (replaced)
-  std::string extract_version;                    // empty: "non précisée"
-  std::string extract_date;                       // empty: the file's modification date
+  std::filesystem::path output;                      // the database file to write (replaced)
+  std::string extract_version;                       // empty: "non précisée"
+  std::string extract_date;                          // empty: the file's modification date
 };
 
 struct BuildReport {
   WriteCounts counts;
   std::int64_t lines = 0;
-  std::int64_t not_json = 0;        // not valid JSON, or not an object
+  std::int64_t not_json = 0;  // not valid JSON, or not an object
   std::int64_t other_language = 0;
   std::int64_t redirects = 0;
   std::int64_t without_word = 0;

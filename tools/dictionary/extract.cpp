@@ -19,25 +19,11 @@ struct PosTitle {
   std::string_view pos, title;
 };
 constexpr PosTitle kPosTitles[] = {
-    {"noun", "Nom commun"},
-    {"name", "Nom propre"},
-    {"verb", "Verbe"},
-    {"adj", "Adjectif"},
-    {"adv", "Adverbe"},
-    {"intj", "Interjection"},
-    {"pron", "Pronom"},
-    {"prep", "Préposition"},
-    {"conj", "Conjonction"},
-    {"det", "Déterminant"},
-    {"article", "Article"},
-    {"num", "Adjectif numéral"},
-    {"prefix", "Préfixe"},
-    {"suffix", "Suffixe"},
-    {"phrase", "Locution"},
-    {"proverb", "Proverbe"},
-    {"abbrev", "Abréviation"},
-    {"symbol", "Symbole"},
-    {"interfix", "Interfixe"},
+    {"noun", "Nom commun"},    {"name", "Nom propre"},   {"verb", "Verbe"},         {"adj", "Adjectif"},
+    {"adv", "Adverbe"},        {"intj", "Interjection"}, {"pron", "Pronom"},        {"prep", "Préposition"},
+    {"conj", "Conjonction"},   {"det", "Déterminant"},   {"article", "Article"},    {"num", "Adjectif numéral"},
+    {"prefix", "Préfixe"},     {"suffix", "Suffixe"},    {"phrase", "Locution"},    {"proverb", "Proverbe"},
+    {"abbrev", "Abréviation"}, {"symbol", "Symbole"},    {"interfix", "Interfixe"},
 };
 
 // Form tags of the extract's inflection tables that name no real form.
@@ -162,7 +148,8 @@ std::expected<WikiEntry, Skip> parse_line(std::string_view line) {
   if (member(v, "redirect") != nullptr) return std::unexpected(Skip::Redirect);
   const auto word = string_member(v, "word");
   if (!word || trim_white_space(*word).empty()) return std::unexpected(Skip::NoWord);
-  if (const auto lang = string_member(v, "lang_code"); lang && *lang != "fr") return std::unexpected(Skip::OtherLanguage);
+  if (const auto lang = string_member(v, "lang_code"); lang && *lang != "fr")
+    return std::unexpected(Skip::OtherLanguage);
   WikiEntry entry;
   entry.word = normalize::nfc(trim_white_space(*word));
   entry.pos_title = pos_title(v);

@@ -43,9 +43,10 @@ void print_report(const BuildReport& r, const std::filesystem::path& output) {
              c.examples, c.chunks);
   fmt::print("  synonymes et antonymes : {}, groupes du thésaurus : {}\n", c.relations, c.thesaurus);
   fmt::print("  formes : {} du Wiktionnaire, {} du lexique\n", c.wiki_forms, c.lexicon_forms);
-  fmt::print("  lignes lues : {} ; ignorées : {} JSON invalide ou pas un objet, {} autre langue, "
-             "{} redirection, {} sans mot\n",
-             r.lines, r.not_json, r.other_language, r.redirects, r.without_word);
+  fmt::print(
+      "  lignes lues : {} ; ignorées : {} JSON invalide ou pas un objet, {} autre langue, "
+      "{} redirection, {} sans mot\n",
+      r.lines, r.not_json, r.other_language, r.redirects, r.without_word);
   if (r.bad_lexicon_lines + r.bad_thesaurus_lines + r.bad_frequency_lines > 0)
     fmt::print("  lignes mal formées ignorées : {} du lexique, {} du thésaurus, {} des fréquences\n",
                r.bad_lexicon_lines, r.bad_thesaurus_lines, r.bad_frequency_lines);
@@ -77,12 +78,18 @@ int main(int argc, char** argv) {
     if (takes_value) {
       if (i + 1 >= args.size()) return usage_error(fmt::format("valeur manquante après {}", a));
       const std::string value = args[++i];
-      if (a == "--lexique") o.lexicon = value;
-      else if (a == "--thesaurus") o.thesaurus = value;
-      else if (a == "--frequences") o.frequencies = value;
-      else if (a == "--sortie") output = value;
-      else if (a == "--version-extrait") o.extract_version = value;
-      else o.extract_date = value;
+      if (a == "--lexique")
+        o.lexicon = value;
+      else if (a == "--thesaurus")
+        o.thesaurus = value;
+      else if (a == "--frequences")
+        o.frequencies = value;
+      else if (a == "--sortie")
+        output = value;
+      else if (a == "--version-extrait")
+        o.extract_version = value;
+      else
+        o.extract_date = value;
     } else if (a.starts_with("--")) {
       return usage_error(fmt::format("option inconnue « {} »", a));
     } else if (o.extract.empty()) {

@@ -106,8 +106,10 @@ class Statement {
   void bind(int i, Blob v) { sqlite3_bind_blob64(stmt_, i, v.bytes.data(), v.bytes.size(), SQLITE_TRANSIENT); }
   template <typename T>
   void bind(int i, const std::optional<T>& v) {
-    if (v) bind(i, *v);
-    else sqlite3_bind_null(stmt_, i);
+    if (v)
+      bind(i, *v);
+    else
+      sqlite3_bind_null(stmt_, i);
   }
 
   sqlite3* db_;

@@ -38,8 +38,7 @@ class DatabaseWriter {
   // itself, unless the entry is an inflected form's own page).
   Result<void> add_entry(const WikiEntry& entry, std::optional<std::int64_t> freq);
   // One row of table forms with its readable description.
-  Result<void> add_form(std::string_view form, std::string_view lemma, std::string_view description,
-                        FormSource source);
+  Result<void> add_form(std::string_view form, std::string_view lemma, std::string_view description, FormSource source);
   Result<void> add_thesaurus(std::string_view word, std::string_view pos, std::string_view synonyms);
   Result<void> add_provenance(const elvarin::dictionary::Provenance& row);
   // Writes the last chunk, the indexes and the schema version, commits and closes the file.

@@ -143,8 +143,8 @@ TEST(Findings, IgnoreEverywhereAndDropWord) {
 TEST(Findings, MovesWithinTheFilterWrapBothWays) {
   Findings f;
   const std::string text = "a b c d e";
-  f.intake({diag_on(text, "a", "g1", Category::Grammar), diag_on(text, "b", "s1"), diag_on(text, "c", "g2", Category::Grammar),
-            diag_on(text, "e", "g3", Category::Grammar)},
+  f.intake({diag_on(text, "a", "g1", Category::Grammar), diag_on(text, "b", "s1"),
+            diag_on(text, "c", "g2", Category::Grammar), diag_on(text, "e", "g3", Category::Grammar)},
            text, Settings{}, {});
   f.set_category_filter(Category::Grammar);
   ASSERT_EQ(f.filtered().size(), 3U);
@@ -165,8 +165,9 @@ TEST(Findings, MovesWithinTheFilterWrapBothWays) {
 TEST(Findings, TheShortestFindingUnderTheCaretIsSelected) {
   const std::string text = "une longue phrase";
   Findings f;
-  f.intake({diag_on(text, "une longue phrase", "long"), diag_on(text, "longue", "court"), diag_on(text, "longue", "autre")},
-           text, Settings{}, {});
+  f.intake(
+      {diag_on(text, "une longue phrase", "long"), diag_on(text, "longue", "court"), diag_on(text, "longue", "autre")},
+      text, Settings{}, {});
   EXPECT_EQ(f.follow_caret(0).has_value(), true);
   EXPECT_EQ(f.selected_entry()->diag.rule_id, "long");
   ASSERT_TRUE(f.follow_caret(5));

@@ -11,18 +11,19 @@
 namespace elvarin::desktop {
 namespace {
 
-using testing::file_text;
-using testing::TempFolder;
-using testing::write_file;
 using ::testing::ElementsAre;
+using testing::file_text;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using testing::TempFolder;
+using testing::write_file;
 
 std::shared_ptr<core::Engine> engine_for(const TempFolder& tmp, const std::filesystem::path& words) {
   core::EngineHooks hooks;
-  hooks.data_places = core::DataPlaces{tmp.path() / "env", tmp.path() / "bin", tmp.path() / "user", tmp.path() / "build"};
-  auto engine = core::Engine::create({.personal_dictionary = words, .unreadable_words = core::UnreadableWords::StartWithout},
-                                     std::move(hooks));
+  hooks.data_places =
+      core::DataPlaces{tmp.path() / "env", tmp.path() / "bin", tmp.path() / "user", tmp.path() / "build"};
+  auto engine = core::Engine::create(
+      {.personal_dictionary = words, .unreadable_words = core::UnreadableWords::StartWithout}, std::move(hooks));
   EXPECT_TRUE(engine) << engine.error().message();
   return engine ? *engine : nullptr;
 }

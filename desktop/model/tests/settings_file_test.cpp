@@ -12,9 +12,9 @@ namespace elvarin::desktop {
 namespace {
 
 using testing::file_text;
+using ::testing::HasSubstr;
 using testing::TempFolder;
 using testing::write_file;
-using ::testing::HasSubstr;
 
 // 2026-12-19 at noon, local time.
 std::chrono::system_clock::time_point noon() {

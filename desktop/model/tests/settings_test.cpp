@@ -90,11 +90,14 @@ TEST(Settings, OneBadValueDropsOnlyItsKey) {
     std::string_view member;
     std::string_view key;
   } cases[] = {
-      {R"("theme": "dark")", "theme"},         {R"("font_size": "12")", "font_size"},
+      {R"("theme": "dark")", "theme"},
+      {R"("font_size": "12")", "font_size"},
       {R"("long_sentence_words": 40.5)", "long_sentence_words"},
       {R"("long_sentence_words": -1)", "long_sentence_words"},
-      {R"("realtime": null)", "realtime"},      {R"("profile": "quebec")", "profile"},
-      {R"("recent_files": "/a")", "recent_files"}, {R"("rule_options": [])", "rule_options"},
+      {R"("realtime": null)", "realtime"},
+      {R"("profile": "quebec")", "profile"},
+      {R"("recent_files": "/a")", "recent_files"},
+      {R"("rule_options": [])", "rule_options"},
   };
   for (const Case& c : cases) {
     const std::string text = fmt::format(R"({{"wrap": false, {}, "recent_files2": [1, {{"a": null}}],)"
@@ -128,9 +131,13 @@ TEST(Settings, NumbersAreClampedAndListsCut) {
     float font;
     std::size_t words;
   } cases[] = {
-      {R"("font_size": 3)", 6.0F, 40},      {R"("font_size": 100)", 72.0F, 40}, {R"("font_size": 1e39)", 12.0F, 40},
-      {R"("font_size": -1e39)", 12.0F, 40}, {R"("font_size": 13.25)", 13.25F, 40},
-      {R"("long_sentence_words": 0)", 12.0F, 5}, {R"("long_sentence_words": 10000)", 12.0F, 500},
+      {R"("font_size": 3)", 6.0F, 40},
+      {R"("font_size": 100)", 72.0F, 40},
+      {R"("font_size": 1e39)", 12.0F, 40},
+      {R"("font_size": -1e39)", 12.0F, 40},
+      {R"("font_size": 13.25)", 13.25F, 40},
+      {R"("long_sentence_words": 0)", 12.0F, 5},
+      {R"("long_sentence_words": 10000)", 12.0F, 500},
       {R"("long_sentence_words": 18446744073709551615)", 12.0F, 500},
   };
   for (const Case& c : cases) {

@@ -55,8 +55,8 @@ TEST(ShiftRange, ChangeBetweenTwoTexts) {
       {"Le chat", "Le chats", 7, 7, "s"},
       {"Le chat", "Oh Le chat", 0, 0, "Oh "},
       {"Le chat noir", "Le noir", 3, 8, ""},
-      {"un été", "un étè", 6, 8, "è"},    // é → è share their first byte: cut whole characters
-      {"aaa", "aaaa", 3, 3, "a"},          // repeats: the change at the end
+      {"un été", "un étè", 6, 8, "è"},  // é → è share their first byte: cut whole characters
+      {"aaa", "aaaa", 3, 3, "a"},       // repeats: the change at the end
       {"café", "cafés", 5, 5, "s"},
       {"", "abc", 0, 0, "abc"},
       {"abc", "", 0, 3, ""},
@@ -70,8 +70,10 @@ TEST(ShiftRange, ChangeBetweenTwoTexts) {
 }
 
 TEST(ShiftRange, WordCharacters) {
-  for (char32_t c : {U'a', U'É', U'ß', U'5', U'٣', U'\'', U'’', U'-', U'ж'}) EXPECT_TRUE(is_word_char(c)) << static_cast<std::uint32_t>(c);
-  for (char32_t c : {U' ', U'\u00A0', U',', U'.', U'«', U'»', U'—', U'\n'}) EXPECT_FALSE(is_word_char(c)) << static_cast<std::uint32_t>(c);
+  for (char32_t c : {U'a', U'É', U'ß', U'5', U'٣', U'\'', U'’', U'-', U'ж'})
+    EXPECT_TRUE(is_word_char(c)) << static_cast<std::uint32_t>(c);
+  for (char32_t c : {U' ', U'\u00A0', U',', U'.', U'«', U'»', U'—', U'\n'})
+    EXPECT_FALSE(is_word_char(c)) << static_cast<std::uint32_t>(c);
 }
 
 }  // namespace

@@ -17,8 +17,11 @@ TEST(EntryView, TextsOfAnEntry) {
   entry.variants = {"chanté"};
   entry.source = "Wiktionnaire";
   entry.url = "https://fr.wiktionary.org/wiki/chanter";
-  entry.senses = {{1, "Former des sons musicaux.", {"figuré"}, {"musique"}, {{"Elle chante juste.", std::nullopt},
-                                                                           {"Il chantait faux.", "Zola"}}}};
+  entry.senses = {{1,
+                   "Former des sons musicaux.",
+                   {"figuré"},
+                   {"musique"},
+                   {{"Elle chante juste.", std::nullopt}, {"Il chantait faux.", "Zola"}}}};
   const EntryView view = entry_view(entry);
   EXPECT_EQ(view.tags, "transitif, intransitif");
   EXPECT_EQ(view.pronunciation, "\\ʃɑ̃.te\\");
@@ -33,7 +36,8 @@ TEST(EntryView, PronunciationsAndEmptyFields) {
   struct Case {
     std::optional<std::string> ipa;
     std::string shown;
-  } cases[] = {{std::nullopt, ""}, {"", ""}, {"/ʃa/", "/ʃa/"}, {"[ʃa]", "[ʃa]"}, {"\\ʃa\\", "\\ʃa\\"}, {"ʃa", "\\ʃa\\"}};
+  } cases[] = {{std::nullopt, ""},   {"", ""},        {"/ʃa/", "/ʃa/"}, {"[ʃa]", "[ʃa]"},
+               {"\\ʃa\\", "\\ʃa\\"}, {"ʃa", "\\ʃa\\"}};
   for (const Case& c : cases) {
     dictionary::Entry entry;
     entry.ipa = c.ipa;

@@ -67,7 +67,8 @@ TEST(Views, MatchCase) {
       {"3D", "relief", "relief"},  // one letter only: no capitals rule; starts with a digit
       {"Maison", "", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(match_case(c.word, c.replacement), c.expected) << c.word << " → " << c.replacement;
+  for (const Case& c : cases)
+    EXPECT_EQ(match_case(c.word, c.replacement), c.expected) << c.word << " → " << c.replacement;
 }
 
 TEST(Views, HoverTextAndNames) {
@@ -77,8 +78,10 @@ TEST(Views, HoverTextAndNames) {
   d.message = "Accord du nom avec son déterminant.";
   EXPECT_EQ(hover_text(d), "Grammaire (erreur) : Accord du nom avec son déterminant.");
   d.suggestions = {"\u202F", "les"};
-  EXPECT_EQ(hover_text(d), "Grammaire (erreur) : Accord du nom avec son déterminant.\nSuggestion : (une espace fine insécable)");
-  EXPECT_EQ(hover_line(d), "Grammaire (erreur) : Accord du nom avec son déterminant. — Suggestion : (une espace fine insécable)");
+  EXPECT_EQ(hover_text(d),
+            "Grammaire (erreur) : Accord du nom avec son déterminant.\nSuggestion : (une espace fine insécable)");
+  EXPECT_EQ(hover_line(d),
+            "Grammaire (erreur) : Accord du nom avec son déterminant. — Suggestion : (une espace fine insécable)");
   d.category = core::Category::Regional;
   d.severity = core::Severity::Warning;
   EXPECT_TRUE(hover_text(d).starts_with("Particularités régionales (avertissement) : Accord")) << hover_text(d);

@@ -23,13 +23,15 @@ TEST(LexiconSource, RefusesWhatItCannotEncodeNamingTheLine) {
       {"maison\tmaison\t:N:f:s\t*\tx", "lex.tsv:3: 5 champ(s) au lieu de 4"},
       {"\tmaison\t:N:f:s\t*", "lex.tsv:3: forme vide"},
       {"maison\t\t:N:f:s\t*", "lex.tsv:3: lemme vide"},
-      {"maison\tmaison\tN:f:s\t*", "lex.tsv:3: étiquettes « N:f:s » : elles commencent par « : » et n’ont pas de « / »"},
+      {"maison\tmaison\tN:f:s\t*",
+       "lex.tsv:3: étiquettes « N:f:s » : elles commencent par « : » et n’ont pas de « / »"},
       {"maison\tmaison\t:N/f\t*", "lex.tsv:3: étiquettes « :N/f » : elles commencent par « : » et n’ont pas de « / »"},
       {"maison\tmaison\t:N:f:s\tZ", "lex.tsv:3: code de sous-dictionnaire « Z » : un de * C M R A X attendu"},
       {"maison\tmaison\t:N:f:s\t**", "lex.tsv:3: code de sous-dictionnaire « ** » : un de * C M R A X attendu"},
       {"e\xCC\x81t\xC3\xA9\t\xC3\xA9t\xC3\xA9\t:N:m:s\t*",
        "lex.tsv:3: forme « e\xCC\x81t\xC3\xA9 » non normalisée (NFC, apostrophe ’, sans ligature) : introuvable"},
-      {"l'\tle\t:G:D:e:s\t*", "lex.tsv:3: forme « l' » non normalisée (NFC, apostrophe ’, sans ligature) : introuvable"},
+      {"l'\tle\t:G:D:e:s\t*",
+       "lex.tsv:3: forme « l' » non normalisée (NFC, apostrophe ’, sans ligature) : introuvable"},
       {"ﬁn\tfin\t:N:f:s\t*", "lex.tsv:3: forme « ﬁn » non normalisée (NFC, apostrophe ’, sans ligature) : introuvable"},
       {"ma\xFFison\tmaison\t:N:f:s\t*", "lex.tsv:3: UTF-8 invalide"},
       {"", "lex.tsv:3: ligne vide"},
@@ -55,7 +57,7 @@ TEST(LexiconSource, SuffixCodes) {
     std::string_view form, lemma, code;
   } cases[] = {
       {"chantâmes", "chanter", "4er"}, {"suis", "être", "4être"}, {"maison", "maison", "0"},
-      {"chevaux", "cheval", "2l"},     {"a", "abc", "0bc"},        {"abcdefghijkl", "abX", ":X"},
+      {"chevaux", "cheval", "2l"},     {"a", "abc", "0bc"},       {"abcdefghijkl", "abX", ":X"},
       {"yeux", "œil", "4œil"},
   };
   for (const auto& c : cases) EXPECT_EQ(suffix_code(c.form, c.lemma), c.code) << c.form;
@@ -66,8 +68,12 @@ TEST(DawgBuilder, ItemWidth) {
     std::uint64_t max_value, items;
     std::optional<unsigned> width;
   } cases[] = {
-      {(1u << 21) - 1, 1u << 24, 3}, {10, 2, 3},          {1u << 21, 10, 4},
-      {10, (1u << 24) + 1, 4},       {(1u << 29) - 1, 2, 4}, {1u << 29, 2, std::nullopt},
+      {(1u << 21) - 1, 1u << 24, 3},
+      {10, 2, 3},
+      {1u << 21, 10, 4},
+      {10, (1u << 24) + 1, 4},
+      {(1u << 29) - 1, 2, 4},
+      {1u << 29, 2, std::nullopt},
       {10, (std::uint64_t{1} << 32) + 1, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(item_width(c.max_value, c.items), c.width) << c.max_value << " " << c.items;
@@ -76,7 +82,8 @@ TEST(DawgBuilder, ItemWidth) {
 TEST(DawgBuilder, SuffixesAreShared) {
   // aimer, chanter, danser: a trie would hold 19 character nodes; the minimal graph shares
   // "er" (and the final node), leaving 13, plus the one tag node all three share.
-  const auto entries = read_lexicon("aimer\taimer\t:V1:Y\t*\nchanter\tchanter\t:V1:Y\t*\ndanser\tdanser\t:V1:Y\t*\n", "t");
+  const auto entries =
+      read_lexicon("aimer\taimer\t:V1:Y\t*\nchanter\tchanter\t:V1:Y\t*\ndanser\tdanser\t:V1:Y\t*\n", "t");
   ASSERT_TRUE(entries);
   const auto image = build_image(*entries, kImages[0], {"t", std::string(kDefaultDate)});
   ASSERT_TRUE(image) << image.error();

@@ -13,15 +13,15 @@
 namespace elvarin::tools::dictionary {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
 using elvarin::dictionary::Dictionary;
 using elvarin::dictionary::Entry;
 using elvarin::dictionary::FormAnalysis;
 using elvarin::dictionary::RelatedGroup;
 using elvarin::dictionary::RelatedWord;
 using elvarin::dictionary::testing::TempDir;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 std::filesystem::path data(std::string_view name) {
   const char* env = std::getenv("ELVARIN_SOURCE_ROOT");
@@ -159,28 +159,28 @@ TEST_F(Built, RelationsAndThesaurus) {
   EXPECT_THAT(db().relations("chat", "syn"),
               ElementsAre(RelatedGroup{"nom commun", "Animal", {RelatedWord{"matou", {"familier"}}}, "Wiktionnaire"},
                           RelatedGroup{"nom commun", std::nullopt, {RelatedWord{"minet", {}}}, "Wiktionnaire"},
-                          RelatedGroup{"nom", std::nullopt,
+                          RelatedGroup{"nom",
+                                       std::nullopt,
                                        {RelatedWord{"félin", {}}, RelatedWord{"matou", {}}, RelatedWord{"minou", {}}},
                                        "Thésaurus"}));
   EXPECT_THAT(db().relations("été", "ant"),
               ElementsAre(RelatedGroup{"nom commun", "Saison", {RelatedWord{"hiver", {}}}, "Wiktionnaire"}));
   // mangeait: the entries of its lemma, then the lemma's thesaurus group.
   EXPECT_THAT(db().relations("mangeait", "syn"),
-              ElementsAre(RelatedGroup{"verbe", std::nullopt, {RelatedWord{"se nourrir", {}}, RelatedWord{"bouffer", {}}},
-                                       "Thésaurus"}));
+              ElementsAre(RelatedGroup{
+                  "verbe", std::nullopt, {RelatedWord{"se nourrir", {}}, RelatedWord{"bouffer", {}}}, "Thésaurus"}));
   EXPECT_EQ(db().relations("manger", "ant").at(0).words.at(0).word, "jeûner");
 }
 
 TEST_F(Built, AnalysesRankTheLexiconFirst) {
   EXPECT_THAT(db().analyze_form("mangeait"),
-              ElementsAre(FormAnalysis{"mangeait", "manger", "verbe du 1er groupe, indicatif imparfait, 3e personne du singulier"},
+              ElementsAre(FormAnalysis{"mangeait", "manger",
+                                       "verbe du 1er groupe, indicatif imparfait, 3e personne du singulier"},
                           FormAnalysis{"mangeait", "manger", "verbe, indicatif imparfait, 3e personne du singulier"}));
-  EXPECT_THAT(db().analyze_form("chat"),
-              ElementsAre(FormAnalysis{"chat", "chat", "nom, masculin singulier"},
-                          FormAnalysis{"chat", "chat", "nom commun, masculin"}));
-  EXPECT_THAT(db().analyze_form("Paris"),
-              ElementsAre(FormAnalysis{"Paris", "Paris", "nom propre, épicène invariable"},
-                          FormAnalysis{"Paris", "Paris", "nom propre"}));
+  EXPECT_THAT(db().analyze_form("chat"), ElementsAre(FormAnalysis{"chat", "chat", "nom, masculin singulier"},
+                                                     FormAnalysis{"chat", "chat", "nom commun, masculin"}));
+  EXPECT_THAT(db().analyze_form("Paris"), ElementsAre(FormAnalysis{"Paris", "Paris", "nom propre, épicène invariable"},
+                                                      FormAnalysis{"Paris", "Paris", "nom propre"}));
 }
 
 TEST_F(Built, ProperNounsAttestedWordsAndPrefixesComeFromTheEntries) {

@@ -13,8 +13,8 @@
 namespace elvarin::tools::dictionary {
 namespace {
 
-using ::testing::ElementsAre;
 using elvarin::dictionary::testing::TempDir;
+using ::testing::ElementsAre;
 
 std::string sha(std::string_view s) {
   Sha256 h;
@@ -50,7 +50,10 @@ std::vector<std::string> lines_of(const TempDir& dir, std::string_view bytes, st
 
 TEST(LineReader, LineEndsMarksAndLastLine) {
   TempDir dir;
-  EXPECT_THAT(lines_of(dir, "\xEF\xBB\xBF" "un\r\ndeux\n\ntrois"), ElementsAre("un", "deux", "", "trois"));
+  EXPECT_THAT(lines_of(dir,
+                       "\xEF\xBB\xBF"
+                       "un\r\ndeux\n\ntrois"),
+              ElementsAre("un", "deux", "", "trois"));
   EXPECT_THAT(lines_of(dir, "a\n"), ElementsAre("a"));
   EXPECT_THAT(lines_of(dir, ""), ElementsAre());
   EXPECT_THAT(lines_of(dir, "x\n\xEF\xBB\xBFy\n"), ElementsAre("x", "\xEF\xBB\xBFy"));

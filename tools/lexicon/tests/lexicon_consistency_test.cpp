@@ -48,7 +48,8 @@ TEST(LexiconConsistency, EveryConjugatedFormIsInTheGraphWithItsVerbTag) {
   std::sort(missing.begin(), missing.end());
   const std::size_t total = missing.size();
   if (std::getenv("ELVARIN_ALL_MISSING") == nullptr && missing.size() > 20) missing.resize(20);
-  EXPECT_TRUE(missing.empty()) << total << " formes absentes sur " << forms << " :\n" << fmt::format("{}", fmt::join(missing, "\n"));
+  EXPECT_TRUE(missing.empty()) << total << " formes absentes sur " << forms << " :\n"
+                               << fmt::format("{}", fmt::join(missing, "\n"));
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ std::string sugg_verb_tense(const Parser&, std::string_view, std::string_view, s
 std::string sugg_verb_mode(const Parser&, std::string_view, std::string_view, std::string_view);
 std::string sugg_verb_from(const Parser&, std::string_view, std::string_view, std::string_view);
 std::string sugg_verb_infi(const Parser&, std::string_view);
-std::string sugg_verb_impl(const Parser&, std::string_view, std::string_view, bool, const std::function<std::string()>&);
+std::string sugg_verb_impl(const Parser&, std::string_view, std::string_view, bool,
+                           const std::function<std::string()>&);
 std::string sugg_mas_sing(const Parser&, std::string_view, bool);
 std::string sugg_fem_sing(const Parser&, std::string_view, bool);
 std::string sugg_mas_plur(const Parser&, std::string_view, bool);
