@@ -6,7 +6,7 @@ namespace elvarin {
 namespace {
 
 TEST(KeepOrDie, KeepsParsedDataForTheWholeProcess) {
-  const int* kept = keep_or_die<int>("table.json", 42);
+  static const int* const kept = keep_or_die<int>("table.json", 42);  // held like the tables it serves
   ASSERT_NE(kept, nullptr);
   EXPECT_EQ(*kept, 42);
 }
