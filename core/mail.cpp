@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/json.h"
+#include "core/json_output.h"
 
 namespace elvarin::core {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/json_output.h"
+
 namespace elvarin::core {
 
 std::string_view name(Category c) {

@@ -10,8 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
 
 namespace elvarin::core {
@@ -66,14 +64,6 @@ struct AnalysisOptions {
 // any field, a different text. Hashed into the paragraph-cache key.
 std::string options_text(const AnalysisOptions& options);
 
-// Ordered JSON value that keeps the key order it was built in.
-using OrderedJson = nlohmann::ordered_json;
-
-// Adds the member "severity" with the severity's English name.
-void severity_json_entry(OrderedJson& object, Severity severity);
-
-OrderedJson to_json(const Diagnostic& d);
-
 // The pretty-printed array of findings (two-space indentation, thirteen keys in order,
 // absent values as null, only the escapes JSON requires). No trailing line feed.
 std::string diagnostics_to_json(std::span<const Diagnostic> diagnostics);
@@ -93,9 +83,6 @@ class DiagnosticsJsonWriter {
   std::string item_;
   bool empty_ = true;
 };
-
-// Pretty-prints a value the way every JSON output of the programs is written.
-std::string dump_pretty(const OrderedJson& value);
 
 }  // namespace elvarin::core
 

@@ -22,17 +22,17 @@ std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Opt
   if (!utf8::is_valid(text)) return {};
   Parser p(*this, text, options, country);
   // The pass works on p.text itself and leaves its result there.
-  p.parse_text(std::move(p.text), p.original_text, true, 0, rules.paragraph_groups);
+  p.parse_text(std::move(p.text), p.original_text(), true, 0, rules.paragraph_groups);
 
   // The sentence pass reads a normalised paragraph; norm_map takes it back to p.text.
   text::Normalised norm;
   const bool normalised = text::needs_normalising(p.text, p.text_map.has_value());
   if (normalised) {
-    norm = text::normalise(p.text, p.original_text, p.text_map);
+    norm = text::normalise(p.text, p.original_text(), p.text_map);
     p.norm_map = std::move(norm.map);
   }
   const std::string_view norm_text = normalised ? std::string_view(norm.text) : p.text;
-  const std::string_view norm_original_text = normalised ? std::string_view(norm.original_text) : p.original_text;
+  const std::string_view norm_original_text = normalised ? std::string_view(norm.original_text) : p.original_text();
 
   for (const auto& [s, e] : text::sentence_boundaries(norm_text)) {
     const std::string_view sentence = norm_text.substr(s, e - s);
@@ -54,25 +54,45 @@ std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Opt
     }
   }
 
+  return p.take_errors();
+}
+
+Parser::Parser(const GrammarChecker& checker_, std::string_view text_, const Options& options_,
+               std::string_view country_)
+    : text(text_),
+      checker(checker_),
+      options(options_),
+      country(country_),
+      sentence(engine::make_shared_str("")),
+      sentence0(sentence),
+      original_text_(text_) {}
+
+bool Parser::may_report(std::size_t start, std::int32_t priority) const {
+  if (!errors_.contains(start)) return true;
+  const auto prio = priorities_.find(start);
+  return prio == priorities_.end() || prio->second < priority;
+}
+
+void Parser::report(GrammarError error, std::int32_t priority) {
+  const std::size_t start = error.start;
+  errors_.insert_or_assign(start, std::move(error));
+  priorities_.insert_or_assign(start, priority);
+}
+
+void Parser::withdraw(std::size_t start) { errors_.erase(start); }
+
+std::vector<GrammarError> Parser::take_errors() {
   std::vector<GrammarError> out;
-  out.reserve(p.errors.size());
-  for (auto& [start, error] : p.errors) out.push_back(std::move(error));
+  out.reserve(errors_.size());
+  for (auto& [start, error] : errors_) out.push_back(std::move(error));
+  errors_.clear();
+  priorities_.clear();
   // Starts are unique (the map's keys), so the order is total.
   std::sort(out.begin(), out.end(), [](const GrammarError& a, const GrammarError& b) {
     return std::pair(a.start, a.end) < std::pair(b.start, b.end);
   });
   return out;
 }
-
-Parser::Parser(const GrammarChecker& checker_, std::string_view text_, const Options& options_,
-               std::string_view country_)
-    : text(text_),
-      original_text(text_),
-      checker(checker_),
-      options(options_),
-      country(country_),
-      sentence(engine::make_shared_str("")),
-      sentence0(sentence) {}
 
 std::size_t Parser::token_index(std::int64_t k) const {
   const auto n = static_cast<std::int64_t>(tokens.size());

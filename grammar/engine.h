@@ -96,7 +96,6 @@ class Parser {
   Parser& operator=(const Parser&) = delete;
 
   std::string text;                          // the paragraph, rewritten by the paragraph pass
-  std::string original_text;                 // the paragraph as given; never changed
   std::vector<engine::TokenRef> tokens;      // tokens of the current sentence, "<start>" … "<end>"
   std::optional<PosMap> norm_map;            // normalised paragraph → text
   std::optional<PosMap> text_map;            // rewritten paragraph → original_text
@@ -108,12 +107,25 @@ class Parser {
   engine::SharedStr sentence;                                   // current sentence, as the passes rewrite it
   engine::SharedStr sentence0;                                  // current sentence as cut from the unrewritten text
   std::unordered_map<std::size_t, engine::TokenRef> token_pos;  // by start, "INFO" left out
-  std::unordered_map<std::size_t, GrammarError> errors;         // by paragraph start
-  std::unordered_map<std::size_t, std::int32_t> priorities;     // of the errors, same keys
   std::size_t sentence_offset = 0;                              // of the sentence in the normalised paragraph
   StringMap<std::pair<std::size_t, std::size_t>> tags;          // tag → (first, last) token position
   std::string trace;                                            // graph lines of ELVA_GC_DEBUG, see graph_trace.h
   std::string trace_tokens;                                     // the token lines last written there
+
+  // The paragraph as given; never changed.
+  const std::string& original_text() const { return original_text_; }
+
+  // The errors found so far, by their start in the paragraph.
+  const std::unordered_map<std::size_t, GrammarError>& errors() const { return errors_; }
+  // Whether an error of this priority may be reported at `start`: none is there (never
+  // reported, or withdrawn), or the one there was reported at a lower priority.
+  bool may_report(std::size_t start, std::int32_t priority) const;
+  // Records the error at its start, replacing the one there; call may_report first.
+  void report(GrammarError error, std::int32_t priority);
+  // Takes back the error at `start` (an immunity put on its token), if any.
+  void withdraw(std::size_t start);
+  // The errors in start order, moved out of the parser.
+  std::vector<GrammarError> take_errors();
 
   const Rules& rules() const { return checker.rules; }
   const lexicon::Lexicon& lexicon() const { return *checker.lexicon; }
@@ -174,6 +186,11 @@ class Parser {
   // A message, suggestion or rewrite template with "\k" (token token_offset + k) and
   // "\-k" (token last_token + 1 − k) replaced by the current token values, in one pass.
   std::string expand(std::string_view tmpl, std::int64_t token_offset, std::int64_t last_token) const;
+
+ private:
+  std::string original_text_;
+  std::unordered_map<std::size_t, GrammarError> errors_;      // by paragraph start
+  std::unordered_map<std::size_t, std::int32_t> priorities_;  // of the errors, same keys
 };
 
 }  // namespace elvarin::grammar

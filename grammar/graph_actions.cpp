@@ -108,10 +108,7 @@ class ActionRun {
     const std::size_t a = rule.start_boundary == U'<' ? first.start : first.end;
     const std::size_t b = rule.end_boundary == U'>' ? last.end : last.start;
     const std::size_t start = p_.sentence_pos(a), end = p_.sentence_pos(b);
-    if (p_.errors.contains(start)) {
-      const auto prio = p_.priorities.find(start);
-      if ((prio == p_.priorities.end() ? -1 : prio->second) >= rule.priority) return;
-    }
+    if (!p_.may_report(start, rule.priority)) return;
     std::vector<std::string> sugg = suggestions(rule);
     if (rule.flag && !sugg.empty() && engine::first_is_upper(*first.value)) {
       sugg = engine::apply_case(std::move(sugg), pyfn::py_isupper(pyfn::byte_slice(*p_.sentence, a, b)));
@@ -124,8 +121,7 @@ class ActionRun {
                      std::string(rule.url),
                      start,
                      end};
-    p_.errors.insert_or_assign(start, std::move(err));
-    p_.priorities.insert_or_assign(start, rule.priority);
+    p_.report(std::move(err), rule.priority);
     trace::error_reported(p_, id, start, end);
   }
 
@@ -192,7 +188,7 @@ class ActionRun {
     trace::immunity_set(p_, *names, s, e);
     each_token(s, e, [&](engine::Token& tok) {
       tok.immunity = names;
-      p_.errors.erase(p_.sentence_pos(tok.start));  // its priority stays recorded
+      p_.withdraw(p_.sentence_pos(tok.start));
     });
   }
 

@@ -165,10 +165,7 @@ class RegexPass {
   void record_error(const RegexRule& rule, const RegexAction& action, const Caps& m) {
     const std::size_t g = action.group;
     const std::size_t key = paragraph_pos(adjust(m.start(g)));
-    if (p_.errors.contains(key)) {
-      const auto prio = p_.priorities.find(key);
-      if (rule.priority <= (prio == p_.priorities.end() ? -1 : prio->second)) return;
-    }
+    if (!p_.may_report(key, rule.priority)) return;
     std::vector<std::string> sugg = suggestions(action, m);
     const std::string_view matched = m.group(g);
     if (rule.case_insensitive && !sugg.empty() && engine::first_is_upper(matched)) {
@@ -182,8 +179,7 @@ class RegexPass {
                        std::string(action.url),
                        key,
                        paragraph_pos(adjust(m.end(g)))};
-    p_.errors.insert_or_assign(key, std::move(error));
-    p_.priorities.insert_or_assign(key, rule.priority);
+    p_.report(std::move(error), rule.priority);
   }
 
   // The new text of group g, or nullopt when the working text stays as it is.

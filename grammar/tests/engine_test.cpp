@@ -49,11 +49,11 @@ TEST(EngineTest, ANewParserHoldsTheParagraph) {
   const Options options{{"typo", true}, {"tab", false}};
   const Parser p(checker, "Il pleut.", options, "CA");
   EXPECT_EQ(p.text, "Il pleut.");
-  EXPECT_EQ(p.original_text, "Il pleut.");
+  EXPECT_EQ(p.original_text(), "Il pleut.");
   EXPECT_EQ(p.country, "CA");
   EXPECT_EQ(*p.sentence, "");
   EXPECT_EQ(*p.sentence0, "");
-  EXPECT_TRUE(p.tokens.empty() && p.errors.empty() && p.tags.empty());
+  EXPECT_TRUE(p.tokens.empty() && p.errors().empty() && p.tags.empty());
   EXPECT_FALSE(p.text_map || p.norm_map || p.sentence_map || p.token_sentence_map);
   EXPECT_TRUE(p.option("typo"));
   EXPECT_FALSE(p.option("tab"));

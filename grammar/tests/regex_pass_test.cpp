@@ -28,7 +28,7 @@ struct ParagraphPass {
   Parser parser;
   ParagraphPass(const RulesData& d, std::string_view text)
       : fixture(d), parser(fixture.checker(), text, options, "CA") {
-    parser.parse_text(std::string(text), parser.original_text, true, 0, fixture.checker().rules.paragraph_groups);
+    parser.parse_text(std::string(text), parser.original_text(), true, 0, fixture.checker().rules.paragraph_groups);
   }
 };
 
