@@ -64,7 +64,8 @@ def collect(root, report):
         add(line, "data/lexicon/nombres.txt")
     for line, source in nominal_lines(data_dir, reform, verbs, word_lists, report):
         add(line, source)
-    for (form, lemma, tags, _), source in complete(list(lines), verbs, word_lists, report):
+    genders = {normalize(k): v for k, v in src.read_genders().items()}
+    for (form, lemma, tags, _), source in complete(list(lines), verbs, word_lists, report, genders):
         for line in with_variants([(form, lemma, tags)], reform, set()):
             add(line, f"listes de mots ({source})")
     # Wrong forms of the sources and word lists ("vieils", "fols"): no noun or adjective line.

@@ -13,6 +13,7 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent.parent
 sys.path.insert(0, str(HERE.parent))
 
+import lexcomplete  # noqa: E402
 import lexhand  # noqa: E402
 import lexnumbers  # noqa: E402
 import lexsources  # noqa: E402
@@ -82,6 +83,32 @@ class Inflection(unittest.TestCase):
                           ("canadien", "canadienne"), ("actif", "active"), ("belge", "belge")]:
             with self.subTest(masc=masc):
                 self.assertEqual(lexhand.regular_feminine(masc), fem)
+
+
+class Feminines(unittest.TestCase):
+    def test_a_feminine_noun_that_is_a_verb_form_needs_the_gender_list(self):
+        lines = [("appel", "appel", ":N:m:s", "*"), ("avocat", "avocat", ":N:m:s", "*"),
+                 ("lapin", "lapin", ":N:m:s", "*"), ("fini", "fini", ":A:m:s", "*"),
+                 ("appelle", "appeler", ":V1_it_q__a:Ip:3s", "*"),
+                 ("avocate", "avocater", ":V1_i_____a:Ip:3s", "*"),
+                 ("finie", "finir", ":V2_it_q__a:Q:f:s", "*")]
+        word_lists = {"appelle", "appelles", "avocate", "avocates", "lapine", "lapines", "finie", "finies"}
+        class Report:
+            def note(self, *_):
+                pass
+
+        out = lexcomplete.complete(lines, {}, word_lists, Report(), {"avocate": "F"})
+        added = {(form, tags) for (form, _, tags, _), _ in out}
+        cases = [
+            (("appelle", ":N:f:s"), False),   # a verb form, no feminine noun in the gender list
+            (("appelles", ":N:f:p"), False),
+            (("avocate", ":N:f:s"), True),    # a verb form too, but a feminine noun
+            (("lapine", ":N:f:s"), True),     # no verb form: the word lists suffice
+            (("finie", ":A:f:s"), True),      # adjectives are not checked against noun genders
+        ]
+        for line, kept in cases:
+            with self.subTest(line=line):
+                self.assertEqual(line in added, kept)
 
 
 class HandFiles(unittest.TestCase):

@@ -776,6 +776,11 @@ def parse_elements(text, where):
             if any(a == "" for a in alts):
                 raise where.error(f"alternative vide dans « {word} »")
             arcs = [parse_arc(a, where) for a in alts]
+        elif len(word) > 1 and word.endswith("?"):
+            # « @:[NA]? » is the optional token, as « [@:[NA]]? »: the « ? » is never part of a
+            # pattern written without quotes (write « @":[NA]?" » for that).
+            optional = True
+            arcs = [parse_arc(word[:-1], where)]
         else:
             arcs = [parse_arc(word, where)]
         elements.append(Element(arcs, optional=optional))

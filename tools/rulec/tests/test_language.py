@@ -111,6 +111,22 @@ class VariantTest(unittest.TestCase):
         self.assertIn("token_offset + 2", bodies[a2["cond"]])
         self.assertIn("g_value(parser, last_token,", bodies[a2["cond"]])
 
+    def test_optional_arc_without_brackets(self):
+        # « @:[NA]? » is optional like « [@:[NA]]? »: with every optional token absent, the
+        # comma follows the participle directly.
+        def nodes(motif):
+            files = build_texts({"g.rules": graph_rule(
+                f'règle r option conf\n  motif {motif}\n    -[2] "m."\n  faute "{{{{a}}}} b"\n  correct "x"\n')})
+            return decode(files["rules.bin"])["graphs"][0][1]
+
+        for motif in ("<start> @:Q [par|de]? @:[NA]? , il", "<start> @:Q [par|de]? [@:[NA]]? , il"):
+            with self.subTest(motif):
+                after_q = nodes(motif)[nodes(motif)[1]["regex_morphs"][0][2]]
+                self.assertIn(",", [v for v, _ in after_q["values"]])
+                self.assertEqual([p for p, _, _ in after_q["regex_morphs"]], [":[NA]"])
+        quoted = nodes('<start> @":[NA]?" , il')
+        self.assertEqual(quoted[1]["regex_morphs"][0][0], ":[NA]?")
+
     def test_run_pin_numbers_the_variants(self):
         files = build_texts({"g.rules": graph_rule(
             'règle r option conf\n  motif le [gros]? [petit]? chat\n    si@57+ g_morph(\\-1, ":N") and g_value(\\1, "|le|")\n'
