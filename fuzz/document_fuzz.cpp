@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!elvarin::utf8::is_valid(d.text) || d.text.find('\r') != std::string::npos) std::abort();
   if (d.decoded_as_1252 != (d.encoding == Encoding::Windows1252)) std::abort();
   if (d.decoded_as_1252 && d.lossy) std::abort();  // every Windows-1252 byte is a character
-  if (d.lf_count + d.crlf_count + d.cr_count != static_cast<std::size_t>(std::count(d.text.begin(), d.text.end(), '\n')))
+  if (d.lf_count + d.crlf_count + d.cr_count !=
+      static_cast<std::size_t>(std::count(d.text.begin(), d.text.end(), '\n')))
     std::abort();
   const std::string saved = encode(d.text, d.encoding, d.line_ending);
   const Decoded again = decode(saved);

@@ -1,12 +1,11 @@
 #include "common/atomic_write.h"
+#include "common/tests/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -124,15 +123,12 @@ TEST_F(AtomicWrite, KeepsTheTargetsPermissionBits) {
 TEST_F(AtomicWrite, FullDiskLeavesTheTargetWhole) {
   const fs::path target = dir_ / "plein.txt";
   ASSERT_TRUE(atomic_write(target, "ancien contenu"));
-  struct rlimit old_limit {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old_limit;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const auto r = atomic_write(target, std::string(100000, 'x'));
-  ::setrlimit(RLIMIT_FSIZE, &old_limit);
-  std::signal(SIGXFSZ, old_handler);
+  std::expected<void, std::string> r;
+  {
+    const testing::FileSizeLimit full(4096);
+    ASSERT_TRUE(full.ok());
+    r = atomic_write(target, std::string(100000, 'x'));
+  }
   ASSERT_FALSE(r);
   EXPECT_NE(r.error().find("écriture impossible"), std::string::npos) << r.error();
   EXPECT_EQ(read(target), "ancien contenu");

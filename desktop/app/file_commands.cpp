@@ -45,7 +45,7 @@ void AppState::save_as(std::optional<PendingAction> then) {
   if (file_dialog_ || window_ == nullptr) return;  // `then` is dropped with the request
   file_dialog_ = FileDialogState{true, std::move(then)};
   window_->set_file_dialog_folder(folder_url(document_.path));
-  const std::string name = !document_.path                 ? std::string("document.txt")
+  const std::string name = !document_.path                  ? std::string("document.txt")
                            : document_.path->has_filename() ? utf8::decode_lossy(document_.path->filename().string())
                                                             : std::string();
   window_->set_file_dialog_name(QString::fromStdString(name));
@@ -198,10 +198,8 @@ void connect_file_commands(const std::shared_ptr<AppCell>& cell, AppWindow& wind
     };
   };
   AppWindow* w = &window;
-  QObject::connect(w, &AppWindow::file_new, w,
-                   later([](AppState& s) { s.request({PendingAction::Kind::New, {}}); }));
-  QObject::connect(w, &AppWindow::file_open, w,
-                   later([](AppState& s) { s.request({PendingAction::Kind::Open, {}}); }));
+  QObject::connect(w, &AppWindow::file_new, w, later([](AppState& s) { s.request({PendingAction::Kind::New, {}}); }));
+  QObject::connect(w, &AppWindow::file_open, w, later([](AppState& s) { s.request({PendingAction::Kind::Open, {}}); }));
   QObject::connect(w, &AppWindow::file_save, w, later([](AppState& s) { s.save(); }));
   QObject::connect(w, &AppWindow::file_save_as, w, later([](AppState& s) { s.save_as(); }));
   QObject::connect(w, &AppWindow::open_recent, w, later([](AppState& s, int index) { s.open_recent(index); }));

@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
   std::stringstream corpus;
   corpus << in.rdbuf();
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  const std::filesystem::path folder = argc > 3 ? std::filesystem::path(argv[3]) : std::filesystem::temp_directory_path();
+  const std::filesystem::path folder =
+      argc > 3 ? std::filesystem::path(argv[3]) : std::filesystem::temp_directory_path();
   std::string text = document::normalize_eols(corpus.str());
   if (text.empty() || text.back() != '\n') text += '\n';
   const std::string latin = fit_windows_1252(text);

@@ -203,7 +203,7 @@ std::string DocumentInfo::display_name() const {
 }
 
 std::optional<FileStamp> stamp_of(const std::filesystem::path& path) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
   return stamp_from(st);
 }
@@ -315,7 +315,7 @@ std::expected<Loaded, std::string> load(const std::filesystem::path& path) {
   // Non-blocking: opening a pipe without a writer must not wait.
   const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   if (file.fd < 0) return std::unexpected(system_error_text(errno));
-  struct stat st{};
+  struct stat st {};
   if (::fstat(file.fd, &st) != 0) return std::unexpected(system_error_text(errno));
   if (S_ISDIR(st.st_mode)) return std::unexpected(std::string("le chemin désigne un dossier"));
   if (!S_ISREG(st.st_mode))

@@ -1,20 +1,19 @@
 // The file commands behind a real main window: the unsaved-changes gate as a table, the
 // dialog queue, saving in the file's own character set, and the questions and refusals that
 // keep a document from being lost or silently changed.
+#include "common/tests/file_size_limit.h"
 #include "desktop/app/app_state.h"
 #include "desktop/model/tests/temp_folder.h"
 #include "desktop/tests/event_loop.h"
 #include "desktop/tests/fake_analysis.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QUrl>
 
-#include <csignal>
 #include <thread>
 
 namespace elvarin::desktop::app {
@@ -87,8 +86,8 @@ TEST_F(FileCommandsTest, UnsavedChangesPaths) {
     Kind action;
     std::optional<int> answer;  // none: no question expected
     SaveDialog save_dialog;
-    bool performed;  // the action happened
-    bool written;    // the typed text reached a file
+    bool performed;           // the action happened
+    bool written;             // the typed text reached a file
     const char* then_dialog;  // the dialog left on screen
   };
   const Case cases[] = {
@@ -97,8 +96,7 @@ TEST_F(FileCommandsTest, UnsavedChangesPaths) {
       {"clean, quit", Doc::Clean, Kind::Quit, {}, SaveDialog::None, true, false, ""},
       {"save, then new", Doc::ModifiedWithFile, Kind::New, 0, SaveDialog::None, true, true, ""},
       {"save, then quit", Doc::ModifiedWithFile, Kind::Quit, 0, SaveDialog::None, true, true, ""},
-      {"a negative answer counts as 0", Doc::ModifiedWithFile, Kind::OpenPath, -1, SaveDialog::None, true,
-       true, ""},
+      {"a negative answer counts as 0", Doc::ModifiedWithFile, Kind::OpenPath, -1, SaveDialog::None, true, true, ""},
       {"discard, then open", Doc::ModifiedWithFile, Kind::OpenPath, 1, SaveDialog::None, true, false, ""},
       {"cancel new", Doc::ModifiedWithFile, Kind::New, 2, SaveDialog::None, false, false, ""},
       {"cancel quit", Doc::ModifiedWithFile, Kind::Quit, 2, SaveDialog::None, false, false, ""},
@@ -181,7 +179,8 @@ TEST_F(FileCommandsTest, OpenDialogAsksAgainWhenItReturns) {
   EXPECT_TRUE(dialog->property("visible").toBool());
   EXPECT_EQ(dialog->property("modality").toInt(), Qt::WindowModal);
   EXPECT_EQ(dialog->property("title").toString(), "Ouvrir un document");
-  EXPECT_EQ(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(QString::fromStdString(folder_.path().string())));
+  EXPECT_EQ(dialog->property("currentFolder").toUrl(),
+            QUrl::fromLocalFile(QString::fromStdString(folder_.path().string())));
   emit window_->file_open();  // a second one is not opened
   emit window_->file_save_as();
   turn();
@@ -255,7 +254,11 @@ TEST_F(FileCommandsTest, SavingUnchangedGivesBackTheFile) {
   } cases[] = {
       {"utf8.txt", "un\ndeux\n", "UTF-8", "LF"},
       {"bom.txt", "\xEF\xBB\xBFLigne un\r\nLigne deux\r\n", "UTF-8 BOM", "CRLF"},
-      {"le.txt", std::string("\xFF\xFE" "c\0a\0f\0\xE9\0\r\0\n\0", 14), "UTF-16 LE", "CRLF"},
+      {"le.txt",
+       std::string("\xFF\xFE"
+                   "c\0a\0f\0\xE9\0\r\0\n\0",
+                   14),
+       "UTF-16 LE", "CRLF"},
       {"be.txt", std::string("\xFE\xFF\0x\0\r\0y", 8), "UTF-16 BE", "CR"},
       {"cp1252.txt", "caf\xE9 \x93oui\x94\r", "Windows-1252", "CR"},
   };
@@ -280,7 +283,10 @@ TEST_F(FileCommandsTest, SavingUnchangedGivesBackTheFile) {
 // Bytes replaced at reading are said at open, and written over only once the user agrees;
 // « Enregistrer sous » keeps the file as it was.
 TEST_F(FileCommandsTest, LossyReadIsToldAndSavedOnlyWhenConfirmed) {
-  const std::string bytes = "\xEF\xBB\xBF" "a\xFF" "b\n";
+  const std::string bytes =
+      "\xEF\xBB\xBF"
+      "a\xFF"
+      "b\n";
   const fs::path path = put("abime.txt", bytes);
   ASSERT_TRUE(state().open_path(path));
   EXPECT_EQ(title(), "Octets illisibles");
@@ -300,7 +306,10 @@ TEST_F(FileCommandsTest, LossyReadIsToldAndSavedOnlyWhenConfirmed) {
   const fs::path copy = folder_.path() / "copie.txt";
   choose_file(copy);
   EXPECT_EQ(file_text(path), bytes);
-  EXPECT_EQ(file_text(copy), "\xEF\xBB\xBF" "a\xEF\xBF\xBD" "b\n");
+  EXPECT_EQ(file_text(copy),
+            "\xEF\xBB\xBF"
+            "a\xEF\xBF\xBD"
+            "b\n");
   EXPECT_EQ(title(), "");
   // Opened again, and this time written over on purpose.
   ASSERT_TRUE(state().open_path(path));
@@ -308,7 +317,10 @@ TEST_F(FileCommandsTest, LossyReadIsToldAndSavedOnlyWhenConfirmed) {
   emit window_->file_save();
   turn();
   answer(0);
-  EXPECT_EQ(file_text(path), "\xEF\xBB\xBF" "a\xEF\xBF\xBD" "b\n");
+  EXPECT_EQ(file_text(path),
+            "\xEF\xBB\xBF"
+            "a\xEF\xBF\xBD"
+            "b\n");
   EXPECT_FALSE(state().modified());
 }
 
@@ -377,15 +389,12 @@ TEST_F(FileCommandsTest, FailedSavesLoseNothing) {
   // A full disk (a file-size limit stands for it).
   ASSERT_TRUE(state().open_path(path));
   state().edit(std::string(100000, 'x'));
-  struct rlimit old_limit{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old_limit;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved = state().save();
-  ::setrlimit(RLIMIT_FSIZE, &old_limit);
-  std::signal(SIGXFSZ, old_handler);
+  bool saved = true;
+  {
+    const elvarin::testing::FileSizeLimit full(4096);
+    ASSERT_TRUE(full.ok());
+    saved = state().save();
+  }
   EXPECT_FALSE(saved);
   EXPECT_EQ(title(), "Enregistrement impossible");
   EXPECT_EQ(file_text(path), "ancien\n");
@@ -405,7 +414,7 @@ TEST_F(FileCommandsTest, SavingThroughASymbolicLinkKeepsTheLink) {
   ASSERT_TRUE(state().save());
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(file_text(real), "deux\n");
-  struct stat st{};
+  struct stat st {};
   ::stat(real.c_str(), &st);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }

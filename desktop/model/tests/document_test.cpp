@@ -43,8 +43,13 @@ TEST(DocumentDecode, CharacterSetsLineEndsAndLosses) {
       {"Windows-1252 café", "caf\xE9", "caf\xC3\xA9", Encoding::Windows1252, LineEnding::Lf, 0, 0, 0, true, false},
       {"BOM and CRLF", "\xEF\xBB\xBFLigne un\r\nLigne deux\r\n", "Ligne un\nLigne deux\n", Encoding::Utf8Bom,
        LineEnding::CrLf, 0, 2, 0, false, false},
-      {"BOM then a bad byte", "\xEF\xBB\xBF" "a\xFF" "b", "a\xEF\xBF\xBD" "b", Encoding::Utf8Bom, LineEnding::Lf, 0, 0,
-       0, false, true},
+      {"BOM then a bad byte",
+       "\xEF\xBB\xBF"
+       "a\xFF"
+       "b",
+       "a\xEF\xBF\xBD"
+       "b",
+       Encoding::Utf8Bom, LineEnding::Lf, 0, 0, 0, false, true},
       {"BOM only", "\xEF\xBB\xBF", "", Encoding::Utf8Bom, LineEnding::Lf, 0, 0, 0, false, false},
       {"UTF-16 LE é and a pair", bytes({0xFF, 0xFE, 0xE9, 0x00, 0x3D, 0xD8, 0x00, 0xDE}), "\xC3\xA9\xF0\x9F\x98\x80",
        Encoding::Utf16Le, LineEnding::Lf, 0, 0, 0, false, false},
@@ -52,7 +57,9 @@ TEST(DocumentDecode, CharacterSetsLineEndsAndLosses) {
        LineEnding::Cr, 0, 0, 1, false, false},
       {"UTF-16 LE odd byte", bytes({0xFF, 0xFE, 'a', 0x00, 'b'}), "a\xEF\xBF\xBD", Encoding::Utf16Le, LineEnding::Lf, 0,
        0, 0, false, true},
-      {"UTF-16 BE lone high surrogate", bytes({0xFE, 0xFF, 0xD8, 0x3D, 0x00, 'a'}), "\xEF\xBF\xBD" "a",
+      {"UTF-16 BE lone high surrogate", bytes({0xFE, 0xFF, 0xD8, 0x3D, 0x00, 'a'}),
+       "\xEF\xBF\xBD"
+       "a",
        Encoding::Utf16Be, LineEnding::Lf, 0, 0, 0, false, true},
       {"UTF-16 LE lone low surrogate at the end", bytes({0xFF, 0xFE, 0x00, 0xDC}), "\xEF\xBF\xBD", Encoding::Utf16Le,
        LineEnding::Lf, 0, 0, 0, false, true},
@@ -108,10 +115,10 @@ TEST(DocumentEncode, CharacterSetsAndLineEnds) {
 }
 
 // The WHATWG index for 0x80 to 0x9F; every other byte is its own code point.
-constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t whatwg_1252(int byte) { return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : char32_t(byte); }
 
@@ -141,8 +148,9 @@ TEST(DocumentWindows1252, EveryCharacterEncodesToItsByteOrAReference) {
   for (char32_t cp = 1; cp < 0x110000; ++cp) {
     if ((cp >= 0xD800 && cp <= 0xDFFF) || cp == '\r' || cp == '\n' || cp == '&') continue;
     const std::string expected = byte_of[cp] >= 0 ? std::string(1, static_cast<char>(byte_of[cp]))
-                                                   : "&#" + std::to_string(static_cast<unsigned>(cp)) + ";";
-    if (out.compare(at, expected.size(), expected) != 0 && mismatches++ < 5) ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(cp);
+                                                  : "&#" + std::to_string(static_cast<unsigned>(cp)) + ";";
+    if (out.compare(at, expected.size(), expected) != 0 && mismatches++ < 5)
+      ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(cp);
     at += expected.size();
   }
   EXPECT_EQ(mismatches, 0u);
@@ -207,7 +215,8 @@ TEST_F(DocumentLoad, LimitsAndBinaryProbe) {
   at_8192[8192] = '\0';
   const Case cases[] = {
       {"exactly 64 MiB", std::string(kMaxDocumentBytes, 'a'), std::nullopt},
-      {"one byte more", std::string(kMaxDocumentBytes + 1, 'a'), "fichier trop volumineux pour l'éditeur (64 Mo au maximum)"},
+      {"one byte more", std::string(kMaxDocumentBytes + 1, 'a'),
+       "fichier trop volumineux pour l'éditeur (64 Mo au maximum)"},
       {"NUL at 8191", at_8191, "ce fichier ne semble pas être du texte brut"},
       {"NUL at 8192", at_8192, std::nullopt},
       {"UTF-16 full of NULs", bytes({0xFF, 0xFE, 'a', 0, 'b', 0, 0, 0}), std::nullopt},
