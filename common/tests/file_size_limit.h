@@ -28,7 +28,7 @@ class FileSizeLimit {
   bool ok() const { return ok_; }
 
  private:
-  struct rlimit old_{};
+  struct rlimit old_ {};
   void (*handler_)(int) = nullptr;
   bool ok_ = false;
 };

@@ -1,7 +1,7 @@
 // The main window's callbacks, connected to the state. Every callback reaches the state
 // through run_with, so handlers never run inside each other; the editor's keys and the
 // context handler answer at once. Callbacks that need the corrections panel's findings, the
-// clipboard, the file commands or the secondary windows have no handler yet, and a callback
+// clipboard or the secondary windows have no handler yet, and a callback
 // without a handler does nothing.
 #include "desktop/app/app_state.h"
 

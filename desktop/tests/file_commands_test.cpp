@@ -361,11 +361,21 @@ TEST_F(FileCommandsTest, Windows1252AsksBeforeLosingCharacters) {
   EXPECT_EQ(title(), "Encodage incompatible");
   answer(1);
   EXPECT_EQ(file_text(path), "caf\xE9\n");
-  emit window_->file_save();
+  EXPECT_EQ(window_->encoding_label(), "Windows-1252");
+  // Under a new name: written in UTF-8 there, the former file untouched.
+  emit window_->file_save_as();
   turn();
+  const fs::path renamed = folder_.path() / "nouveau.txt";
+  choose_file(renamed);
+  EXPECT_EQ(title(), "Encodage incompatible");
+  EXPECT_FALSE(fs::exists(renamed));
   answer(0);
-  EXPECT_EQ(file_text(path), "café → thé\n");
+  EXPECT_EQ(file_text(renamed), "café → thé\n");
+  EXPECT_EQ(file_text(path), "caf\xE9\n");
   EXPECT_EQ(window_->encoding_label(), "UTF-8");
+  EXPECT_EQ(window_->document_name(), "nouveau.txt");
+  EXPECT_TRUE(window_->recent_files().at(0).startsWith("nouveau.txt — "));
+  EXPECT_FALSE(state().modified());
 }
 
 // Refusals and write failures keep the text modified and the file as it was.
