@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -47,22 +48,56 @@ class TempFile {
   bool kept_ = false;
 };
 
+// The file a write of `path` must replace: a symbolic link is followed to its target (even a
+// missing one), so the link stays a link.
+std::filesystem::path final_target(std::filesystem::path path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+    std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+    if (ec) return path;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return path;
+}
+
+// The permission bits of a new file: 0666 without the process's creation mask.
+mode_t new_file_mode() {
+  mode_t mask = 022;
+  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned value = 0;
+    while (std::fgets(line, sizeof line, status) != nullptr)
+      if (std::sscanf(line, "Umask: %o", &value) == 1) mask = static_cast<mode_t>(value);
+    std::fclose(status);
+  }
+  return 0666 & ~mask;
+}
+
+// The temporary file, readable by its owner only until it takes the target's mode.
 std::expected<TempFile, std::string> create_temp(const std::filesystem::path& target,
                                                  const AtomicWriteOptions& options) {
   if (!options.temp_extension.empty()) {
     std::filesystem::path tmp = target;
     tmp.replace_extension(options.temp_extension);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return std::unexpected(fmt::format("impossible de créer {} : {}", tmp, os_error(errno)));
+    ::fchmod(fd, 0600);  // an earlier one may have been left with other bits
     return TempFile(fd, tmp);
   }
-  std::string templ = target.string() + ".XXXXXX";
-  const int fd = ::mkostemp(templ.data(), O_CLOEXEC);
-  if (fd < 0)
-    return std::unexpected(
-        fmt::format("impossible de créer un fichier temporaire pour {} : {}", target, os_error(errno)));
-  ::fchmod(fd, 0644);
-  return TempFile(fd, templ);
+  // A hidden name beside the target: ".notes.txt.elvarin-4242-0.tmp", then -1, -2…
+  const std::filesystem::path folder = target.parent_path();
+  const std::string name = target.filename().string();
+  int err = EEXIST;
+  for (int attempt = 0; attempt <= 100; ++attempt) {
+    const std::filesystem::path tmp =
+        folder / fmt::format(".{}.elvarin-{}-{}.tmp", name.empty() ? "document" : name, ::getpid(), attempt);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) return TempFile(fd, tmp);
+    err = errno;
+    if (err != EEXIST) break;
+  }
+  return std::unexpected(fmt::format("impossible de créer un fichier temporaire pour {} : {}", target, os_error(err)));
 }
 
 // Flushes the folder holding `path`, so that the rename survives a crash.
@@ -80,8 +115,11 @@ std::expected<void, std::string> sync_folder(const std::filesystem::path& path) 
 
 }  // namespace
 
-std::expected<void, std::string> atomic_write(const std::filesystem::path& path, std::string_view bytes,
+std::expected<void, std::string> atomic_write(const std::filesystem::path& link_or_file, std::string_view bytes,
                                               const AtomicWriteOptions& options) {
+  const std::filesystem::path path = final_target(link_or_file);
+  struct stat target {};
+  const mode_t mode = ::stat(path.c_str(), &target) == 0 ? (target.st_mode & 07777) : new_file_mode();
   auto temp = create_temp(path, options);
   if (!temp) return std::unexpected(temp.error());
   const char* p = bytes.data();
@@ -92,11 +130,13 @@ std::expected<void, std::string> atomic_write(const std::filesystem::path& path,
       if (errno == EINTR) continue;
       return std::unexpected(fmt::format("écriture impossible dans {} : {}", temp->path(), os_error(errno)));
     }
+    if (n == 0) return std::unexpected(fmt::format("écriture impossible dans {} : rien n'a été écrit", temp->path()));
     p += n;
     left -= static_cast<std::size_t>(n);
   }
   if (options.sync && ::fsync(temp->fd()) != 0)
     return std::unexpected(fmt::format("écriture impossible dans {} : {}", temp->path(), os_error(errno)));
+  ::fchmod(temp->fd(), mode);  // a failure leaves the private bits, never wider ones
   if (temp->close() != 0)
     return std::unexpected(fmt::format("écriture impossible dans {} : {}", temp->path(), os_error(errno)));
   if (::rename(temp->path().c_str(), path.c_str()) != 0)

@@ -18,8 +18,12 @@ struct AtomicWriteOptions {
 };
 
 // Writes `bytes` to `path` so that readers see the old file or the new one, never a mix.
-// On failure the temporary file is removed and the target is left as it was; the error is
-// a French message naming the file.
+// A symbolic link is followed: its target is replaced and the link stays. The temporary
+// file is created readable by its owner only (hidden, ".NAME.elvarin-PID-N.tmp", unless
+// `temp_extension` names it), takes the target's permission bits (or those of a new file)
+// once written, then is renamed over the target. On failure the temporary file is removed
+// and the target is left as it was; the error is a French message naming the file.
+// Safe from several threads and processes on different targets.
 std::expected<void, std::string> atomic_write(const std::filesystem::path& path, std::string_view bytes,
                                               const AtomicWriteOptions& options = {});
 

@@ -12,6 +12,9 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
   qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-dialogs
+  # The open and save dialogs: GTK's file chooser on a desktop, Qt Quick's own (which lists
+  # folders with the folder-list model) elsewhere.
+  qt6-gtk-platformtheme qml6-module-qt-labs-folderlistmodel
   fonts-noto-core fonts-noto-extra
   "$@"
 )

@@ -1,6 +1,10 @@
 #include "common/atomic_write.h"
+#include "common/tests/file_size_limit.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -62,6 +66,103 @@ TEST_F(AtomicWrite, FailureLeavesTargetAndRemovesTemporary) {
   auto missing = atomic_write(dir_ / "absent" / "f.txt", "x");
   ASSERT_FALSE(missing);
   EXPECT_NE(missing.error().find("impossible de créer"), std::string::npos);
+}
+
+mode_t mode_of(const fs::path& p) {
+  struct stat st {};
+  ::stat(p.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+// A symbolic link stays a link: the file it names gets the new content, relative or
+// absolute, and a dangling link creates its target.
+TEST_F(AtomicWrite, WritesThroughSymbolicLinks) {
+  fs::create_directories(dir_ / "vrai");
+  const fs::path real = dir_ / "vrai" / "notes.txt";
+  ASSERT_TRUE(atomic_write(real, "ancien"));
+  struct Case {
+    fs::path link;
+    fs::path points_to;
+    fs::path real;
+  };
+  const Case cases[] = {
+      {dir_ / "absolu.txt", real, real},
+      {dir_ / "relatif.txt", "vrai/notes.txt", real},
+      {dir_ / "chaine.txt", "absolu.txt", real},
+      {dir_ / "pendant.txt", "vrai/nouveau.txt", dir_ / "vrai" / "nouveau.txt"},
+  };
+  for (const Case& c : cases) {
+    fs::create_symlink(c.points_to, c.link);
+    const std::string content = "par " + c.link.filename().string();
+    ASSERT_TRUE(atomic_write(c.link, content)) << c.link;
+    EXPECT_TRUE(fs::is_symlink(c.link)) << c.link;
+    EXPECT_EQ(read(c.real), content) << c.link;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "vrai"), {}), 2);  // no temporary file left
+}
+
+// The new file takes the target's permission bits (a read-only target in a writable folder
+// is replaced and stays read-only), or those of a new file under the creation mask.
+TEST_F(AtomicWrite, KeepsTheTargetsPermissionBits) {
+  const fs::path target = dir_ / "lecture-seule.txt";
+  ASSERT_TRUE(atomic_write(target, "ancien"));
+  for (mode_t mode : {0444, 0640, 0600, 0755}) {
+    ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+    ASSERT_TRUE(atomic_write(target, "nouveau"));
+    EXPECT_EQ(mode_of(target), mode);
+    EXPECT_EQ(read(target), "nouveau");
+  }
+  const mode_t old_mask = ::umask(027);
+  ASSERT_TRUE(atomic_write(dir_ / "neuf.txt", "x"));
+  ::umask(old_mask);
+  EXPECT_EQ(mode_of(dir_ / "neuf.txt"), 0640u);
+}
+
+// A write that runs out of room (a file-size limit stands for a full disk) leaves the
+// target whole and no temporary file.
+TEST_F(AtomicWrite, FullDiskLeavesTheTargetWhole) {
+  const fs::path target = dir_ / "plein.txt";
+  ASSERT_TRUE(atomic_write(target, "ancien contenu"));
+  std::expected<void, std::string> r;
+  {
+    const testing::FileSizeLimit full(4096);
+    ASSERT_TRUE(full.ok());
+    r = atomic_write(target, std::string(100000, 'x'));
+  }
+  ASSERT_FALSE(r);
+  EXPECT_NE(r.error().find("écriture impossible"), std::string::npos) << r.error();
+  EXPECT_EQ(read(target), "ancien contenu");
+  EXPECT_EQ(entries(), 1u);
+}
+
+// Every temporary name taken (another copy of the program crashed a hundred times): the
+// write fails, the target untouched.
+TEST_F(AtomicWrite, AllTemporaryNamesTaken) {
+  const fs::path target = dir_ / "notes.txt";
+  ASSERT_TRUE(atomic_write(target, "ancien"));
+  for (int n = 0; n <= 100; ++n)
+    std::ofstream(dir_ / (".notes.txt.elvarin-" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp"));
+  const auto r = atomic_write(target, "nouveau");
+  ASSERT_FALSE(r);
+  EXPECT_NE(r.error().find("fichier temporaire"), std::string::npos) << r.error();
+  EXPECT_EQ(read(target), "ancien");
+  fs::remove(dir_ / (".notes.txt.elvarin-" + std::to_string(::getpid()) + "-100.tmp"));
+  ASSERT_TRUE(atomic_write(target, "nouveau"));  // the last name free again
+  EXPECT_EQ(read(target), "nouveau");
+}
+
+// A folder the user may not write to: nothing is created, the target keeps its content.
+TEST_F(AtomicWrite, ReadOnlyFolderRefusesBeforeTouchingTheTarget) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+  const fs::path target = dir_ / "garde.txt";
+  ASSERT_TRUE(atomic_write(target, "ancien"));
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  const auto r = atomic_write(target, "nouveau");
+  fs::permissions(dir_, fs::perms::owner_all);
+  ASSERT_FALSE(r);
+  EXPECT_NE(r.error().find("permission refusée"), std::string::npos) << r.error();
+  EXPECT_EQ(read(target), "ancien");
+  EXPECT_EQ(entries(), 1u);
 }
 
 }  // namespace

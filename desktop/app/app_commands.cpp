@@ -1,6 +1,6 @@
 // The window commands the state answers: display switches, theme, analyse now, the find
-// bar's opening and closing with its occurrence count, the modal dialog, the context menu's
-// contents and the finding tooltip.
+// bar's opening and closing with its occurrence count, the context menu's contents and the
+// finding tooltip.
 #include "desktop/app/app_state.h"
 
 #include <QString>
@@ -22,12 +22,6 @@ qsizetype count_occurrences(const QString& text, const QString& needle, Qt::Case
   qsizetype count = 0;
   for (qsizetype at = text.indexOf(needle, 0, cs); at >= 0; at = text.indexOf(needle, at + needle.size(), cs)) ++count;
   return count;
-}
-
-QStringList to_qt(const std::vector<std::string>& texts) {
-  QStringList list;
-  for (const std::string& text : texts) list << QString::fromStdString(text);
-  return list;
 }
 
 }  // namespace
@@ -116,24 +110,6 @@ void AppState::update_find_status() {
     status = QStringLiteral("%1 occurrences").arg(count);
   }
   window_->set_find_status(status);
-}
-
-void AppState::show_dialog(DialogKind kind, std::string title, std::string message, std::vector<std::string> buttons) {
-  pending_dialog_ = kind;
-  if (window_ == nullptr) return;
-  window_->set_dialog_title(QString::fromStdString(title));
-  window_->set_dialog_message(QString::fromStdString(message));
-  window_->set_dialog_buttons(to_qt(buttons));
-  window_->set_dialog_visible(true);
-  on_next_turn(window_, &AppWindow::focus_dialog);
-}
-
-void AppState::on_dialog_result(int /*button*/) {
-  if (!pending_dialog_) return;  // a second answer to a dialog already answered
-  pending_dialog_.reset();       // a plain message: the answer only closes it
-  if (window_ == nullptr) return;
-  window_->set_dialog_visible(false);
-  on_next_turn(window_, &AppWindow::focus_editor);
 }
 
 bool AppState::on_context(double /*x*/, double /*y*/) {

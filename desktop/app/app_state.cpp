@@ -213,6 +213,7 @@ void AppState::attach_window(AppWindow* window) {
   window_->set_panel_visible(settings_.show_panel);
   window_->set_wrap_enabled(settings_.wrap);
   apply_theme();
+  update_recent_menu();
   if (!std::exchange(file_opened_, true) && options_.file) open_path(*options_.file);
   update_status();
 }
@@ -241,6 +242,7 @@ void AppState::update_status() {
 }
 
 void AppState::quit_now() {
+  quit_requested_ = true;
   if (analyzer_) analyzer_->cancel();
   QCoreApplication::quit();
 }

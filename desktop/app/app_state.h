@@ -13,6 +13,7 @@
 #include "desktop/app/app_window.h"
 #include "desktop/app/state_cell.h"
 #include "desktop/editor/editor.h"
+#include "desktop/model/document.h"
 #include "desktop/model/findings.h"
 #include "desktop/model/panel.h"
 #include "desktop/model/personal_words.h"
@@ -44,8 +45,36 @@ struct StartOptions {
 using AnalysisSettings = desktop::Settings;
 using ThemeChoice = desktop::Theme;
 
-// What the answer of the modal dialog on screen does: a plain message's answer does nothing.
-enum class DialogKind { Message };
+// What the answer of the modal dialog on screen does: a plain message's answer does nothing;
+// the others are questions before an action that would lose or replace text.
+enum class DialogKind {
+  Message,
+  UnsavedChanges,        // save, discard or keep the text before the waiting action
+  IncompatibleEncoding,  // the text does not fit Windows-1252: save in UTF-8?
+  LossySave,             // the file was read with bytes replaced: write over it anyway?
+  ChangedOnDisk,         // another program changed the file since it was read: replace it?
+};
+
+// An action that would throw the editor's text away; it waits for the unsaved-changes
+// answer when the text is modified. Moved, never shared: a dropped action does not happen.
+struct PendingAction {
+  enum class Kind { New, Open, OpenPath, Quit };
+  Kind kind = Kind::New;
+  std::filesystem::path path;  // OpenPath's file
+};
+
+// One modal dialog, shown or waiting its turn: the dialogs are shown one at a time in the
+// order they came, so no message is ever dropped.
+struct Dialog {
+  DialogKind kind = DialogKind::Message;
+  std::string title;
+  std::string message;
+  std::vector<std::string> buttons;
+  std::optional<PendingAction> action;  // the unsaved-changes action, or a save's follow-up
+  std::filesystem::path target;         // the save questions' file
+  bool lossy_confirmed = false;         // the save questions already answered
+  bool overwrite_confirmed = false;
+};
 
 // The system's fonts as the system-fonts thread found them (files and families).
 struct SystemFonts {
@@ -146,9 +175,14 @@ class AppState {
   // Recounts the occurrences of the window's find text and writes the find status.
   void update_find_status();
   // Shows the modal dialog; the dialog key receiver takes the focus on the next turn.
+  // Dialogs shown while another one is on screen wait their turn, in order; one raised by
+  // answering a dialog comes before those that were waiting.
   void show_dialog(DialogKind kind, std::string title, std::string message, std::vector<std::string> buttons);
+  void show_dialog(Dialog dialog);
   void on_dialog_result(int button);
-  const std::optional<DialogKind>& pending_dialog() const { return pending_dialog_; }
+  // The kind of the dialog on screen, if any; how many wait behind it.
+  std::optional<DialogKind> pending_dialog() const;
+  std::size_t dialogs_waiting() const { return dialogs_.empty() ? 0 : dialogs_.size() - 1; }
   // Fills the context menu's ctx_ properties for the point and hides the finding tooltip.
   bool on_context(double x, double y);
   void hide_tooltip();
@@ -160,14 +194,43 @@ class AppState {
   const std::optional<SystemFonts>& system_fonts() const { return system_fonts_; }
   bool system_dark() const { return system_dark_; }
 
-  // --- Documents (document_open.cpp) ---
-  // Reads a UTF-8 text file into the text; a file that cannot be read shows the dialog
-  // "Ouverture impossible" and leaves everything as it was. Whether it was opened.
+  // --- Documents and file commands (document_open.cpp, file_commands.cpp) ---
+  // Reads a document (UTF-8 with or without BOM, UTF-16, Windows-1252) into the text; a
+  // file that cannot be read shows "Ouverture impossible" and leaves everything as it was
+  // (a missing one leaves the recent files). Whether it was opened.
   bool open_path(const std::filesystem::path& path);
-  // Opens a dropped file when the text holds no unsaved changes; otherwise does nothing.
+  // A dropped file: opened through request.
   void request_open(const std::filesystem::path& path);
-  // Whether the text changed since it was opened (or since start).
+  // Whether the text changed since it was opened, saved or started.
   bool modified() const { return editor_.modified(); }
+  const document::DocumentInfo& document() const { return document_; }
+  // Performs the action now when the text is not modified, otherwise asks "Modifications
+  // non enregistrées" first (the question waits its turn behind other dialogs, and is
+  // asked again if it comes up after the text was saved or replaced: then it just acts).
+  void request(PendingAction action);
+  void perform(PendingAction action);
+  void new_document();
+  // The window-modal open dialog (none while one is open or without a window); its answer
+  // goes through request again, so edits made meanwhile are asked about.
+  void open_dialog();
+  // Saves to the document's file (save_as without one); true only when written now. `then`
+  // is performed by the caller on true, or carried by the dialog or question that comes up.
+  bool save(std::optional<PendingAction> then = std::nullopt);
+  void save_as(std::optional<PendingAction> then = std::nullopt);
+  // Writes the text to `path` in the document's character set and line ends, after the
+  // questions it needs (Windows-1252 cannot hold the text, the file was read lossily,
+  // another program changed it); a text over 64 MiB once encoded is refused. True only
+  // when written.
+  bool save_to(const std::filesystem::path& path, std::optional<PendingAction> then = std::nullopt);
+  // The file dialog's answer (a file URL, empty when cancelled).
+  void on_file_chosen(const QString& url);
+  bool file_dialog_open() const { return file_dialog_.has_value(); }
+  void open_recent(int index);
+  void clear_recent();
+  void request_quit() { request({PendingAction::Kind::Quit, {}}); }
+  bool quit_requested() const { return quit_requested_; }
+  // Refills the recent-files menu: "name — folder" per entry.
+  void update_recent_menu();
 
   // French text of the analysis state, as the status bar shows it.
   std::string analysis_status() const;
@@ -234,6 +297,14 @@ class AppState {
   // The editor's underlines made anew from the findings (after an intake or a removal; the
   // edits move both lists by the same rule).
   void show_underlines();
+  // Shows the front dialog, after carrying out the questions that no longer need asking.
+  void show_next_dialog();
+  bool save_checked(const Dialog& checks, std::optional<PendingAction> then);
+  void answer_save_question(Dialog dialog, int button);
+  // The document's name, character set and line ends in the window.
+  void show_document();
+  // Whether `path` names the document's own file (the same path, or the same file).
+  bool is_document_file(const std::filesystem::path& path) const;
   // The word added and its findings dropped; the status text of a failed write, or the
   // refusal.
   std::expected<std::optional<std::string>, std::string> add_personal_word(std::string_view typed);
@@ -251,7 +322,17 @@ class AppState {
   bool file_opened_ = false;  // the start options' file has been opened (or tried)
   std::string status_message_;
   bool system_dark_ = false;
-  std::optional<DialogKind> pending_dialog_;
+  std::deque<Dialog> dialogs_;      // the front one is on screen
+  bool answering_ = false;          // a dialog's answer is being carried out
+  std::size_t answer_dialogs_ = 0;  // dialogs raised by that answer, put first
+  document::DocumentInfo document_;
+  // The file dialog on screen: the save's follow-up, or none for the open dialog.
+  struct FileDialogState {
+    bool save = false;
+    std::optional<PendingAction> then;
+  };
+  std::optional<FileDialogState> file_dialog_;
+  bool quit_requested_ = false;
   std::optional<SystemFonts> system_fonts_;
   std::optional<SettingsFile> settings_file_;
   std::optional<std::string> settings_notice_;  // what reading settings.json must tell the user
@@ -286,9 +367,14 @@ std::function<bool(double, double)> editor_context_handler(std::weak_ptr<AppCell
 // state from now on.
 void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window);
 
+// Connects the file commands of the main window (file_commands.cpp): new, open, save, save
+// as, the recent files and the file dialog's answer, each through run_with.
+void connect_file_commands(const std::shared_ptr<AppCell>& cell, AppWindow& window);
+
 // The window-event hooks of the main window (window_hooks.cpp): a resize or a change of
 // screen refreshes the editor on the next turn; a dropped file is opened through
-// request_open. The hooks live as long as the window.
+// request_open; the close button quits at once when the text is not modified, otherwise it
+// asks first (through request). The hooks live as long as the window.
 void install_window_hooks(const std::shared_ptr<AppCell>& cell, AppWindow& window);
 
 // The production engine loader: the engine's usual data places and the personal word list

@@ -78,6 +78,11 @@ class AppWindow : public QObject {
   ELVARIN_WINDOW_PROPERTY(int, theme, 0)
   ELVARIN_WINDOW_PROPERTY(bool, system_dark, false)
   ELVARIN_WINDOW_PROPERTY(QStringList, recent_files, QStringList())
+  // The open or save dialog (0 none, 1 open, 2 save as), window-modal, with its folder
+  // (a file URL, or empty) and its suggested name; its answer comes back as file_chosen.
+  ELVARIN_WINDOW_PROPERTY(int, file_dialog_mode, 0)
+  ELVARIN_WINDOW_PROPERTY(QString, file_dialog_folder, QString())
+  ELVARIN_WINDOW_PROPERTY(QString, file_dialog_name, QString())
   // Editor surface: the editor's image (device pixels, shown at the surface's logical size)
   // is served as image://editor/N, N bumped with each new image.
   ELVARIN_WINDOW_PROPERTY(int, editor_image_serial, 0)
@@ -212,6 +217,8 @@ class AppWindow : public QObject {
   void file_save_as();
   void open_recent(int index);
   void clear_recent();
+  // The file dialog's answer: the chosen file's URL, or empty when cancelled.
+  void file_chosen(const QString& url);
   void quit();
   void edit_undo();
   void edit_redo();

@@ -1,93 +1,80 @@
-// Opening a document into the plain text view: UTF-8 text (a byte-order mark is dropped),
-// line ends folded to line feeds, at most 64 MiB. Other character sets are refused.
+// Opening a document into the editor: any character set the documents module reads, the
+// status message that says how it was read, and the dialogs of a refused or lossy read.
 #include "desktop/app/app_state.h"
 
-#include "common/system_error.h"
 #include "common/utf8.h"
 
-#include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace elvarin::desktop::app {
 
 namespace {
 
-constexpr std::uintmax_t kMaxDocumentBytes = 64u << 20;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+std::string shown(const std::filesystem::path& path) { return utf8::decode_lossy(path.string()); }
 
-struct LoadedText {
-  std::string text;
-  bool byte_order_mark = false;
-  const char* line_ending = "LF";
-};
-
-// The file's text, or the French reason it cannot be read.
-std::expected<LoadedText, std::string> load_text(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  if (error) return std::unexpected(system_error_text(error));
-  if (std::filesystem::is_directory(status)) return std::unexpected(std::string("c'est un dossier"));
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > kMaxDocumentBytes) return std::unexpected(std::string("le fichier dépasse 64 Mio"));
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::unexpected(system_error_text(errno));
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::unexpected(system_error_text(errno));
-  LoadedText loaded;
-  std::string_view view = bytes;
-  if (view.starts_with(kByteOrderMark)) {
-    view.remove_prefix(kByteOrderMark.size());
-    loaded.byte_order_mark = true;
-  }
-  if (!utf8::is_valid(view)) return std::unexpected(std::string("le fichier n'est pas un texte UTF-8"));
-  if (view.find('\0') != std::string_view::npos) return std::unexpected(std::string("c'est un fichier binaire"));
-  bool crlf = false, cr = false, lf = false;
-  loaded.text.reserve(view.size());
-  for (std::size_t i = 0; i < view.size(); ++i) {
-    if (view[i] != '\r') {
-      lf = lf || view[i] == '\n';
-      loaded.text.push_back(view[i]);
-    } else if (i + 1 < view.size() && view[i + 1] == '\n') {
-      crlf = true;
-    } else {
-      cr = true;
-      loaded.text.push_back('\n');
-    }
-  }
-  loaded.line_ending = crlf ? "CRLF" : (cr && !lf) ? "CR" : "LF";
-  return loaded;
+// "Ouvert : …" with what the reading changed: Windows-1252, mixed line ends, lost bytes.
+std::string opened_message(const std::filesystem::path& path, const document::Decoded& decoded) {
+  std::string message = "Ouvert : " + shown(path);
+  if (decoded.decoded_as_1252) message += " (décodé en Windows-1252)";
+  if (decoded.mixed_line_ends())
+    message +=
+        " — fins de ligne mixtes, normalisées en " + std::string(document::line_ending_name(decoded.line_ending));
+  if (decoded.lossy) message += " — octets illisibles remplacés par « \uFFFD »";
+  return message;
 }
 
 }  // namespace
 
+void AppState::show_document() {
+  if (window_ == nullptr) return;
+  window_->set_document_name(QString::fromStdString(document_.display_name()));
+  window_->set_encoding_label(QString::fromUtf8(document::encoding_name(document_.encoding)));
+  window_->set_line_ending_label(QString::fromUtf8(document::line_ending_name(document_.line_ending)));
+}
+
 bool AppState::open_path(const std::filesystem::path& path) {
-  const std::string shown = utf8::decode_lossy(path.string());
-  auto loaded = load_text(path);
+  auto loaded = document::load(path);
   if (!loaded) {
     show_dialog(DialogKind::Message, "Ouverture impossible",
-                "Impossible d'ouvrir « " + shown + " » : " + loaded.error() + ".", {"OK"});
+                "Impossible d'ouvrir « " + shown(path) + " » : " + loaded.error() + ".", {"OK"});
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, missing))) {
+      const std::filesystem::path normal = path.lexically_normal();
+      const auto removed = std::erase_if(settings_.recent_files, [&](const std::string& entry) {
+        return std::filesystem::path(entry).lexically_normal() == normal;
+      });
+      if (removed > 0) {
+        save_settings();
+        update_recent_menu();
+      }
+    }
     return false;
   }
+  document::Decoded& decoded = loaded->decoded;
   debounce_.stop();
-  editor_.set_text(std::move(loaded->text));
+  editor_.set_text(std::move(decoded.text));
+  document_ = {path, decoded.encoding, decoded.line_ending, loaded->stamp, decoded.lossy};
+  settings_.push_recent(path);
+  save_settings();
+  update_recent_menu();
   reset_analysis_state();
-  status_message_ = "Ouvert : " + shown;
+  status_message_ = opened_message(path, decoded);
+  requested_generation_.reset();
+  analyzed_generation_.reset();
   submit_analysis();
   if (!engine_loaded_) status_message_ = "Les dictionnaires sont en cours de chargement ; l'analyse démarrera ensuite.";
-  if (window_) {
-    window_->set_document_name(QString::fromStdString(utf8::decode_lossy(path.filename().string())));
-    window_->set_encoding_label(loaded->byte_order_mark ? QStringLiteral("UTF-8 BOM") : QStringLiteral("UTF-8"));
-    window_->set_line_ending_label(QString::fromLatin1(loaded->line_ending));
-  }
+  if (decoded.lossy)
+    show_dialog(DialogKind::Message, "Octets illisibles",
+                "« " + document_.display_name() + " » n'est pas entièrement lisible en " +
+                    std::string(document::encoding_name(decoded.encoding)) +
+                    " : les octets illisibles sont remplacés par « \uFFFD ». Le fichier lui-même reste intact ; "
+                    "l'enregistrer à sa place demandera confirmation (« Enregistrer sous » le garde).",
+                {"OK"});
+  show_document();
   update_all();
   return true;
 }
 
-void AppState::request_open(const std::filesystem::path& path) {
-  if (modified()) return;  // the unsaved-changes question is not asked here: the typed text is kept
-  open_path(path);
-}
+void AppState::request_open(const std::filesystem::path& path) { request({PendingAction::Kind::OpenPath, path}); }
 
 }  // namespace elvarin::desktop::app

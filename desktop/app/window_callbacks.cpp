@@ -1,7 +1,7 @@
 // The main window's callbacks, connected to the state. Every callback reaches the state
 // through run_with, so handlers never run inside each other; the editor's keys and the
 // context handler answer at once. Callbacks that need the corrections panel's findings, the
-// clipboard, the file commands or the secondary windows have no handler yet, and a callback
+// clipboard or the secondary windows have no handler yet, and a callback
 // without a handler does nothing.
 #include "desktop/app/app_state.h"
 
@@ -61,13 +61,14 @@ void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window) {
   QObject::connect(w, &AppWindow::toggle_realtime, w, deferred(cell, &AppState::toggle_realtime));
   QObject::connect(w, &AppWindow::choose_theme, w, deferred(cell, &AppState::choose_theme));
   QObject::connect(w, &AppWindow::analyze_now, w, deferred(cell, &AppState::analyze_now));
-  QObject::connect(w, &AppWindow::quit, w, deferred(cell, &AppState::quit_now));
+  QObject::connect(w, &AppWindow::quit, w, deferred(cell, &AppState::request_quit));
   QObject::connect(w, &AppWindow::show_find, w, deferred(cell, &AppState::show_find));
   QObject::connect(w, &AppWindow::close_find, w, deferred(cell, &AppState::close_find));
   QObject::connect(w, &AppWindow::find_edited, w,
                    deferred_ignoring<const QString&>(cell, &AppState::update_find_status));
   QObject::connect(w, &AppWindow::find_case_toggled, w, deferred_ignoring<bool>(cell, &AppState::update_find_status));
   QObject::connect(w, &AppWindow::dialog_result, w, deferred(cell, &AppState::on_dialog_result));
+  connect_file_commands(cell, window);
   cell->run_with([w](AppState& state) { state.attach_window(w); });
 }
 

@@ -1,4 +1,5 @@
 // The main window's window-event hooks: they see the window's events before Qt Quick does.
+// The close button goes through the unsaved-changes question like the quit command.
 #include "desktop/app/app_state.h"
 
 #include <QDropEvent>
@@ -46,6 +47,15 @@ class WindowHooks : public QObject {
         if (!path) break;
         drop->acceptProposedAction();
         if (auto strong = cell_.lock()) strong->run_with([p = *path](AppState& state) { state.request_open(p); });
+        return true;
+      }
+      case QEvent::Close: {
+        auto strong = cell_.lock();
+        if (!strong) break;
+        // Closes at once only when nothing would be lost; otherwise the question decides.
+        if (strong->ask_now<bool>([](AppState& state) { return !state.modified(); }, false)) break;
+        event->ignore();
+        strong->run_with([](AppState& state) { state.request_quit(); });
         return true;
       }
       default: break;

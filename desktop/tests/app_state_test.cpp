@@ -335,9 +335,9 @@ TEST_F(WindowCommandsTest, UnreadableFileGivesTheDialogAndTheProgramStarts) {
     const char* reason;
   } cases[] = {
       {absent, "fichier ou dossier introuvable"},
-      {write_file("latin1.txt", "caf\xE9"), "le fichier n'est pas un texte UTF-8"},
-      {write_file("image.bin", std::string("PNG\0\0\x01", 6)), "c'est un fichier binaire"},
-      {std::filesystem::path(::testing::TempDir()), "c'est un dossier"},
+      {"/dev/zero", "ce n'est pas un fichier ordinaire (tube, périphérique ou prise)"},
+      {write_file("image.bin", std::string("PNG\0\0\x01", 6)), "ce fichier ne semble pas être du texte brut"},
+      {std::filesystem::path(::testing::TempDir()), "le chemin désigne un dossier"},
   };
   bool first = true;
   for (const auto& c : cases) {
@@ -354,7 +354,7 @@ TEST_F(WindowCommandsTest, UnreadableFileGivesTheDialogAndTheProgramStarts) {
   }
 }
 
-TEST_F(WindowCommandsTest, DroppedFileOpensUnlessTheTextHasUnsavedChanges) {
+TEST_F(WindowCommandsTest, DroppedFileOpensOrAsksAboutUnsavedChangesFirst) {
   attach();
   install_window_hooks(cell_, *window_);
   const auto path = write_file("note.txt", "Une note.");
@@ -371,7 +371,12 @@ TEST_F(WindowCommandsTest, DroppedFileOpensUnlessTheTextHasUnsavedChanges) {
   cell_->run_with([](AppState& s) { s.edit("Une note modifiée."); });
   EXPECT_TRUE(window_->modified());
   EXPECT_TRUE(drop());
-  EXPECT_EQ(state().text(), "Une note modifiée.");  // the typed text is kept
+  EXPECT_EQ(state().text(), "Une note modifiée.");  // the typed text is kept until answered
+  EXPECT_EQ(window_->dialog_title(), "Modifications non enregistrées");
+  emit window_->dialog_result(1);  // "Ne pas enregistrer"
+  turn();
+  EXPECT_EQ(state().text(), "Une note.");
+  EXPECT_FALSE(window_->modified());
 }
 
 TEST_F(WindowCommandsTest, ContextHandlerAnswersOnlyWhileTheStateIsFree) {

@@ -22,6 +22,18 @@ ThemedWindow {
 
     Component { id: context_menu_component; ContextMenu {} }
 
+    // The open and save-as dialogs, window-modal, opened and closed by the application.
+    DocumentFileDialog {
+        id: file_dialog
+        objectName: "file_dialog"
+        app: window.app_bridge
+        parentWindow: window
+    }
+    Connections {
+        target: app
+        function onFile_dialog_mode_changed() { file_dialog.follow_mode() }
+    }
+
     function open_context_menu(x, y) {
         const number = app.editor_context(x, y)
         if (number < 0) return

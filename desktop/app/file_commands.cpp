@@ -1,0 +1,211 @@
+// The file commands: new document, the window-modal open and save dialogs, saving in the
+// document's own character set and line ends with the questions that keep a file from
+// being silently changed, and the recent files.
+#include "desktop/app/app_state.h"
+
+#include "common/atomic_write.h"
+#include "common/utf8.h"
+
+#include <QTimer>
+#include <QUrl>
+
+namespace elvarin::desktop::app {
+
+namespace {
+
+std::string shown(const std::filesystem::path& path) { return utf8::decode_lossy(path.string()); }
+
+QString folder_url(const std::optional<std::filesystem::path>& path) {
+  if (!path || !path->has_parent_path()) return {};
+  return QUrl::fromLocalFile(QString::fromStdString(path->parent_path().string())).toString();
+}
+
+}  // namespace
+
+void AppState::new_document() {
+  debounce_.stop();
+  editor_.set_text(std::string());
+  document_ = {};
+  reset_analysis_state();
+  status_message_ = "Nouveau document";
+  show_document();
+  update_all();
+  if (window_) QTimer::singleShot(0, window_, [w = window_] { w->focus_editor(); });
+}
+
+void AppState::open_dialog() {
+  if (file_dialog_ || window_ == nullptr) return;
+  file_dialog_ = FileDialogState{};
+  window_->set_file_dialog_folder(folder_url(document_.path));
+  window_->set_file_dialog_name(QString());
+  window_->set_file_dialog_mode(1);
+}
+
+void AppState::save_as(std::optional<PendingAction> then) {
+  if (file_dialog_ || window_ == nullptr) return;  // `then` is dropped with the request
+  file_dialog_ = FileDialogState{true, std::move(then)};
+  window_->set_file_dialog_folder(folder_url(document_.path));
+  const std::string name = !document_.path                  ? std::string("document.txt")
+                           : document_.path->has_filename() ? utf8::decode_lossy(document_.path->filename().string())
+                                                            : std::string();
+  window_->set_file_dialog_name(QString::fromStdString(name));
+  window_->set_file_dialog_mode(2);
+}
+
+void AppState::on_file_chosen(const QString& url) {
+  if (!file_dialog_) return;
+  FileDialogState dialog = std::move(*file_dialog_);
+  file_dialog_.reset();
+  if (window_) window_->set_file_dialog_mode(0);
+  if (url.isEmpty()) return;  // cancelled: a save's follow-up is dropped
+  const QUrl parsed(url);
+  const std::filesystem::path path((parsed.isLocalFile() ? parsed.toLocalFile() : url).toStdString());
+  if (!dialog.save) {
+    // Edits may have come since the question before the dialog: ask again.
+    request({PendingAction::Kind::OpenPath, path});
+    return;
+  }
+  if (save_to(path, dialog.then) && dialog.then) perform(std::move(*dialog.then));
+}
+
+bool AppState::save(std::optional<PendingAction> then) {
+  if (!document_.path) {
+    save_as(std::move(then));
+    return false;
+  }
+  return save_to(*document_.path, std::move(then));
+}
+
+bool AppState::save_to(const std::filesystem::path& path, std::optional<PendingAction> then) {
+  Dialog checks;
+  checks.target = path;
+  return save_checked(checks, std::move(then));
+}
+
+bool AppState::is_document_file(const std::filesystem::path& path) const {
+  if (!document_.path) return false;
+  if (path.lexically_normal() == document_.path->lexically_normal()) return true;
+  const auto now = document::stamp_of(path);
+  return now && document_.stamp && now->same_file(*document_.stamp);
+}
+
+// The questions come in this order, each asked once: character set, lossy read, changes
+// made by another program; `checks` carries the answers already given.
+bool AppState::save_checked(const Dialog& checks, std::optional<PendingAction> then) {
+  const std::filesystem::path& path = checks.target;
+  auto ask = [&](DialogKind kind, std::string title, std::string message, std::vector<std::string> buttons) {
+    Dialog question = checks;
+    question.kind = kind;
+    question.title = std::move(title);
+    question.message = std::move(message);
+    question.buttons = std::move(buttons);
+    question.action = std::move(then);
+    show_dialog(std::move(question));
+    return false;
+  };
+  if (document_.encoding == document::Encoding::Windows1252 && !document::fits_windows_1252(editor_.text()))
+    return ask(DialogKind::IncompatibleEncoding, "Encodage incompatible",
+               "Le texte contient des caractères qui ne peuvent pas être enregistrés en Windows-1252 sans perte. "
+               "Voulez-vous enregistrer le fichier en UTF-8 ?",
+               {"Enregistrer en UTF-8", "Annuler"});
+  const bool own_file = is_document_file(path);
+  if (document_.lossy && own_file && !checks.lossy_confirmed)
+    return ask(DialogKind::LossySave, "Octets illisibles",
+               "« " + document_.display_name() +
+                   " » contenait des octets illisibles, remplacés par « \uFFFD » à l'ouverture. L'enregistrer à sa "
+                   "place les remplacera aussi dans le fichier. Voulez-vous l'enregistrer quand même ?",
+               {"Enregistrer quand même", "Enregistrer sous…", "Annuler"});
+  if (own_file && document_.stamp && !checks.overwrite_confirmed) {
+    const auto now = document::stamp_of(path);
+    if (now && *now != *document_.stamp)
+      return ask(DialogKind::ChangedOnDisk, "Fichier modifié par un autre programme",
+                 "« " + document_.display_name() +
+                     " » a été modifié sur le disque depuis son ouverture. Voulez-vous le remplacer par le texte de "
+                     "l'éditeur ?",
+                 {"Remplacer", "Enregistrer sous…", "Annuler"});
+  }
+  const std::string bytes = document::encode(editor_.text(), document_.encoding, document_.line_ending);
+  std::optional<std::string> refusal = document::size_refusal(bytes.size());
+  if (!refusal) {
+    if (auto written = atomic_write(path, bytes); !written) refusal = written.error();
+  }
+  if (refusal) {
+    show_dialog(DialogKind::Message, "Enregistrement impossible",
+                "Impossible d'enregistrer « " + shown(path) + " » : " + *refusal + ".", {"OK"});
+    return false;
+  }
+  document_.path = path;
+  document_.stamp = document::stamp_of(path);
+  document_.lossy = false;  // the file now holds the text as it is
+  editor_.mark_saved();
+  settings_.push_recent(path);
+  save_settings();
+  update_recent_menu();
+  status_message_ = "Enregistré : " + shown(path);
+  show_document();
+  update_all();
+  return true;
+}
+
+void AppState::answer_save_question(Dialog dialog, int button) {
+  std::optional<PendingAction> then = std::move(dialog.action);
+  const bool more_choices = dialog.kind != DialogKind::IncompatibleEncoding;
+  if (more_choices && button == 1) {  // "Enregistrer sous…": the file read stays as it is
+    save_as(std::move(then));
+    return;
+  }
+  if (button != 0) return;  // "Annuler": nothing written, the follow-up dropped
+  switch (dialog.kind) {
+    case DialogKind::IncompatibleEncoding: document_.encoding = document::Encoding::Utf8; break;
+    case DialogKind::LossySave: dialog.lossy_confirmed = true; break;
+    case DialogKind::ChangedOnDisk: dialog.overwrite_confirmed = true; break;
+    default: return;
+  }
+  if (save_checked(dialog, then) && then) perform(std::move(*then));
+}
+
+void AppState::open_recent(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= settings_.recent_files.size()) return;
+  request({PendingAction::Kind::OpenPath, settings_.recent_files[static_cast<std::size_t>(index)]});
+}
+
+void AppState::clear_recent() {
+  settings_.recent_files.clear();
+  save_settings();
+  update_recent_menu();
+}
+
+void AppState::update_recent_menu() {
+  if (window_ == nullptr) return;
+  QStringList entries;
+  for (const std::string& entry : settings_.recent_files) {
+    const std::filesystem::path path(entry);
+    entries << QString::fromStdString(utf8::decode_lossy(path.filename().string()) + " — " +
+                                      utf8::decode_lossy(path.parent_path().string()));
+  }
+  window_->set_recent_files(entries);
+}
+
+}  // namespace elvarin::desktop::app
+
+namespace elvarin::desktop::app {
+
+void connect_file_commands(const std::shared_ptr<AppCell>& cell, AppWindow& window) {
+  const std::weak_ptr<AppCell> weak = cell;
+  auto later = [weak](auto action) {
+    return [weak, action](auto... args) {
+      if (auto strong = weak.lock()) strong->run_with([=](AppState& state) { action(state, args...); });
+    };
+  };
+  AppWindow* w = &window;
+  QObject::connect(w, &AppWindow::file_new, w, later([](AppState& s) { s.request({PendingAction::Kind::New, {}}); }));
+  QObject::connect(w, &AppWindow::file_open, w, later([](AppState& s) { s.request({PendingAction::Kind::Open, {}}); }));
+  QObject::connect(w, &AppWindow::file_save, w, later([](AppState& s) { s.save(); }));
+  QObject::connect(w, &AppWindow::file_save_as, w, later([](AppState& s) { s.save_as(); }));
+  QObject::connect(w, &AppWindow::open_recent, w, later([](AppState& s, int index) { s.open_recent(index); }));
+  QObject::connect(w, &AppWindow::clear_recent, w, later([](AppState& s) { s.clear_recent(); }));
+  QObject::connect(w, &AppWindow::file_chosen, w,
+                   later([](AppState& s, const QString& url) { s.on_file_chosen(url); }));
+}
+
+}  // namespace elvarin::desktop::app

@@ -1,0 +1,482 @@
+// The file commands behind a real main window: the unsaved-changes gate as a table, the
+// dialog queue, saving in the file's own character set, and the questions and refusals that
+// keep a document from being lost or silently changed.
+#include "common/tests/file_size_limit.h"
+#include "desktop/app/app_state.h"
+#include "desktop/model/tests/temp_folder.h"
+#include "desktop/tests/event_loop.h"
+#include "desktop/tests/fake_analysis.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QUrl>
+
+#include <thread>
+
+namespace elvarin::desktop::app {
+namespace {
+
+using desktop::testing::file_text;
+using desktop::testing::TempFolder;
+namespace fs = std::filesystem;
+
+class FileCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { start(); }
+  void TearDown() override { stop(); }
+  void start() {
+    StartOptions options;
+    options.config_dir = config_.path();
+    options.self_test = true;  // no system-fonts thread
+    fake_.open();
+    cell_ = AppState::create(
+        options, [] { return LoadResult(std::shared_ptr<core::Engine>()); },
+        [this](std::shared_ptr<const core::Engine>) { return fake_.function(); });
+    ASSERT_TRUE(testing::turn_until([&] { return state().engine_ready(); }));
+    auto created = AppWindow::create();
+    ASSERT_TRUE(created.has_value());
+    window_ = std::move(*created);
+    window_->window().show();
+    connect_window(cell_, *window_);
+  }
+  void stop() {
+    cell_->run_with([](AppState& s) { s.attach_window(nullptr); });
+    cell_.reset();
+    window_.reset();
+  }
+  AppState& state() { return cell_->state(); }
+  void turn() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+  fs::path put(const std::string& name, std::string_view bytes) {
+    const fs::path path = folder_.path() / name;
+    desktop::testing::write_file(path, bytes);
+    return path;
+  }
+  void answer(int button) {
+    emit window_->dialog_result(button);
+    turn();
+  }
+  void choose_file(const fs::path& path) {
+    emit window_->file_chosen(QUrl::fromLocalFile(QString::fromStdString(path.string())).toString());
+    turn();
+  }
+  std::string title() const { return window_->dialog_visible() ? window_->dialog_title().toStdString() : ""; }
+
+  TempFolder config_;
+  TempFolder folder_;
+  testing::FakeAnalysis fake_;
+  std::shared_ptr<AppCell> cell_;
+  std::unique_ptr<AppWindow> window_;
+};
+
+// Every road through the gate: modified or not, with or without a file, each answer, a
+// failing save, the save dialog answered or cancelled. Nothing typed is lost unless the
+// user said "Ne pas enregistrer".
+TEST_F(FileCommandsTest, UnsavedChangesPaths) {
+  using Kind = PendingAction::Kind;
+  enum class Doc { Clean, ModifiedWithFile, ModifiedUnnamed, ModifiedFileGone };
+  enum class SaveDialog { None, Chosen, Cancelled };
+  struct Case {
+    const char* name;
+    Doc doc;
+    Kind action;
+    std::optional<int> answer;  // none: no question expected
+    SaveDialog save_dialog;
+    bool performed;           // the action happened
+    bool written;             // the typed text reached a file
+    const char* then_dialog;  // the dialog left on screen
+  };
+  const Case cases[] = {
+      {"clean, new", Doc::Clean, Kind::New, {}, SaveDialog::None, true, false, ""},
+      {"clean, open a path", Doc::Clean, Kind::OpenPath, {}, SaveDialog::None, true, false, ""},
+      {"clean, quit", Doc::Clean, Kind::Quit, {}, SaveDialog::None, true, false, ""},
+      {"save, then new", Doc::ModifiedWithFile, Kind::New, 0, SaveDialog::None, true, true, ""},
+      {"save, then quit", Doc::ModifiedWithFile, Kind::Quit, 0, SaveDialog::None, true, true, ""},
+      {"a negative answer counts as 0", Doc::ModifiedWithFile, Kind::OpenPath, -1, SaveDialog::None, true, true, ""},
+      {"discard, then open", Doc::ModifiedWithFile, Kind::OpenPath, 1, SaveDialog::None, true, false, ""},
+      {"cancel new", Doc::ModifiedWithFile, Kind::New, 2, SaveDialog::None, false, false, ""},
+      {"cancel quit", Doc::ModifiedWithFile, Kind::Quit, 2, SaveDialog::None, false, false, ""},
+      {"unnamed: save as, chosen, then quit", Doc::ModifiedUnnamed, Kind::Quit, 0, SaveDialog::Chosen, true, true, ""},
+      {"unnamed: save as cancelled, no quit", Doc::ModifiedUnnamed, Kind::Quit, 0, SaveDialog::Cancelled, false, false,
+       ""},
+      {"save fails: no new, the message", Doc::ModifiedFileGone, Kind::New, 0, SaveDialog::None, false, false,
+       "Enregistrement impossible"},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    if (!std::exchange(first, false)) {
+      stop();
+      start();
+    }
+    const fs::path own = put("propre.txt", "ancien\n");
+    const fs::path other = put("autre.txt", "autre\n");
+    const fs::path chosen = folder_.path() / "choisi.txt";
+    fs::remove(chosen);
+    if (c.doc == Doc::ModifiedWithFile || c.doc == Doc::Clean) {
+      ASSERT_TRUE(state().open_path(own)) << c.name;
+    }
+    if (c.doc == Doc::ModifiedFileGone) {
+      fs::create_directory(folder_.path() / "parti");
+      const fs::path gone = put("parti/propre.txt", "ancien\n");
+      ASSERT_TRUE(state().open_path(gone)) << c.name;
+      fs::remove_all(folder_.path() / "parti");  // its folder removed: the save cannot be written
+    }
+    if (c.doc != Doc::Clean) state().edit("texte tapé\n");
+    state().request({c.action, c.action == Kind::OpenPath ? other : fs::path()});
+    turn();
+    if (c.answer) {
+      EXPECT_EQ(title(), "Modifications non enregistrées") << c.name;
+      answer(*c.answer);
+    } else {
+      EXPECT_EQ(title(), "") << c.name;
+    }
+    if (c.save_dialog != SaveDialog::None) {
+      EXPECT_EQ(window_->file_dialog_mode(), 2) << c.name;
+      EXPECT_EQ(window_->file_dialog_name(), "document.txt") << c.name;
+      EXPECT_FALSE(state().quit_requested()) << c.name;  // not before the file is written
+      if (c.save_dialog == SaveDialog::Chosen) {
+        choose_file(chosen);
+      } else {
+        emit window_->file_chosen(QString());
+        turn();
+      }
+      EXPECT_EQ(window_->file_dialog_mode(), 0) << c.name;
+    }
+    bool performed = false;
+    switch (c.action) {
+      case Kind::New: performed = state().text().empty() && !state().document().path; break;
+      case Kind::OpenPath: performed = state().text() == "autre\n"; break;
+      case Kind::Quit: performed = state().quit_requested(); break;
+      case Kind::Open: break;
+    }
+    EXPECT_EQ(performed, c.performed) << c.name;
+    const bool written = file_text(own) == "texte tapé\n" || file_text(chosen) == "texte tapé\n";
+    EXPECT_EQ(written, c.written) << c.name;
+    if (!c.performed && c.doc != Doc::Clean) {
+      EXPECT_EQ(state().text(), "texte tapé\n") << c.name;  // kept, still modified
+      EXPECT_TRUE(state().modified()) << c.name;
+    }
+    EXPECT_EQ(title(), c.then_dialog) << c.name;
+  }
+}
+
+// The open dialog is window-modal; edits that still reach the text while it is up (a
+// dropped file's question answered, the keys of another path) are asked about again
+// when it returns.
+TEST_F(FileCommandsTest, OpenDialogAsksAgainWhenItReturns) {
+  const fs::path file = put("lettre.txt", "Bonjour\n");
+  ASSERT_TRUE(state().open_path(file));
+  emit window_->file_open();
+  turn();
+  EXPECT_EQ(window_->file_dialog_mode(), 1);
+  EXPECT_TRUE(state().file_dialog_open());
+  QObject* dialog = window_->window().findChild<QObject*>("file_dialog");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->property("visible").toBool());
+  EXPECT_EQ(dialog->property("modality").toInt(), Qt::WindowModal);
+  EXPECT_EQ(dialog->property("title").toString(), "Ouvrir un document");
+  EXPECT_EQ(dialog->property("currentFolder").toUrl(),
+            QUrl::fromLocalFile(QString::fromStdString(folder_.path().string())));
+  emit window_->file_open();  // a second one is not opened
+  emit window_->file_save_as();
+  turn();
+  EXPECT_EQ(window_->file_dialog_mode(), 1);
+  state().edit("tapé pendant le dialogue");
+  choose_file(file);
+  EXPECT_FALSE(dialog->property("visible").toBool());
+  EXPECT_EQ(title(), "Modifications non enregistrées");
+  EXPECT_EQ(state().text(), "tapé pendant le dialogue");
+  answer(2);
+  EXPECT_EQ(state().text(), "tapé pendant le dialogue");
+  // Unmodified, the answer opens the file directly; save as suggests "document.txt".
+  state().new_document();
+  emit window_->file_save_as();
+  turn();
+  EXPECT_EQ(dialog->property("title").toString(), "Enregistrer sous");
+  EXPECT_TRUE(dialog->property("selectedFile").toUrl().toString().endsWith("/document.txt"));
+  emit window_->file_chosen(QString());
+  turn();
+  emit window_->file_open();
+  turn();
+  choose_file(file);
+  EXPECT_EQ(state().text(), "Bonjour\n");
+  EXPECT_EQ(title(), "");
+}
+
+// A dialog never replaces one that waits: messages come in order, and one raised by an
+// answer comes before those that were waiting.
+TEST_F(FileCommandsTest, DialogsWaitTheirTurnAndNoneIsDropped) {
+  state().show_dialog(DialogKind::Message, "Premier", "un", {"OK"});
+  state().edit("modifié");
+  state().request({PendingAction::Kind::New, {}});
+  state().show_dialog(DialogKind::Message, "Troisième", "trois", {"OK"});
+  EXPECT_EQ(state().dialogs_waiting(), 2u);
+  EXPECT_EQ(title(), "Premier");
+  answer(0);
+  EXPECT_EQ(title(), "Modifications non enregistrées");
+  answer(0);  // "Enregistrer" on an unnamed document: the save dialog, the message waits
+  EXPECT_EQ(window_->file_dialog_mode(), 2);
+  EXPECT_EQ(title(), "Troisième");
+  // The save dialog's answer fails to write: its message comes after the one on screen.
+  choose_file(folder_.path() / "absent" / "x.txt");
+  EXPECT_EQ(title(), "Troisième");
+  answer(0);
+  EXPECT_EQ(title(), "Enregistrement impossible");
+  answer(0);
+  EXPECT_EQ(title(), "");
+  EXPECT_EQ(state().text(), "modifié");  // the failed save stopped the new document
+  EXPECT_FALSE(state().pending_dialog());
+  answer(0);  // an answer with nothing on screen is ignored
+  EXPECT_EQ(state().text(), "modifié");
+
+  // A question that waited while the text got saved no longer asks: it acts.
+  const fs::path file = put("vu.txt", "");
+  state().show_dialog(DialogKind::Message, "Avant", "", {"OK"});
+  state().request({PendingAction::Kind::New, {}});
+  ASSERT_TRUE(state().save_to(file));
+  answer(0);
+  EXPECT_EQ(title(), "");
+  EXPECT_EQ(state().text(), "");
+  EXPECT_EQ(file_text(file), "modifié");
+}
+
+// Saving what was read gives back its bytes, in every character set and line-end style.
+TEST_F(FileCommandsTest, SavingUnchangedGivesBackTheFile) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* encoding;
+    const char* line_ending;
+  } cases[] = {
+      {"utf8.txt", "un\ndeux\n", "UTF-8", "LF"},
+      {"bom.txt", "\xEF\xBB\xBFLigne un\r\nLigne deux\r\n", "UTF-8 BOM", "CRLF"},
+      {"le.txt",
+       std::string("\xFF\xFE"
+                   "c\0a\0f\0\xE9\0\r\0\n\0",
+                   14),
+       "UTF-16 LE", "CRLF"},
+      {"be.txt", std::string("\xFE\xFF\0x\0\r\0y", 8), "UTF-16 BE", "CR"},
+      {"cp1252.txt", "caf\xE9 \x93oui\x94\r", "Windows-1252", "CR"},
+  };
+  for (const auto& c : cases) {
+    const fs::path path = put(c.name, c.bytes);
+    ASSERT_TRUE(state().open_path(path)) << c.name;
+    EXPECT_EQ(window_->encoding_label(), c.encoding) << c.name;
+    EXPECT_EQ(window_->line_ending_label(), c.line_ending) << c.name;
+    emit window_->file_save();
+    turn();
+    EXPECT_EQ(title(), "") << c.name;
+    EXPECT_EQ(file_text(path), c.bytes) << c.name;
+    EXPECT_EQ(window_->status_message().toStdString(), "Enregistré : " + path.string()) << c.name;
+  }
+  // Windows-1252 said at open, mixed line ends too, in this order.
+  const fs::path mixed = put("mixte.txt", "caf\xE9\r\nfin\n");
+  ASSERT_TRUE(state().open_path(mixed));
+  EXPECT_EQ(window_->status_message().toStdString(),
+            "Ouvert : " + mixed.string() + " (décodé en Windows-1252) — fins de ligne mixtes, normalisées en LF");
+}
+
+// Bytes replaced at reading are said at open, and written over only once the user agrees;
+// « Enregistrer sous » keeps the file as it was.
+TEST_F(FileCommandsTest, LossyReadIsToldAndSavedOnlyWhenConfirmed) {
+  const std::string bytes =
+      "\xEF\xBB\xBF"
+      "a\xFF"
+      "b\n";
+  const fs::path path = put("abime.txt", bytes);
+  ASSERT_TRUE(state().open_path(path));
+  EXPECT_EQ(title(), "Octets illisibles");
+  EXPECT_NE(window_->status_message().indexOf(QStringLiteral("octets illisibles remplacés")), -1);
+  answer(0);
+  emit window_->file_save();  // even without an edit
+  turn();
+  EXPECT_EQ(title(), "Octets illisibles");
+  EXPECT_EQ(window_->dialog_buttons(), (QStringList{"Enregistrer quand même", "Enregistrer sous…", "Annuler"}));
+  answer(2);
+  EXPECT_EQ(file_text(path), bytes);
+  emit window_->file_save();
+  turn();
+  answer(1);  // « Enregistrer sous… »
+  EXPECT_EQ(window_->file_dialog_mode(), 2);
+  EXPECT_EQ(window_->file_dialog_name(), "abime.txt");
+  const fs::path copy = folder_.path() / "copie.txt";
+  choose_file(copy);
+  EXPECT_EQ(file_text(path), bytes);
+  EXPECT_EQ(file_text(copy),
+            "\xEF\xBB\xBF"
+            "a\xEF\xBF\xBD"
+            "b\n");
+  EXPECT_EQ(title(), "");
+  // Opened again, and this time written over on purpose.
+  ASSERT_TRUE(state().open_path(path));
+  answer(0);
+  emit window_->file_save();
+  turn();
+  answer(0);
+  EXPECT_EQ(file_text(path),
+            "\xEF\xBB\xBF"
+            "a\xEF\xBF\xBD"
+            "b\n");
+  EXPECT_FALSE(state().modified());
+}
+
+// Another program changed the file since it was read: the save asks before replacing it.
+TEST_F(FileCommandsTest, ChangesMadeByAnotherProgramAreNotOverwrittenSilently) {
+  const fs::path path = put("partage.txt", "version 1\n");
+  ASSERT_TRUE(state().open_path(path));
+  state().edit("ma version\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  desktop::testing::write_file(path, "version 2\n");  // same size, in place
+  emit window_->file_save();
+  turn();
+  EXPECT_EQ(title(), "Fichier modifié par un autre programme");
+  answer(2);
+  EXPECT_EQ(file_text(path), "version 2\n");
+  EXPECT_TRUE(state().modified());
+  emit window_->file_save();
+  turn();
+  answer(0);  // "Remplacer"
+  EXPECT_EQ(file_text(path), "ma version\n");
+  EXPECT_FALSE(state().modified());
+  // Saved by us: the next save does not ask.
+  state().edit("encore\n");
+  emit window_->file_save();
+  turn();
+  EXPECT_EQ(title(), "");
+  EXPECT_EQ(file_text(path), "encore\n");
+}
+
+// Text Windows-1252 cannot hold: asked first; "Annuler" writes nothing, the other answer
+// saves in UTF-8.
+TEST_F(FileCommandsTest, Windows1252AsksBeforeLosingCharacters) {
+  const fs::path path = put("ancien.txt", "caf\xE9\n");
+  ASSERT_TRUE(state().open_path(path));
+  state().edit("café → thé\n");
+  emit window_->file_save();
+  turn();
+  EXPECT_EQ(title(), "Encodage incompatible");
+  answer(1);
+  EXPECT_EQ(file_text(path), "caf\xE9\n");
+  EXPECT_EQ(window_->encoding_label(), "Windows-1252");
+  // Under a new name: written in UTF-8 there, the former file untouched.
+  emit window_->file_save_as();
+  turn();
+  const fs::path renamed = folder_.path() / "nouveau.txt";
+  choose_file(renamed);
+  EXPECT_EQ(title(), "Encodage incompatible");
+  EXPECT_FALSE(fs::exists(renamed));
+  answer(0);
+  EXPECT_EQ(file_text(renamed), "café → thé\n");
+  EXPECT_EQ(file_text(path), "caf\xE9\n");
+  EXPECT_EQ(window_->encoding_label(), "UTF-8");
+  EXPECT_EQ(window_->document_name(), "nouveau.txt");
+  EXPECT_TRUE(window_->recent_files().at(0).startsWith("nouveau.txt — "));
+  EXPECT_FALSE(state().modified());
+}
+
+// Refusals and write failures keep the text modified and the file as it was.
+TEST_F(FileCommandsTest, FailedSavesLoseNothing) {
+  const fs::path path = put("garde.txt", "ancien\n");
+  ASSERT_TRUE(state().open_path(path));
+  // Past 64 MiB once encoded (UTF-16 doubles it): refused before writing.
+  const fs::path wide = put("large.txt", std::string("\xFF\xFE", 2));
+  ASSERT_TRUE(state().open_path(wide));
+  std::string big;
+  while (big.size() < (33u << 20)) big += std::string(79, 'a') + "\n";
+  state().edit(big);
+  emit window_->file_save();
+  turn();
+  EXPECT_EQ(title(), "Enregistrement impossible");
+  EXPECT_NE(window_->dialog_message().indexOf(QStringLiteral("64 Mo")), -1) << window_->dialog_message().toStdString();
+  EXPECT_EQ(file_text(wide), std::string("\xFF\xFE", 2));
+  EXPECT_TRUE(state().modified());
+  answer(0);
+
+  // A full disk (a file-size limit stands for it).
+  ASSERT_TRUE(state().open_path(path));
+  state().edit(std::string(100000, 'x'));
+  bool saved = true;
+  {
+    const elvarin::testing::FileSizeLimit full(4096);
+    ASSERT_TRUE(full.ok());
+    saved = state().save();
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(title(), "Enregistrement impossible");
+  EXPECT_EQ(file_text(path), "ancien\n");
+  EXPECT_TRUE(state().modified());
+  EXPECT_EQ(state().text(), std::string(100000, 'x'));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), {}), 2);  // garde.txt, large.txt: no temporary file
+}
+
+// Opened through a symbolic link, saved through it: the link stays, its target changes.
+TEST_F(FileCommandsTest, SavingThroughASymbolicLinkKeepsTheLink) {
+  const fs::path real = put("vrai.txt", "un\n");
+  ::chmod(real.c_str(), 0640);
+  const fs::path link = folder_.path() / "lien.txt";
+  fs::create_symlink(real, link);
+  ASSERT_TRUE(state().open_path(link));
+  state().edit("deux\n");
+  ASSERT_TRUE(state().save());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(file_text(real), "deux\n");
+  struct stat st {};
+  ::stat(real.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// Recent files: most recent first, "name — folder"; indexes out of range do nothing; a file
+// that has gone leaves the list when it fails to open; the list can be cleared.
+TEST_F(FileCommandsTest, RecentFiles) {
+  const fs::path a = put("a.txt", "A\n");
+  const fs::path b = put("b.txt", "B\n");
+  ASSERT_TRUE(state().open_path(a));
+  ASSERT_TRUE(state().open_path(b));
+  ASSERT_TRUE(state().open_path(a));
+  const std::string folder = fs::canonical(folder_.path()).string();
+  EXPECT_EQ(window_->recent_files(),
+            (QStringList{QString::fromStdString("a.txt — " + folder), QString::fromStdString("b.txt — " + folder)}));
+  for (int index : {-1, 2}) {
+    emit window_->open_recent(index);
+    turn();
+    EXPECT_EQ(state().text(), "A\n") << index;
+  }
+  emit window_->open_recent(1);
+  turn();
+  EXPECT_EQ(state().text(), "B\n");
+  fs::remove(a);
+  emit window_->open_recent(1);
+  turn();
+  EXPECT_EQ(title(), "Ouverture impossible");
+  answer(0);
+  EXPECT_EQ(window_->recent_files(), QStringList{QString::fromStdString("b.txt — " + folder)});
+  emit window_->clear_recent();
+  turn();
+  EXPECT_TRUE(window_->recent_files().isEmpty());
+  EXPECT_TRUE(state().settings().recent_files.empty());
+}
+
+// The window's close button: closes at once when nothing would be lost, otherwise asks.
+TEST_F(FileCommandsTest, CloseButtonAsksAboutUnsavedChanges) {
+  install_window_hooks(cell_, *window_);
+  state().edit("à garder");
+  QCloseEvent close;
+  QCoreApplication::sendEvent(&window_->window(), &close);
+  EXPECT_FALSE(close.isAccepted());
+  turn();
+  EXPECT_EQ(title(), "Modifications non enregistrées");
+  EXPECT_FALSE(state().quit_requested());
+  answer(2);
+  EXPECT_EQ(state().text(), "à garder");
+  state().new_document();
+  QCloseEvent clean;
+  QCoreApplication::sendEvent(&window_->window(), &clean);
+  EXPECT_TRUE(clean.isAccepted());
+}
+
+}  // namespace
+}  // namespace elvarin::desktop::app
