@@ -467,6 +467,38 @@ TEST_F(CommandsTest, TooltipOverAFinding) {
   EXPECT_TRUE(box->isVisible());
 }
 
+// The corrections panel's callbacks reach the selected finding: chosen by its row's key,
+// corrected with the first suggestion when none is chosen, ignored, its word added.
+TEST_F(CommandsTest, PanelCallbacksActOnTheSelectedFinding) {
+  const std::string text = "Les chatts et les chiens. Un mot raare ici, et Kebec.";
+  set_text(text);
+  analyse({finding(text, "chatts", core::Category::Spelling, {"chats", "chattes"}, "Mot inconnu."),
+           finding(text, "raare", core::Category::Spelling, {"rare"}, "Mot inconnu."),
+           finding(text, "Kebec", core::Category::Spelling, {"Québec"}, "Mot inconnu.")});
+  const auto key_of = [&](std::string_view word) {
+    for (const DiagEntry& e : state().findings().entries())
+      if (e.diag.text == word) return e.key;
+    return std::uint64_t{0};
+  };
+  emit window_->diag_selected(ui_key(key_of("chatts")));
+  EXPECT_EQ(state().findings().selected(), key_of("chatts"));
+  EXPECT_EQ(state().editor().caret(), text.find("chatts"));
+  window_->set_suggestion_index(-1);  // none chosen: the first
+  emit window_->apply_correction();
+  EXPECT_EQ(state().text().substr(0, 9), "Les chats");
+  EXPECT_EQ(state().findings().selected(), key_of("raare"));  // the next one after it
+  emit window_->ignore_one();
+  EXPECT_EQ(key_of("raare"), 0u);
+  EXPECT_EQ(state().findings().selected(), key_of("Kebec"));
+  emit window_->add_to_dictionary();
+  EXPECT_EQ(window_->status_message(), "« Kebec » ajouté au dictionnaire personnel");
+  EXPECT_TRUE(state().findings().entries().empty());
+  // Nothing selected: the commands do nothing.
+  emit window_->apply_correction();
+  emit window_->ignore_all();
+  EXPECT_EQ(state().text(), "Les chats et les chiens. Un mot raare ici, et Kebec.");
+}
+
 // While the modal dialog shows, neither the editor's keys nor the editing commands of the
 // menus and the context menu touch the text; its answer gives them back.
 TEST_F(CommandsTest, NothingIsEditedUnderTheModalDialog) {
