@@ -91,19 +91,26 @@ bool Finder::collect(std::string_view text, std::vector<Range>& out, std::size_t
 }
 
 std::size_t Finder::match_end(std::string_view text, std::size_t pos) const {
-  if (search_.empty() || pos >= text.size()) return 0;
-  if (case_sensitive_) return text.substr(pos, search_.size()) == search_ ? pos + search_.size() : 0;
-  std::size_t at = pos;
-  for (const char32_t want : folded_) {
+  if (pos >= text.size()) return 0;
+  return match_end_after(text, pos, 0);
+}
+
+std::size_t Finder::match_end_after(std::string_view text, std::size_t at, std::size_t skip) const {
+  if (search_.empty()) return 0;
+  if (case_sensitive_) {
+    const std::string_view rest = std::string_view(search_).substr(std::min(skip, search_.size()));
+    return text.substr(at, rest.size()) == rest ? at + rest.size() : 0;
+  }
+  for (std::size_t i = std::min(skip, folded_.size()); i < folded_.size(); ++i) {
     if (at >= text.size()) return 0;
     const auto c = static_cast<unsigned char>(text[at]);
     if (c < 0x80) {  // most characters: no decoding
-      if ((c >= 'A' && c <= 'Z' ? c + 32u : c) != want) return 0;
+      if ((c >= 'A' && c <= 'Z' ? c + 32u : c) != folded_[i]) return 0;
       ++at;
       continue;
     }
     const auto [cp, len] = utf8::decode_valid(text, at);
-    if (text_util::fold_char(cp) != want) return 0;
+    if (text_util::fold_char(cp) != folded_[i]) return 0;
     at += len;
   }
   return at;
@@ -116,11 +123,17 @@ const std::vector<Range>& Search::update(std::string_view text, std::uint64_t re
   const bool narrowing = valid_ && revision == revision_ && case_sensitive == case_sensitive_ && !search_.empty() &&
                          search.starts_with(search_);
   if (narrowing) {
-    // A match of the longer text starts where the shorter one matched (kept in place).
+    // A match of the longer text starts where the shorter one matched (kept in place), and
+    // goes on where it ended.
+    const std::size_t skip = case_sensitive
+                                 ? search_.size()
+                                 : static_cast<std::size_t>(std::count_if(search_.begin(), search_.end(), [](char c) {
+                                     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                                   }));
     std::size_t kept = 0;
     overlapping_ = false;
     for (const Range& m : all_) {
-      if (const std::size_t end = finder.match_end(text, m.start)) {
+      if (const std::size_t end = finder.match_end_after(text, m.end, skip)) {
         overlapping_ = overlapping_ || (kept > 0 && m.start < all_[kept - 1].end);
         all_[kept++] = {m.start, end};
       }

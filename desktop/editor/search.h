@@ -35,6 +35,9 @@ class Finder {
   std::size_t longest_match() const;
   // The end of the match that starts at `pos` (a character boundary), or 0 when none.
   std::size_t match_end(std::string_view text, std::size_t pos) const;
+  // The same when the text up to `at` already matched the search's first `skip` characters
+  // (bytes, with case).
+  std::size_t match_end_after(std::string_view text, std::size_t at, std::size_t skip) const;
   bool empty() const { return search_.empty(); }
 
  private:
