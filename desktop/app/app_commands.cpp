@@ -1,30 +1,8 @@
-// The window commands the state answers: display switches, theme, analyse now, the find
-// bar's opening and closing with its occurrence count, the context menu's contents and the
-// finding tooltip.
+// The window commands the state answers: display switches, theme and analyse now.
 #include "desktop/app/app_state.h"
-
-#include <QString>
-#include <QTimer>
+#include "desktop/app/window_helpers.h"
 
 namespace elvarin::desktop::app {
-
-namespace {
-
-// Runs `action` on the window on the next event-loop turn, unless the window is gone.
-void on_next_turn(AppWindow* window, void (AppWindow::*action)()) {
-  if (window == nullptr) return;
-  QTimer::singleShot(0, window, [window, action] { (window->*action)(); });
-}
-
-// Non-overlapping occurrences of `needle` in `text`.
-qsizetype count_occurrences(const QString& text, const QString& needle, Qt::CaseSensitivity cs) {
-  if (needle.isEmpty()) return 0;
-  qsizetype count = 0;
-  for (qsizetype at = text.indexOf(needle, 0, cs); at >= 0; at = text.indexOf(needle, at + needle.size(), cs)) ++count;
-  return count;
-}
-
-}  // namespace
 
 // The preference switches are saved at once, so a crash or a second window loses none.
 void AppState::toggle_panel() {
@@ -71,62 +49,12 @@ void AppState::apply_theme() {
 
 void AppState::analyze_now() {
   debounce_.stop();
+  count_words();
   analyzed_generation_.reset();
   requested_generation_.reset();
   submit_analysis();
   if (!engine_loaded_) status_message_ = "Les dictionnaires sont en cours de chargement ; l'analyse démarrera ensuite.";
   update_status();
-}
-
-void AppState::show_find(bool with_replace) {
-  if (window_ == nullptr) return;
-  window_->set_find_visible(true);
-  window_->set_replace_visible(with_replace);
-  update_find_status();
-  on_next_turn(window_, &AppWindow::focus_find);
-}
-
-void AppState::close_find() {
-  if (window_ == nullptr) return;
-  window_->set_find_visible(false);
-  window_->set_replace_visible(false);
-  refresh_editor();
-  on_next_turn(window_, &AppWindow::focus_editor);
-}
-
-void AppState::update_find_status() {
-  if (window_ == nullptr) return;
-  const QString needle = window_->find_text();
-  const Qt::CaseSensitivity cs = window_->find_match_case() ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  const qsizetype count = count_occurrences(QString::fromStdString(editor_.text()), needle, cs);
-  QString status;
-  if (needle.isEmpty()) {
-    status = QString();
-  } else if (count == 0) {
-    status = QStringLiteral("Aucune occurrence");
-  } else if (count == 1) {
-    status = QStringLiteral("1 occurrence");
-  } else {
-    status = QStringLiteral("%1 occurrences").arg(count);
-  }
-  window_->set_find_status(status);
-}
-
-bool AppState::on_context(double /*x*/, double /*y*/) {
-  hide_tooltip();
-  if (window_ == nullptr) return true;
-  // The plain view cannot tell which word lies under the point: no word, no finding.
-  window_->set_ctx_suggestions({});
-  window_->set_ctx_synonyms({});
-  window_->set_ctx_has_diag(false);
-  window_->set_ctx_can_add(false);
-  window_->set_ctx_has_word(false);
-  window_->set_ctx_word(QString());
-  return true;
-}
-
-void AppState::hide_tooltip() {
-  if (window_) window_->set_tooltip_visible(false);
 }
 
 void AppState::on_system_fonts(SystemFonts fonts) {

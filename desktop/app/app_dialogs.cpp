@@ -2,26 +2,11 @@
 // never hides a waiting one), the answers, and the unsaved-changes gate in front of every
 // action that would throw the text away.
 #include "desktop/app/app_state.h"
+#include "desktop/app/window_helpers.h"
 
 #include <QString>
-#include <QTimer>
 
 namespace elvarin::desktop::app {
-
-namespace {
-
-QStringList to_qt(const std::vector<std::string>& texts) {
-  QStringList list;
-  for (const std::string& text : texts) list << QString::fromStdString(text);
-  return list;
-}
-
-void focus_later(AppWindow* window, void (AppWindow::*action)()) {
-  if (window == nullptr) return;
-  QTimer::singleShot(0, window, [window, action] { (window->*action)(); });
-}
-
-}  // namespace
 
 std::optional<DialogKind> AppState::pending_dialog() const {
   if (dialogs_.empty()) return std::nullopt;
@@ -60,7 +45,7 @@ void AppState::show_next_dialog() {
   if (window_ == nullptr) return;
   if (dialogs_.empty()) {
     window_->set_dialog_visible(false);
-    focus_later(window_, &AppWindow::focus_editor);
+    on_next_turn(window_, &AppWindow::focus_editor);
     return;
   }
   const Dialog& front = dialogs_.front();
@@ -69,7 +54,7 @@ void AppState::show_next_dialog() {
   window_->set_dialog_message(QString::fromStdString(front.message));
   window_->set_dialog_buttons(to_qt(front.buttons));
   window_->set_dialog_visible(true);
-  focus_later(window_, &AppWindow::focus_dialog);
+  on_next_turn(window_, &AppWindow::focus_dialog);
 }
 
 void AppState::on_dialog_result(int button) {

@@ -98,8 +98,24 @@ void AppState::after_edit() {
   if (changes.empty()) return update_all();
   const std::size_t kept = findings_.entries().size();
   // The editor moved its underlines and highlight by the same rule, so both stay in step.
-  for (const editor::TextChange& c : changes) findings_.shift({c.start, c.old_end, c.inserted});
+  std::vector<TextChange> moves;
+  moves.reserve(changes.size());
+  for (const editor::TextChange& c : changes) moves.push_back({c.start, c.old_end, c.inserted});
+  // A replace-all's changes follow each other: the findings go through them in one pass.
+  if (const auto run = moves.size() > 1 ? ChangeRun::of(moves) : std::nullopt) {
+    findings_.shift(*run);
+  } else {
+    for (const TextChange& m : moves) findings_.shift(m);
+  }
   debounce_.start();
+  if (find_shown()) {
+    // One edit (a keystroke): only the occurrences near it are looked for again.
+    if (changes.size() == 1)
+      search_.edited(editor_.text(), editor_.revision(), changes[0].start, changes[0].old_end,
+                     changes[0].inserted.size());
+    recount_find();
+    update_find_status();
+  }
   const std::optional<std::uint64_t> selected = findings_.selected();
   follow_caret();
   // The panel shows no positions: with the same findings and selection it is unchanged, so

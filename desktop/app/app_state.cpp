@@ -41,6 +41,15 @@ std::shared_ptr<AppCell> AppState::create(StartOptions options, EngineLoader loa
   QObject::connect(&state.debounce_, &QTimer::timeout, [weak = state.cell_] {
     if (auto strong = weak.lock()) strong->run_with([](AppState& s) { s.schedule_analysis(); });
   });
+  try {
+    state.word_counter_ = std::make_unique<WordCounter>([weak = state.cell_](std::uint64_t revision,
+                                                                             std::size_t words) {
+      post<AppState, std::pair<std::uint64_t, std::size_t>>(
+          weak, {revision, words}, [](AppState& s, std::pair<std::uint64_t, std::size_t> r) { s.on_word_count(r); });
+    });
+  } catch (const std::system_error& error) {
+    qFatal("elvarin : fil du compte des mots : %s", error.what());
+  }
   if (!loader) loader = engine_loader(state.config_folder_);
   std::thread thread([weak = state.cell_, loader = std::move(loader)] {
     post<AppState, LoadResult>(weak, loader(), [](AppState& s, LoadResult r) { s.on_engine_loaded(std::move(r)); });
@@ -107,6 +116,7 @@ bool AppState::fire_debounce() {
 }
 
 void AppState::schedule_analysis() {
+  count_words();
   if (settings_.realtime) submit_analysis();
   update_status();
 }
@@ -163,49 +173,6 @@ void AppState::on_engine_loaded(LoadResult loaded) {
   update_status();
 }
 
-bool AppState::on_key(const EditorKey& key) {
-  hide_tooltip();
-  using editor::Motion;
-  const bool ctrl = (key.modifiers & Qt::ControlModifier) && !(key.modifiers & Qt::AltModifier);
-  const bool shift = key.modifiers & Qt::ShiftModifier;
-  std::optional<Motion> motion;
-  switch (key.key) {
-    case Qt::Key_Left: motion = ctrl ? Motion::WordLeft : Motion::Left; break;
-    case Qt::Key_Right: motion = ctrl ? Motion::WordRight : Motion::Right; break;
-    case Qt::Key_Up: motion = Motion::Up; break;
-    case Qt::Key_Down: motion = Motion::Down; break;
-    case Qt::Key_Home: motion = ctrl ? Motion::DocStart : Motion::LineStart; break;
-    case Qt::Key_End: motion = ctrl ? Motion::DocEnd : Motion::LineEnd; break;
-    case Qt::Key_PageUp: motion = Motion::PageUp; break;
-    case Qt::Key_PageDown: motion = Motion::PageDown; break;
-    default: break;
-  }
-  if (motion) {
-    editor_.move_cursor(*motion, shift);
-    caret_moved();
-    return true;
-  }
-  switch (key.key) {
-    case Qt::Key_Backspace: editor_.delete_backward(ctrl); break;
-    case Qt::Key_Delete: editor_.delete_forward(ctrl); break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: editor_.insert_typed("\n"); break;
-    case Qt::Key_Tab: editor_.insert_typed("\t"); break;
-    default:
-      if (ctrl && key.key == Qt::Key_Z) {
-        shift ? editor_.redo() : editor_.undo();
-      } else if (ctrl && key.key == Qt::Key_Y) {
-        editor_.redo();
-      } else if (types_text(key)) {
-        editor_.insert_typed(key.text.toStdString());
-      } else {
-        return false;
-      }
-  }
-  after_edit();
-  return true;
-}
-
 void AppState::attach_window(AppWindow* window) {
   window_ = window;
   if (window_ == nullptr) return;
@@ -215,6 +182,7 @@ void AppState::attach_window(AppWindow* window) {
   apply_theme();
   update_recent_menu();
   if (!std::exchange(file_opened_, true) && options_.file) open_path(*options_.file);
+  count_words();
   update_status();
 }
 
@@ -239,6 +207,16 @@ void AppState::update_status() {
   window_->set_zoom_percent(static_cast<int>(std::lround(editor_.metrics().zoom * 100)));
   window_->set_cursor_position(QStringLiteral("Ln %1, Col %2").arg(line + 1).arg(column));
   refresh_editor();
+}
+
+void AppState::count_words() {
+  if (word_counter_) word_counter_->submit(editor_.revision(), editor_.text());
+}
+
+void AppState::on_word_count(std::pair<std::uint64_t, std::size_t> counted) {
+  if (counted.first != editor_.revision()) return;  // a newer text is on its way
+  word_count_ = counted.second;
+  if (window_) window_->set_word_count(static_cast<int>(word_count_));
 }
 
 void AppState::quit_now() {

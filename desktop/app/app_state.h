@@ -11,9 +11,13 @@
 #include "core/engine.h"
 #include "desktop/app/analyzer.h"
 #include "desktop/app/app_window.h"
+#include "desktop/app/clipboard.h"
+#include "desktop/app/context_info.h"
+#include "desktop/app/word_counter.h"
 #include "desktop/app/state_cell.h"
 #include "desktop/editor/editor.h"
 #include "desktop/model/document.h"
+#include "desktop/editor/search.h"
 #include "desktop/model/findings.h"
 #include "desktop/model/panel.h"
 #include "desktop/model/personal_words.h"
@@ -170,10 +174,6 @@ class AppState {
   void apply_theme();
   // Analyses the current text again, even if it was analysed.
   void analyze_now();
-  void show_find(bool with_replace);
-  void close_find();
-  // Recounts the occurrences of the window's find text and writes the find status.
-  void update_find_status();
   // Shows the modal dialog; the dialog key receiver takes the focus on the next turn.
   // Dialogs shown while another one is on screen wait their turn, in order; one raised by
   // answering a dialog comes before those that were waiting.
@@ -183,9 +183,6 @@ class AppState {
   // The kind of the dialog on screen, if any; how many wait behind it.
   std::optional<DialogKind> pending_dialog() const;
   std::size_t dialogs_waiting() const { return dialogs_.empty() ? 0 : dialogs_.size() - 1; }
-  // Fills the context menu's ctx_ properties for the point and hides the finding tooltip.
-  bool on_context(double x, double y);
-  void hide_tooltip();
   // Gives the editor the surface's size and scale, draws the image when it changed, and
   // sets the caret and scroll-bar properties.
   void refresh_editor();
@@ -193,6 +190,67 @@ class AppState {
   void on_system_fonts(SystemFonts fonts);
   const std::optional<SystemFonts>& system_fonts() const { return system_fonts_; }
   bool system_dark() const { return system_dark_; }
+
+  // --- Clipboard and keys (key_commands.cpp) ---
+  // While the modal dialog shows, keys and editing commands do nothing: it waits for its
+  // answer over an unchanged text.
+  bool dialog_shown() const;
+  // Cut and paste are one undoable edit each; copy and cut with an empty selection leave the
+  // clipboard alone; paste inserts the clipboard's text with its line ends made LF.
+  void cut();
+  void copy();
+  void paste();
+  Clipboard& clipboard() { return clipboard_; }
+
+  // --- Find and replace (find_commands.cpp); the find text is the window's ---
+  // Opens the bar (with the replace row when asked); a selection of one line and at most
+  // 199 characters becomes the find text.
+  void show_find(bool with_replace);
+  void close_find();
+  // The find text typed: occurrences counted, the one at or after the selection chosen.
+  void find_edited(const QString& text);
+  void find_case_toggled(bool match_case);
+  // The next (or previous) occurrence selected, wrapping; "« … » introuvable" when none.
+  void find_next(bool backwards);
+  // Replaces the selection when it is an occurrence, then selects the next one.
+  void replace_one();
+  // Every occurrence replaced in one undo group; the status bar says how many.
+  void replace_all();
+  // Writes the find status from the editor's occurrences.
+  void update_find_status();
+  // The occurrences of the window's find text counted again (incrementally while the find
+  // text grows over the same text); how many.
+  std::size_t recount_find();
+
+  // --- Context menu and finding tooltip (context_commands.cpp) ---
+  // Fills the context menu's ctx_ properties for the point (the finding, its suggestions,
+  // the word and its synonyms) and hides the finding tooltip.
+  bool on_context(double x, double y);
+  const ContextInfo& context() const { return context_; }
+  void ctx_apply_suggestion(int index);
+  void ctx_ignore();
+  void ctx_add();
+  void ctx_replace_synonym(int index);
+  // The tooltip of the finding under the pointer, or none.
+  void editor_hover(double x, double y);
+  void hide_tooltip();
+  std::optional<std::uint64_t> hovered_key() const { return hovered_key_; }
+
+  // --- Corrections panel's commands (context_commands.cpp) ---
+  // The row's key as the window knows it (its low 32 bits): the finding selected, the caret
+  // on it.
+  void panel_select(int key);
+  void panel_apply_correction();
+  void panel_ignore_one();
+  void panel_ignore_all();
+  void panel_add_word();
+
+  // --- Word count (counted on the worker "elvarin-mots") ---
+  std::size_t word_count() const { return word_count_; }
+  // Asks the worker for the current text's count; the window shows it when it comes back.
+  void count_words();
+  // The worker's count of a text revision (dropped when the text changed since).
+  void on_word_count(std::pair<std::uint64_t, std::size_t> counted);
 
   // --- Documents and file commands (document_open.cpp, file_commands.cpp) ---
   // Reads a document (UTF-8 with or without BOM, UTF-16, Windows-1252) into the text; a
@@ -311,6 +369,7 @@ class AppState {
   // After the engine has loaded: the personal words handed over; what went wrong with the
   // user's files is told (again) in the status bar.
   void hand_over_personal_words();
+  bool find_shown() const { return window_ != nullptr && window_->find_visible(); }
 
   std::weak_ptr<AppCell> cell_;
   AppWindow* window_ = nullptr;
@@ -350,6 +409,12 @@ class AppState {
   std::optional<std::uint64_t> analyzed_generation_;
   bool analysis_pending_ = false;
   QTimer debounce_;
+  Clipboard clipboard_;
+  editor::Search search_;
+  ContextInfo context_;
+  std::optional<std::uint64_t> hovered_key_;
+  std::size_t word_count_ = 0;
+  std::unique_ptr<WordCounter> word_counter_;
   std::unique_ptr<analysis::Analyzer> analyzer_;  // last: joined first
 };
 

@@ -79,6 +79,7 @@ void AppWindow::focus_editor() {
 }
 
 bool AppWindow::editor_key(const QString& text, int key, int modifiers) {
+  if (dialog_visible()) return false;  // no editing under the modal dialog
   if (key == Qt::Key_Escape && find_visible()) {
     emit close_find();
     return true;
@@ -106,6 +107,7 @@ bool AppWindow::dialog_key(int key) {
 }
 
 int AppWindow::editor_context(double x, double y) {
+  if (dialog_visible()) return -1;
   if (context_handler_ && !context_handler_(x, y)) return -1;
   return ++context_menu_;
 }

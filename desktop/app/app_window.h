@@ -171,8 +171,9 @@ class AppWindow : public QObject {
 
   // The application's answer to editor keys (a single handler; none: not handled).
   void on_editor_key(std::function<bool(const EditorKey&)> handler) { key_handler_ = std::move(handler); }
-  // Called by the editor surface for each key: Escape with the find bar open closes it,
-  // every other key goes to the application's handler. Whether the key was handled.
+  // Called by the editor surface for each key: not handled while the modal dialog shows;
+  // Escape with the find bar open closes it, every other key goes to the application's
+  // handler. Whether the key was handled.
   Q_INVOKABLE bool editor_key(const QString& text, int key, int modifiers);
   // Called by the dialog key receiver: Return answers the first button, Escape the last,
   // whatever modifiers are held; nothing while no dialog is shown.

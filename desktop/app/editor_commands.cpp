@@ -93,16 +93,19 @@ void AppState::editor_focus(bool focused) {
 }
 
 void AppState::undo() {
+  if (dialog_shown()) return;
   editor_.undo();
   after_edit();
 }
 
 void AppState::redo() {
+  if (dialog_shown()) return;
   editor_.redo();
   after_edit();
 }
 
 void AppState::select_all() {
+  if (dialog_shown()) return;
   editor_.set_selection(0, editor_.text().size());
   caret_moved();
 }

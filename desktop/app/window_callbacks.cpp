@@ -1,8 +1,7 @@
 // The main window's callbacks, connected to the state. Every callback reaches the state
 // through run_with, so handlers never run inside each other; the editor's keys and the
-// context handler answer at once. Callbacks that need the corrections panel's findings, the
-// clipboard or the secondary windows have no handler yet, and a callback
-// without a handler does nothing.
+// context handler answer at once. Callbacks that need the secondary windows have no handler
+// yet, and a callback without a handler does nothing.
 #include "desktop/app/app_state.h"
 
 namespace elvarin::desktop::app {
@@ -54,7 +53,10 @@ void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window) {
   QObject::connect(w, &AppWindow::zoom_in, w, deferred(cell, &AppState::zoom_in));
   QObject::connect(w, &AppWindow::zoom_out, w, deferred(cell, &AppState::zoom_out));
   QObject::connect(w, &AppWindow::zoom_reset, w, deferred(cell, &AppState::zoom_reset));
-  QObject::connect(w, &AppWindow::editor_hover, w, deferred_ignoring<double, double>(cell, &AppState::hide_tooltip));
+  QObject::connect(w, &AppWindow::editor_hover, w, deferred(cell, &AppState::editor_hover));
+  QObject::connect(w, &AppWindow::edit_cut, w, deferred(cell, &AppState::cut));
+  QObject::connect(w, &AppWindow::edit_copy, w, deferred(cell, &AppState::copy));
+  QObject::connect(w, &AppWindow::edit_paste, w, deferred(cell, &AppState::paste));
   QObject::connect(w, &AppWindow::editor_resized, w, deferred(cell, &AppState::refresh_editor));
   QObject::connect(w, &AppWindow::toggle_panel, w, deferred(cell, &AppState::toggle_panel));
   QObject::connect(w, &AppWindow::toggle_wrap, w, deferred(cell, &AppState::toggle_wrap));
@@ -64,9 +66,28 @@ void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window) {
   QObject::connect(w, &AppWindow::quit, w, deferred(cell, &AppState::request_quit));
   QObject::connect(w, &AppWindow::show_find, w, deferred(cell, &AppState::show_find));
   QObject::connect(w, &AppWindow::close_find, w, deferred(cell, &AppState::close_find));
-  QObject::connect(w, &AppWindow::find_edited, w,
-                   deferred_ignoring<const QString&>(cell, &AppState::update_find_status));
-  QObject::connect(w, &AppWindow::find_case_toggled, w, deferred_ignoring<bool>(cell, &AppState::update_find_status));
+  QObject::connect(w, &AppWindow::find_edited, w, deferred(cell, &AppState::find_edited));
+  QObject::connect(w, &AppWindow::find_case_toggled, w, deferred(cell, &AppState::find_case_toggled));
+  QObject::connect(w, &AppWindow::find_next, w, deferred(cell, &AppState::find_next));
+  QObject::connect(w, &AppWindow::replace_one, w, deferred(cell, &AppState::replace_one));
+  QObject::connect(w, &AppWindow::replace_all, w, deferred(cell, &AppState::replace_all));
+  // The corrections panel and the context menu's entries (look-ups need the Dictionary window).
+  QObject::connect(w, &AppWindow::diag_selected, w, deferred(cell, &AppState::panel_select));
+  QObject::connect(w, &AppWindow::filter_changed, w, deferred(cell, &AppState::choose_category_filter));
+  QObject::connect(w, &AppWindow::apply_correction, w, deferred(cell, &AppState::panel_apply_correction));
+  QObject::connect(w, &AppWindow::ignore_one, w, deferred(cell, &AppState::panel_ignore_one));
+  QObject::connect(w, &AppWindow::ignore_all, w, deferred(cell, &AppState::panel_ignore_all));
+  QObject::connect(w, &AppWindow::add_to_dictionary, w, deferred(cell, &AppState::panel_add_word));
+  QObject::connect(w, &AppWindow::diag_prev, w, [weak = std::weak_ptr<AppCell>(cell)] {
+    if (auto strong = weak.lock()) strong->run_with([](AppState& s) { s.select_relative(-1); });
+  });
+  QObject::connect(w, &AppWindow::diag_next, w, [weak = std::weak_ptr<AppCell>(cell)] {
+    if (auto strong = weak.lock()) strong->run_with([](AppState& s) { s.select_relative(1); });
+  });
+  QObject::connect(w, &AppWindow::ctx_apply_suggestion, w, deferred(cell, &AppState::ctx_apply_suggestion));
+  QObject::connect(w, &AppWindow::ctx_ignore, w, deferred(cell, &AppState::ctx_ignore));
+  QObject::connect(w, &AppWindow::ctx_add, w, deferred(cell, &AppState::ctx_add));
+  QObject::connect(w, &AppWindow::ctx_replace_synonym, w, deferred(cell, &AppState::ctx_replace_synonym));
   QObject::connect(w, &AppWindow::dialog_result, w, deferred(cell, &AppState::on_dialog_result));
   connect_file_commands(cell, window);
   cell->run_with([w](AppState& state) { state.attach_window(w); });

@@ -2,6 +2,8 @@
 // replace, undo and redo, decorations.
 #include "desktop/editor/editor.h"
 
+#include "desktop/model/change_run.h"
+
 #include "common/utf8.h"
 
 #include <unicode/uchar.h>
@@ -189,18 +191,77 @@ std::size_t Editor::replace_all(std::string_view search, std::string_view replac
   if (matches.empty()) return 0;
   const Selection before{anchor_, caret_};
   std::vector<undo::EditRecord> records;
+  records.reserve(matches.size());
   std::ptrdiff_t delta = 0;
   for (const Range& m : matches) {
     const auto s = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(m.start) + delta);
-    const std::size_t e = s + (m.end - m.start);
-    records.push_back({text_.substr(s, e - s), std::string(replacement), s});
-    raw_replace(s, e, replacement);
+    records.push_back({text_.substr(m.start, m.end - m.start), std::string(replacement), s});
     delta += static_cast<std::ptrdiff_t>(replacement.size()) - static_cast<std::ptrdiff_t>(m.end - m.start);
   }
+  std::vector<RunPiece> pieces;
+  pieces.reserve(matches.size());
+  for (const Range& m : matches) pieces.push_back({m, replacement});
+  replace_run(pieces);
   anchor_ = caret_ = clamp_floor(caret_);
   undo_.record_group(std::move(records), before, {caret_, caret_}, Clock::now());
   ensure_cursor_visible();
   return matches.size();
+}
+
+void Editor::replace_run(std::span<const RunPiece> pieces) {
+  // One pass over the text, whatever the number of replacements.
+  std::size_t grown = text_.size();
+  for (const RunPiece& p : pieces) grown += p.text.size();
+  std::string fresh;
+  fresh.reserve(grown);
+  std::vector<desktop::TextChange> run;
+  run.reserve(pieces.size());
+  std::size_t from = 0;
+  for (const RunPiece& p : pieces) {
+    fresh.append(text_, from, p.range.start - from);
+    run.push_back({fresh.size(), fresh.size() + (p.range.end - p.range.start), p.text});
+    fresh.append(p.text);
+    from = p.range.end;
+  }
+  fresh.append(text_, from, std::string_view::npos);
+  for (const desktop::TextChange& c : run)
+    changes_.push_back(
+        TextChange{std::string(c.inserted), static_cast<std::size_t>(c.start), static_cast<std::size_t>(c.end)});
+  const std::optional<desktop::ChangeRun> moves = desktop::ChangeRun::of(run);
+  const auto moved = [&](std::size_t start, std::size_t end) -> std::optional<Range> {
+    const auto m = moves->shift({start, end});
+    if (!m) return std::nullopt;
+    return Range{static_cast<std::size_t>(m->start), static_cast<std::size_t>(m->end)};
+  };
+  std::erase_if(underlines_, [&](Underline& u) {
+    const auto m = moved(u.start, u.end);
+    if (!m) return true;
+    u.start = m->start;
+    u.end = m->end;
+    return false;
+  });
+  if (highlight_) highlight_ = moved(highlight_->start, highlight_->end);
+  // The caret keeps its place in the text around it; inside a replaced range (or at its
+  // end) it goes to the end of the replacement.
+  std::ptrdiff_t shift = 0;
+  std::size_t caret = caret_;
+  for (const RunPiece& p : pieces) {
+    if (p.range.start >= caret_) break;
+    if (caret_ <= p.range.end) {
+      caret = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(p.range.start) + shift) + p.text.size();
+      shift = 0;
+      break;
+    }
+    shift += static_cast<std::ptrdiff_t>(p.text.size()) - static_cast<std::ptrdiff_t>(p.range.end - p.range.start);
+  }
+  caret_ = anchor_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(caret) + shift);
+  text_ = std::move(fresh);
+  lines_.reset(text_);
+  layout_.reset();
+  find_matches_.clear();
+  current_match_.reset();
+  ++revision_;
+  render_dirty_ = true;
 }
 
 std::optional<Range> Editor::find_next(std::string_view search, bool case_sensitive, bool backward) {
@@ -219,7 +280,7 @@ std::optional<Range> Editor::find_next(std::string_view search, bool case_sensit
     auto it = std::find_if(matches.begin(), matches.end(), [&](const Range& m) { return m.start >= sel.end; });
     chosen = it != matches.end() ? *it : matches.front();
   }
-  set_find_matches(std::move(matches), chosen);
+  set_find_matches(matches, chosen);
   set_selection(chosen.start, chosen.end);
   ensure_cursor_visible();
   return chosen;
@@ -227,8 +288,12 @@ std::optional<Range> Editor::find_next(std::string_view search, bool case_sensit
 
 bool Editor::replay(const std::optional<undo::UndoGroup>& group, bool forward) {
   if (!group) return false;
-  for (const undo::Replacement& r : forward ? undo::forward_ops(group->records) : undo::inverse_ops(group->records))
-    raw_replace(r.start, r.end, r.text);
+  if (const auto pieces = run_pieces(group->records, forward)) {
+    replace_run(*pieces);  // a replace-all's group, in one pass
+  } else {
+    for (const undo::Replacement& r : forward ? undo::forward_ops(group->records) : undo::inverse_ops(group->records))
+      raw_replace(r.start, r.end, r.text);
+  }
   const Selection& sel = forward ? group->after : group->before;
   anchor_ = clamp_floor(sel.anchor);
   caret_ = clamp_floor(sel.caret);
@@ -236,6 +301,27 @@ bool Editor::replay(const std::optional<undo::UndoGroup>& group, bool forward) {
   preferred_x_.reset();
   ensure_cursor_visible();
   return true;
+}
+
+std::optional<std::vector<Editor::RunPiece>> Editor::run_pieces(const std::vector<undo::EditRecord>& records,
+                                                                bool forward) {
+  if (records.size() < 2) return std::nullopt;
+  std::vector<RunPiece> pieces;
+  pieces.reserve(records.size());
+  std::ptrdiff_t delta = 0;   // what the earlier records added to the length
+  std::size_t free_from = 0;  // where the next record may start
+  for (const undo::EditRecord& r : records) {
+    if (r.start < free_from) return std::nullopt;
+    if (forward) {
+      const auto start = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(r.start) - delta);
+      pieces.push_back({{start, start + r.removed.size()}, r.inserted});
+    } else {
+      pieces.push_back({{r.start, r.start + r.inserted.size()}, r.removed});  // later ones lie after it
+    }
+    free_from = r.start + r.inserted.size();
+    delta += static_cast<std::ptrdiff_t>(r.inserted.size()) - static_cast<std::ptrdiff_t>(r.removed.size());
+  }
+  return pieces;
 }
 
 bool Editor::undo() { return replay(undo_.pop_undo(), false); }
@@ -265,9 +351,19 @@ void Editor::set_highlight(std::optional<Range> range) {
   render_dirty_ = true;
 }
 
-void Editor::set_find_matches(std::vector<Range> matches, std::optional<Range> current) {
-  find_matches_ = std::move(matches);
+void Editor::set_find_matches(std::span<const Range> matches, std::optional<Range> current) {
+  if (matches.empty()) {
+    find_matches_ = {};  // no room kept once the find bar closes
+  } else {
+    find_matches_.assign(matches.begin(), matches.end());
+  }
   longest_match_ = longest(find_matches_);
+  current_match_ = current;
+  render_dirty_ = true;
+}
+
+void Editor::set_current_match(std::optional<Range> current) {
+  if (current == current_match_) return;
   current_match_ = current;
   render_dirty_ = true;
 }

@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -106,6 +107,14 @@ class Editor {
   // Replaces [start, end) only while it still holds `expected`.
   bool apply_correction(std::size_t start, std::size_t end, std::string_view expected, std::string_view replacement);
   std::size_t replace_all(std::string_view search, std::string_view replacement, bool case_sensitive);
+  // One replacement of a run: sorted, apart, all in the text as it is before the run.
+  struct RunPiece {
+    Range range;
+    std::string_view text;
+  };
+  // A group's records as one run when each starts at or after the end of the previous
+  // one's text (a replace-all's): the pieces that redo (forward) or undo it; else nullopt.
+  static std::optional<std::vector<RunPiece>> run_pieces(const std::vector<undo::EditRecord>& records, bool forward);
   std::optional<Range> find_next(std::string_view search, bool case_sensitive, bool backward);
   bool undo();
   bool redo();
@@ -119,7 +128,10 @@ class Editor {
   const std::vector<Underline>& underlines() const { return underlines_; }
   void set_highlight(std::optional<Range> range);
   const std::optional<Range>& highlight() const { return highlight_; }
-  void set_find_matches(std::vector<Range> matches, std::optional<Range> current);
+  // The occurrences (sorted), copied into the editor's own list (its room is kept).
+  void set_find_matches(std::span<const Range> matches, std::optional<Range> current);
+  // The occurrence last chosen by a search (drawn apart from the others).
+  void set_current_match(std::optional<Range> current);
   const std::vector<Range>& find_matches() const { return find_matches_; }
   const std::optional<Range>& current_match() const { return current_match_; }
   void set_focused(bool focused);
@@ -172,6 +184,9 @@ class Editor {
   }
 
  private:
+  // Replaces every piece in one pass over the text; each is reported as its own change,
+  // left to right.
+  void replace_run(std::span<const RunPiece> pieces);
   enum class DragMode { None, Char, Word, Paragraph };
   struct Drag {
     DragMode mode = DragMode::None;

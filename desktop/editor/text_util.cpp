@@ -1,6 +1,7 @@
 #include "desktop/editor/text_util.h"
 
 #include "common/utf8.h"
+#include "desktop/editor/search.h"
 #include "desktop/editor/utf16_map.h"
 
 #include <unicode/uchar.h>
@@ -129,8 +130,6 @@ std::optional<Range> word_at(std::string_view text, std::size_t pos) {
   return std::nullopt;
 }
 
-namespace {
-
 char32_t fold_char(char32_t c) {
   if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
   if (c < 0xC0) return c;
@@ -138,47 +137,40 @@ char32_t fold_char(char32_t c) {
   return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
 }
 
-struct Folded {
-  std::vector<char32_t> chars;
-  std::vector<std::size_t> offsets;  // one more entry than chars: the text length
-};
-
-Folded fold(std::string_view text) {
-  Folded f;
-  f.chars.reserve(text.size());
-  f.offsets.reserve(text.size() + 1);
-  for (std::size_t pos = 0; pos < text.size();) {
-    const auto [cp, len] = utf8::decode_valid(text, pos);
-    f.chars.push_back(fold_char(cp));
-    f.offsets.push_back(pos);
-    pos += len;
-  }
-  f.offsets.push_back(text.size());
-  return f;
+std::vector<Range> find_all(std::string_view text, std::string_view search, bool case_sensitive) {
+  return leftmost(Finder(search, case_sensitive).all_matches(text));
 }
 
-}  // namespace
-
-std::vector<Range> find_all(std::string_view text, std::string_view search, bool case_sensitive) {
+std::vector<Range> leftmost(const std::vector<Range>& every_match) {
   std::vector<Range> out;
-  if (search.empty()) return out;
-  if (case_sensitive) {
-    for (std::size_t at = text.find(search); at != std::string_view::npos; at = text.find(search, at + search.size()))
-      out.push_back({at, at + search.size()});
-    return out;
-  }
-  const Folded hay = fold(text);
-  const Folded needle = fold(search);
-  const std::size_t n = needle.chars.size();
-  for (std::size_t i = 0; i + n <= hay.chars.size();) {
-    if (std::equal(needle.chars.begin(), needle.chars.end(), hay.chars.begin() + static_cast<std::ptrdiff_t>(i))) {
-      out.push_back({hay.offsets[i], hay.offsets[i + n]});
-      i += n;
-    } else {
-      ++i;
-    }
+  std::size_t taken_end = 0;
+  for (const Range& m : every_match) {
+    if (!out.empty() && m.start < taken_end) continue;
+    out.push_back(m);
+    taken_end = m.end;
   }
   return out;
+}
+
+std::size_t word_count(std::string_view text) {
+  std::size_t words = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = line_end_of(text, start);
+    const std::vector<std::size_t> cuts = boundaries(text, start, end, QTextBoundaryFinder::Word);
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+      for (std::size_t at = cuts[i]; at < cuts[i + 1];) {
+        const auto [cp, len] = utf8::decode_valid(text, at);
+        const auto c = static_cast<UChar32>(cp);
+        if (u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) != U_NT_NONE) {
+          ++words;
+          break;
+        }
+        at += len;
+      }
+    }
+    start = end + 1;
+  }
+  return words;
 }
 
 std::pair<std::size_t, std::size_t> line_col(std::string_view text, std::size_t pos) {

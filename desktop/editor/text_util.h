@@ -1,5 +1,5 @@
 // Pure text helpers of the editor over UTF-8 text and byte offsets: grapheme steps, word and
-// line ranges, case-insensitive search, line and column.
+// line ranges, case-insensitive search, line and column, word count.
 //
 // Positions past the text are clamped to its length; "floored" positions inside a character
 // move back to its start. Grapheme clusters and word segments follow Unicode text
@@ -49,9 +49,20 @@ std::optional<Range> word_at(std::string_view text, std::size_t pos);
 // Alphabetic or numeric by Unicode, or "_".
 bool is_word_char(char32_t c);
 
+// A character as case-insensitive search compares it: its simple lower case (accents kept;
+// "İ", whose lower case has two characters, stays itself).
+char32_t fold_char(char32_t c);
+
 // Non-overlapping matches, left to right. Case-insensitive matching folds each character
-// to its simple lower case (accents kept: "É" matches "é", never "e").
+// (fold_char), so "É" matches "é", never "e". No folded copy of the text is made.
 std::vector<Range> find_all(std::string_view text, std::string_view search, bool case_sensitive);
+// The matches a left-to-right search keeps from every match (overlapping, sorted by start).
+std::vector<Range> leftmost(const std::vector<Range>& every_match);
+
+// Words of the text: the word segments (Unicode text segmentation) holding a letter or a
+// digit ("l'homme" one, "peut-être" two, "3,14" one). Segments line by line, so its memory
+// stays that of the longest line; slow on a long text: run it off the UI thread.
+std::size_t word_count(std::string_view text);
 
 // (line, column), both from 1; the column counts grapheme clusters.
 std::pair<std::size_t, std::size_t> line_col(std::string_view text, std::size_t pos);

@@ -74,15 +74,23 @@ void Findings::intake(std::vector<core::Diagnostic> found, std::string_view text
 }
 
 bool Findings::shift(const TextChange& change) {
+  return shift_by([&](ByteRange range) { return shift_range(range, change); });
+}
+
+bool Findings::shift(const ChangeRun& run) {
+  return shift_by([&](ByteRange range) { return run.shift(range); });
+}
+
+bool Findings::shift_by(const std::function<std::optional<ByteRange>(ByteRange)>& move) {
   std::erase_if(entries_, [&](DiagEntry& e) {
-    const auto moved = shift_range(range_of(e.diag), change);
+    const auto moved = move(range_of(e.diag));
     if (!moved) return true;
     e.diag.start = moved->start;
     e.diag.end = moved->end;
     return false;
   });
   std::erase_if(ignored_once_, [&](IgnoredOnce& once) {
-    const auto moved = shift_range(once.range, change);
+    const auto moved = move(once.range);
     if (!moved) return true;
     once.range = *moved;
     return false;

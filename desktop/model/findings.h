@@ -11,6 +11,7 @@
 #define ELVARIN_DESKTOP_MODEL_FINDINGS_H_
 
 #include "core/types.h"
+#include "desktop/model/change_run.h"
 #include "desktop/model/settings.h"
 #include "desktop/model/shift_range.h"
 
@@ -67,6 +68,8 @@ class Findings {
   // Moves or drops every finding and ignore-once entry through one edit. Whether the
   // selected finding was dropped (the selection is then cleared).
   bool shift(const TextChange& change);
+  // The same through a run of changes left to right (a replace-all), in one pass.
+  bool shift(const ChangeRun& run);
 
   // Empties the findings, the ignore-once entries and the selection; keys keep counting.
   void reset();
@@ -112,6 +115,7 @@ class Findings {
   std::vector<Underline> underlines() const;
 
  private:
+  bool shift_by(const std::function<std::optional<ByteRange>(ByteRange)>& move);
   std::uint64_t next_key();
 
   std::vector<DiagEntry> entries_;  // sorted by (start, end)

@@ -296,7 +296,7 @@ TEST_F(WindowCommandsTest, FindBarCountsOccurrences) {
   const struct {
     const char* text;
     const char* status;
-  } cases[] = {{"zèbre", "Aucune occurrence"}, {"", ""}, {"LE", "1 occurrence"}, {"chat", "1 occurrence"}};
+  } cases[] = {{"zèbre", "Aucune occurrence"}, {"", ""}, {"LE", "1 sur 1"}, {"chat", "1 sur 1"}};  // typed: chosen
   for (const auto& c : cases) {
     window_->set_find_text(c.text);
     window_->invoke_find_edited(c.text);

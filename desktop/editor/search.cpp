@@ -1,0 +1,198 @@
+#include "desktop/editor/search.h"
+
+#include "common/utf8.h"
+
+#include <unicode/uniset.h>
+#include <unicode/uset.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace elvarin::desktop::editor {
+
+namespace {
+
+// Lead bytes found by memchr one after the other; more than these, a byte table is faster.
+constexpr std::size_t kMemchrLeads = 4;
+
+void add_lead(std::array<bool, 256>& table, char32_t c) {
+  const std::string bytes = utf8::encode(c);
+  table[static_cast<unsigned char>(bytes[0])] = true;
+}
+
+}  // namespace
+
+Finder::Finder(std::string_view search, bool case_sensitive) : search_(search), case_sensitive_(case_sensitive) {
+  if (search_.empty()) return;
+  if (case_sensitive_) {
+    lead_[static_cast<unsigned char>(search_[0])] = true;
+  } else {
+    for (std::size_t pos = 0; pos < search_.size();) {
+      const auto [cp, len] = utf8::decode_valid(search_, pos);
+      folded_.push_back(text_util::fold_char(cp));
+      pos += len;
+    }
+    // Every character whose lower case is the first one lies in its case closure.
+    icu::UnicodeSet variants(static_cast<UChar32>(folded_[0]), static_cast<UChar32>(folded_[0]));
+    variants.closeOver(USET_CASE_INSENSITIVE);
+    for (int32_t r = 0; r < variants.getRangeCount(); ++r)
+      for (UChar32 c = variants.getRangeStart(r); c <= variants.getRangeEnd(r); ++c)
+        if (text_util::fold_char(static_cast<char32_t>(c)) == folded_[0]) add_lead(lead_, static_cast<char32_t>(c));
+    add_lead(lead_, folded_[0]);
+  }
+  for (int b = 0; b < 256; ++b)
+    if (lead_[b]) leads_.push_back(static_cast<unsigned char>(b));
+}
+
+std::vector<Range> Finder::all_matches(std::string_view text) const {
+  std::vector<Range> out;
+  collect(text, out);
+  return out;
+}
+
+std::size_t Finder::longest_match() const { return case_sensitive_ ? search_.size() : 4 * folded_.size(); }
+
+bool Finder::collect(std::string_view text, std::vector<Range>& out, std::size_t from, std::size_t to) const {
+  out.clear();
+  if (search_.empty()) return false;
+  to = std::min(to, text.size());
+  from = std::min(from, to);
+  bool overlapping = false;
+  const auto try_at = [&](std::size_t at) {
+    if (const std::size_t end = match_end(text, at)) {
+      overlapping = overlapping || (!out.empty() && at < out.back().end);
+      out.push_back({at, end});
+    }
+  };
+  if (leads_.size() > kMemchrLeads) {
+    for (std::size_t at = from; at < to; ++at)
+      if (lead_[static_cast<unsigned char>(text[at])]) try_at(at);
+    return overlapping;
+  }
+  // The next place of each lead byte, kept: each byte of the text is looked at once per lead.
+  const char* begin = text.data();
+  const std::size_t size = to;
+  std::array<std::size_t, kMemchrLeads> next{};
+  const auto find_from = [&](unsigned char lead, std::size_t from) {
+    if (from >= size) return size;
+    const void* hit = std::memchr(begin + from, lead, size - from);
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - begin) : size;
+  };
+  for (std::size_t i = 0; i < leads_.size(); ++i) next[i] = find_from(leads_[i], from);
+  for (;;) {
+    std::size_t i = 0;
+    for (std::size_t j = 1; j < leads_.size(); ++j)
+      if (next[j] < next[i]) i = j;
+    if (next[i] >= size) break;
+    try_at(next[i]);
+    next[i] = find_from(leads_[i], next[i] + 1);
+  }
+  return overlapping;
+}
+
+std::size_t Finder::match_end(std::string_view text, std::size_t pos) const {
+  if (pos >= text.size()) return 0;
+  return match_end_after(text, pos, 0);
+}
+
+std::size_t Finder::match_end_after(std::string_view text, std::size_t at, std::size_t skip) const {
+  if (search_.empty()) return 0;
+  if (case_sensitive_) {
+    const std::string_view rest = std::string_view(search_).substr(std::min(skip, search_.size()));
+    return text.substr(at, rest.size()) == rest ? at + rest.size() : 0;
+  }
+  for (std::size_t i = std::min(skip, folded_.size()); i < folded_.size(); ++i) {
+    if (at >= text.size()) return 0;
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c < 0x80) {  // most characters: no decoding
+      if ((c >= 'A' && c <= 'Z' ? c + 32u : c) != folded_[i]) return 0;
+      ++at;
+      continue;
+    }
+    const auto [cp, len] = utf8::decode_valid(text, at);
+    if (text_util::fold_char(cp) != folded_[i]) return 0;
+    at += len;
+  }
+  return at;
+}
+
+const std::vector<Range>& Search::update(std::string_view text, std::uint64_t revision, std::string_view search,
+                                         bool case_sensitive) {
+  if (valid_ && revision == revision_ && case_sensitive == case_sensitive_ && search == search_) return matches();
+  const Finder finder(search, case_sensitive);
+  const bool narrowing = valid_ && revision == revision_ && case_sensitive == case_sensitive_ && !search_.empty() &&
+                         search.starts_with(search_);
+  if (narrowing) {
+    // A match of the longer text starts where the shorter one matched (kept in place), and
+    // goes on where it ended.
+    const std::size_t skip = case_sensitive
+                                 ? search_.size()
+                                 : static_cast<std::size_t>(std::count_if(search_.begin(), search_.end(), [](char c) {
+                                     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                                   }));
+    std::size_t kept = 0;
+    overlapping_ = false;
+    for (const Range& m : all_) {
+      if (const std::size_t end = finder.match_end_after(text, m.end, skip)) {
+        overlapping_ = overlapping_ || (kept > 0 && m.start < all_[kept - 1].end);
+        all_[kept++] = {m.start, end};
+      }
+    }
+    all_.resize(kept);
+  } else {
+    overlapping_ = finder.collect(text, all_);
+  }
+  if (overlapping_) {
+    matches_ = text_util::leftmost(all_);
+  } else {
+    matches_.clear();
+  }
+  search_ = std::string(search);
+  revision_ = revision;
+  case_sensitive_ = case_sensitive;
+  valid_ = true;
+  return matches();
+}
+
+void Search::edited(std::string_view text, std::uint64_t revision, std::size_t start, std::size_t old_end,
+                    std::size_t inserted) {
+  if (!valid_ || revision != revision_ + 1) {  // not the next revision: another change came between
+    valid_ = false;
+    return;
+  }
+  const Finder finder(search_, case_sensitive_);
+  // A match that starts this far before the edit, or after it, never held its bytes.
+  const std::size_t reach = finder.longest_match();
+  const std::size_t lo = start > reach ? start - reach : 0;
+  const auto by_start = [](const Range& m, std::size_t at) { return m.start < at; };
+  const auto first = std::lower_bound(all_.begin(), all_.end(), lo, by_start);
+  const auto last = std::lower_bound(first, all_.end(), old_end + reach, by_start);
+  std::vector<Range> fresh;
+  finder.collect(text, fresh, lo, start + inserted + reach);
+  // What comes after the new ones: the old matches past the edit, moved.
+  std::vector<Range> after;
+  after.reserve(static_cast<std::size_t>(all_.end() - last));
+  for (auto it = last; it != all_.end(); ++it)
+    after.push_back({it->start - old_end + start + inserted, it->end - old_end + start + inserted});
+  all_.erase(first, all_.end());
+  all_.insert(all_.end(), fresh.begin(), fresh.end());
+  all_.insert(all_.end(), after.begin(), after.end());
+  overlapping_ = false;
+  for (std::size_t i = 1; i < all_.size() && !overlapping_; ++i) overlapping_ = all_[i].start < all_[i - 1].end;
+  if (overlapping_) {
+    matches_ = text_util::leftmost(all_);
+  } else {
+    matches_.clear();
+  }
+  revision_ = revision;
+}
+
+void Search::clear() {
+  valid_ = false;
+  overlapping_ = false;
+  search_.clear();
+  all_ = {};  // the room of a long list goes back too
+  matches_ = {};
+}
+
+}  // namespace elvarin::desktop::editor

@@ -1,0 +1,80 @@
+// Searching the editor's text for the find bar: exact, or by simple lower case (accents
+// kept: "É" matches "é", never "e"), without building a folded copy of the text.
+//
+// `Finder` knows one search text: where a match may start (the lead bytes of every
+// character whose lower case is the search's first) and how long the match at a position
+// is. `Search` keeps the result of the last search of a text revision, and every position
+// where that search text matches (overlapping ones too): when the search text grows by
+// what the user types, only those positions are looked at again.
+// Value types; any thread, one user at a time.
+#ifndef ELVARIN_DESKTOP_EDITOR_SEARCH_H_
+#define ELVARIN_DESKTOP_EDITOR_SEARCH_H_
+
+#include "desktop/editor/text_util.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace elvarin::desktop::editor {
+
+class Finder {
+ public:
+  // An empty search text matches nowhere.
+  Finder(std::string_view search, bool case_sensitive);
+  // Every match, overlapping ones included, by start.
+  std::vector<Range> all_matches(std::string_view text) const;
+  // The same into `out` (emptied first, its room kept); whether any two overlap. With
+  // [from, to): only matches that start there (they may end past `to`).
+  bool collect(std::string_view text, std::vector<Range>& out, std::size_t from = 0,
+               std::size_t to = std::string_view::npos) const;
+  // The longest a match can be, in bytes.
+  std::size_t longest_match() const;
+  // The end of the match that starts at `pos` (a character boundary), or 0 when none.
+  std::size_t match_end(std::string_view text, std::size_t pos) const;
+  // The same when the text up to `at` already matched the search's first `skip` characters
+  // (bytes, with case).
+  std::size_t match_end_after(std::string_view text, std::size_t at, std::size_t skip) const;
+  bool empty() const { return search_.empty(); }
+
+ private:
+  std::string search_;
+  bool case_sensitive_;
+  std::vector<char32_t> folded_;      // the search text's characters in lower case
+  std::array<bool, 256> lead_{};      // bytes a match may start with
+  std::vector<unsigned char> leads_;  // the same, listed (a few: each found with memchr)
+};
+
+// The occurrences of one search in one revision of a text, kept for the next keystroke.
+class Search {
+ public:
+  // Non-overlapping occurrences, left to right. When the text revision and the case
+  // setting are the ones of the previous call and the new search text starts with the
+  // previous one, only the previous match positions are tried.
+  const std::vector<Range>& update(std::string_view text, std::uint64_t revision, std::string_view search,
+                                   bool case_sensitive);
+  const std::vector<Range>& matches() const { return overlapping_ ? matches_ : all_; }
+  // One edit of the text, which made `revision` (the one after the last search's):
+  // [start, old_end) became `inserted` bytes. Only the matches near the edit are looked for
+  // again; the others move with the text. Any other revision: the next update starts anew.
+  void edited(std::string_view text, std::uint64_t revision, std::size_t start, std::size_t old_end,
+              std::size_t inserted);
+  // Forgets everything and gives its memory back (the next update searches the whole text).
+  void clear();
+
+ private:
+  bool valid_ = false;
+  std::uint64_t revision_ = 0;
+  bool case_sensitive_ = false;
+  std::string search_;
+  std::vector<Range> all_;      // every match, overlapping ones included
+  bool overlapping_ = false;    // some of all_ overlap: the result is matches_, else all_
+  std::vector<Range> matches_;  // the non-overlapping ones, when they differ from all_
+};
+
+}  // namespace elvarin::desktop::editor
+
+#endif  // ELVARIN_DESKTOP_EDITOR_SEARCH_H_
