@@ -144,6 +144,7 @@ void AppState::ignore_all(std::uint64_t key) {
   if (std::find(settings_.ignored.begin(), settings_.ignored.end(), item) == settings_.ignored.end()) {
     settings_.ignored.push_back(item);
     save_settings();
+    refresh_settings_window();
   }
 }
 
@@ -178,6 +179,7 @@ std::expected<std::optional<std::string>, std::string> AppState::add_personal_wo
   if (change.refused) return std::unexpected(*change.refused);
   findings_.drop_word(word);
   show_underlines();
+  refresh_settings_window();
   analyzed_generation_.reset();
   if (settings_.realtime) submit_analysis();
   if (change.save_error) return word_list_save_failure(*change.save_error);

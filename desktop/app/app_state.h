@@ -11,9 +11,11 @@
 #include "core/engine.h"
 #include "desktop/app/analyzer.h"
 #include "desktop/app/app_window.h"
+#include "desktop/app/settings_window.h"
 #include "desktop/app/state_cell.h"
 #include "desktop/editor/editor.h"
 #include "desktop/model/findings.h"
+#include "desktop/model/view_data.h"
 #include "desktop/model/panel.h"
 #include "desktop/model/personal_words.h"
 #include "desktop/model/settings.h"
@@ -46,6 +48,15 @@ using ThemeChoice = desktop::Theme;
 
 // What the answer of the modal dialog on screen does: a plain message's answer does nothing.
 enum class DialogKind { Message };
+
+// A question for the integration's file chooser and the way back of its answer (none when
+// cancelled). Dropping `answer` unanswered is allowed: the page then counts no dialog open.
+struct BrowseQuestion {
+  std::string title;
+  std::optional<std::filesystem::path> folder;
+};
+using FileChooser =
+    std::function<void(BrowseQuestion question, std::function<void(std::optional<std::filesystem::path>)> answer)>;
 
 // The system's fonts as the system-fonts thread found them (files and families).
 struct SystemFonts {
@@ -209,6 +220,36 @@ class AppState {
   // The finding under the caret followed, update_view, then update_panel.
   void update_all();
 
+  // --- The Settings window (settings_actions.cpp, integration_actions.cpp) ---
+  // Creates the window on first use (its callbacks connected once), fills it, shows it.
+  void open_settings();
+  // Fills the window from the state; nothing before it exists.
+  void refresh_settings_window();
+  SettingsWindow* settings_window() const { return settings_window_.get(); }
+  // The window's actions. Rows are named by what they showed, never by their index.
+  void on_changed_settings();
+  void settings_add_word(const std::string& word);
+  void remove_personal_word(const std::string& word);
+  void remove_ignored(const IgnoredItem& item);
+  void clear_ignored();
+  void rule_toggled(const std::string& id, bool checked);
+  void reset_rules();
+  void reset_settings();
+  void close_settings();
+  // Detects the products again; the page shows them and `message` (or the file's fault).
+  void refresh_integration(std::optional<std::string> message = std::nullopt);
+  void integration_toggled(const std::string& key, bool on);
+  void integration_option_toggled(const std::string& key, bool on);
+  void browse_integration(const std::string& key);
+  void on_browse_result(const std::string& key, const std::optional<std::filesystem::path>& chosen);
+  // The Settings window's dialog answered (an empty path: cancelled).
+  void answer_window_browse(const QString& path);
+  // A browse dialog is open (its answer has neither come nor been dropped).
+  bool browse_open() const { return !browse_token_.expired(); }
+  const std::vector<integration::Product>& integration_products() const { return integration_products_; }
+  // Replaces the native dialog (tests).
+  void set_file_chooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+
   AnalysisSettings& settings() { return settings_; }
   const std::optional<std::filesystem::path>& config_folder() const { return config_folder_; }
   bool engine_ready() const { return engine_loaded_; }
@@ -241,8 +282,19 @@ class AppState {
   // user's files is told (again) in the status bar.
   void hand_over_personal_words();
 
+  // The main window's switches and the editor follow the settings (after a change from `old`).
+  void apply_settings(const Settings& old);
+  // Asks the Settings window's own dialog.
+  void choose_in_window(BrowseQuestion question, std::function<void(std::optional<std::filesystem::path>)> answer);
+
   std::weak_ptr<AppCell> cell_;
   AppWindow* window_ = nullptr;
+  std::unique_ptr<SettingsWindow> settings_window_;
+  std::vector<core::RuleOption> rule_options_;  // the engine's, fetched once it offers some
+  std::vector<integration::Product> integration_products_;
+  std::weak_ptr<void> browse_token_;  // alive while a browse answer may still come
+  std::function<void(std::optional<std::filesystem::path>)> window_answer_;  // the window dialog's way back
+  FileChooser chooser_;
   AnalysisFactory analysis_factory_;
   StartOptions options_;
   std::optional<std::filesystem::path> config_folder_;
