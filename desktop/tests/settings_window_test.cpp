@@ -120,6 +120,16 @@ TEST(SettingsWindowShell, ThemeFollowsTheWindowsSettings) {
 // The standard controls take the window's palette: light text on the dark background.
 TEST(SettingsWindowShell, StandardControlsFollowTheTheme) {
   Window w;
+  w.bridge().set_rule_rows({{"", "Typographie", "", false, true},
+                            {"nbsp", "Espaces insécables", "Avant : ; ! ?", false, false},
+                            {"apos", "Apostrophe typographique", "", true, false}});
+  w.bridge().set_integration_rows(
+      {{"Ulmora", "Cocher pour que Ulmora utilise Elvarin.", "", "", "Installé : /usr/bin/ulmora", false, true, false,
+        false},
+       {"Ambrel", "Activée : Ambrel utilise Elvarin.", "Anti-oubli : vérifier le message avant l'envoi",
+        "Avant chaque envoi, Ambrel signale un objet vide.", "Installé : /usr/bin/ambrel", true, true, true, true}},
+      {"ulmora", "ambrel"});
+  w.bridge().set_integration_message("Ambrel : activée.");
   for (int tab = 0; tab < 6; ++tab) {
     w.tab(tab);
     desktop::testing::save_png(w.window().grabWindow(), QStringLiteral("parametres-%1.png").arg(tab));
@@ -403,6 +413,29 @@ TEST_F(SettingsState, ADroppedBrowseAnswerLeavesNoDialogOpen) {
   kept = nullptr;
   ASSERT_TRUE(turn_until([&] { return !state().browse_open(); }));
   EXPECT_EQ(bridge().integration_message().toStdString(), "Odrisk : emplacement enregistré : /opt/Odrisk/odrisk");
+}
+
+TEST_F(SettingsState, TheWindowsOwnDialogAnswersOnceAndClosingDropsIt) {
+  give_cli();
+  start();
+  state().refresh_integration();
+  state().browse_integration("ulmora");
+  ASSERT_TRUE(state().browse_open());
+  EXPECT_TRUE(bridge().browse_open());
+  EXPECT_EQ(bridge().browse_title(), "Où est installé Ulmora ?");
+  bridge().finish_browse("file:///opt/ulmora-2/ulmora");
+  bridge().finish_browse("file:///opt/autre/ulmora");  // a second answer is ignored
+  ASSERT_TRUE(turn_until([&] { return !state().browse_open(); }));
+  EXPECT_EQ(bridge().integration_message().toStdString(), "Ulmora : emplacement enregistré : /opt/ulmora-2/ulmora");
+
+  // Closing the window while the dialog is open: its answer goes nowhere, nothing stays open.
+  state().browse_integration("ulmora");
+  ASSERT_TRUE(state().browse_open());
+  state().close_settings();
+  EXPECT_FALSE(state().browse_open());
+  bridge().finish_browse("");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bridge().integration_message().toStdString(), "Ulmora : emplacement enregistré : /opt/ulmora-2/ulmora");
 }
 
 }  // namespace

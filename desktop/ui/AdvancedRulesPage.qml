@@ -8,6 +8,8 @@ ColumnLayout {
     spacing: 8
 
     RowLayout {
+
+        Layout.fillHeight: false
         spacing: 8
         Text {
             Layout.fillWidth: true

@@ -17,6 +17,7 @@ Controls.ScrollView {
 
         SectionTitle { text: "Langue et variété" }
         RowLayout {
+            Layout.fillHeight: false
             spacing: 12
             RowLabel { text: "Langue de correction" }
             Controls.ComboBox {
@@ -27,6 +28,7 @@ Controls.ScrollView {
             }
         }
         RowLayout {
+            Layout.fillHeight: false
             spacing: 12
             RowLabel { text: "Profil" }
             Controls.ComboBox {
@@ -41,6 +43,7 @@ Controls.ScrollView {
             }
         }
         RowLayout {
+            Layout.fillHeight: false
             spacing: 12
             RowLabel { text: "Variante orthographique" }
             Controls.ComboBox {
@@ -63,6 +66,7 @@ Controls.ScrollView {
         PreferenceBox { objectName: "check_style"; text: "Afficher les suggestions de style"; key: "check_style" }
         PreferenceBox { objectName: "show_regional"; text: "Afficher les particularités régionales"; key: "show_regional" }
         RowLayout {
+            Layout.fillHeight: false
             spacing: 12
             RowLabel { text: "Longueur maximale des phrases (mots)" }
             Controls.SpinBox {

@@ -8,6 +8,7 @@ ColumnLayout {
 
     SectionTitle { text: "Apparence" }
     RowLayout {
+        Layout.fillHeight: false
         spacing: 12
         RowLabel { text: "Thème" }
         Controls.ComboBox {
@@ -22,6 +23,7 @@ ColumnLayout {
         }
     }
     RowLayout {
+        Layout.fillHeight: false
         spacing: 12
         RowLabel { text: "Taille du texte (points)" }
         Controls.SpinBox {

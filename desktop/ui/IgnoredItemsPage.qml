@@ -19,6 +19,7 @@ ColumnLayout {
         Accessible.name: text
     }
     RowLayout {
+        Layout.fillHeight: false
         spacing: 6
         AppButton {
             objectName: "remove_ignored"
@@ -35,6 +36,7 @@ ColumnLayout {
         Item { Layout.fillWidth: true }
     }
     RowLayout {
+        Layout.fillHeight: false
         objectName: "confirm_clear"
         visible: page.confirming
         spacing: 6

@@ -17,6 +17,7 @@ ColumnLayout {
         Accessible.name: text
     }
     RowLayout {
+        Layout.fillHeight: false
         spacing: 6
         Controls.TextField {
             objectName: "new_word"
