@@ -28,6 +28,16 @@ std::string outcome(const std::string& name, const integration::ChangeResult& re
                       : fmt::format("{} : {}", name, result.error());
 }
 
+// One switch of a product's row, then a new detection showing its outcome.
+void switch_product(AppState& state, const std::string& key, bool on,
+                    integration::ChangeResult (*change)(const integration::Places&, integration::Kind, bool)) {
+  const integration::Product* product = product_named(state.integration_products(), key);
+  const auto kind = integration::kind_of(key);
+  if (product == nullptr || !kind) return;
+  const std::string name = product->name;
+  state.refresh_integration(outcome(name, change(integration::Places::from_environment(), *kind, on), true));
+}
+
 }  // namespace
 
 void AppState::refresh_integration(std::optional<std::string> message) {
@@ -47,21 +57,11 @@ void AppState::refresh_integration(std::optional<std::string> message) {
 }
 
 void AppState::integration_toggled(const std::string& key, bool on) {
-  const integration::Product* product = product_named(integration_products_, key);
-  const auto kind = integration::kind_of(key);
-  if (product == nullptr || !kind) return;
-  const std::string name = product->name;
-  refresh_integration(
-      outcome(name, integration::set_integration(integration::Places::from_environment(), *kind, on), true));
+  switch_product(*this, key, on, &integration::set_integration);
 }
 
 void AppState::integration_option_toggled(const std::string& key, bool on) {
-  const integration::Product* product = product_named(integration_products_, key);
-  const auto kind = integration::kind_of(key);
-  if (product == nullptr || !kind) return;
-  const std::string name = product->name;
-  refresh_integration(
-      outcome(name, integration::set_anti_oubli(integration::Places::from_environment(), *kind, on), true));
+  switch_product(*this, key, on, &integration::set_anti_oubli);
 }
 
 void AppState::browse_integration(const std::string& key) {

@@ -357,6 +357,37 @@ TEST_F(SettingsState, QueuedRemovalsNameTheirWord) {
   EXPECT_EQ(bridge().word_message(), "Un mot du dictionnaire personnel ne peut pas contenir d'espace.");
 }
 
+TEST_F(SettingsState, IgnoredFindingsNamedByTheirItemAndResetKeepsRecentFiles) {
+  start();
+  state().settings().realtime = false;
+  state().settings().recent_files = {"/tmp/a.txt"};
+  state().settings().ignored = {{"spell", "Kebec"}, {"gn", "les chat"}, {"typo", "!!"}};
+  state().refresh_settings_window();
+  state().edit("Un texte.");
+  settle();
+  const int before = analyses_;
+  cell_->run_with([&](AppState&) {
+    emit bridge().remove_ignored(0);
+    emit bridge().remove_ignored(0);
+  });
+  ASSERT_TRUE(turn_until([&] { return state().settings().ignored.size() == 2; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(state().settings().ignored, (std::vector<IgnoredItem>{{"gn", "les chat"}, {"typo", "!!"}}));
+  settle();
+  EXPECT_GT(analyses_, before);  // with real-time checking off
+  emit bridge().clear_ignored();
+  EXPECT_TRUE(bridge().ignored_items().isEmpty());
+  EXPECT_THAT(settings_file(), HasSubstr("\"ignored\": []"));
+
+  state().settings().rule_options["nbsp"] = true;
+  state().settings().theme = Theme::Dark;
+  emit bridge().reset_settings();
+  EXPECT_EQ(state().settings().recent_files, (std::vector<std::string>{"/tmp/a.txt"}));
+  EXPECT_TRUE(state().settings().rule_options.empty());
+  EXPECT_EQ(state().status_message(), "Préférences réinitialisées");
+  EXPECT_EQ(bridge().theme(), 0);
+}
+
 TEST_F(SettingsState, AToggleStaysOnItsProductWhenTheRowsMove) {
   give_cli();
   give_program("ambrel", true);
