@@ -50,6 +50,8 @@ void AppState::load_user_files() {
   settings_file_.emplace(*config_folder_);
   auto loaded = settings_file_->load();
   settings_ = std::move(loaded.settings);
+  editor_.set_font_size(settings_.font_size);  // the "Affichage" page's choices, from the start
+  editor_.set_wrap(settings_.wrap);
   personal_words_ = PersonalWords(*config_folder_ / PersonalWords::kFileName);
   personal_words_.load();
   settings_notice_ = std::move(loaded.notice);

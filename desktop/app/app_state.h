@@ -338,6 +338,9 @@ std::function<bool(double, double)> editor_context_handler(std::weak_ptr<AppCell
 // state from now on.
 void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window);
 
+// Connects the Settings window to the state (settings_callbacks.cpp), once, at its creation.
+void connect_settings_window(const std::shared_ptr<AppCell>& cell, SettingsWindow& window);
+
 // The window-event hooks of the main window (window_hooks.cpp): a resize or a change of
 // screen refreshes the editor on the next turn; a dropped file is opened through
 // request_open. The hooks live as long as the window.

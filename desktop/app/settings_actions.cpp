@@ -31,8 +31,6 @@ bool default_of(const std::vector<core::RuleOption>& options, const std::string&
 
 }  // namespace
 
-void connect_settings_window(const std::shared_ptr<AppCell>& cell, SettingsWindow& window);
-
 void AppState::open_settings() {
   if (!settings_window_) {
     auto created = SettingsWindow::create();

@@ -267,7 +267,7 @@ TEST(SettingsWindowPages, ClearingTheIgnoredFindingsAsksFirst) {
 
 class SettingsState : public desktop::testing::IntegrationTest {
  protected:
-  void start() {
+  void start(bool open = true) {
     StartOptions options;
     options.config_dir = root() / "elvarin";
     cell_ = AppState::create(options, engine_loader(options.config_dir), [this](std::shared_ptr<const core::Engine>) {
@@ -279,6 +279,7 @@ class SettingsState : public desktop::testing::IntegrationTest {
     ASSERT_TRUE(turn_until([&] { return state().engine_ready() || state().engine_error(); }));
     ASSERT_TRUE(state().engine_ready());
     settle();
+    if (!open) return;
     state().open_settings();
     ASSERT_NE(state().settings_window(), nullptr);
   }
@@ -293,6 +294,26 @@ class SettingsState : public desktop::testing::IntegrationTest {
   std::shared_ptr<AppCell> cell_;
   std::atomic<int> analyses_ = 0;
 };
+
+TEST_F(SettingsState, TheMainWindowOpensOneSettingsWindow) {
+  start(/*open=*/false);
+  auto main = AppWindow::create();
+  ASSERT_TRUE(main.has_value());
+  connect_window(cell_, **main);
+  EXPECT_EQ(state().settings_window(), nullptr);
+  emit(*main)->open_settings();
+  ASSERT_NE(state().settings_window(), nullptr);
+  SettingsWindow* first = state().settings_window();
+  EXPECT_TRUE(first->window().isVisible());
+  emit first->close_requested();
+  EXPECT_FALSE(first->window().isVisible());
+  emit(*main)->choose_theme(2);
+  EXPECT_EQ(first->theme(), 2);  // filled and themed while hidden
+  emit(*main)->open_settings();
+  EXPECT_EQ(state().settings_window(), first);
+  EXPECT_TRUE(first->window().isVisible());
+  state().attach_window(nullptr);
+}
 
 TEST_F(SettingsState, RuleRowsAndTheRuleOptionsDiff) {
   start();
