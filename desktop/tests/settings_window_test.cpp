@@ -315,6 +315,20 @@ TEST_F(SettingsState, TheMainWindowOpensOneSettingsWindow) {
   state().attach_window(nullptr);
 }
 
+TEST_F(SettingsState, TheEditorFollowsTheDisplayPreferences) {
+  std::filesystem::create_directories(root() / "elvarin");
+  write_file(root() / "elvarin" / "settings.json", R"({"font_size": 20.0, "wrap": false})");
+  start();
+  EXPECT_EQ(state().editor().metrics().font_size_pt, 20.0F);
+  EXPECT_EQ(bridge().font_size(), 20);
+  EXPECT_FALSE(bridge().wrap());
+  SettingsForm form = bridge().form();
+  form.font_size = 9;
+  bridge().set_form(form);
+  emit bridge().changed_settings();
+  EXPECT_EQ(state().editor().metrics().font_size_pt, 9.0F);
+}
+
 TEST_F(SettingsState, RuleRowsAndTheRuleOptionsDiff) {
   start();
   const auto& rows = bridge().rule_rows().rows();
