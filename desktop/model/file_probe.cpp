@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <fmt/format.h>
-#include <fmt/std.h>
 
 #include <array>
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 namespace elvarin::desktop {
 
@@ -28,14 +28,14 @@ class RegularFile {
     if (fd < 0) {
       const int err = errno;
       return std::unexpected(
-          ProbeError{err == ENOENT || err == ENOTDIR, fmt::format("{} : {}", path, system_error_text(err))});
+          ProbeError{err == ENOENT || err == ENOTDIR, fmt::format("{} : {}", path.string(), system_error_text(err))});
     }
     RegularFile file(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-      return std::unexpected(ProbeError{false, fmt::format("{} : {}", path, system_error_text(errno))});
+      return std::unexpected(ProbeError{false, fmt::format("{} : {}", path.string(), system_error_text(errno))});
     if (!S_ISREG(st.st_mode))
-      return std::unexpected(ProbeError{false, fmt::format("{} : pas un fichier ordinaire", path)});
+      return std::unexpected(ProbeError{false, fmt::format("{} : pas un fichier ordinaire", path.string())});
     file.size_ = static_cast<std::uint64_t>(st.st_size);
     return file;
   }
@@ -67,14 +67,15 @@ std::expected<std::string, ProbeError> read_regular_file(const std::filesystem::
   auto file = RegularFile::open(path, follow_links);
   if (!file) return std::unexpected(file.error());
   const auto too_big = [&] {
-    return ProbeError{false, fmt::format("{} : fichier trop gros (plus de {} octets)", path, cap)};
+    return ProbeError{false, fmt::format("{} : fichier trop gros (plus de {} octets)", path.string(), cap)};
   };
   if (file->size() > cap) return std::unexpected(too_big());
   std::string bytes;
   std::array<char, kChunk> buffer{};
   while (true) {
     const ssize_t got = file->read(buffer.data(), buffer.size());
-    if (got < 0) return std::unexpected(ProbeError{false, fmt::format("{} : {}", path, system_error_text(errno))});
+    if (got < 0)
+      return std::unexpected(ProbeError{false, fmt::format("{} : {}", path.string(), system_error_text(errno))});
     if (got == 0) return bytes;
     bytes.append(buffer.data(), static_cast<std::size_t>(got));
     if (bytes.size() > cap) return std::unexpected(too_big());  // the file grew while read

@@ -6,7 +6,6 @@
 #include "desktop/model/file_probe.h"
 
 #include <fmt/format.h>
-#include <fmt/std.h>
 
 #include <system_error>
 
@@ -53,7 +52,7 @@ SharedReading load_shared(const Places& places) {
     return reading;
   }
   SharedReading reading = read_shared_text(*bytes);
-  if (reading.invalid) reading.invalid = fmt::format("{} : {}", *path, *reading.invalid);
+  if (reading.invalid) reading.invalid = fmt::format("{} : {}", path->string(), *reading.invalid);
   return reading;
 }
 
@@ -79,7 +78,7 @@ std::expected<void, std::string> save_shared(const Places& places, json::Value c
   if (places.program) content["app"] = path_text(*places.program);
   std::error_code ec;
   fs::create_directories(path->parent_path(), ec);
-  if (ec) return std::unexpected(fmt::format("{}: {}", path->parent_path(), system_error_text(ec)));
+  if (ec) return std::unexpected(fmt::format("{}: {}", path->parent_path().string(), system_error_text(ec)));
   return atomic_write(*path, shared_text(content));
 }
 

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <fmt/format.h>
-#include <fmt/std.h>
 
 #include <array>
 #include <cerrno>
@@ -47,7 +46,7 @@ std::expected<void, std::string> copy_file(const fs::path& from, const fs::path&
   auto bytes = read_regular_file(from, cap, /*follow_links=*/false);
   if (!bytes) return std::unexpected(bytes.error().message);
   const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return std::unexpected(fmt::format("{} : {}", to, system_error_text(errno)));
+  if (fd < 0) return std::unexpected(fmt::format("{} : {}", to.string(), system_error_text(errno)));
   const char* p = bytes->data();
   std::size_t left = bytes->size();
   int err = 0;
@@ -63,7 +62,7 @@ std::expected<void, std::string> copy_file(const fs::path& from, const fs::path&
   }
   if (err == 0 && ::fchmod(fd, static_cast<mode_t>(perms & fs::perms::mask)) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
-  if (err != 0) return std::unexpected(fmt::format("{} : {}", to, system_error_text(err)));
+  if (err != 0) return std::unexpected(fmt::format("{} : {}", to.string(), system_error_text(err)));
   return {};
 }
 
@@ -71,7 +70,7 @@ std::expected<void, std::string> copy_file(const fs::path& from, const fs::path&
 std::expected<fs::path, std::string> staging_folder(const fs::path& target) {
   std::string templ = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
   if (::mkdtemp(templ.data()) == nullptr)
-    return std::unexpected(fmt::format("{} : {}", target.parent_path(), system_error_text(errno)));
+    return std::unexpected(fmt::format("{} : {}", target.parent_path().string(), system_error_text(errno)));
   return fs::path(templ);
 }
 
@@ -112,7 +111,7 @@ std::expected<Presence, std::string> presence(const fs::path& folder) {
   std::error_code ec;
   const fs::file_status status = fs::symlink_status(folder, ec);
   if (status.type() == fs::file_type::not_found) return Presence::Absent;
-  if (ec) return std::unexpected(fmt::format("{} : {}", folder, os_text(ec)));
+  if (ec) return std::unexpected(fmt::format("{} : {}", folder.string(), os_text(ec)));
   if (status.type() != fs::file_type::directory) return Presence::Foreign;
   const fs::file_status config = fs::symlink_status(folder / "config.json", ec);
   return config.type() == fs::file_type::regular ? Presence::Ours : Presence::Foreign;
@@ -162,15 +161,15 @@ std::optional<Product> plugin_row(const json::Value& content, const Places& plac
 std::expected<void, std::string> copy_tree(const fs::path& source, const fs::path& target, std::uint64_t file_cap) {
   std::error_code ec;
   fs::directory_iterator it(source, ec);
-  if (ec) return std::unexpected(fmt::format("{} : {}", source, os_text(ec)));
+  if (ec) return std::unexpected(fmt::format("{} : {}", source.string(), os_text(ec)));
   for (; it != fs::directory_iterator(); it.increment(ec)) {
-    if (ec) return std::unexpected(fmt::format("{} : {}", source, os_text(ec)));
+    if (ec) return std::unexpected(fmt::format("{} : {}", source.string(), os_text(ec)));
     const fs::path to = target / it->path().filename();
     const fs::file_status status = fs::symlink_status(it->path(), ec);
-    if (ec) return std::unexpected(fmt::format("{} : {}", it->path(), os_text(ec)));
+    if (ec) return std::unexpected(fmt::format("{} : {}", it->path().string(), os_text(ec)));
     if (status.type() == fs::file_type::directory) {
       if (!fs::create_directory(to, ec) || ec)
-        return std::unexpected(fmt::format("{} : {}", to, ec ? os_text(ec) : std::string("existe déjà")));
+        return std::unexpected(fmt::format("{} : {}", to.string(), ec ? os_text(ec) : std::string("existe déjà")));
       if (auto copied = copy_tree(it->path(), to, file_cap); !copied) return copied;
     } else if (status.type() == fs::file_type::regular) {
       if (auto copied = copy_file(it->path(), to, status.permissions(), file_cap); !copied) return copied;
@@ -194,7 +193,7 @@ std::expected<std::string, std::string> install_plugin(const Places& places, std
         fmt::format("{} existe déjà et n'est pas le plugin Elvarin : le retirer à la main.", path_text(*target)));
   std::error_code ec;
   fs::create_directories(target->parent_path(), ec);
-  if (ec) return std::unexpected(fmt::format("{}: {}", target->parent_path(), os_text(ec)));
+  if (ec) return std::unexpected(fmt::format("{}: {}", target->parent_path().string(), os_text(ec)));
   const auto staging = staging_folder(*target);
   if (!staging) return std::unexpected(staging.error());
   const auto failed = [&](const std::string& why) {
