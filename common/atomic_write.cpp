@@ -117,7 +117,7 @@ std::expected<void, std::string> sync_folder(const std::filesystem::path& path) 
 
 std::expected<void, std::string> atomic_write(const std::filesystem::path& link_or_file, std::string_view bytes,
                                               const AtomicWriteOptions& options) {
-  const std::filesystem::path path = final_target(link_or_file);
+  const std::filesystem::path path = options.follow_links ? final_target(link_or_file) : link_or_file;
   struct stat target {};
   const mode_t mode = ::stat(path.c_str(), &target) == 0 ? (target.st_mode & 07777) : new_file_mode();
   auto temp = create_temp(path, options);

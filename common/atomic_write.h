@@ -15,10 +15,14 @@ struct AtomicWriteOptions {
   // Extension of the temporary file, replacing the target's ("tmp" turns "mots.txt" into
   // "mots.tmp"). Empty: a unique name derived from the target's.
   std::string temp_extension;
+  // Follow a symbolic link at `path` and replace its target (the link stays). Off: the
+  // link itself is replaced by the new file, and whatever it pointed to is left alone.
+  bool follow_links = true;
 };
 
 // Writes `bytes` to `path` so that readers see the old file or the new one, never a mix.
-// A symbolic link is followed: its target is replaced and the link stays. The temporary
+// A symbolic link is followed unless the options say not: its target is replaced and the
+// link stays. The temporary
 // file is created readable by its owner only (hidden, ".NAME.elvarin-PID-N.tmp", unless
 // `temp_extension` names it), takes the target's permission bits (or those of a new file)
 // once written, then is renamed over the target. On failure the temporary file is removed

@@ -20,6 +20,7 @@ seeds_of() {
     fuzz_personal_dictionary | fuzz_word_list) echo mots ;;
     fuzz_settings) echo preferences ;;
     fuzz_document) echo documents ;;
+    fuzz_integration_file) echo integration ;;
     fuzz_tokenizer | fuzz_quebec | fuzz_engine_phases | fuzz_engine_text | fuzz_parse | fuzz_utf8 | \
       fuzz_suggest | fuzz_morph) echo texte ;;
     *) echo "" ;;

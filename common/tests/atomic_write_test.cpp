@@ -74,6 +74,19 @@ mode_t mode_of(const fs::path& p) {
   return st.st_mode & 07777;
 }
 
+// Without following links, a link in the target's place is replaced by a plain file and
+// the file it named keeps its bytes.
+TEST_F(AtomicWrite, ReplacesALinkWhenAskedNotToFollowIt) {
+  const fs::path real = dir_ / "ailleurs.txt";
+  ASSERT_TRUE(atomic_write(real, "garde"));
+  const fs::path link = dir_ / "lien.txt";
+  fs::create_symlink(real, link);
+  ASSERT_TRUE(atomic_write(link, "nouveau", {.follow_links = false}));
+  EXPECT_FALSE(fs::is_symlink(link));
+  EXPECT_EQ(read(link), "nouveau");
+  EXPECT_EQ(read(real), "garde");
+}
+
 // A symbolic link stays a link: the file it names gets the new content, relative or
 // absolute, and a dangling link creates its target.
 TEST_F(AtomicWrite, WritesThroughSymbolicLinks) {

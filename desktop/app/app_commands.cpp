@@ -17,18 +17,21 @@ void AppState::toggle_wrap() {
   editor_.set_wrap(settings_.wrap);
   refresh_editor();
   save_settings();
+  refresh_settings_window();
 }
 
 void AppState::toggle_realtime() {
   set_realtime(!settings_.realtime);
   if (window_) window_->set_realtime_enabled(settings_.realtime);
   save_settings();
+  refresh_settings_window();
 }
 
 void AppState::choose_theme(int theme) {
   settings_.theme = theme == 0 ? ThemeChoice::Auto : theme == 2 ? ThemeChoice::Dark : ThemeChoice::Light;
   apply_theme();
   save_settings();
+  refresh_settings_window();
 }
 
 void AppState::set_system_dark(bool dark) {
@@ -38,8 +41,12 @@ void AppState::set_system_dark(bool dark) {
 }
 
 void AppState::apply_theme() {
-  if (window_ == nullptr) return;
   const int number = settings_.theme == ThemeChoice::Light ? 1 : settings_.theme == ThemeChoice::Dark ? 2 : 0;
+  if (settings_window_) {
+    settings_window_->set_theme(number);
+    settings_window_->set_system_dark(system_dark_);
+  }
+  if (window_ == nullptr) return;
   window_->set_theme(number);
   window_->set_system_dark(system_dark_);
   const bool dark = settings_.theme == ThemeChoice::Dark || (settings_.theme == ThemeChoice::Auto && system_dark_);

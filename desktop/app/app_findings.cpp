@@ -50,6 +50,8 @@ void AppState::load_user_files() {
   settings_file_.emplace(*config_folder_);
   auto loaded = settings_file_->load();
   settings_ = std::move(loaded.settings);
+  editor_.set_font_size(settings_.font_size);  // the "Affichage" page's choices, from the start
+  editor_.set_wrap(settings_.wrap);
   personal_words_ = PersonalWords(*config_folder_ / PersonalWords::kFileName);
   personal_words_.load();
   settings_notice_ = std::move(loaded.notice);
@@ -160,6 +162,7 @@ void AppState::ignore_all(std::uint64_t key) {
   if (std::find(settings_.ignored.begin(), settings_.ignored.end(), item) == settings_.ignored.end()) {
     settings_.ignored.push_back(item);
     save_settings();
+    refresh_settings_window();
   }
 }
 
@@ -194,6 +197,7 @@ std::expected<std::optional<std::string>, std::string> AppState::add_personal_wo
   if (change.refused) return std::unexpected(*change.refused);
   findings_.drop_word(word);
   show_underlines();
+  refresh_settings_window();
   analyzed_generation_.reset();
   if (settings_.realtime) submit_analysis();
   if (change.save_error) return word_list_save_failure(*change.save_error);

@@ -14,11 +14,13 @@
 #include "desktop/app/clipboard.h"
 #include "desktop/app/context_info.h"
 #include "desktop/app/word_counter.h"
+#include "desktop/app/settings_window.h"
 #include "desktop/app/state_cell.h"
 #include "desktop/editor/editor.h"
 #include "desktop/model/document.h"
 #include "desktop/editor/search.h"
 #include "desktop/model/findings.h"
+#include "desktop/model/view_data.h"
 #include "desktop/model/panel.h"
 #include "desktop/model/personal_words.h"
 #include "desktop/model/settings.h"
@@ -79,6 +81,15 @@ struct Dialog {
   bool lossy_confirmed = false;         // the save questions already answered
   bool overwrite_confirmed = false;
 };
+
+// A question for the integration's file chooser and the way back of its answer (none when
+// cancelled). Dropping `answer` unanswered is allowed: the page then counts no dialog open.
+struct BrowseQuestion {
+  std::string title;
+  std::optional<std::filesystem::path> folder;
+};
+using FileChooser =
+    std::function<void(BrowseQuestion question, std::function<void(std::optional<std::filesystem::path>)> answer)>;
 
 // The system's fonts as the system-fonts thread found them (files and families).
 struct SystemFonts {
@@ -330,6 +341,36 @@ class AppState {
   // The finding under the caret followed, update_view, then update_panel.
   void update_all();
 
+  // --- The Settings window (settings_actions.cpp, integration_actions.cpp) ---
+  // Creates the window on first use (its callbacks connected once), fills it, shows it.
+  void open_settings();
+  // Fills the window from the state; nothing before it exists.
+  void refresh_settings_window();
+  SettingsWindow* settings_window() const { return settings_window_.get(); }
+  // The window's actions. Rows are named by what they showed, never by their index.
+  void on_changed_settings();
+  void settings_add_word(const std::string& word);
+  void remove_personal_word(const std::string& word);
+  void remove_ignored(const IgnoredItem& item);
+  void clear_ignored();
+  void rule_toggled(const std::string& id, bool checked);
+  void reset_rules();
+  void reset_settings();
+  void close_settings();
+  // Detects the products again; the page shows them and `message` (or the file's fault).
+  void refresh_integration(std::optional<std::string> message = std::nullopt);
+  void integration_toggled(const std::string& key, bool on);
+  void integration_option_toggled(const std::string& key, bool on);
+  void browse_integration(const std::string& key);
+  void on_browse_result(const std::string& key, const std::optional<std::filesystem::path>& chosen);
+  // The Settings window's dialog answered (an empty path: cancelled).
+  void answer_window_browse(const QString& path);
+  // A browse dialog is open (its answer has neither come nor been dropped).
+  bool browse_open() const { return !browse_token_.expired(); }
+  const std::vector<integration::Product>& integration_products() const { return integration_products_; }
+  // Replaces the native dialog (tests).
+  void set_file_chooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+
   AnalysisSettings& settings() { return settings_; }
   const std::optional<std::filesystem::path>& config_folder() const { return config_folder_; }
   bool engine_ready() const { return engine_loaded_; }
@@ -371,8 +412,19 @@ class AppState {
   void hand_over_personal_words();
   bool find_shown() const { return window_ != nullptr && window_->find_visible(); }
 
+  // The main window's switches and the editor follow the settings (after a change from `old`).
+  void apply_settings(const Settings& old);
+  // Asks the Settings window's own dialog.
+  void choose_in_window(BrowseQuestion question, std::function<void(std::optional<std::filesystem::path>)> answer);
+
   std::weak_ptr<AppCell> cell_;
   AppWindow* window_ = nullptr;
+  std::unique_ptr<SettingsWindow> settings_window_;
+  std::vector<core::RuleOption> rule_options_;  // the engine's, fetched once it offers some
+  std::vector<integration::Product> integration_products_;
+  std::weak_ptr<void> browse_token_;  // alive while a browse answer may still come
+  std::function<void(std::optional<std::filesystem::path>)> window_answer_;  // the window dialog's way back
+  FileChooser chooser_;
   AnalysisFactory analysis_factory_;
   StartOptions options_;
   std::optional<std::filesystem::path> config_folder_;
@@ -435,6 +487,8 @@ void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window);
 // Connects the file commands of the main window (file_commands.cpp): new, open, save, save
 // as, the recent files and the file dialog's answer, each through run_with.
 void connect_file_commands(const std::shared_ptr<AppCell>& cell, AppWindow& window);
+// Connects the Settings window to the state (settings_callbacks.cpp), once, at its creation.
+void connect_settings_window(const std::shared_ptr<AppCell>& cell, SettingsWindow& window);
 
 // The window-event hooks of the main window (window_hooks.cpp): a resize or a change of
 // screen refreshes the editor on the next turn; a dropped file is opened through

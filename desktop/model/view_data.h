@@ -68,6 +68,7 @@ struct Product {
   bool enabled = false;             // the integration is in effect
   bool switchable = false;          // the user can switch it from the page
   std::optional<bool> option;       // the pre-send checks of the mail client only
+  std::string key;                  // "ulmora", "ormane-office", "ambrel" or "odrisk"
 };
 
 }  // namespace elvarin::desktop::integration

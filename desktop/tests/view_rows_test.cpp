@@ -51,8 +51,8 @@ TEST(ViewRows, ConjugationLineWithOneTenseHasAnEmptyRight) {
 
 TEST(ViewRows, IntegrationRowsWithAndWithoutOption) {
   std::vector<integration::Product> products{
-      {"Ambrel", "Intégration active.", "/usr/bin/ambrel", true, true, true},
-      {"Odrisk", "Introuvable.", std::nullopt, false, false, std::nullopt},
+      {"Ambrel", "Intégration active.", "/usr/bin/ambrel", true, true, true, "ambrel"},
+      {"Odrisk", "Introuvable.", std::nullopt, false, false, std::nullopt, "odrisk"},
   };
   const auto rows = integration_rows(std::move(products));
   ASSERT_EQ(rows.size(), 2);

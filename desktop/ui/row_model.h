@@ -46,6 +46,13 @@ class RowListModel final : public RowModel {
     if (count_changes) emit countChanged();
   }
 
+  // Replaces one record in place: its row keeps its delegate (and the view its scroll).
+  void update(qsizetype row, Row value) {
+    if (row < 0 || row >= rows_.size()) return;
+    rows_[row] = std::move(value);
+    emit dataChanged(index(static_cast<int>(row)), index(static_cast<int>(row)));
+  }
+
   const QList<Row>& rows() const { return rows_; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override {
