@@ -1,6 +1,7 @@
 // The window commands the state answers: display switches, theme, analyse now, the find
 // bar's opening and closing with its occurrence count, the modal dialog, the context menu's
 // contents and the finding tooltip.
+#include "desktop/app/about_window.h"
 #include "desktop/app/app_state.h"
 
 #include <QString>
@@ -66,8 +67,12 @@ void AppState::set_system_dark(bool dark) {
 }
 
 void AppState::apply_theme() {
-  if (window_ == nullptr) return;
   const int number = settings_.theme == ThemeChoice::Light ? 1 : settings_.theme == ThemeChoice::Dark ? 2 : 0;
+  if (about_window_) {
+    about_window_->set_theme(number);
+    about_window_->set_system_dark(system_dark_);
+  }
+  if (window_ == nullptr) return;
   window_->set_theme(number);
   window_->set_system_dark(system_dark_);
   const bool dark = settings_.theme == ThemeChoice::Dark || (settings_.theme == ThemeChoice::Auto && system_dark_);

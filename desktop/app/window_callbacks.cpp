@@ -68,6 +68,12 @@ void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window) {
                    deferred_ignoring<const QString&>(cell, &AppState::update_find_status));
   QObject::connect(w, &AppWindow::find_case_toggled, w, deferred_ignoring<bool>(cell, &AppState::update_find_status));
   QObject::connect(w, &AppWindow::dialog_result, w, deferred(cell, &AppState::on_dialog_result));
+  QObject::connect(w, &AppWindow::open_about, w, deferred(cell, &AppState::open_about));
+  // The menus fire these too, and they do nothing until their handlers are connected here,
+  // one line each: file_new, file_open, file_save, file_save_as, open_recent, clear_recent,
+  // edit_cut, edit_copy, edit_paste, find_next, replace_one, replace_all, open_dictionary,
+  // open_settings, and the panel's diag_selected, filter_changed, apply_correction,
+  // ignore_one, ignore_all, add_to_dictionary, diag_prev and diag_next.
   cell->run_with([w](AppState& state) { state.attach_window(w); });
 }
 
