@@ -11,10 +11,9 @@ void AppState::open_about() {
     auto created = AboutWindow::create();
     if (!created) return;  // no window, no message: the request is lost
     about_window_ = std::move(*created);
-    QObject::connect(about_window_.get(), &AboutWindow::close_requested, about_window_.get(),
-                     [weak = cell_] {
-                       if (auto cell = weak.lock()) cell->run_with([](AppState& state) { state.close_about(); });
-                     });
+    QObject::connect(about_window_.get(), &AboutWindow::close_requested, about_window_.get(), [weak = cell_] {
+      if (auto cell = weak.lock()) cell->run_with([](AppState& state) { state.close_about(); });
+    });
     apply_theme();
   }
   std::vector<dictionary::Provenance> records;
@@ -25,8 +24,7 @@ void AppState::open_about() {
   }
   const bool open = engine_ && engine_->dictionary() && !engine_->dictionary()->failure();
   about_window_->set_provenance_text(QString::fromStdString(views::provenance_details(records)));
-  about_window_->set_lexicon_status(
-      QString::fromStdString(views::lexicon_status({engine_ != nullptr, open, status})));
+  about_window_->set_lexicon_status(QString::fromStdString(views::lexicon_status({engine_ != nullptr, open, status})));
   about_window_->window().show();
 }
 

@@ -75,8 +75,8 @@ const std::pair<std::string_view, Fire> kCommands[] = {
 
 // The text field's own operation for each editing command.
 const std::pair<std::string_view, const char*> kFieldOperations[] = {
-    {"edit_undo", "undo"},   {"edit_redo", "redo"},   {"edit_cut", "cut"},
-    {"edit_copy", "copy"},   {"edit_paste", "paste"}, {"edit_select_all", "selectAll"},
+    {"edit_undo", "undo"}, {"edit_redo", "redo"},   {"edit_cut", "cut"},
+    {"edit_copy", "copy"}, {"edit_paste", "paste"}, {"edit_select_all", "selectAll"},
 };
 
 bool is_edit_field(const QQuickItem* item) {

@@ -31,7 +31,8 @@ QList<DiagRow> findings(int count) {
   rows.reserve(count);
   for (int i = 0; i < count; ++i)
     rows.push_back({names[i % 5], QStringLiteral("extrait numéro %1").arg(i), badges[i % 5],
-                    QStringLiteral("Message du constat numéro %1, assez long pour être coupé").arg(i), i % 5, i, i % 3});
+                    QStringLiteral("Message du constat numéro %1, assez long pour être coupé").arg(i), i % 5, i,
+                    i % 3});
   return rows;
 }
 

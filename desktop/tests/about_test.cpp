@@ -79,8 +79,7 @@ TEST_F(AboutTest, TextsBeforeAndAfterTheEngineLoads) {
     // Each field is there when set; the checksum never is.
     EXPECT_TRUE(r.version.empty() || first.contains(QString::fromStdString(" " + r.version))) << r.component;
     EXPECT_TRUE(r.date.empty() || first.contains(QString::fromStdString(" (" + r.date + ")"))) << r.component;
-    EXPECT_TRUE(r.license.empty() || first.endsWith(QString::fromStdString(" — licence " + r.license)))
-        << r.component;
+    EXPECT_TRUE(r.license.empty() || first.endsWith(QString::fromStdString(" — licence " + r.license))) << r.component;
     EXPECT_TRUE(r.sha256.empty() || !first.contains(QString::fromStdString(r.sha256))) << r.component;
     if (!r.url.empty()) {
       ASSERT_LT(line, lines.size());
@@ -94,8 +93,9 @@ TEST_F(AboutTest, TextsBeforeAndAfterTheEngineLoads) {
 
   const core::Engine& engine = *state().engine();
   const bool open = engine.dictionary() && !engine.dictionary()->failure();
-  EXPECT_EQ(shown("about_lexicon"), QString::fromStdString((open ? "Base lexicale : " : "Base lexicale introuvable : ") +
-                                                           engine.dictionary_status()));
+  EXPECT_EQ(shown("about_lexicon"),
+            QString::fromStdString((open ? "Base lexicale : " : "Base lexicale introuvable : ") +
+                                   engine.dictionary_status()));
 }
 
 TEST_F(AboutTest, FollowsTheThemeAndFermerHidesIt) {

@@ -121,8 +121,8 @@ class MenuTest : public WindowTest {
 TEST_F(MenuTest, ShortcutsGoBeforeTheEditor) {
   app_->focus_editor();
   ASSERT_TRUE(app_->editor_focused());
-  const std::pair<Qt::Key, const char*> editing[] = {{Qt::Key_Z, "edit_undo"}, {Qt::Key_Y, "edit_redo"},
-                                                     {Qt::Key_X, "edit_cut"},  {Qt::Key_C, "edit_copy"},
+  const std::pair<Qt::Key, const char*> editing[] = {{Qt::Key_Z, "edit_undo"},  {Qt::Key_Y, "edit_redo"},
+                                                     {Qt::Key_X, "edit_cut"},   {Qt::Key_C, "edit_copy"},
                                                      {Qt::Key_V, "edit_paste"}, {Qt::Key_A, "edit_select_all"}};
   for (const auto& [k, name] : editing) {
     key(k, Qt::ControlModifier);
@@ -213,12 +213,16 @@ TEST_F(MenuTest, EntryChosenFromTheMenuActsOnTheFocusedField) {
   QObject* edit = menu_object("menu_edit");
   QMetaObject::invokeMethod(edit, "open");
   settle();
-  EXPECT_EQ(app_->main_menu().edit_field(), find) << (app_->window().activeFocusItem() ? app_->window().activeFocusItem()->metaObject()->className() : "none");
+  EXPECT_EQ(app_->main_menu().edit_field(), find)
+      << (app_->window().activeFocusItem() ? app_->window().activeFocusItem()->metaObject()->className() : "none");
   ASSERT_TRUE(edit->property("opened").toBool() || edit->property("visible").toBool());
   QQuickItem* select_all = nullptr;
   for (QQuickItem* entry : app_->window().findChildren<QQuickItem*>())
     if (entry->property("command").toString() == "edit_select_all") select_all = entry;
   ASSERT_NE(select_all, nullptr);
+  // The open menu is as wide as its widest entry: no title is cut.
+  for (QQuickItem* entry : app_->window().findChildren<QQuickItem*>())
+    if (entry->property("command").toString() == "find_previous") EXPECT_GE(entry->width(), entry->implicitWidth());
   QTest::mouseClick(&app_->window(), Qt::LeftButton, {}, testing::Scene::centre(select_all).toPoint());
   settle();
   EXPECT_EQ(find->property("selectedText").toString(), "mot");
@@ -268,9 +272,16 @@ TEST_F(MenuTest, EnabledStatesAndCheckMarks) {
 // the submenu is dimmed while the list is empty.
 TEST_F(MenuTest, RecentFilesFollowTheList) {
   QObject* recent = menu_object("menu_recent");
+  // The entry that opens the submenu, third in "Fichier", is dimmed with it.
+  QQuickItem* opener = nullptr;
+  QMetaObject::invokeMethod(menu_object("menu_file"), "itemAt", Q_RETURN_ARG(QQuickItem*, opener), Q_ARG(int, 2));
+  ASSERT_NE(opener, nullptr);
+  EXPECT_EQ(opener->property("text").toString(), "Fichiers récents");
   EXPECT_FALSE(recent->property("enabled").toBool());
+  EXPECT_FALSE(opener->isEnabled());
   app_->set_recent_files({"lettre.txt — ~/Documents", "notes.txt — ~", "rapport.txt — /tmp"});
   EXPECT_TRUE(recent->property("enabled").toBool());
+  EXPECT_TRUE(opener->isEnabled());
   ASSERT_EQ(recent->property("count").toInt(), 5);
   const auto entry = [&](int i) {
     QQuickItem* found = nullptr;
@@ -332,7 +343,7 @@ TEST_F(MenuTest, DialogAnswersReturnAndEscape) {
     int answer;
   };
   const QStringList three{"Enregistrer", "Ne pas enregistrer", "Annuler"};
-  const Case cases[] = {{three, Qt::Key_Return, 0}, {three, Qt::Key_Enter, 0}, {three, Qt::Key_Escape, 2},
+  const Case cases[] = {{three, Qt::Key_Return, 0},  {three, Qt::Key_Enter, 0},   {three, Qt::Key_Escape, 2},
                         {{"OK"}, Qt::Key_Return, 0}, {{"OK"}, Qt::Key_Escape, 0}, {{}, Qt::Key_Return, 0},
                         {{}, Qt::Key_Escape, -1}};
   for (const Case& c : cases) {

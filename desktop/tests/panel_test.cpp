@@ -188,9 +188,8 @@ TEST_F(PanelTest, RowGeometryLooksAndClicks) {
 TEST_F(PanelTest, FilterKeepsItsIndexAcrossNewEntriesAndHiding) {
   QSignalSpy changed(app_.get(), &AppWindow::filter_changed);
   const auto entries = [](int grammar) {
-    return QStringList{"Toutes les catégories (9)", "Orthographe (2)",
-                       QStringLiteral("Grammaire (%1)").arg(grammar), "Typographie (0)", "Style (0)",
-                       "Particularités régionales (1)"};
+    return QStringList{"Toutes les catégories (9)", "Orthographe (2)", QStringLiteral("Grammaire (%1)").arg(grammar),
+                       "Typographie (0)",           "Style (0)",       "Particularités régionales (1)"};
   };
   app_->set_filter_entries(entries(3));
   settle();
@@ -341,10 +340,12 @@ TEST_F(PanelTest, ScreenshotWithSelectedFindingInBothPalettes) {
     const char* selected;
     const char* title;
   };
+  QQuickItem* details = item("finding_details");
   for (const Palette& p : {Palette{1, "panneau-clair.png", "#ffffff", "#efefec", "#fff1e3", "#23252a"},
                            Palette{2, "panneau-sombre.png", "#26272b", "#2d2e33", "#3b2b1c", "#e6e6e3"}}) {
     app_->set_theme(p.theme);
     settle();
+    EXPECT_EQ(app_->item("finding_details"), details) << "recoloured, not made anew";
     const QImage shot = app_->window().grabWindow();
     const QRectF panel = rect("panel");
     testing::save_png(shot.copy(panel.toAlignedRect()), p.file);

@@ -9,12 +9,25 @@ Controls.MenuBar {
     id: bar
     required property QtObject app
 
-    Controls.Menu {
+    // A menu as wide as its widest entry (the standard one stays 200 wide and cuts titles).
+    component FittedMenu: Controls.Menu {
+        id: fitted
+        width: {
+            let widest = 200
+            for (let i = 0; i < fitted.count; ++i) {
+                const entry = fitted.itemAt(i)
+                if (entry) widest = Math.max(widest, entry.implicitWidth)
+            }
+            return widest + fitted.leftPadding + fitted.rightPadding
+        }
+    }
+
+    FittedMenu {
         objectName: "menu_file"
         title: "Fichier"
         MenuEntry { app: bar.app; text: "Nouveau"; command: "file_new" }
         MenuEntry { app: bar.app; text: "Ouvrir…"; command: "file_open" }
-        Controls.Menu {
+        FittedMenu {
             id: recent
             objectName: "menu_recent"
             title: "Fichiers récents"
@@ -40,7 +53,7 @@ Controls.MenuBar {
         Controls.MenuSeparator {}
         MenuEntry { app: bar.app; text: "Quitter"; command: "quit" }
     }
-    Controls.Menu {
+    FittedMenu {
         objectName: "menu_edit"
         title: "Édition"
         MenuEntry { objectName: "entry_undo"; app: bar.app; text: "Annuler"; command: "edit_undo"; enabled: bar.app.can_undo }
@@ -56,7 +69,7 @@ Controls.MenuBar {
         MenuEntry { app: bar.app; text: "Occurrence suivante"; command: "find_next" }
         MenuEntry { app: bar.app; text: "Occurrence précédente"; command: "find_previous" }
     }
-    Controls.Menu {
+    FittedMenu {
         objectName: "menu_view"
         title: "Affichage"
         MenuEntry { app: bar.app; text: "Zoom avant"; command: "zoom_in" }
@@ -64,7 +77,7 @@ Controls.MenuBar {
         MenuEntry { app: bar.app; text: "Réinitialiser le zoom"; command: "zoom_reset" }
         Controls.MenuSeparator {}
         MenuEntry { objectName: "entry_wrap"; app: bar.app; text: "Retour automatique à la ligne"; command: "toggle_wrap"; mark: bar.app.wrap_enabled }
-        Controls.Menu {
+        FittedMenu {
             objectName: "menu_theme"
             title: "Thème"
             MenuEntry { objectName: "entry_light"; app: bar.app; text: "Clair"; command: "theme_light"; mark: bar.app.theme === 1 }
@@ -73,7 +86,7 @@ Controls.MenuBar {
         }
         MenuEntry { objectName: "entry_panel"; app: bar.app; text: "Panneau de corrections"; command: "toggle_panel"; mark: bar.app.panel_visible }
     }
-    Controls.Menu {
+    FittedMenu {
         objectName: "menu_tools"
         title: "Outils"
         MenuEntry { objectName: "entry_analyse"; app: bar.app; text: "Analyser le document"; command: "analyze_now"; enabled: bar.app.engine_ready }
@@ -82,7 +95,7 @@ Controls.MenuBar {
         MenuEntry { app: bar.app; text: "Dictionnaire…"; command: "open_dictionary" }
         MenuEntry { app: bar.app; text: "Paramètres…"; command: "open_settings" }
     }
-    Controls.Menu {
+    FittedMenu {
         objectName: "menu_help"
         title: "Aide"
         MenuEntry { app: bar.app; text: "À propos d'Elvarin"; command: "open_about" }

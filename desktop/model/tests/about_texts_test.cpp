@@ -10,8 +10,8 @@ namespace {
 
 dictionary::Provenance record(std::string component, std::string source, std::string version = "",
                               std::string date = "", std::string license = "", std::string url = "") {
-  return {std::move(component), std::move(source), std::move(version), std::move(date),
-          std::move(license),   std::move(url),    "abc123"};
+  return {std::move(component), std::move(source), std::move(version), std::move(date), std::move(license),
+          std::move(url),       "abc123"};
 }
 
 TEST(ProvenanceDetails, EachFieldOnlyWhenSet) {
