@@ -221,8 +221,11 @@ TEST_F(MenuTest, EntryChosenFromTheMenuActsOnTheFocusedField) {
     if (entry->property("command").toString() == "edit_select_all") select_all = entry;
   ASSERT_NE(select_all, nullptr);
   // The open menu is as wide as its widest entry: no title is cut.
-  for (QQuickItem* entry : app_->window().findChildren<QQuickItem*>())
-    if (entry->property("command").toString() == "find_previous") EXPECT_GE(entry->width(), entry->implicitWidth());
+  for (QQuickItem* entry : app_->window().findChildren<QQuickItem*>()) {
+    if (entry->property("command").toString() == "find_previous") {
+      EXPECT_GE(entry->width(), entry->implicitWidth());
+    }
+  }
   QTest::mouseClick(&app_->window(), Qt::LeftButton, {}, testing::Scene::centre(select_all).toPoint());
   settle();
   EXPECT_EQ(find->property("selectedText").toString(), "mot");
