@@ -1,4 +1,5 @@
 // The window commands the state answers: display switches, theme and analyse now.
+#include "desktop/app/about_window.h"
 #include "desktop/app/app_state.h"
 #include "desktop/app/window_helpers.h"
 
@@ -45,6 +46,10 @@ void AppState::apply_theme() {
   if (settings_window_) {
     settings_window_->set_theme(number);
     settings_window_->set_system_dark(system_dark_);
+  }
+  if (about_window_) {
+    about_window_->set_theme(number);
+    about_window_->set_system_dark(system_dark_);
   }
   if (window_ == nullptr) return;
   window_->set_theme(number);

@@ -9,6 +9,7 @@
 #define ELVARIN_DESKTOP_APP_APP_STATE_H_
 
 #include "core/engine.h"
+#include "desktop/app/about_window.h"
 #include "desktop/app/analyzer.h"
 #include "desktop/app/app_window.h"
 #include "desktop/app/clipboard.h"
@@ -197,6 +198,15 @@ class AppState {
   // Gives the editor the surface's size and scale, draws the image when it changed, and
   // sets the caret and scroll-bar properties.
   void refresh_editor();
+  // --- About window (about_commands.cpp) ---
+  // Creates the window on first use, writes its provenance and lexical-database texts from
+  // the engine (or says it is loading), and shows it; a window that cannot be made is given
+  // up silently.
+  void open_about();
+  // "Fermer": hides the window, which keeps its texts until the next opening.
+  void close_about();
+  AboutWindow* about_window() const { return about_window_.get(); }
+
   // The system fonts have been scanned.
   void on_system_fonts(SystemFonts fonts);
   const std::optional<SystemFonts>& system_fonts() const { return system_fonts_; }
@@ -467,6 +477,7 @@ class AppState {
   std::optional<std::uint64_t> hovered_key_;
   std::size_t word_count_ = 0;
   std::unique_ptr<WordCounter> word_counter_;
+  std::unique_ptr<AboutWindow> about_window_;     // made at the first opening
   std::unique_ptr<analysis::Analyzer> analyzer_;  // last: joined first
 };
 

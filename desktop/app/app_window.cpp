@@ -1,5 +1,7 @@
 #include "desktop/app/app_window.h"
 
+#include "desktop/app/main_menu.h"
+
 #include <QQmlContext>
 #include <QQuickImageProvider>
 #include <QQuickItem>
@@ -52,6 +54,7 @@ std::expected<std::unique_ptr<AppWindow>, QString> AppWindow::create() {
         &AppWindow::ctx_can_add_changed, &AppWindow::ctx_has_word_changed, &AppWindow::ctx_word_changed,
         &AppWindow::has_selection_changed})
     connect(self, signal, self, [self] { ++self->context_menu_; });
+  app->main_menu_ = new MainMenu(*self);
   app->update_caret_timer();
   return app;
 }
@@ -126,6 +129,10 @@ void AppWindow::context_activated(int menu, int entry, int index) {
     case ContextEntry::Paste: emit edit_paste(); break;
   }
 }
+
+void AppWindow::menu_command(const QString& name) { main_menu_->run(name.toStdString()); }
+
+QString AppWindow::shortcut_text(const QString& name) const { return shortcut_label(name.toStdString()); }
 
 void AppWindow::focus_dialog() {
   if (QQuickItem* keys = item("dialog_keys")) keys->forceActiveFocus();

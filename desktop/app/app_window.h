@@ -42,6 +42,8 @@
 
 namespace elvarin::desktop::app {
 
+class MainMenu;
+
 // A key pressed on the editor surface. The window gives Ctrl+letter its letter as text (the
 // toolkit's text is then a control character); AltGr keeps the character it types.
 struct EditorKey {
@@ -194,6 +196,13 @@ class AppWindow : public QObject {
   Q_INVOKABLE void context_activated(int menu, int entry, int index);
   int current_context_menu() const { return context_menu_; }
 
+  // Runs a command of the main menu by its name ("file_save", "edit_undo"…; see
+  // main_menu.h): its shortcut and its entry both come here.
+  Q_INVOKABLE void menu_command(const QString& name);
+  // The shortcut a menu entry shows, empty for none.
+  Q_INVOKABLE QString shortcut_text(const QString& name) const;
+  MainMenu& main_menu() { return *main_menu_; }
+
   ui::RowListModel<ui::DiagRow>& diagnostics_model() { return diagnostics_; }
   QObject* diagnostics() { return &diagnostics_; }
 
@@ -276,7 +285,8 @@ class AppWindow : public QObject {
   std::function<bool(const EditorKey&)> key_handler_;
   std::function<bool(double, double)> context_handler_;
   ui::RowListModel<ui::DiagRow> diagnostics_;
-  int context_menu_ = 0;  // number of the newest menu; bumped whenever a menu goes stale
+  MainMenu* main_menu_ = nullptr;  // a child of this object
+  int context_menu_ = 0;           // number of the newest menu; bumped whenever a menu goes stale
   bool caret_blinking_ = true;
   int caret_ticks_ = 0;
 };

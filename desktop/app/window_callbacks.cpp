@@ -91,6 +91,7 @@ void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window) {
   QObject::connect(w, &AppWindow::dialog_result, w, deferred(cell, &AppState::on_dialog_result));
   connect_file_commands(cell, window);
   QObject::connect(w, &AppWindow::open_settings, w, deferred(cell, &AppState::open_settings));
+  QObject::connect(w, &AppWindow::open_about, w, deferred(cell, &AppState::open_about));
   cell->run_with([w](AppState& state) { state.attach_window(w); });
 }
 

@@ -3,6 +3,7 @@
 // their plurals, the title and the caret's blinking.
 #include "desktop/app/app_window.h"
 #include "desktop/tests/harness.h"
+#include "desktop/tests/window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,40 +17,13 @@
 namespace elvarin::desktop::app {
 namespace {
 
-class AppWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    auto created = AppWindow::create();
-    ASSERT_TRUE(created.has_value()) << created.error().toStdString();
-    app_ = std::move(*created);
-    app_->window().show();
-    // The pointer rests in the status bar's corner, away from every tool button.
-    QTest::mouseMove(&app_->window(), QPoint(app_->window().width() - 1, app_->window().height() - 1));
-  }
-  // Lays the window out at this size (a grab runs the layouts' polish).
-  void lay_out(int width, int height) {
-    app_->window().resize(width, height);
-    QTRY_COMPARE_WITH_TIMEOUT(app_->window().contentItem()->size(), QSizeF(width, height), 10'000);
-    settle();
-  }
-  // Removes the elements of conditions that went false and lays the window out again.
-  void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    app_->window().grabWindow();
-  }
-  QQuickItem* item(const char* name) {
-    QQuickItem* found = app_->item(name);
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
-  QRectF rect(const char* name) {
-    QQuickItem* it = item(name);
-    if (it == nullptr) return {};
-    return QRectF(it->mapToItem(nullptr, QPointF(0, 0)), QSizeF(it->width(), it->height()));
-  }
-  QString text(const char* name) { return item(name)->property("text").toString(); }
+// The menu bar's height: the rectangles below are in the coordinates of the content area
+// beneath it, and pointer positions in the window's add it.
+constexpr double kMenuBar = 40;
 
-  std::unique_ptr<AppWindow> app_;
+class AppWindowTest : public WindowTest {
+ protected:
+  QRectF rect(const char* name) { return WindowTest::rect(name).translated(0, -kMenuBar); }
 };
 
 TEST_F(AppWindowTest, LayoutAtPreferredAndMinimumSizes) {
@@ -60,14 +34,14 @@ TEST_F(AppWindowTest, LayoutAtPreferredAndMinimumSizes) {
     double status_y, separator_y;
   };
   const Case cases[] = {
-      {1180, 760, true, false, false, true, {0, 47, 827, 684}, 732, 731},
-      {1180, 760, false, false, false, true, {0, 47, 1168, 684}, 732, 731},
-      {1180, 760, true, true, false, true, {0, 93, 827, 638}, 732, 731},
-      {1180, 760, true, false, true, true, {0, 47, 827, 684}, 732, 731},  // replace alone shows nothing
-      {1180, 760, true, false, false, false, {0, 47, 827, 672}, 732, 731},
-      {640, 420, true, false, false, true, {0, 47, 287, 344}, 392, 391},
-      {640, 420, true, true, true, true, {0, 131, 287, 260}, 392, 391},
-      {640, 420, true, true, true, false, {0, 131, 287, 248}, 392, 391},
+      {1180, 760, true, false, false, true, {0, 47, 827, 644}, 692, 691},
+      {1180, 760, false, false, false, true, {0, 47, 1168, 644}, 692, 691},
+      {1180, 760, true, true, false, true, {0, 93, 827, 598}, 692, 691},
+      {1180, 760, true, false, true, true, {0, 47, 827, 644}, 692, 691},  // replace alone shows nothing
+      {1180, 760, true, false, false, false, {0, 47, 827, 632}, 692, 691},
+      {640, 420, true, false, false, true, {0, 47, 287, 304}, 352, 351},
+      {640, 420, true, true, true, true, {0, 131, 287, 220}, 352, 351},
+      {640, 420, true, true, true, false, {0, 131, 287, 208}, 352, 351},
   };
   for (const Case& c : cases) {
     app_->set_panel_visible(c.panel);
@@ -80,7 +54,7 @@ TEST_F(AppWindowTest, LayoutAtPreferredAndMinimumSizes) {
                            std::to_string(c.replace) + " wrap " + std::to_string(c.wrap);
     EXPECT_EQ(rect("editor_surface"), c.surface) << at;
     EXPECT_EQ(QRectF(app_->editor_origin_x(), app_->editor_origin_y(), app_->editor_width(), app_->editor_height()),
-              c.surface)
+              c.surface.translated(0, kMenuBar))
         << at;
     EXPECT_EQ(rect("tool_bar"), QRectF(0, 0, c.width, 46)) << at;
     EXPECT_EQ(rect("status_bar"), QRectF(0, c.status_y, c.width, 28)) << at;
@@ -99,7 +73,8 @@ TEST_F(AppWindowTest, LayoutAtPreferredAndMinimumSizes) {
     EXPECT_EQ(rect("v_scroll_bar"),
               QRectF(c.surface.width(), c.surface.y(), 12, c.status_y - 48 - (c.surface.y() - 47)))
         << at;
-    EXPECT_EQ(rect("dialog_keys").topLeft(), QPointF(c.width / 2.0, c.height / 2.0)) << at;
+    EXPECT_EQ(rect("dialog_keys").topLeft(), QPointF(c.width / 2.0, (c.height - kMenuBar) / 2.0)) << at;
+    EXPECT_EQ(rect("menu_bar"), QRectF(0, -kMenuBar, c.width, kMenuBar)) << at;
   }
 }
 
@@ -313,7 +288,7 @@ TEST_F(AppWindowTest, ScrollBarsReportMovesOnly) {
   app_->set_wrap_enabled(false);
   lay_out(1180, 760);
   app_->set_v_scroll_content(4000);
-  app_->set_v_scroll_visible(684);
+  app_->set_v_scroll_visible(644);
   app_->set_h_scroll_content(3000);
   app_->set_h_scroll_visible(827);
   app_->window().grabWindow();
@@ -322,11 +297,13 @@ TEST_F(AppWindowTest, ScrollBarsReportMovesOnly) {
   // A press on the track far from the thumb asks for that place.
   const QRectF vbar = rect("v_scroll_bar");
   const QRectF hbar = rect("h_scroll_bar");
-  QTest::mouseClick(&app_->window(), Qt::LeftButton, {}, QPoint(int(vbar.center().x()), int(vbar.bottom() - 3)));
-  QTest::mouseClick(&app_->window(), Qt::LeftButton, {}, QPoint(int(hbar.right() - 3), int(hbar.center().y())));
+  QTest::mouseClick(&app_->window(), Qt::LeftButton, {},
+                    QPoint(int(vbar.center().x()), int(kMenuBar + vbar.bottom() - 3)));
+  QTest::mouseClick(&app_->window(), Qt::LeftButton, {},
+                    QPoint(int(hbar.right() - 3), int(kMenuBar + hbar.center().y())));
   ASSERT_EQ(v.count(), 1);
   ASSERT_EQ(h.count(), 1);
-  EXPECT_DOUBLE_EQ(v.at(0).at(0).toDouble(), 4000 - 684);
+  EXPECT_DOUBLE_EQ(v.at(0).at(0).toDouble(), 4000 - 644);
   EXPECT_DOUBLE_EQ(h.at(0).at(0).toDouble(), 3000 - 827);
   EXPECT_EQ(app_->v_scroll_offset(), 0);
   EXPECT_EQ(app_->h_scroll_offset(), 0);
@@ -347,11 +324,11 @@ TEST_F(AppWindowTest, DialogLayerAndItsButtons) {
   for (const int width : {1180, 640}) {
     const int height = width == 1180 ? 760 : 420;
     lay_out(width, height);
-    EXPECT_EQ(rect("dialog"), QRectF(0, 0, width, height)) << width;
+    EXPECT_EQ(rect("dialog"), QRectF(0, 0, width, height - kMenuBar)) << width;
     const QRectF card = rect("dialog_card");
     EXPECT_EQ(card.width(), std::min(width - 40, 460)) << width;
     EXPECT_EQ(card.x(), (width - card.width()) / 2) << width;
-    EXPECT_NEAR(card.center().y(), height / 2.0, 0.5) << width;
+    EXPECT_NEAR(card.center().y(), (height - kMenuBar) / 2.0, 0.5) << width;
     double right = -1;
     for (int i = 0; i < 3; ++i) {
       const QRectF button = rect(("dialog_button_" + std::to_string(i)).c_str());
@@ -362,7 +339,7 @@ TEST_F(AppWindowTest, DialogLayerAndItsButtons) {
     EXPECT_EQ(right, card.right() - 20) << "the buttons end against the card's right padding";
   }
   // The scrim dims everything beneath it at 40 %: the white tool bar becomes #999999.
-  EXPECT_EQ(testing::pixel_at(app_->window().grabWindow(), QPointF(300, 44)).name(), "#999999");
+  EXPECT_EQ(testing::pixel_at(app_->window().grabWindow(), QPointF(300, kMenuBar + 44)).name(), "#999999");
   QTest::mouseClick(&app_->window(), Qt::LeftButton, {}, testing::Scene::centre(item("dialog_button_1")).toPoint());
   QTest::mouseClick(&app_->window(), Qt::LeftButton, {}, QPoint(5, 300));  // beside the card: nothing
   ASSERT_EQ(answers.count(), 1);
@@ -468,7 +445,7 @@ TEST_F(AppWindowTest, PointerRouting) {
   QObject::connect(app_.get(), &AppWindow::editor_focus_changed,
                    [&](bool focused) { fired.push_back(focused ? "focus" : "blur"); });
   QQuickWindow* w = &app_->window();
-  const QPoint at(100, 47 + 50);  // (100, 50) on the surface
+  const QPoint at(100, kMenuBar + 47 + 50);  // (100, 50) on the surface
 
   item("find_field")->forceActiveFocus();
   fired.clear();
@@ -496,7 +473,7 @@ TEST_F(AppWindowTest, PointerRouting) {
   app_->set_wrap_enabled(false);
   settle();
   EXPECT_GE(resized.count(), 1);
-  EXPECT_EQ(app_->editor_height(), 684 - 12);
+  EXPECT_EQ(app_->editor_height(), 644 - 12);
 }
 
 // What assistive technology reads: the editor as a text input described by the status
@@ -558,7 +535,8 @@ TEST_F(AppWindowTest, KeyRouting) {
   const QStringList three{"Enregistrer", "Ne pas enregistrer", "Annuler"};
   const Case cases[] = {
       {"letter", false, false, {}, Qt::Key_E, {}, "é", true, "é", 0, {}},
-      {"Ctrl+S", false, false, {}, Qt::Key_S, Qt::ControlModifier, QString(QChar(0x13)), false, "s", 0, {}},
+      // Ctrl+S is the menu's (it never reaches the editor); Ctrl+K is no shortcut.
+      {"Ctrl+K", false, false, {}, Qt::Key_K, Qt::ControlModifier, QString(QChar(0x0b)), false, "k", 0, {}},
       {"AltGr+E", false, false, {}, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "€", true, "€", 0, {}},
       {"Escape, bar closed", false, false, {}, Qt::Key_Escape, {}, "\x1b", true, "\x1b", 0, {}},
       {"Escape, bar open", true, false, {}, Qt::Key_Escape, {}, "\x1b", true, {}, 1, {}},

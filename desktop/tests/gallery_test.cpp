@@ -87,8 +87,8 @@ constexpr Case kCases[] = {
     {"diag_selected", 0, 26, 0, 0, Probe::kFill, "#f26f00", "#f26f00"},
     {"diag_normal", 0, 26, 0, 0, Probe::kFill, "#f7f7f5", "#1e1f22"},
     {"mark", 0, 0, 0, 0, Probe::kInk, "#d32f2f", "#ff6b6b"},
-    {"message", 0, 0, 0, 0, Probe::kInk, "#23252a", "#e6e6e3"},
-    {"excerpt", 0, 0, 0, 0, Probe::kInk, "#6b6e73", "#a8aaad"},
+    {"excerpt", 0, 0, 0, 0, Probe::kInk, "#23252a", "#e6e6e3"},
+    {"message", 0, 0, 0, 0, Probe::kInk, "#6b6e73", "#a8aaad"},
     // Chips.
     {"chip_rest", 3, 14, 0, 0, Probe::kFill, "#efefec", "#2d2e33"},
     {"chip_rest", 14, 0, 0, 0, Probe::kFill, "#dadad5", "#3a3b40"},

@@ -13,7 +13,7 @@ Controls.Menu {
     // Kinds of entries, as AppWindow::ContextEntry numbers them.
     readonly property int suggestion: 0
     readonly property int ignore: 1
-    readonly property int add: 2
+    readonly property int add_kind: 2
     readonly property int lookup: 3
     readonly property int synonym: 4
     readonly property int cut: 5
@@ -24,35 +24,58 @@ Controls.Menu {
     Component { id: separator_component; Controls.MenuSeparator {} }
     Component { id: submenu_component; Controls.Menu {} }
 
-    function entry(into, title, enabled, kind, index) {
-        const item = entry_component.createObject(null, { text: title, enabled: enabled })
+    function entry(into, node) {
+        const item = entry_component.createObject(null, { text: node.title, enabled: node.enabled })
         item.objectName = "ctx_entry_" + into.count
-        item.triggered.connect(() => menu.app.context_activated(menu.number, kind, index))
+        item.triggered.connect(() => menu.app.context_activated(menu.number, node.kind, node.index))
         into.addItem(item)
     }
-    function separator() { menu.addItem(separator_component.createObject(null)) }
+
+    // The entries in tree order with separators, less a separator that would come first,
+    // right after another one, or last.
+    function collapse(nodes) {
+        const kept = []
+        for (const node of nodes) {
+            if (node.separator && (kept.length === 0 || kept[kept.length - 1].separator)) continue
+            kept.push(node)
+        }
+        if (kept.length > 0 && kept[kept.length - 1].separator) kept.pop()
+        return kept
+    }
 
     Component.onCompleted: {
         const suggestions = app.ctx_suggestions
         const synonyms = app.ctx_synonyms
-        for (let i = 0; i < suggestions.length; ++i) entry(menu, suggestions[i], true, suggestion, i)
-        separator()
-        entry(menu, "Ignorer", app.ctx_has_diag, ignore, 0)
-        entry(menu, "Ajouter au dictionnaire", app.ctx_can_add, add, 0)
-        separator()
+        const nodes = []
+        const add = (title, enabled, kind, index) => nodes.push({ title: title, enabled: enabled, kind: kind, index: index })
+        const line = () => nodes.push({ separator: true })
+        for (let i = 0; i < suggestions.length; ++i) add(suggestions[i], true, suggestion, i)
+        line()
+        add("Ignorer", app.ctx_has_diag, ignore, 0)
+        add("Ajouter au dictionnaire", app.ctx_can_add, add_kind, 0)
+        line()
         const tabs = ["Définition", "Synonymes", "Antonymes", "Conjugaison"]
-        for (let t = 0; t < tabs.length; ++t) entry(menu, tabs[t], app.ctx_has_word, lookup, t)
-        if (synonyms.length > 0) {
-            const sub = submenu_component.createObject(null, { title: "Remplacer par un synonyme" })
-            for (let s = 0; s < synonyms.length; ++s) entry(sub, synonyms[s], true, synonym, s)
-            menu.addMenu(sub)
-        } else {
-            entry(menu, "Remplacer par un synonyme", false, synonym, -1)
+        for (let t = 0; t < tabs.length; ++t) add(tabs[t], app.ctx_has_word, lookup, t)
+        // A submenu only while it has entries; otherwise a plain disabled entry.
+        if (synonyms.length > 0) nodes.push({ submenu: true, entries: synonyms })
+        else add("Remplacer par un synonyme", false, synonym, -1)
+        line()
+        add("Couper", app.has_selection, cut, 0)
+        add("Copier", app.has_selection, copy, 0)
+        add("Coller", true, paste, 0)
+        for (const node of collapse(nodes)) {
+            if (node.separator) {
+                menu.addItem(separator_component.createObject(null))
+            } else if (node.submenu) {
+                const sub = submenu_component.createObject(null, { title: "Remplacer par un synonyme" })
+                sub.objectName = "ctx_synonyms"
+                for (let s = 0; s < node.entries.length; ++s)
+                    entry(sub, { title: node.entries[s], enabled: true, kind: synonym, index: s })
+                menu.addMenu(sub)
+            } else {
+                entry(menu, node)
+            }
         }
-        separator()
-        entry(menu, "Couper", app.has_selection, cut, 0)
-        entry(menu, "Copier", app.has_selection, copy, 0)
-        entry(menu, "Coller", true, paste, 0)
     }
     onClosed: menu.destroy()
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 
-// One finding of the corrections list: badge, message, excerpt and severity mark.
+// One finding of the corrections list: badge, excerpt above message, and severity mark.
 Rectangle {
     id: item
     // A DiagRow record (a list model's row object or a map with the same fields).
@@ -33,35 +33,40 @@ Rectangle {
             category: item.row.category
             text: item.row.badge
         }
-        Column {
+        // The excerpt above the message, the pair centred in the 36 between the paddings.
+        Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 36
             Layout.alignment: Qt.AlignTop
-            spacing: 2
-            Text {
-                objectName: "message"
+            Column {
                 width: parent.width
-                text: item.row.message
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font.pixelSize: Theme.font_normal
-                font.weight: Font.DemiBold
-                color: Theme.text
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-            Text {
-                objectName: "excerpt"
-                width: parent.width
-                text: item.row.excerpt
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                font.pixelSize: Theme.font_small
-                color: Theme.text_muted
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Text {
+                    objectName: "excerpt"
+                    width: parent.width
+                    text: item.row.excerpt
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: Theme.font_normal
+                    font.weight: Font.DemiBold
+                    color: Theme.text
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                Text {
+                    objectName: "message"
+                    width: parent.width
+                    text: item.row.message
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: Theme.font_small
+                    color: Theme.text_muted
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
             }
         }
         Text {

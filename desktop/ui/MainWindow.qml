@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 
-// The main window: tool bar, work row (find bar and editor, corrections panel), status bar,
+// The main window: menu bar, tool bar, work row (find bar and editor, corrections panel), status bar,
 // and over them the modal dialog and its key receiver. Every value comes from the
 // application's bridge `app`; the layout reports the editor surface's geometry and focus
 // back to it.
@@ -19,6 +19,12 @@ ThemedWindow {
     readonly property real find_bar_height: !app.find_visible ? 0 : (app.replace_visible ? 84 : 46)
     // The context menu opened last from the surface, closed before a new one opens.
     property QtObject open_menu: null
+
+    // Always in the window: the platform offers no native menu bar.
+    menuBar: MainMenu {
+        objectName: "menu_bar"
+        app: window.app_bridge
+    }
 
     Component { id: context_menu_component; ContextMenu {} }
 
