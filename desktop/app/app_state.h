@@ -12,6 +12,7 @@
 #include "desktop/app/analyzer.h"
 #include "desktop/app/app_window.h"
 #include "desktop/app/state_cell.h"
+#include "desktop/app/timer_registry.h"
 #include "desktop/editor/editor.h"
 #include "desktop/model/findings.h"
 #include "desktop/model/panel.h"
@@ -220,6 +221,8 @@ class AppState {
   bool analysis_pending() const { return analysis_pending_; }
   // How long the last analysis that counted took, in whole milliseconds.
   std::uint64_t last_analysis_ms() const { return last_analysis_ms_; }
+  // The program's own timers (the debounce, the attached window's caret blink).
+  TimerRegistry& timers() { return timers_; }
 
  private:
   core::AnalysisOptions analysis_options() const;
@@ -269,6 +272,7 @@ class AppState {
   std::optional<std::uint64_t> analyzed_generation_;
   bool analysis_pending_ = false;
   QTimer debounce_;
+  TimerRegistry timers_;
   std::unique_ptr<analysis::Analyzer> analyzer_;  // last: joined first
 };
 
