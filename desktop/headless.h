@@ -24,13 +24,11 @@ void use_headless_platform();
 
 namespace headless {
 
-// The two offscreen screens of the self-test: "s1" at scale 1 and "s2" at scale 2.
-inline constexpr const char* kScreenNames[2] = {"s1", "s2"};
-
-// Before the application object is built: the offscreen platform with the two screens
-// (written to `screens_file`, which must stay until the application exists), their scale
-// factors, and the software scene graph. Scale settings inherited from the environment are
-// dropped so that sizes are the same everywhere. Error: French text (the file).
+// Before the application object is built: the offscreen platform with two screens side by
+// side, "s1" at scale 1 and "s2" at scale 2 (described in `screens_file`, which must stay
+// until the application exists), and the software scene graph. Scale settings inherited
+// from the environment are dropped, so that sizes are the same everywhere. Error: French
+// text (the file cannot be written).
 std::expected<void, std::string> install_two_screens(const std::filesystem::path& screens_file);
 
 // Runs everything that is pending now: the queued invocations (also those that they queue)

@@ -28,7 +28,7 @@ void set_env(const char* name, const std::filesystem::path& value) { ::setenv(na
 std::expected<Sandbox, std::string> Sandbox::create() {
   std::error_code error;
   const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
-  if (error) return std::unexpected("dossier temporaire du système : " + system_error_text(error));
+  if (error) return std::unexpected("celui du système est inutilisable : " + system_error_text(error));
   Sandbox sandbox(temp / ("elvarin-autotest-" + std::to_string(::getpid())));
   if (auto made = make_private_folder(sandbox.folder_); !made) {
     sandbox.folder_.clear();  // not ours: left alone
