@@ -8,6 +8,8 @@ namespace elvarin::desktop::selftest {
 
 namespace {
 
+// The rows that are not here need windows or commands that the program does not have yet;
+// desktop/README.md says which.
 constexpr Row kRows[] = {
     {1, row_main_render},   {2, row_first_frame},     {3, row_engine_loaded}, {4, row_typing},
     {5, row_live_analysis}, {6, row_some_finding},    {7, row_underlines},    {8, row_suggestion},
