@@ -24,8 +24,8 @@ constexpr std::chrono::milliseconds kPollPause{5};
 
 std::span<const Row> rows() { return kRows; }
 
-RowResult run_rows(Script& script) {
-  for (const Row& row : rows()) {
+RowResult run_rows(Script& script, std::span<const Row> table) {
+  for (const Row& row : table) {
     if (row.number <= script.skip_through) continue;
     if (auto done = row.run(script); !done) return done;
   }

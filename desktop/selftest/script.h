@@ -72,8 +72,8 @@ struct Row {
 // The table, in order.
 std::span<const Row> rows();
 
-// Runs every row of the table in order, but the skipped ones; the first error stops it.
-RowResult run_rows(Script& script);
+// Runs every row of `table` in order, but the skipped ones; the first error stops it.
+RowResult run_rows(Script& script, std::span<const Row> table = rows());
 
 // The rows, by subject.
 RowResult row_main_render(Script&);     // 1

@@ -4,6 +4,7 @@
 #include "desktop/selftest/idle_watch.h"
 #include "desktop/selftest/report.h"
 #include "desktop/selftest/sandbox.h"
+#include "desktop/selftest/script.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,59 @@ TEST(SelftestSandbox, PrivateFolderAndAHomeOfItsOwn) {
     EXPECT_EQ(sandbox->config(), folder / "config");
   }
   EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+// Rows that only report their number: the report shows which ran.
+RowResult row_reports(Script& s, int number) {
+  s.report.check("ligne " + std::to_string(number), true);
+  return {};
+}
+RowResult row_7(Script& s) { return row_reports(s, 7); }
+RowResult row_8_without_suggestion(Script& s) {
+  s.skip_through = 12;
+  return row_reports(s, 8);
+}
+RowResult row_9(Script& s) { return row_reports(s, 9); }
+RowResult row_12(Script& s) { return row_reports(s, 12); }
+RowResult row_13(Script& s) { return row_reports(s, 13); }
+RowResult row_34_stops(Script&) { return std::unexpected(std::string("écriture impossible")); }
+RowResult row_35(Script& s) { return row_reports(s, 35); }
+
+TEST(SelftestScript, SkippedRowsAndAStopAreHonoured) {
+  auto window = app::AppWindow::create();
+  ASSERT_TRUE(window.has_value());
+  app::TimerRegistry timers;
+  IdleWatch idle(timers);
+  Captured out;
+  Report report(out.file());
+  Script script{.cell = nullptr,
+                .window = **window,
+                .report = report,
+                .idle = idle,
+                .screenshots = std::nullopt,
+                .folder = {},
+                .config = {},
+                .first_render = false,
+                .first_frame = {},
+                .finding_key = std::nullopt,
+                .skip_through = 0};
+  const Row table[] = {
+      {7, row_7},  {8, row_8_without_suggestion}, {9, row_9}, {12, row_12}, {13, row_13}, {34, row_34_stops},
+      {35, row_35}};
+  const RowResult done = run_rows(script, table);
+  ASSERT_FALSE(done.has_value());
+  EXPECT_EQ(done.error(), "écriture impossible");
+  EXPECT_EQ(out.text(), "  [ok]    ligne 7\n  [ok]    ligne 8\n  [ok]    ligne 13\n");
+}
+
+// The table itself: rows in increasing order, each once.
+TEST(SelftestScript, TableIsInOrder) {
+  int previous = 0;
+  for (const Row& row : rows()) {
+    EXPECT_GT(row.number, previous);
+    EXPECT_LE(row.number, 42);
+    previous = row.number;
+  }
 }
 
 }  // namespace
