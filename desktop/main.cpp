@@ -1,9 +1,10 @@
 // The desktop program `elvarin [OPTIONS] [FICHIER]`: the main window over the application
-// state (engine loading, analysis worker).
+// state (engine loading, analysis worker), or with --self-test the headless self-test.
 #include "desktop/app/app_state.h"
 #include "desktop/app/colour_scheme.h"
 #include "desktop/app/command_line.h"
 #include "desktop/app/app_window.h"
+#include "desktop/selftest/selftest.h"
 #include "desktop/ui/ui_font.h"
 
 #include <QGuiApplication>
@@ -59,8 +60,9 @@ void follow_colour_scheme(const std::shared_ptr<app::AppCell>& state, app::AppWi
 
 int run(const app::Start& start, Clock::time_point start_time, char* program) {
   if (start.self_test) {
-    print_line(stderr, "elvarin : l'auto-test n'est pas encore disponible");
-    return 1;
+    std::optional<std::filesystem::path> screenshots;
+    if (start.screenshots) screenshots = std::filesystem::path(*start.screenshots);
+    return elvarin::desktop::selftest::run(screenshots, start_time, program);
   }
   // Qt sees the program name only: the arguments are ours (a file may be named "-reverse").
   int qt_argc = 1;

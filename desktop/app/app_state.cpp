@@ -29,6 +29,7 @@ AppState::AppState(StartOptions options) : options_(std::move(options)) {
   config_folder_ = options_.config_dir ? options_.config_dir : config_folder_of_process();
   debounce_.setSingleShot(true);
   debounce_.setInterval(kDebounceMs);
+  timers_.add("pause avant l'analyse", debounce_);
   load_user_files();
 }
 
@@ -177,6 +178,7 @@ void AppState::on_engine_loaded(LoadResult loaded) {
 void AppState::attach_window(AppWindow* window) {
   window_ = window;
   if (window_ == nullptr) return;
+  timers_.add("clignotement du curseur", window_->caret_timer());
   window_->set_realtime_enabled(settings_.realtime);
   window_->set_panel_visible(settings_.show_panel);
   window_->set_wrap_enabled(settings_.wrap);

@@ -17,6 +17,7 @@
 #include "desktop/app/word_counter.h"
 #include "desktop/app/settings_window.h"
 #include "desktop/app/state_cell.h"
+#include "desktop/app/timer_registry.h"
 #include "desktop/editor/editor.h"
 #include "desktop/model/document.h"
 #include "desktop/editor/search.h"
@@ -392,6 +393,8 @@ class AppState {
   bool analysis_pending() const { return analysis_pending_; }
   // How long the last analysis that counted took, in whole milliseconds.
   std::uint64_t last_analysis_ms() const { return last_analysis_ms_; }
+  // The program's own timers (the debounce, the attached window's caret blink).
+  TimerRegistry& timers() { return timers_; }
 
  private:
   core::AnalysisOptions analysis_options() const;
@@ -478,6 +481,7 @@ class AppState {
   std::size_t word_count_ = 0;
   std::unique_ptr<WordCounter> word_counter_;
   std::unique_ptr<AboutWindow> about_window_;     // made at the first opening
+  TimerRegistry timers_;
   std::unique_ptr<analysis::Analyzer> analyzer_;  // last: joined first
 };
 

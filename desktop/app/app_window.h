@@ -170,6 +170,7 @@ class AppWindow : public QObject {
   // Restarts the blinking with the caret shown (after a key or a click).
   Q_INVOKABLE void restart_caret();
   bool caret_timer_running() const { return caret_timer_.isActive(); }
+  QTimer& caret_timer() { return caret_timer_; }
 
   // The application's answer to editor keys (a single handler; none: not handled).
   void on_editor_key(std::function<bool(const EditorKey&)> handler) { key_handler_ = std::move(handler); }

@@ -106,6 +106,15 @@ TEST(CommandLine, ProgramAnswersAndExitStatuses) {
   }
 }
 
+// Without its temporary folder the self-test stops before its first line: status 1 and the
+// reason on the standard error stream, no summary.
+TEST(CommandLine, SelfTestWithoutItsTemporaryFolderStopsAtOnce) {
+  const Outcome got = run_program("--self-test", "TMPDIR=/nonexistent-elvarin-folder");
+  EXPECT_EQ(got.status, 1);
+  EXPECT_TRUE(got.output.starts_with("elvarin : auto-test : dossier temporaire : ")) << got.output;
+  EXPECT_EQ(got.output.find("Résultat"), std::string::npos) << got.output;
+}
+
 TEST(CommandLine, EmptyTimingVariableReportsTheFirstFrameOnceInWholeMilliseconds) {
   // The program runs until the last window closes: the timeout ends it after some frames.
   const Outcome got = run_program("--screenshots /tmp/ignored", "ELVARIN_TIMING= QT_QPA_PLATFORM=offscreen timeout 4");

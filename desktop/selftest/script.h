@@ -1,0 +1,102 @@
+// The self-test's script: numbered rows, each an action on the desktop program and one check
+// with a fixed French label, run in order by run_rows over the shared context below.
+//
+// A row is one function of a rows_*.cpp file and one line of the table in script.cpp; rows
+// that the program cannot run yet are simply not in the table. A row may skip the rows
+// after it (skip_through) or stop the whole self-test (its error). UI thread only; the
+// state is borrowed only for the instant of a read or a direct call, never across a pump.
+#ifndef ELVARIN_DESKTOP_SELFTEST_SCRIPT_H_
+#define ELVARIN_DESKTOP_SELFTEST_SCRIPT_H_
+
+#include "desktop/app/app_state.h"
+#include "desktop/app/app_window.h"
+#include "desktop/selftest/idle_watch.h"
+#include "desktop/selftest/report.h"
+
+#include <QString>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace elvarin::desktop::selftest {
+
+using Clock = std::chrono::steady_clock;
+
+struct Script {
+  std::shared_ptr<app::AppCell> cell;
+  app::AppWindow& window;  // the main window
+  Report& report;
+  IdleWatch& idle;
+  std::optional<std::filesystem::path> screenshots;  // none: no screenshot is taken
+  std::filesystem::path folder;                      // the private temporary folder
+  std::filesystem::path config;                      // the configuration folder inside it
+
+  // From the start: whether the first render gave an image, and when it came.
+  bool first_render = false;
+  Clock::duration first_frame = {};  // since the process started
+  // Handed on between rows.
+  std::optional<std::uint64_t> finding_key;  // a finding with a suggestion (row 8)
+  int skip_through = 0;                      // rows up to this number are skipped
+
+  app::AppState& state() { return cell->state(); }
+  QWindow& main() { return window.window(); }
+  const std::string& text() { return state().text(); }
+  // The text between the anchor and the caret.
+  std::string selection();
+
+  // Writes the window as `name` into the screenshots folder and says so; a failure is
+  // printed and is never a failed check.
+  void screenshot(std::string_view name, QWindow& window);
+  // Pumps until `condition` holds or `limit` has passed since the wait began, polling every
+  // 5 ms. Whether the condition held.
+  bool wait_for(std::chrono::milliseconds limit, const std::function<bool()>& condition);
+  void pump();
+};
+
+// A row: its action and check. An error stops the self-test without its summary.
+using RowResult = std::expected<void, std::string>;
+struct Row {
+  int number;
+  RowResult (*run)(Script&);
+};
+
+// The table, in order.
+std::span<const Row> rows();
+
+// Runs every row of `table` in order, but the skipped ones; the first error stops it.
+RowResult run_rows(Script& script, std::span<const Row> table = rows());
+
+// The rows, by subject.
+RowResult row_main_render(Script&);     // 1
+RowResult row_first_frame(Script&);     // 2
+RowResult row_engine_loaded(Script&);   // 3
+RowResult row_typing(Script&);          // 4
+RowResult row_live_analysis(Script&);   // 5
+RowResult row_some_finding(Script&);    // 6
+RowResult row_underlines(Script&);      // 7
+RowResult row_suggestion(Script&);      // 8
+RowResult row_generation(Script&);      // 13
+RowResult row_not_up_to_date(Script&);  // 14
+RowResult row_shift_end(Script&);       // 15
+RowResult row_double_click(Script&);    // 17
+RowResult row_zoom_in(Script&);         // 23
+RowResult row_no_wrap(Script&);         // 24
+RowResult row_dark_theme(Script&);      // 25
+RowResult row_open_bom_crlf(Script&);   // 34
+RowResult row_no_temporary(Script&);    // 37
+RowResult row_scale_two(Script&);       // 40
+RowResult row_idle(Script&);            // 41
+RowResult row_blink_again(Script&);     // 42
+
+}  // namespace elvarin::desktop::selftest
+
+#endif  // ELVARIN_DESKTOP_SELFTEST_SCRIPT_H_
