@@ -480,7 +480,7 @@ class AppState {
   std::optional<std::uint64_t> hovered_key_;
   std::size_t word_count_ = 0;
   std::unique_ptr<WordCounter> word_counter_;
-  std::unique_ptr<AboutWindow> about_window_;     // made at the first opening
+  std::unique_ptr<AboutWindow> about_window_;  // made at the first opening
   TimerRegistry timers_;
   std::unique_ptr<analysis::Analyzer> analyzer_;  // last: joined first
 };
