@@ -66,8 +66,12 @@ void AppState::set_system_dark(bool dark) {
 }
 
 void AppState::apply_theme() {
-  if (window_ == nullptr) return;
   const int number = settings_.theme == ThemeChoice::Light ? 1 : settings_.theme == ThemeChoice::Dark ? 2 : 0;
+  if (dictionary_window_) {
+    dictionary_window_->set_theme(number);
+    dictionary_window_->set_system_dark(system_dark_);
+  }
+  if (window_ == nullptr) return;
   window_->set_theme(number);
   window_->set_system_dark(system_dark_);
   const bool dark = settings_.theme == ThemeChoice::Dark || (settings_.theme == ThemeChoice::Auto && system_dark_);

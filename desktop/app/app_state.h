@@ -9,8 +9,10 @@
 #define ELVARIN_DESKTOP_APP_APP_STATE_H_
 
 #include "core/engine.h"
+#include "dictionary/dictionary.h"
 #include "desktop/app/analyzer.h"
 #include "desktop/app/app_window.h"
+#include "desktop/app/dictionary_window.h"
 #include "desktop/app/state_cell.h"
 #include "desktop/editor/editor.h"
 #include "desktop/model/findings.h"
@@ -169,6 +171,21 @@ class AppState {
   // Whether the text changed since it was opened (or since start).
   bool modified() const { return editor_.modified(); }
 
+  // --- Dictionary window (dictionary_commands.cpp) ---
+  // Creates the window on first use, tells it the engine's state, shows `tab` (0 to 3),
+  // looks `word` up when one is given, shows the window and focuses its search field.
+  void open_dictionary(std::optional<std::string> word, int tab);
+  // The main window's dictionary command: the window on tab 0, without a word.
+  void show_dictionary() { open_dictionary(std::nullopt, 0); }
+  // The completions of the trimmed text (at most 60); nothing before the engine has loaded.
+  void dict_prefix(std::string_view text);
+  // Looks the trimmed text up and fills the four tabs and the regional notes.
+  void dict_search(std::string_view text);
+  DictionaryWindow* dictionary_window() const { return dictionary_window_.get(); }
+  // The UI thread's own read-only connection to the engine's lexical database (null
+  // without one): its queries never wait behind the analysis workers' connection lock.
+  const dictionary::Dictionary* ui_dictionary() const;
+
   // French text of the analysis state, as the status bar shows it.
   std::string analysis_status() const;
 
@@ -240,6 +257,8 @@ class AppState {
   // After the engine has loaded: the personal words handed over; what went wrong with the
   // user's files is told (again) in the status bar.
   void hand_over_personal_words();
+  // After the engine has loaded: the UI's own database connection, the window's state.
+  void dictionary_engine_loaded();
 
   std::weak_ptr<AppCell> cell_;
   AppWindow* window_ = nullptr;
@@ -269,7 +288,9 @@ class AppState {
   std::optional<std::uint64_t> analyzed_generation_;
   bool analysis_pending_ = false;
   QTimer debounce_;
-  std::unique_ptr<analysis::Analyzer> analyzer_;  // last: joined first
+  std::unique_ptr<DictionaryWindow> dictionary_window_;
+  std::optional<dictionary::Dictionary> ui_dictionary_;  // opened when the engine arrives
+  std::unique_ptr<analysis::Analyzer> analyzer_;         // last: joined first
 };
 
 // The handler of the editor's keys: at once when the state is free; typed keys that come

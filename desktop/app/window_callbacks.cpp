@@ -68,6 +68,7 @@ void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window) {
                    deferred_ignoring<const QString&>(cell, &AppState::update_find_status));
   QObject::connect(w, &AppWindow::find_case_toggled, w, deferred_ignoring<bool>(cell, &AppState::update_find_status));
   QObject::connect(w, &AppWindow::dialog_result, w, deferred(cell, &AppState::on_dialog_result));
+  QObject::connect(w, &AppWindow::open_dictionary, w, deferred(cell, &AppState::show_dictionary));
   cell->run_with([w](AppState& state) { state.attach_window(w); });
 }
 
