@@ -5,7 +5,10 @@
 
 namespace elvarin::desktop::app {
 
-DictionaryWindow::DictionaryWindow() : globals_("import Elvarin.Ui\nDictionaryWindow {}") {}
+DictionaryWindow::DictionaryWindow() : globals_("import Elvarin.Ui\nDictionaryWindow {}") {
+  connect(this, &DictionaryWindow::completions_changed, this,
+          [this] { completion_model_.setStringList(completions_); });
+}
 
 DictionaryWindow::~DictionaryWindow() = default;
 

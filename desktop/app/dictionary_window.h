@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QString>
 #include <QStringList>
+#include <QStringListModel>
 
 #include <expected>
 #include <memory>
@@ -45,6 +46,8 @@ class DictionaryWindow : public QObject {
   Q_PROPERTY(QObject* synonyms READ synonyms CONSTANT)
   Q_PROPERTY(QObject* antonyms READ antonyms CONSTANT)
   Q_PROPERTY(QObject* conjugation READ conjugation CONSTANT)
+  // The completions as the list view reads them: a model reset, not a new JavaScript array.
+  Q_PROPERTY(QObject* completion_model READ completion_model CONSTANT)
 
  public:
   // Builds the window tree (not shown); a French message when the toolkit cannot.
@@ -61,6 +64,7 @@ class DictionaryWindow : public QObject {
   QObject* synonyms() { return &synonyms_; }
   QObject* antonyms() { return &antonyms_; }
   QObject* conjugation() { return &conjugation_; }
+  QObject* completion_model() { return &completion_model_; }
   const QList<ui::DefEntry>& definition_rows() const { return definitions_.rows(); }
   const QList<ui::RelGroup>& synonym_rows() const { return synonyms_.rows(); }
   const QList<ui::RelGroup>& antonym_rows() const { return antonyms_.rows(); }
@@ -85,6 +89,7 @@ class DictionaryWindow : public QObject {
   ui::RowListModel<ui::RelGroup> synonyms_;
   ui::RowListModel<ui::RelGroup> antonyms_;
   ui::RowListModel<ui::ConjMood> conjugation_;
+  QStringListModel completion_model_;
   ui::SharedGlobals globals_;  // after the models: the window goes before them
   QQuickWindow* window_ = nullptr;
 };

@@ -13,6 +13,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -99,24 +101,35 @@ int main(int argc, char** argv) {
   QCoreApplication::processEvents();
   dict.window().grabWindow();
 
-  std::vector<double> model, framed;
+  std::vector<double> model, framed, query;
+  std::vector<std::pair<double, std::string>> slowest;
   std::size_t shown = 0;
   for (int pass = 0; pass < 3; ++pass) {
     for (const std::string& text : keystrokes()) {
       const QString typed = QString::fromStdString(text);
+      const auto asked = Clock::now();
+      state.ui_dictionary()->search(text, 60);  // the query alone (the page cache is warm after it)
+      query.push_back(ms_since(asked));
       const auto start = Clock::now();
       dict.set_query(typed);  // what the field does on an edit
       emit dict.query_edited(typed);
       QCoreApplication::processEvents();
       model.push_back(ms_since(start));
+      slowest.emplace_back(model.back(), text + " (" + std::to_string(pass + 1) + ")");
       dict.window().grabWindow();
       framed.push_back(ms_since(start));
       shown += static_cast<std::size_t>(dict.completions().size());
     }
   }
   std::printf("base : %s\n", database.c_str());
+  report("the database query alone", query);
   report("completions in the list", model);
   report("completions and one frame", framed);
   std::printf("completions shown in all: %zu\n", shown);
+  std::sort(slowest.begin(), slowest.end(), std::greater<>());
+  std::printf("slowest keystrokes:");
+  for (std::size_t i = 0; i < 5 && i < slowest.size(); ++i)
+    std::printf(" « %s » %.1f ms", slowest[i].second.c_str(), slowest[i].first);
+  std::printf("\n");
   return 0;
 }

@@ -5,18 +5,20 @@ import QtQuick
 Rectangle {
     id: row
     required property int index
-    required property string modelData
+    // The word: the only role of the application's string list model.
+    required property string display
+    readonly property string word: display
     // Pointer state; tests and the gallery may pin it.
     property bool hovered: area.containsMouse
     objectName: "completion_" + index
     width: ListView.view ? ListView.view.width : 190
     height: 28
-    color: hovered ? Theme.hover : (modelData === dict.searched_word ? Theme.selected : "transparent")
+    color: hovered ? Theme.hover : (word === dict.searched_word ? Theme.selected : "transparent")
 
     Text {
         x: 10
         height: 28
-        text: row.modelData
+        text: row.word
         textFormat: Text.PlainText
         verticalAlignment: Text.AlignVCenter
         color: Theme.text
@@ -29,12 +31,12 @@ Rectangle {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: {
-            dict.query = row.modelData
-            dict.search(row.modelData)
+            dict.query = row.word
+            dict.search(row.word)
         }
     }
     Accessible.role: Accessible.ListItem
-    Accessible.name: modelData
+    Accessible.name: word
     // The accessible action looks the word up and leaves the field as it is.
-    Accessible.onPressAction: dict.search(row.modelData)
+    Accessible.onPressAction: dict.search(row.word)
 }

@@ -141,7 +141,7 @@ ThemedWindow {
                     id: completions
                     objectName: "completion_list"
                     anchors.fill: parent
-                    model: dict.completions
+                    model: dict.completion_model
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     keyNavigationEnabled: false
