@@ -584,6 +584,60 @@ TEST_F(WindowTest, SenseRowsAndEntryBlocks) {
   EXPECT_EQ(text_of(all_items(dict(), "entry_source")[0]), "Source : ");
 }
 
+TEST_F(WindowTest, RegionalNotesAloneFillTheDefinitionsTab) {
+  dict().set_searched_word("char");
+  dict().set_regional_notes({"courte", QString(300, 'x').replace(QRegularExpression("x{10}"), "mot mots  ")});
+  settle();
+  QQuickItem* box = item("regional_box");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(item("no_data_text"), nullptr);  // the notes are the tab's content
+  const auto notes = all_items(dict(), "regional_note");
+  ASSERT_EQ(notes.size(), 2);
+  EXPECT_EQ(text_of(notes[0]), q("• courte"));
+  const double title = item("regional_title")->height();
+  EXPECT_GT(notes[1]->height(), 2 * notes[0]->height());  // the long note wraps
+  EXPECT_DOUBLE_EQ(box->height(), 20 + title + notes[0]->height() + notes[1]->height() + 2 * 4);
+  EXPECT_DOUBLE_EQ(box->width(), item("result_area")->width() - 12);
+  dict().set_current_tab(1);
+  settle();
+  EXPECT_EQ(item("regional_box"), nullptr);
+  EXPECT_NE(item("no_data_text"), nullptr);
+}
+
+TEST_F(WindowTest, ThemeFollowsTheDesktopOnlyInAutomatic) {
+  const auto background = [&] { return desktop::testing::pixel_at(dict().window().grabWindow(), {4, 4}); };
+  EXPECT_EQ(background(), QColor("#f7f7f5"));
+  dict().set_system_dark(true);  // theme 0: the desktop's preference
+  EXPECT_EQ(background(), QColor("#1e1f22"));
+  dict().set_theme(1);
+  EXPECT_EQ(background(), QColor("#f7f7f5"));
+  dict().set_theme(2);
+  dict().set_system_dark(false);
+  EXPECT_EQ(background(), QColor("#1e1f22"));
+  dict().set_theme(3);  // unknown: light
+  EXPECT_EQ(background(), QColor("#f7f7f5"));
+}
+
+TEST_F(WindowTest, AccessibleActionsOfARowAndAChip) {
+  QSignalSpy searched(&dict(), &DictionaryWindow::search);
+  dict().set_query("mai");
+  dict().set_completions({"maison"});
+  dict().set_searched_word("maison");
+  dict().set_synonyms({group("Sens général (nom)", {{{"logis", " "}}})});
+  dict().set_current_tab(1);
+  settle();
+  desktop::testing::Scene::press_action(item("completion_0"));
+  ASSERT_EQ(searched.size(), 1);
+  EXPECT_EQ(searched[0][0].toString(), "maison");
+  EXPECT_EQ(dict().query(), "mai");  // the row's action leaves the field as typed
+  QQuickItem* chip = item("chip");
+  EXPECT_EQ(chip->property("shown_text").toString(), q("logis  ·  "));  // a note of one space is a note
+  desktop::testing::Scene::press_action(chip);
+  ASSERT_EQ(searched.size(), 2);
+  EXPECT_EQ(searched[1][0].toString(), "logis");
+  EXPECT_EQ(dict().query(), "logis");
+}
+
 // ---- Screenshots of every tab, light and dark, filled by the application ----
 
 TEST_F(DictionaryTest, ScreenshotOfEachTabInBothPalettes) {
