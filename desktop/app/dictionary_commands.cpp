@@ -30,7 +30,8 @@ QStringList q_list(const std::vector<std::string>& items) {
 // The notice line of the window for the engine's state.
 QString notice_of(bool loaded, const core::Engine* engine) {
   if (!loaded) return QStringLiteral("Chargement des dictionnaires…");
-  if (engine != nullptr && engine->dictionary() != nullptr) return QString();
+  // The database open and answering (a call past its time budget stops it for good).
+  if (engine != nullptr && engine->dictionary() != nullptr && !engine->dictionary()->failure()) return QString();
   const std::string error = engine != nullptr ? engine->dictionary_status() : std::string();
   return q(fmt::format(
       "Base lexicale introuvable : {}. Les définitions, synonymes et antonymes ne sont pas disponibles (la "
