@@ -28,6 +28,19 @@ constexpr std::string_view kProvenanceQuery =
 constexpr std::string_view kSearchQuery =
     "SELECT word FROM entries WHERE word_key >= ?1 AND word_key < ?2 GROUP BY word "
     "ORDER BY MAX(freq) DESC, MIN(word_key), word LIMIT ?3";
+// A short prefix covers tens of thousands of entries, which the grouped query reads and sorts
+// whole. From this many entries on, the search walks the builder's index on (freq DESC,
+// word_key, word) instead, in the answer's own order, and stops at the limit: first the
+// entries with a frequency, then those without, by key.
+constexpr std::int64_t kRankedScanFrom = 2000;
+constexpr std::string_view kRangeSizeQuery =
+    "SELECT count(*) FROM (SELECT 1 FROM entries WHERE word_key >= ?1 AND word_key < ?2 LIMIT ?3)";
+constexpr std::string_view kRankedQuery =
+    "SELECT word FROM entries INDEXED BY entries_by_freq WHERE freq IS NOT NULL AND word_key >= ?1 "
+    "AND word_key < ?2 ORDER BY freq DESC, word_key, word";
+constexpr std::string_view kUnrankedQuery =
+    "SELECT word FROM entries INDEXED BY entries_by_freq WHERE freq IS NULL AND word_key >= ?1 "
+    "AND word_key < ?2 ORDER BY word_key, word";
 
 Error sqlite_error(std::string detail) { return Error{Error::Kind::Sqlite, std::move(detail)}; }
 Error incompatible(std::string detail) { return Error{Error::Kind::Incompatible, std::move(detail)}; }
@@ -165,8 +178,47 @@ sql::Result<std::vector<Provenance>> read_provenance(detail::Session& s) {
   }
 }
 
+// Appends the distinct words of the query's rows, in row order, until `out` holds `limit`.
+sql::Result<void> add_distinct_words(detail::Session& s, std::string_view query, const std::string& key,
+                                     std::uint32_t limit, std::vector<std::string>& out) {
+  auto q = s.take(query);
+  if (!q) return std::unexpected(std::move(q.error()));
+  if (auto b = q->bind_all(key, key + "\U0010FFFF"); !b) return std::unexpected(std::move(b.error()));
+  while (out.size() < limit) {
+    auto row = q->step();
+    if (!row) return std::unexpected(std::move(row.error()));
+    if (!*row) break;
+    auto word = q->text(0);
+    if (!word) return std::unexpected(std::move(word.error()));
+    if (std::find(out.begin(), out.end(), *word) == out.end()) out.push_back(std::move(*word));
+  }
+  return {};
+}
+
+// Whether the key's range holds at least kRankedScanFrom entries (counting stops there).
+sql::Result<bool> wide_range(detail::Session& s, const std::string& key) {
+  auto q = s.take(kRangeSizeQuery);
+  if (!q) return std::unexpected(std::move(q.error()));
+  if (auto b = q->bind_all(key, key + "\U0010FFFF", kRankedScanFrom); !b) return std::unexpected(std::move(b.error()));
+  auto row = q->step();
+  if (!row) return std::unexpected(std::move(row.error()));
+  return *row && q->integer(0).value_or(0) >= kRankedScanFrom;
+}
+
+// The walk of the frequency index; an error when the database has no such index.
+sql::Result<std::vector<std::string>> ranked_completions(detail::Session& s, const std::string& key,
+                                                         std::uint32_t limit) {
+  std::vector<std::string> out;
+  if (auto r = add_distinct_words(s, kRankedQuery, key, limit, out); !r) return std::unexpected(std::move(r.error()));
+  if (auto r = add_distinct_words(s, kUnrankedQuery, key, limit, out); !r) return std::unexpected(std::move(r.error()));
+  return out;
+}
+
 sql::Result<std::vector<std::string>> read_completions(detail::Session& s, const std::string& key,
                                                        std::uint32_t limit) {
+  if (auto wide = wide_range(s, key); wide && *wide) {
+    if (auto ranked = ranked_completions(s, key, limit)) return ranked;
+  }
   auto q = s.take(kSearchQuery);
   if (!q) return std::unexpected(std::move(q.error()));
   if (auto b = q->bind_all(key, key + "\U0010FFFF", static_cast<std::int64_t>(limit)); !b)

@@ -51,6 +51,10 @@ void AppState::apply_theme() {
     about_window_->set_theme(number);
     about_window_->set_system_dark(system_dark_);
   }
+  if (dictionary_window_) {
+    dictionary_window_->set_theme(number);
+    dictionary_window_->set_system_dark(system_dark_);
+  }
   if (window_ == nullptr) return;
   window_->set_theme(number);
   window_->set_system_dark(system_dark_);

@@ -170,6 +170,7 @@ void AppState::on_engine_loaded(LoadResult loaded) {
   engine_error_.reset();
   if (std::exchange(analysis_pending_, false) || settings_.realtime) submit_analysis();
   status_message_ = "Dictionnaires chargés";
+  dictionary_engine_loaded();
   hand_over_personal_words();
   refresh_settings_window();
   update_status();

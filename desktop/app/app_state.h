@@ -9,11 +9,13 @@
 #define ELVARIN_DESKTOP_APP_APP_STATE_H_
 
 #include "core/engine.h"
+#include "dictionary/dictionary.h"
 #include "desktop/app/about_window.h"
 #include "desktop/app/analyzer.h"
 #include "desktop/app/app_window.h"
 #include "desktop/app/clipboard.h"
 #include "desktop/app/context_info.h"
+#include "desktop/app/dictionary_window.h"
 #include "desktop/app/word_counter.h"
 #include "desktop/app/settings_window.h"
 #include "desktop/app/state_cell.h"
@@ -253,6 +255,9 @@ class AppState {
   void ctx_ignore();
   void ctx_add();
   void ctx_replace_synonym(int index);
+  // The Dictionary window on the word under the point, at the tab chosen (0 definitions,
+  // 1 synonyms, 2 antonyms, 3 conjugation).
+  void ctx_lookup(int tab);
   // The tooltip of the finding under the pointer, or none.
   void editor_hover(double x, double y);
   void hide_tooltip();
@@ -311,6 +316,21 @@ class AppState {
   bool quit_requested() const { return quit_requested_; }
   // Refills the recent-files menu: "name — folder" per entry.
   void update_recent_menu();
+
+  // --- Dictionary window (dictionary_commands.cpp) ---
+  // Creates the window on first use, tells it the engine's state, shows `tab` (0 to 3),
+  // looks `word` up when one is given, shows the window and focuses its search field.
+  void open_dictionary(std::optional<std::string> word, int tab);
+  // The main window's dictionary command: the window on tab 0, without a word.
+  void show_dictionary() { open_dictionary(std::nullopt, 0); }
+  // The completions of the trimmed text (at most 60); nothing before the engine has loaded.
+  void dict_prefix(std::string_view text);
+  // Looks the trimmed text up and fills the four tabs and the regional notes.
+  void dict_search(std::string_view text);
+  DictionaryWindow* dictionary_window() const { return dictionary_window_.get(); }
+  // The UI thread's own read-only connection to the engine's lexical database (null
+  // without one): its queries never wait behind the analysis workers' connection lock.
+  const dictionary::Dictionary* ui_dictionary() const;
 
   // French text of the analysis state, as the status bar shows it.
   std::string analysis_status() const;
@@ -430,6 +450,9 @@ class AppState {
   // Asks the Settings window's own dialog.
   void choose_in_window(BrowseQuestion question, std::function<void(std::optional<std::filesystem::path>)> answer);
 
+  // After the engine has loaded: the UI's own database connection, the window's state.
+  void dictionary_engine_loaded();
+
   std::weak_ptr<AppCell> cell_;
   AppWindow* window_ = nullptr;
   std::unique_ptr<SettingsWindow> settings_window_;
@@ -482,7 +505,9 @@ class AppState {
   std::unique_ptr<WordCounter> word_counter_;
   std::unique_ptr<AboutWindow> about_window_;  // made at the first opening
   TimerRegistry timers_;
-  std::unique_ptr<analysis::Analyzer> analyzer_;  // last: joined first
+  std::unique_ptr<DictionaryWindow> dictionary_window_;
+  std::optional<dictionary::Dictionary> ui_dictionary_;  // opened when the engine arrives
+  std::unique_ptr<analysis::Analyzer> analyzer_;         // last: joined first
 };
 
 // The handler of the editor's keys: at once when the state is free; typed keys that come

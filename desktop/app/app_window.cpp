@@ -59,16 +59,12 @@ std::expected<std::unique_ptr<AppWindow>, QString> AppWindow::create() {
   return app;
 }
 
-namespace {
-
 QQuickItem* find_item(QQuickItem* root, const QString& name) {
   if (root->objectName() == name) return root;
   for (QQuickItem* child : root->childItems())
     if (QQuickItem* found = find_item(child, name)) return found;
   return nullptr;
 }
-
-}  // namespace
 
 void AppWindow::set_editor_image(const QImage& image) {
   *editor_image_ = image;

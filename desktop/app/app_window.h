@@ -52,6 +52,9 @@ struct EditorKey {
   Qt::KeyboardModifiers modifiers;
 };
 
+// The first item of the tree under `root` (itself included) with this objectName, or null.
+QQuickItem* find_item(QQuickItem* root, const QString& name);
+
 class AppWindow : public QObject {
   Q_OBJECT
 

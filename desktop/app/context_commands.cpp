@@ -48,7 +48,8 @@ bool AppState::on_context(double x, double y) {
     info.word = editor_.text().substr(word->start, word->end - word->start);
     info.word_start = word->start;
     info.word_end = word->end;
-    if (const dictionary::Dictionary* dict = engine_ ? engine_->dictionary() : nullptr)
+    // The UI's own connection: never waits behind an analysis.
+    if (const dictionary::Dictionary* dict = ui_dictionary())
       info.synonyms = views::flat_words(dict->relations(*info.word, "syn"), kMenuSynonyms);
   }
   context_ = std::move(info);
@@ -87,6 +88,12 @@ void AppState::ctx_add() {
   if (auto refused = add_word(entry->diag.text))
     show_dialog(DialogKind::Message, "Dictionnaire personnel", *refused, {"OK"});
   update_all();
+}
+
+// Without a word the window opens on the tab, without a look-up.
+void AppState::ctx_lookup(int tab) {
+  if (dialog_shown()) return;
+  open_dictionary(context_.word, tab);
 }
 
 void AppState::ctx_replace_synonym(int index) {

@@ -88,10 +88,12 @@ void connect_window(const std::shared_ptr<AppCell>& cell, AppWindow& window) {
   QObject::connect(w, &AppWindow::ctx_ignore, w, deferred(cell, &AppState::ctx_ignore));
   QObject::connect(w, &AppWindow::ctx_add, w, deferred(cell, &AppState::ctx_add));
   QObject::connect(w, &AppWindow::ctx_replace_synonym, w, deferred(cell, &AppState::ctx_replace_synonym));
+  QObject::connect(w, &AppWindow::ctx_lookup, w, deferred(cell, &AppState::ctx_lookup));
   QObject::connect(w, &AppWindow::dialog_result, w, deferred(cell, &AppState::on_dialog_result));
   connect_file_commands(cell, window);
   QObject::connect(w, &AppWindow::open_settings, w, deferred(cell, &AppState::open_settings));
   QObject::connect(w, &AppWindow::open_about, w, deferred(cell, &AppState::open_about));
+  QObject::connect(w, &AppWindow::open_dictionary, w, deferred(cell, &AppState::show_dictionary));
   cell->run_with([w](AppState& state) { state.attach_window(w); });
 }
 

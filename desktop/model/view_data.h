@@ -5,10 +5,13 @@
 #define ELVARIN_DESKTOP_MODEL_VIEW_DATA_H_
 
 #include "dictionary/types.h"
+#include "morph/table.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,6 +44,19 @@ struct GroupView {
   std::vector<std::vector<std::pair<std::string, std::string>>> lines;
 };
 
+// The line budget of the relations tabs, in weight units (see group_views).
+inline constexpr std::size_t kChipLineBudget = 48;
+
+// Weight of one chip in its line: the word's characters + 4, and the note's characters + 3
+// when there is a note (Unicode scalar values, not bytes).
+std::size_t chip_weight(std::string_view word, std::string_view note);
+
+// One view per group, in order. The words are packed into lines greedily, in order: a word
+// starts a new line when the line already holds one and their weights together would pass
+// `budget`; a word heavier than the budget stands alone. A group without words has no line.
+std::vector<GroupView> group_views(const std::vector<dictionary::RelatedGroup>& groups,
+                                   std::size_t budget = kChipLineBudget);
+
 struct TenseView {
   std::string name;
   std::vector<std::string> forms;
@@ -55,6 +71,17 @@ struct MoodView {
   std::string name;
   std::vector<Line> lines;
 };
+
+// The texts and grid of the conjugation tab.
+struct ConjView {
+  std::string infinitive;
+  std::string group_line;
+  std::string participles;  // "Participe présent : …   ·   Participe passé : …", parts left out when empty
+  std::vector<MoodView> moods;
+};
+
+// Tenses without forms are dropped; the others pair up two by two in table order.
+ConjView conj_view(const morph::table::ConjugationTable& table);
 
 }  // namespace elvarin::desktop::views
 

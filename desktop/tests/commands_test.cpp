@@ -425,6 +425,11 @@ TEST_F(CommandsTest, ContextMenuOffersTheSuggestionsOfTheFindingThere) {
   // Without synonyms the synonym entry does nothing.
   emit window_->ctx_replace_synonym(0);
   EXPECT_EQ(state().text(), "Un chat Québec noir.");
+  // A look-up opens the Dictionary window on the word, at the tab chosen.
+  emit window_->ctx_lookup(1);
+  ASSERT_NE(state().dictionary_window(), nullptr);
+  EXPECT_EQ(state().dictionary_window()->query(), "chat");
+  EXPECT_EQ(state().dictionary_window()->current_tab(), 1);
 }
 
 // The tooltip of the finding under the pointer: shown at its first place along the finding,

@@ -128,6 +128,34 @@ TEST(FormsFailures, PrefixRowsThatAreNotTextAreSkipped) {
   EXPECT_THAT(d2->search("che", 10), IsEmpty());
 }
 
+// A prefix of thousands of entries walks the frequency index when the database has it; the
+// words and their order are those of the grouped query of a database without it.
+TEST(Completions, AWideRangeWalksTheFrequencyIndexInTheSameOrder) {
+  std::string rows = "INSERT INTO entries(id, word, pos_title, freq) VALUES ";
+  for (int i = 0; i < 3000; ++i) {
+    // Every third entry has no frequency; ties are frequent; some words come twice, once
+    // without frequency and once with one.
+    const std::string freq = i % 3 == 0 ? "NULL" : std::to_string((i * 7919) % 50);
+    const int word = i % 7 == 0 ? i - 1 : i;
+    rows += (i ? ", (" : "(") + std::to_string(1000 + i) + ", 'pa" + std::to_string(word) + "', 'Nom commun', " + freq +
+            ")";
+  }
+  rows += "; UPDATE entries SET word_key = key(word) WHERE id >= 1000;";
+  TempDir plain_dir, indexed_dir;
+  auto plain = open_patched(plain_dir, rows);
+  auto indexed =
+      open_patched(indexed_dir, rows + "CREATE INDEX entries_by_freq ON entries(freq DESC, word_key, word);");
+  ASSERT_TRUE(plain && indexed);
+  for (const std::uint32_t limit : {1u, 60u, 1700u, 2600u, 5000u}) {
+    const auto expected = plain->search("pa", limit);
+    EXPECT_EQ(expected.size(), std::min<std::size_t>(limit, 2572)) << limit;  // 3000 less 428 repeats
+    EXPECT_EQ(indexed->search("PA", limit), expected) << limit;
+  }
+  // Narrow ranges keep the grouped query.
+  EXPECT_EQ(indexed->search("pa12", 60), plain->search("pa12", 60));
+  EXPECT_THAT(indexed->search("che", 60), ElementsAre("cheval", "chevaux"));
+}
+
 TEST(ProvenanceFailures, OneNullMakesTheListEmpty) {
   for (const char* patch :
        {"UPDATE provenance SET sha256 = NULL WHERE id = 2;", "UPDATE provenance SET url = 0 WHERE id = 1;",

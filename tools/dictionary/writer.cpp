@@ -46,6 +46,7 @@ BEGIN;
 // Indexes for the reader's look-ups, built once the rows are in.
 constexpr const char* kIndexes = R"sql(
 CREATE INDEX entries_by_key ON entries(word_key, word);
+CREATE INDEX entries_by_freq ON entries(freq DESC, word_key, word);
 CREATE INDEX relations_by_entry ON relations(entry_id, kind);
 CREATE INDEX thesaurus_by_word ON thesaurus(word);
 )sql";
