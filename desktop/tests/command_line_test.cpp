@@ -116,8 +116,14 @@ TEST(CommandLine, SelfTestWithoutItsTemporaryFolderStopsAtOnce) {
 }
 
 TEST(CommandLine, EmptyTimingVariableReportsTheFirstFrameOnceInWholeMilliseconds) {
-  // The program runs until the last window closes: the timeout ends it after some frames.
-  const Outcome got = run_program("--screenshots /tmp/ignored", "ELVARIN_TIMING= QT_QPA_PLATFORM=offscreen timeout 4");
+  // The program runs until the last window closes: the timeout ends it after some frames
+  // (a sanitizer build takes seconds to its first frame, more on a loaded machine).
+#ifdef ELVARIN_SANITIZED_BUILD
+  const std::string timeout = "timeout 30";
+#else
+  const std::string timeout = "timeout 4";
+#endif
+  const Outcome got = run_program("--screenshots /tmp/ignored", "ELVARIN_TIMING= QT_QPA_PLATFORM=offscreen " + timeout);
   const std::string line_start = "Elvarin : première image affichée ";
   const std::size_t at = got.output.find(line_start);
   ASSERT_NE(at, std::string::npos) << got.output;
