@@ -25,8 +25,8 @@ RowResult row_correction(Script& s) {
   if (entry != nullptr) {
     const core::Diagnostic& diag = entry->diag;
     const std::string& suggestion = diag.suggestions.front();
-    s.report.line(fmt::format("  correction : « {} » → « {} »", before.substr(diag.start, diag.end - diag.start),
-                              suggestion));
+    s.report.line(
+        fmt::format("  correction : « {} » → « {} »", before.substr(diag.start, diag.end - diag.start), suggestion));
     expected = before.substr(0, diag.start) + suggestion + before.substr(diag.end);
   }
   emit s.window.apply_correction();

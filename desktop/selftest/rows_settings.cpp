@@ -25,18 +25,6 @@ constexpr int kIntegrationTab = 5;
 // Row 27 made sure that it exists.
 app::SettingsWindow& settings_window(Script& s) { return *s.state().settings_window(); }
 
-// Whether one line of `text` (ended by LF or CRLF, or by the end) is exactly `line`.
-bool has_line(std::string_view text, std::string_view line) {
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string_view current = text.substr(0, end);
-    if (current.ends_with('\r')) current.remove_suffix(1);
-    if (current == line) return true;
-    text.remove_prefix(std::min(end + 1, text.size()));
-  }
-  return false;
-}
-
 }  // namespace
 
 RowResult row_settings(Script& s) {

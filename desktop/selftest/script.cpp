@@ -2,6 +2,7 @@
 
 #include "desktop/headless.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -75,6 +76,17 @@ std::size_t occurrences(std::string_view text, std::string_view word) {
        at = text.find(word, at + word.size()))
     ++count;
   return count;
+}
+
+bool has_line(std::string_view text, std::string_view line) {
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view current = text.substr(0, end);
+    if (current.ends_with('\r')) current.remove_suffix(1);
+    if (current == line) return true;
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return false;
 }
 
 std::optional<std::string> read_file(const std::filesystem::path& path) {

@@ -69,6 +69,8 @@ struct Script {
 
 // How many times `word` occurs in `text` (occurrences that do not overlap).
 std::size_t occurrences(std::string_view text, std::string_view word);
+// Whether one line of `text` (ended by LF, CR LF or the end of the text) is exactly `line`.
+bool has_line(std::string_view text, std::string_view line);
 // The file's bytes; none when it cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& path);
 

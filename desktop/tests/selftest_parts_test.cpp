@@ -218,6 +218,24 @@ TEST(SelftestScript, SkippedRowsAndAStopAreHonoured) {
   EXPECT_EQ(out.text(), "  [ok]    ligne 7\n  [ok]    ligne 8\n  [ok]    ligne 13\n");
 }
 
+// The text helpers of the rows: « magazin » counted in rows 16 and 20 to 22, the personal
+// word list's lines read in row 29.
+TEST(SelftestScript, OccurrencesAndLines) {
+  EXPECT_EQ(occurrences("au magazin.\nau magazin.", "magazin"), 2u);
+  EXPECT_EQ(occurrences("magasin", "magazin"), 0u);
+  EXPECT_EQ(occurrences("aaaa", "aa"), 2u);  // occurrences do not overlap
+  EXPECT_EQ(occurrences("texte", ""), 0u);
+  const struct {
+    const char* text;
+    bool found;
+  } cases[] = {
+      {"Ormane", true},        {"Ormane\n", true},   {"abc\r\nOrmane\r\n", true}, {"abc\nOrmane", true},
+      {"Ormanes\n", false},    {" Ormane\n", false}, {"Ormane \n", false},        {"Orm\nane\n", false},
+      {"Ormane\r\r\n", false}, {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(has_line(c.text, "Ormane"), c.found) << c.text;
+}
+
 // The table itself: every row of the script from 1 to 42, once each, in order.
 TEST(SelftestScript, TableHoldsEveryRowInOrder) {
   int expected = 1;
