@@ -5,6 +5,7 @@
 #include "common/utf8.h"
 #include "common/white_space.h"
 #include "desktop/app/view_rows.h"
+#include "desktop/app/window_helpers.h"
 #include "desktop/model/views.h"
 
 #include <fmt/format.h>
@@ -41,6 +42,32 @@ std::vector<editor::Underline> editor_underlines(const Findings& findings) {
 std::string joined_notices(const std::optional<std::string>& first, const std::optional<std::string>& second) {
   if (first && second) return *first + " " + *second;
   return first ? *first : second.value_or("");
+}
+
+// The panel's properties of the window. The details are written before they are shown; a
+// hidden details area keeps its last texts.
+void show_panel(AppWindow& w, const PanelContents& panel, const QList<ui::DiagRow>& rows, int suggestion_index) {
+  w.set_filter_entries(to_qt({panel.filter_entries.begin(), panel.filter_entries.end()}));
+  w.diagnostics_model().replace(rows);
+  w.set_selected_diag(panel.selected_diag);
+  if (!panel.detail) {
+    w.set_has_current_diag(false);
+    return;
+  }
+  const PanelDetail& d = *panel.detail;
+  w.set_diag_excerpt(QString::fromStdString(d.excerpt));
+  w.set_diag_category(d.category);
+  w.set_diag_badge(QString::fromStdString(d.badge));
+  w.set_diag_category_name(QString::fromStdString(d.category_name));
+  w.set_diag_severity_name(QString::fromStdString(d.severity_name));
+  w.set_diag_usage(QString::fromStdString(d.usage));
+  w.set_diag_message(QString::fromStdString(d.message));
+  w.set_diag_explanation(QString::fromStdString(d.explanation));
+  w.set_diag_suggestions(to_qt(d.suggestions));
+  w.set_suggestion_index(suggestion_index);
+  w.set_diag_is_spelling(d.is_spelling);
+  w.set_diag_position(QString::fromStdString(d.position));
+  w.set_has_current_diag(true);
 }
 
 }  // namespace
@@ -130,7 +157,7 @@ void AppState::show_underlines() { editor_.set_underlines(editor_underlines(find
 
 bool AppState::follow_caret() {
   if (editor_.dragging() || !findings_.follow_caret(editor_.caret())) return false;
-  suggestion_index_ = 0;
+  set_suggestion_index(0);
   return true;
 }
 
@@ -234,7 +261,7 @@ void AppState::select_diag(std::uint64_t key, bool move_caret) {
   const DiagEntry* entry = findings_.find(key);
   if (entry == nullptr) return;
   findings_.select(key);
-  suggestion_index_ = 0;
+  set_suggestion_index(0);
   if (move_caret) {
     editor_.set_selection(entry->diag.start, entry->diag.start);
     findings_.note_caret(editor_.caret());  // the finding chosen, not the one under the caret
@@ -260,10 +287,18 @@ void AppState::choose_category_filter(int entry) {
   update_panel();
 }
 
+void AppState::set_suggestion_index(int index) {
+  suggestion_index_ = index;
+  if (window_) window_->set_suggestion_index(index);
+}
+
 void AppState::update_panel() {
   panel_ = panel_contents(findings_);
-  suggestion_index_ = clamp_suggestion_index(suggestion_index_, panel_.detail ? panel_.detail->suggestions.size() : 0);
+  // The window's choice, written by its suggestion buttons, is the one that counts.
+  const int chosen = window_ ? window_->suggestion_index() : suggestion_index_;
+  suggestion_index_ = clamp_suggestion_index(chosen, panel_.detail ? panel_.detail->suggestions.size() : 0);
   diag_model_.replace(diag_rows(panel_.rows));
+  if (window_) show_panel(*window_, panel_, diag_model_.rows(), suggestion_index_);
 }
 
 void AppState::update_view() {

@@ -187,6 +187,7 @@ void AppState::attach_window(AppWindow* window) {
   update_recent_menu();
   if (!std::exchange(file_opened_, true) && options_.file) open_path(*options_.file);
   count_words();
+  update_panel();
   update_status();
 }
 

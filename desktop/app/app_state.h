@@ -338,11 +338,13 @@ class AppState {
   // --- Findings, personal words, settings file (app_findings.cpp) ---
   const Findings& findings() const { return findings_; }
   const PersonalWords& personal_words() const { return personal_words_; }
-  // The panel's contents and its list of rows, rebuilt by update_panel.
+  // The panel's contents and its list of rows, rebuilt by update_panel, which also writes
+  // them into the window's panel properties.
   const PanelContents& panel() const { return panel_; }
   ui::RowListModel<ui::DiagRow>& diag_model() { return diag_model_; }
   int suggestion_index() const { return suggestion_index_; }
-  void set_suggestion_index(int index) { suggestion_index_ = index; }
+  // The suggestion chosen in the details, in the window too.
+  void set_suggestion_index(int index);
   // The finding's rule and range, or its rule and text, ignored from now on; the next
   // finding of the filter is then selected.
   void ignore_one(std::uint64_t key);

@@ -1,4 +1,4 @@
-// Row 17: the pointer on the editor surface.
+// Rows 17 to 19: the pointer on the editor surface: double and triple click, the context menu.
 #include "desktop/selftest/input.h"
 #include "desktop/selftest/script.h"
 
@@ -31,6 +31,28 @@ RowResult row_double_click(Script& s) {
   s.pump();
   const std::string selected = s.selection();
   s.report.check(fmt::format("double-clic sélectionne un mot (« {} »)", selected), selected == "Je");
+  return {};
+}
+
+// The third click at the point of row 17.
+RowResult row_triple_click(Script& s) {
+  click(s, first_word(s));
+  s.pump();
+  const std::string selected = s.selection();
+  s.report.check("triple-clic sélectionne le paragraphe",
+                 selected.size() >= 7 && selected.starts_with("Je suis") && selected.ends_with('\n'));
+  return {};
+}
+
+// A right click 40 pixels from the window's left edge, on the first line.
+RowResult row_context_word(Script& s) {
+  const QPointF at{40, s.window.editor_origin_y() + 24};
+  pointer_move(s.main(), at);
+  pointer_press(s.main(), at, Qt::RightButton);
+  pointer_release(s.main(), at, Qt::RightButton);
+  s.pump();
+  s.report.check("menu contextuel : mot détecté", s.window.ctx_has_word());
+  s.screenshot("03-menu-contextuel.png", s.main());
   return {};
 }
 

@@ -19,15 +19,12 @@ constexpr std::chrono::seconds kIdleWait{15};
 constexpr int kDiagnosticRounds = 5;
 constexpr std::chrono::milliseconds kDiagnosticRound{300};
 
-// A fresh document with an empty text.
-void new_document(Script& s) { s.state().edit({}); }
-
 const char* yes_no(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
 RowResult row_scale_two(Script& s) {
-  new_document(s);
+  s.state().new_document();
   type_text(s.main(), QStringLiteral("Écran à haute densité : le  texte reste net."));
   s.wait_for(kAnalysisWait, [&s] { return s.state().analyzed_generation() == s.state().generation(); });
   headless::place_at_scale(s.main(), 2, kMainSize);

@@ -1,4 +1,5 @@
-// Rows 4 to 15: typing, the analysis in real time, the findings and the keys of the editor.
+// Rows 4 to 8 and 13 to 16: typing, the analysis in real time, the findings and the keys of
+// the editor.
 #include "desktop/selftest/input.h"
 #include "desktop/selftest/script.h"
 
@@ -83,6 +84,18 @@ RowResult row_shift_end(Script& s) {
   with_modifier(s.main(), Qt::Key_Shift, Qt::Key_End);
   s.pump();
   s.report.check("Maj+Fin sélectionne jusqu'à la fin de la ligne", s.selection() == s.text());
+  return {};
+}
+
+// The line selected by row 15 copied and pasted on a line of its own.
+RowResult row_copy_paste(Script& s) {
+  with_modifier(s.main(), Qt::Key_Control, Qt::Key_C);
+  key(s.main(), Qt::Key_End);
+  key(s.main(), Qt::Key_Return);
+  with_modifier(s.main(), Qt::Key_Control, Qt::Key_V);
+  s.pump();
+  s.report.check("copier-coller (presse-papiers)",
+                 occurrences(s.text(), "magazin") == 2 && s.text().find('\n') != std::string::npos);
   return {};
 }
 

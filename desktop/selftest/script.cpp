@@ -2,20 +2,58 @@
 
 #include "desktop/headless.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace elvarin::desktop::selftest {
 
 namespace {
 
-// The rows that are not here need windows or commands that the program does not have yet;
-// desktop/README.md says which.
 constexpr Row kRows[] = {
-    {1, row_main_render},   {2, row_first_frame},     {3, row_engine_loaded}, {4, row_typing},
-    {5, row_live_analysis}, {6, row_some_finding},    {7, row_underlines},    {8, row_suggestion},
-    {13, row_generation},   {14, row_not_up_to_date}, {15, row_shift_end},    {17, row_double_click},
-    {23, row_zoom_in},      {24, row_no_wrap},        {25, row_dark_theme},   {34, row_open_bom_crlf},
-    {37, row_no_temporary}, {40, row_scale_two},      {41, row_idle},         {42, row_blink_again},
+    {1, row_main_render},
+    {2, row_first_frame},
+    {3, row_engine_loaded},
+    {4, row_typing},
+    {5, row_live_analysis},
+    {6, row_some_finding},
+    {7, row_underlines},
+    {8, row_suggestion},
+    {9, row_select_finding},
+    {10, row_correction},
+    {11, row_undo_correction},
+    {12, row_redo_correction},
+    {13, row_generation},
+    {14, row_not_up_to_date},
+    {15, row_shift_end},
+    {16, row_copy_paste},
+    {17, row_double_click},
+    {18, row_triple_click},
+    {19, row_context_word},
+    {20, row_find_count},
+    {21, row_replace_all},
+    {22, row_undo_replace},
+    {23, row_zoom_in},
+    {24, row_no_wrap},
+    {25, row_dark_theme},
+    {26, row_dictionary},
+    {27, row_settings},
+    {28, row_settings_json},
+    {29, row_personal_file},
+    {30, row_personal_engine},
+    {31, row_rule_options},
+    {32, row_integration},
+    {33, row_about},
+    {34, row_open_bom_crlf},
+    {35, row_save},
+    {36, row_saved_bytes},
+    {37, row_no_temporary},
+    {38, row_unsaved_question},
+    {39, row_cancel_keeps},
+    {40, row_scale_two},
+    {41, row_idle},
+    {42, row_blink_again},
 };
 
 constexpr std::chrono::milliseconds kPollPause{5};
@@ -32,12 +70,44 @@ RowResult run_rows(Script& script, std::span<const Row> table) {
   return {};
 }
 
+std::size_t occurrences(std::string_view text, std::string_view word) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(word); !word.empty() && at != std::string_view::npos;
+       at = text.find(word, at + word.size()))
+    ++count;
+  return count;
+}
+
+bool has_line(std::string_view text, std::string_view line) {
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view current = text.substr(0, end);
+    if (current.ends_with('\r')) current.remove_suffix(1);
+    if (current == line) return true;
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return false;
+}
+
+std::optional<std::string> read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
 std::string Script::selection() {
   const auto range = state().editor().selection_range();
   return text().substr(range.start, range.end - range.start);
 }
 
 void Script::pump() { headless::pump(); }
+
+void Script::activate_main() {
+  main().requestActivate();
+  pump();
+}
 
 void Script::screenshot(std::string_view name, QWindow& shown) {
   if (!screenshots) return;

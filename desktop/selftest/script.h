@@ -1,9 +1,8 @@
 // The self-test's script: numbered rows, each an action on the desktop program and one check
 // with a fixed French label, run in order by run_rows over the shared context below.
 //
-// A row is one function of a rows_*.cpp file and one line of the table in script.cpp; rows
-// that the program cannot run yet are simply not in the table. A row may skip the rows
-// after it (skip_through) or stop the whole self-test (its error). UI thread only; the
+// A row is one function of a rows_*.cpp file and one line of the table in script.cpp. A row
+// may skip the rows after it (skip_through) or stop the whole self-test (its error). UI thread only; the
 // state is borrowed only for the instant of a read or a direct call, never across a pump.
 #ifndef ELVARIN_DESKTOP_SELFTEST_SCRIPT_H_
 #define ELVARIN_DESKTOP_SELFTEST_SCRIPT_H_
@@ -46,6 +45,8 @@ struct Script {
   // Handed on between rows.
   std::optional<std::uint64_t> finding_key;  // a finding with a suggestion (row 8)
   int skip_through = 0;                      // rows up to this number are skipped
+  std::string before_correction;             // the text around the correction (rows 10 to 12)
+  std::string after_correction;
 
   app::AppState& state() { return cell->state(); }
   QWindow& main() { return window.window(); }
@@ -60,7 +61,18 @@ struct Script {
   // 5 ms. Whether the condition held.
   bool wait_for(std::chrono::milliseconds limit, const std::function<bool()>& condition);
   void pump();
+  // The main window made the active one again, as a click on it would: showing the
+  // secondary windows made each the active one, and keys reach only the active window's
+  // focused element.
+  void activate_main();
 };
+
+// How many times `word` occurs in `text` (occurrences that do not overlap).
+std::size_t occurrences(std::string_view text, std::string_view word);
+// Whether one line of `text` (ended by LF, CR LF or the end of the text) is exactly `line`.
+bool has_line(std::string_view text, std::string_view line);
+// The file's bytes; none when it cannot be read.
+std::optional<std::string> read_file(const std::filesystem::path& path);
 
 // A row: its action and check. An error stops the self-test without its summary.
 using RowResult = std::expected<void, std::string>;
@@ -76,26 +88,48 @@ std::span<const Row> rows();
 RowResult run_rows(Script& script, std::span<const Row> table = rows());
 
 // The rows, by subject.
-RowResult row_main_render(Script&);     // 1
-RowResult row_first_frame(Script&);     // 2
-RowResult row_engine_loaded(Script&);   // 3
-RowResult row_typing(Script&);          // 4
-RowResult row_live_analysis(Script&);   // 5
-RowResult row_some_finding(Script&);    // 6
-RowResult row_underlines(Script&);      // 7
-RowResult row_suggestion(Script&);      // 8
-RowResult row_generation(Script&);      // 13
-RowResult row_not_up_to_date(Script&);  // 14
-RowResult row_shift_end(Script&);       // 15
-RowResult row_double_click(Script&);    // 17
-RowResult row_zoom_in(Script&);         // 23
-RowResult row_no_wrap(Script&);         // 24
-RowResult row_dark_theme(Script&);      // 25
-RowResult row_open_bom_crlf(Script&);   // 34
-RowResult row_no_temporary(Script&);    // 37
-RowResult row_scale_two(Script&);       // 40
-RowResult row_idle(Script&);            // 41
-RowResult row_blink_again(Script&);     // 42
+RowResult row_main_render(Script&);       // 1
+RowResult row_first_frame(Script&);       // 2
+RowResult row_engine_loaded(Script&);     // 3
+RowResult row_typing(Script&);            // 4
+RowResult row_live_analysis(Script&);     // 5
+RowResult row_some_finding(Script&);      // 6
+RowResult row_underlines(Script&);        // 7
+RowResult row_suggestion(Script&);        // 8
+RowResult row_select_finding(Script&);    // 9
+RowResult row_correction(Script&);        // 10
+RowResult row_undo_correction(Script&);   // 11
+RowResult row_redo_correction(Script&);   // 12
+RowResult row_generation(Script&);        // 13
+RowResult row_not_up_to_date(Script&);    // 14
+RowResult row_shift_end(Script&);         // 15
+RowResult row_copy_paste(Script&);        // 16
+RowResult row_double_click(Script&);      // 17
+RowResult row_triple_click(Script&);      // 18
+RowResult row_context_word(Script&);      // 19
+RowResult row_find_count(Script&);        // 20
+RowResult row_replace_all(Script&);       // 21
+RowResult row_undo_replace(Script&);      // 22
+RowResult row_zoom_in(Script&);           // 23
+RowResult row_no_wrap(Script&);           // 24
+RowResult row_dark_theme(Script&);        // 25
+RowResult row_dictionary(Script&);        // 26
+RowResult row_settings(Script&);          // 27
+RowResult row_settings_json(Script&);     // 28
+RowResult row_personal_file(Script&);     // 29
+RowResult row_personal_engine(Script&);   // 30
+RowResult row_rule_options(Script&);      // 31
+RowResult row_integration(Script&);       // 32
+RowResult row_about(Script&);             // 33
+RowResult row_open_bom_crlf(Script&);     // 34
+RowResult row_save(Script&);              // 35
+RowResult row_saved_bytes(Script&);       // 36
+RowResult row_no_temporary(Script&);      // 37
+RowResult row_unsaved_question(Script&);  // 38
+RowResult row_cancel_keeps(Script&);      // 39
+RowResult row_scale_two(Script&);         // 40
+RowResult row_idle(Script&);              // 41
+RowResult row_blink_again(Script&);       // 42
 
 }  // namespace elvarin::desktop::selftest
 

@@ -79,7 +79,9 @@ int run_program(Sandbox& sandbox, const std::optional<std::filesystem::path>& sc
                 .first_render = rendered,
                 .first_frame = frame - started,
                 .finding_key = std::nullopt,
-                .skip_through = 0};
+                .skip_through = 0,
+                .before_correction = {},
+                .after_correction = {}};
   if (auto done = run_rows(script); !done) return stop("script", done.error());
 
   sandbox.remove();

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Checks the screenshots of `elvarin --self-test --screenshots DOSSIER`, byte by byte.
 
-Every file the self-test writes today must be there; every known file that is there must be
-a PNG of the self-test's fixed shape: the signature, one IHDR (8-bit RGB, the window's size),
-exactly one IDAT, IEND; valid CRCs; a zlib stream 78 01 of stored blocks (65,535 bytes but
-the last, BFINAL on the last only, NLEN the complement of LEN) whose Adler-32 is right;
-filter 0 on every row. Exit status 0 when all hold, 1 otherwise.
+Each of the thirteen files the self-test writes must be there, a PNG of its fixed shape: the
+signature, one IHDR (8-bit RGB, the window's size), exactly one IDAT, IEND; valid CRCs; a
+zlib stream 78 01 of stored blocks (65,535 bytes but the last, BFINAL on the last only, NLEN
+the complement of LEN) whose Adler-32 is right; filter 0 on every row. Exit status 0 when all
+hold, 1 otherwise.
 
 Usage: check_screenshots.py DOSSIER
 """
@@ -16,21 +16,21 @@ import zlib
 
 MAIN = (1180, 760)
 SETTINGS = (720, 600)
-# File name: (width, height in device pixels, written by the self-test today).
+# File name: (width, height in device pixels).
 SCREENSHOTS = {
-    "01-principale.png": (*MAIN, True),
-    "02-panneau-detail.png": (*MAIN, False),
-    "03-menu-contextuel.png": (*MAIN, False),
-    "04-recherche.png": (*MAIN, False),
-    "05-theme-sombre.png": (*MAIN, True),
-    "06-dictionnaire.png": (860, 640, False),
-    "07-parametres.png": (*SETTINGS, False),
-    "08-dictionnaire-personnel.png": (*SETTINGS, False),
-    "08b-regles-avancees.png": (*SETTINGS, False),
-    "08c-integration.png": (*SETTINGS, False),
-    "09-a-propos.png": (560, 560, False),
-    "10-confirmation.png": (*MAIN, False),
-    "11-hidpi-x2.png": (2360, 1520, True),
+    "01-principale.png": MAIN,
+    "02-panneau-detail.png": MAIN,
+    "03-menu-contextuel.png": MAIN,
+    "04-recherche.png": MAIN,
+    "05-theme-sombre.png": MAIN,
+    "06-dictionnaire.png": (860, 640),
+    "07-parametres.png": SETTINGS,
+    "08-dictionnaire-personnel.png": SETTINGS,
+    "08b-regles-avancees.png": SETTINGS,
+    "08c-integration.png": SETTINGS,
+    "09-a-propos.png": (560, 560),
+    "10-confirmation.png": MAIN,
+    "11-hidpi-x2.png": (2360, 1520),
 }
 SIGNATURE = b"\x89PNG\r\n\x1a\n"
 MAX_BLOCK = 65535
@@ -117,12 +117,11 @@ def main(argv):
         return 2
     folder = argv[1]
     faults = 0
-    for name, (width, height, written) in SCREENSHOTS.items():
+    for name, (width, height) in SCREENSHOTS.items():
         path = os.path.join(folder, name)
         if not os.path.exists(path):
-            if written:
-                print(f"  [ÉCHEC] {name} : absent")
-                faults += 1
+            print(f"  [ÉCHEC] {name} : absent")
+            faults += 1
             continue
         try:
             check(path, width, height)

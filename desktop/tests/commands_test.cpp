@@ -504,6 +504,45 @@ TEST_F(CommandsTest, PanelCallbacksActOnTheSelectedFinding) {
   EXPECT_EQ(state().text(), "Les chats et les chiens. Un mot raare ici, et Kebec.");
 }
 
+// The window's panel shows what the state built: the rows of the filter, the selected
+// finding's details, the suggestion chosen in the window kept while it stays selected.
+TEST_F(CommandsTest, PanelPropertiesOfTheWindowFollowTheFindings) {
+  const std::string text = "Un mot raare et un chatts, avec Kebec.";
+  set_text(text, 0, 0);
+  analyse({finding(text, "raare", core::Category::Spelling, {"rare", "rares"}, "Mot inconnu."),
+           finding(text, "chatts", core::Category::Spelling, {"chats"}, "Mot inconnu."),
+           finding(text, "Kebec", core::Category::Regional, {"Québec"}, "Graphie régionale.")});
+  EXPECT_EQ(window_->diagnostics_model().rowCount(), 3);
+  EXPECT_EQ(window_->filter_entries().value(0), "Toutes les catégories (3)");
+  EXPECT_EQ(window_->selected_diag(), -1);
+  EXPECT_FALSE(window_->has_current_diag());
+
+  const std::uint64_t raare = state().findings().entries().at(0).key;
+  const std::uint64_t kebec = state().findings().entries().at(2).key;
+  emit window_->diag_selected(ui_key(raare));
+  EXPECT_EQ(window_->selected_diag(), ui_key(raare));
+  ASSERT_TRUE(window_->has_current_diag());
+  EXPECT_EQ(window_->diag_excerpt(), "raare");
+  EXPECT_EQ(window_->diag_message(), "Mot inconnu.");
+  EXPECT_EQ(window_->diag_suggestions(), (QStringList{"rare", "rares"}));
+  EXPECT_EQ(window_->diag_position(), "1 / 3");
+  EXPECT_TRUE(window_->diag_is_spelling());
+
+  window_->set_suggestion_index(1);  // the second suggestion button
+  emit window_->filter_changed(0);   // a refresh that keeps the selection
+  EXPECT_EQ(window_->suggestion_index(), 1);
+  emit window_->apply_correction();
+  EXPECT_EQ(state().text().substr(0, 12), "Un mot rares");
+
+  // A selected finding that the filter hides loses its details, not its key.
+  emit window_->diag_selected(ui_key(kebec));
+  EXPECT_EQ(window_->suggestion_index(), 0);  // a new selection starts on the first
+  emit window_->filter_changed(1);            // spelling only
+  EXPECT_EQ(window_->diagnostics_model().rowCount(), 1);
+  EXPECT_EQ(window_->selected_diag(), ui_key(kebec));
+  EXPECT_FALSE(window_->has_current_diag());
+}
+
 // While the modal dialog shows, neither the editor's keys nor the editing commands of the
 // menus and the context menu touch the text; its answer gives them back.
 TEST_F(CommandsTest, NothingIsEditedUnderTheModalDialog) {

@@ -206,7 +206,9 @@ TEST(SelftestScript, SkippedRowsAndAStopAreHonoured) {
                 .first_render = false,
                 .first_frame = {},
                 .finding_key = std::nullopt,
-                .skip_through = 0};
+                .skip_through = 0,
+                .before_correction = {},
+                .after_correction = {}};
   const Row table[] = {
       {7, row_7},  {8, row_8_without_suggestion}, {9, row_9}, {12, row_12}, {13, row_13}, {34, row_34_stops},
       {35, row_35}};
@@ -216,14 +218,33 @@ TEST(SelftestScript, SkippedRowsAndAStopAreHonoured) {
   EXPECT_EQ(out.text(), "  [ok]    ligne 7\n  [ok]    ligne 8\n  [ok]    ligne 13\n");
 }
 
-// The table itself: rows in increasing order, each once.
-TEST(SelftestScript, TableIsInOrder) {
-  int previous = 0;
+// The text helpers of the rows: « magazin » counted in rows 16 and 20 to 22, the personal
+// word list's lines read in row 29.
+TEST(SelftestScript, OccurrencesAndLines) {
+  EXPECT_EQ(occurrences("au magazin.\nau magazin.", "magazin"), 2u);
+  EXPECT_EQ(occurrences("magasin", "magazin"), 0u);
+  EXPECT_EQ(occurrences("aaaa", "aa"), 2u);  // occurrences do not overlap
+  EXPECT_EQ(occurrences("texte", ""), 0u);
+  const struct {
+    const char* text;
+    bool found;
+  } cases[] = {
+      {"Ormane", true},        {"Ormane\n", true},   {"abc\r\nOrmane\r\n", true}, {"abc\nOrmane", true},
+      {"Ormanes\n", false},    {" Ormane\n", false}, {"Ormane \n", false},        {"Orm\nane\n", false},
+      {"Ormane\r\r\n", false}, {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(has_line(c.text, "Ormane"), c.found) << c.text;
+}
+
+// The table itself: every row of the script from 1 to 42, once each, in order.
+TEST(SelftestScript, TableHoldsEveryRowInOrder) {
+  int expected = 1;
   for (const Row& row : rows()) {
-    EXPECT_GT(row.number, previous);
-    EXPECT_LE(row.number, 42);
-    previous = row.number;
+    EXPECT_EQ(row.number, expected);
+    EXPECT_NE(row.run, nullptr);
+    expected = row.number + 1;
   }
+  EXPECT_EQ(expected, 43);  // the last row is 42
 }
 
 }  // namespace
