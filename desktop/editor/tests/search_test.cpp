@@ -10,6 +10,7 @@
 
 #include <unicode/uchar.h>
 
+#include <memory>
 #include <random>
 
 namespace elvarin::desktop::editor {
@@ -34,7 +35,10 @@ TEST(Search, FindAllTable) {
       {"", "a", false, {}},
       {"abc", "", false, {}},
       {"ab", "abc", false, {}},
-      {"x\xC3\x89", "\xC3\xA9", false, {{1, 3}}},  // a match at the very end
+      {"x\xC3\x89", "\xC3\xA9", false, {{1, 3}}},                                 // a match at the very end
+      {"Rire, rare. R", "r", false, {{0, 1}, {2, 3}, {6, 7}, {8, 9}, {12, 13}}},  // one byte: each lead matches
+      {"Rire, rare. R", "r", true, {{2, 3}, {6, 7}, {8, 9}}},
+      {"\xC3\xA9r\xC3\x89R", "r", false, {{2, 3}, {5, 6}}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(text_util::find_all(c.text, c.search, c.case_sensitive), c.found)
@@ -79,6 +83,32 @@ TEST(Search, NarrowingAsTheFindTextGrowsMatchesAFullSearch) {
   EXPECT_EQ(search.update(text, revision, "a", false).size(), text_util::find_all(text, "a", false).size());
   text.insert(0, "aaaa");
   EXPECT_EQ(search.update(text, ++revision, "aa", false), text_util::find_all(text, "aa", false));
+}
+
+// A list handed out stays as it was while the search narrows, follows an edit or is cleared
+// (the editor draws from it), and the search's results still equal a full search.
+TEST(Search, AHeldListNeverChanges) {
+  std::string text = "rare rire Rare ra";
+  Search search;
+  std::vector<std::shared_ptr<const std::vector<Range>>> held;
+  std::vector<std::vector<Range>> copies;
+  const auto hold = [&] {
+    held.push_back(search.shared_matches());
+    copies.push_back(*held.back());
+  };
+  search.update(text, 1, "r", false);
+  hold();
+  EXPECT_EQ(search.update(text, 1, "ra", false), text_util::find_all(text, "ra", false));
+  hold();
+  text.insert(0, "ra");
+  search.edited(text, 2, 0, 0, 2);
+  EXPECT_EQ(search.update(text, 2, "ra", false), text_util::find_all(text, "ra", false));
+  hold();
+  EXPECT_EQ(search.update(text, 2, "r", false), text_util::find_all(text, "r", false));
+  search.clear();
+  EXPECT_EQ(search.update(text, 2, "re", false), text_util::find_all(text, "re", false));
+  for (std::size_t i = 0; i < held.size(); ++i) EXPECT_EQ(*held[i], copies[i]) << i;
+  EXPECT_EQ(copies[1].size(), 3u);
 }
 
 // Edits one after the other: the matches kept up near each edit are those of a new search,
