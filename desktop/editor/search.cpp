@@ -6,7 +6,12 @@
 #include <unicode/uset.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace elvarin::desktop::editor {
 
@@ -49,7 +54,7 @@ Finder::Finder(std::string_view search, bool case_sensitive) : search_(search), 
   for (int b = 0; b < 256; ++b)
     if (lead_[b]) leads_.push_back(static_cast<unsigned char>(b));
   // One ASCII letter whose every variant is ASCII too ("r": r, R): each lead byte is a match.
-  single_byte_ = search_.size() == 1 && leads_.back() < 0x80;
+  single_byte_ = search_.size() == 1 && leads_.size() <= 2 && leads_.back() < 0x80;
 }
 
 std::vector<Range> Finder::all_matches(std::string_view text) const {
@@ -72,6 +77,7 @@ bool Finder::collect(std::string_view text, std::vector<Range>& out, std::size_t
       out.push_back({at, end});
     }
   };
+  if (single_byte_) return collect_bytes(text, out, from, to);
   if (leads_.size() > kMemchrLeads) {
     for (std::size_t at = from; at < to; ++at)
       if (lead_[static_cast<unsigned char>(text[at])]) try_at(at);
@@ -96,6 +102,28 @@ bool Finder::collect(std::string_view text, std::vector<Range>& out, std::size_t
     next[i] = find_from(leads_[i], next[i] + 1);
   }
   return overlapping;
+}
+
+bool Finder::collect_bytes(std::string_view text, std::vector<Range>& out, std::size_t from, std::size_t to) const {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t at = from;
+#if defined(__SSE2__)
+  // 16 bytes compared at a time with both lead bytes (one when they are the same), the
+  // matches read off a bit mask: far fewer steps than a call per match.
+  const __m128i first = _mm_set1_epi8(static_cast<char>(leads_.front()));
+  const __m128i last = _mm_set1_epi8(static_cast<char>(leads_.back()));
+  for (; at + 16 <= to; at += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+    const __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(block, first), _mm_cmpeq_epi8(block, last));
+    for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask != 0; mask &= mask - 1) {
+      const std::size_t pos = at + static_cast<std::size_t>(std::countr_zero(mask));
+      out.push_back({pos, pos + 1});
+    }
+  }
+#endif
+  for (; at < to; ++at)
+    if (lead_[bytes[at]]) out.push_back({at, at + 1});
+  return false;  // matches of one byte never overlap
 }
 
 std::size_t Finder::match_end(std::string_view text, std::size_t pos) const {

@@ -49,6 +49,8 @@ class Finder {
   std::array<bool, 256> lead_{};      // bytes a match may start with
   std::vector<unsigned char> leads_;  // the same, listed (a few: each found with memchr)
   bool single_byte_ = false;          // every lead byte is a whole match
+  // collect() when every lead byte is a whole match.
+  bool collect_bytes(std::string_view text, std::vector<Range>& out, std::size_t from, std::size_t to) const;
 };
 
 // The occurrences of one search in one revision of a text, kept for the next keystroke.

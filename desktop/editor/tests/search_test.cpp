@@ -85,6 +85,27 @@ TEST(Search, NarrowingAsTheFindTextGrowsMatchesAFullSearch) {
   EXPECT_EQ(search.update(text, ++revision, "aa", false), text_util::find_all(text, "aa", false));
 }
 
+// A search for one ASCII letter finds each of its bytes (either case unless exact), in a
+// long text of other letters, multi-byte ones and the letter next to itself, in any span.
+TEST(Search, OneLetterFindsEachOfItsBytes) {
+  std::mt19937 random(5);
+  const char* pieces[] = {"r", "R", "rr", "é", "ŕ", "a", " ", "\n", "Rr"};
+  std::string text;
+  for (int i = 0; i < 2000; ++i) text += pieces[random() % 9];
+  const std::pair<std::size_t, std::size_t> spans[] = {
+      {0, text.size()}, {7, text.size()}, {3, 40}, {text.size() - 5, text.size()}};
+  for (const bool case_sensitive : {false, true}) {
+    for (const auto& [from, to] : spans) {
+      std::vector<Range> expected;
+      for (std::size_t at = from; at < to; ++at)
+        if (text[at] == 'r' || (!case_sensitive && text[at] == 'R')) expected.push_back({at, at + 1});
+      std::vector<Range> found;
+      EXPECT_FALSE(Finder("r", case_sensitive).collect(text, found, from, to));
+      EXPECT_EQ(found, expected) << case_sensitive << " in " << from << ", " << to;
+    }
+  }
+}
+
 // A list handed out stays as it was while the search narrows, follows an edit or is cleared
 // (the editor draws from it), and the search's results still equal a full search.
 TEST(Search, AHeldListNeverChanges) {
