@@ -7,7 +7,8 @@
 // where that search text matches (overlapping ones too): when the search text grows by
 // what the user types, only those positions are looked at again. Its result is one shared,
 // unchanging list, so the editor can hold it without a copy.
-// Value types; any thread, one user at a time (a shared list may be read from any thread).
+// Value types; one thread at a time, the holders of a shared list on that thread too (the
+// search tells whether someone else holds its list by the list's use count).
 #ifndef ELVARIN_DESKTOP_EDITOR_SEARCH_H_
 #define ELVARIN_DESKTOP_EDITOR_SEARCH_H_
 
