@@ -21,9 +21,14 @@ std::size_t character_count(std::string_view text) {
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// The first occurrence that starts at or after `pos` (the list is sorted by start).
+std::vector<editor::Range>::const_iterator first_from(const std::vector<editor::Range>& sorted, std::size_t pos) {
+  return std::lower_bound(sorted.begin(), sorted.end(), pos,
+                          [](const editor::Range& m, std::size_t at) { return m.start < at; });
+}
+
 bool holds(const std::vector<editor::Range>& sorted, const editor::Range& range) {
-  const auto it = std::lower_bound(sorted.begin(), sorted.end(), range,
-                                   [](const editor::Range& a, const editor::Range& b) { return a.start < b.start; });
+  const auto it = first_from(sorted, range.start);
   return it != sorted.end() && *it == range;
 }
 
@@ -32,10 +37,12 @@ bool holds(const std::vector<editor::Range>& sorted, const editor::Range& range)
 std::size_t AppState::recount_find() {
   if (window_ == nullptr) return 0;
   std::optional<editor::Range> current = editor_.current_match();
+  // The editor lets the former list go first, so that the search may reuse its room.
+  editor_.set_find_matches(nullptr, current);
   const std::vector<editor::Range>& matches = search_.update(
       editor_.text(), editor_.revision(), window_->find_text().toStdString(), window_->find_match_case());
   if (current && !holds(matches, *current)) current.reset();
-  editor_.set_find_matches(matches, current);
+  editor_.set_find_matches(search_.shared_matches(), current, search_.longest_match());
   return matches.size();
 }
 
@@ -49,8 +56,7 @@ void AppState::update_find_status() {
   } else if (matches.empty()) {
     status = "Aucune occurrence";
   } else if (current && holds(matches, *current)) {
-    const auto it = std::lower_bound(matches.begin(), matches.end(), *current,
-                                     [](const editor::Range& a, const editor::Range& b) { return a.start < b.start; });
+    const auto it = first_from(matches, current->start);
     status = fmt::format("{} sur {}", it - matches.begin() + 1, matches.size());
   } else if (matches.size() == 1) {
     status = "1 occurrence";
@@ -93,8 +99,7 @@ void AppState::find_edited(const QString& text) {
     // The occurrence under the former selection stays chosen while it still matches.
     const std::size_t from = editor_.selection_range().start;
     editor_.set_selection(from, from);
-    const auto it =
-        std::find_if(matches.begin(), matches.end(), [&](const editor::Range& m) { return m.start >= from; });
+    const auto it = first_from(matches, from);
     const editor::Range chosen = it != matches.end() ? *it : matches.front();
     editor_.set_selection(chosen.start, chosen.end);
     editor_.set_current_match(chosen);
@@ -123,12 +128,10 @@ void AppState::find_next(bool backwards) {
     const editor::Range sel = editor_.selection_range();
     editor::Range chosen;
     if (backwards) {
-      const auto it =
-          std::find_if(matches.rbegin(), matches.rend(), [&](const editor::Range& m) { return m.start < sel.start; });
-      chosen = it != matches.rend() ? *it : matches.back();
+      const auto it = first_from(matches, sel.start);
+      chosen = it != matches.begin() ? *std::prev(it) : matches.back();
     } else {
-      const auto it =
-          std::find_if(matches.begin(), matches.end(), [&](const editor::Range& m) { return m.start >= sel.end; });
+      const auto it = first_from(matches, sel.end);
       chosen = it != matches.end() ? *it : matches.front();
     }
     editor_.set_selection(chosen.start, chosen.end);

@@ -61,7 +61,7 @@ std::uint64_t Editor::set_text(std::string text) {
   undo_.clear();
   changes_.clear();
   underlines_.clear();
-  find_matches_.clear();
+  find_matches_.reset();
   current_match_.reset();
   highlight_.reset();
   ++revision_;
@@ -93,7 +93,7 @@ void Editor::raw_replace(std::size_t start, std::size_t end, std::string_view re
     const auto moved = underline::shift_range(highlight_->start, highlight_->end, start, end, replacement);
     highlight_ = moved ? std::optional<Range>(*moved) : std::nullopt;
   }
-  find_matches_.clear();
+  find_matches_.reset();
   current_match_.reset();
   changes_.push_back(TextChange{std::string(replacement), start, end});
   ++revision_;
@@ -258,7 +258,7 @@ void Editor::replace_run(std::span<const RunPiece> pieces) {
   text_ = std::move(fresh);
   lines_.reset(text_);
   layout_.reset();
-  find_matches_.clear();
+  find_matches_.reset();
   current_match_.reset();
   ++revision_;
   render_dirty_ = true;
@@ -280,7 +280,7 @@ std::optional<Range> Editor::find_next(std::string_view search, bool case_sensit
     auto it = std::find_if(matches.begin(), matches.end(), [&](const Range& m) { return m.start >= sel.end; });
     chosen = it != matches.end() ? *it : matches.front();
   }
-  set_find_matches(matches, chosen);
+  set_find_matches(std::make_shared<const std::vector<Range>>(std::move(matches)), chosen);
   set_selection(chosen.start, chosen.end);
   ensure_cursor_visible();
   return chosen;
@@ -351,15 +351,18 @@ void Editor::set_highlight(std::optional<Range> range) {
   render_dirty_ = true;
 }
 
-void Editor::set_find_matches(std::span<const Range> matches, std::optional<Range> current) {
-  if (matches.empty()) {
-    find_matches_ = {};  // no room kept once the find bar closes
-  } else {
-    find_matches_.assign(matches.begin(), matches.end());
-  }
-  longest_match_ = longest(find_matches_);
+void Editor::set_find_matches(std::shared_ptr<const std::vector<Range>> matches, std::optional<Range> current,
+                              std::optional<std::size_t> longest_bound) {
+  if (matches && matches->empty()) matches.reset();
+  find_matches_ = std::move(matches);
+  longest_match_ = longest_bound ? *longest_bound : longest(find_matches());
   current_match_ = current;
   render_dirty_ = true;
+}
+
+const std::vector<Range>& Editor::find_matches() const {
+  static const std::vector<Range> none;
+  return find_matches_ ? *find_matches_ : none;
 }
 
 void Editor::set_current_match(std::optional<Range> current) {

@@ -25,6 +25,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -128,11 +129,13 @@ class Editor {
   const std::vector<Underline>& underlines() const { return underlines_; }
   void set_highlight(std::optional<Range> range);
   const std::optional<Range>& highlight() const { return highlight_; }
-  // The occurrences (sorted), copied into the editor's own list (its room is kept).
-  void set_find_matches(std::span<const Range> matches, std::optional<Range> current);
+  // The occurrences (sorted), shared with their maker (never copied, never changed here);
+  // none is longer than `longest` bytes (measured when not given).
+  void set_find_matches(std::shared_ptr<const std::vector<Range>> matches, std::optional<Range> current,
+                        std::optional<std::size_t> longest = std::nullopt);
   // The occurrence last chosen by a search (drawn apart from the others).
   void set_current_match(std::optional<Range> current);
-  const std::vector<Range>& find_matches() const { return find_matches_; }
+  const std::vector<Range>& find_matches() const;
   const std::optional<Range>& current_match() const { return current_match_; }
   void set_focused(bool focused);
   bool focused() const { return focused_; }
@@ -230,7 +233,7 @@ class Editor {
   std::vector<Underline> underlines_;
   std::size_t longest_underline_ = 0;
   std::optional<Range> highlight_;
-  std::vector<Range> find_matches_;
+  std::shared_ptr<const std::vector<Range>> find_matches_;
   std::size_t longest_match_ = 0;
   std::optional<Range> current_match_;
   bool focused_ = false;

@@ -72,7 +72,8 @@ std::uint64_t Editor::row_decor_key(std::size_t line, std::size_t a, std::size_t
   const Range sel = selection_range();
   if (sel.start != sel.end) add_range(sel.start, sel.end, focused_ ? 1 : 5);
   if (highlight_) add_range(highlight_->start, highlight_->end, 2);
-  for (auto it = first_near(find_matches_, ls, longest_match_); it != find_matches_.end() && it->start <= le + 1; ++it)
+  const std::vector<Range>& matches = find_matches();
+  for (auto it = first_near(matches, ls, longest_match_); it != matches.end() && it->start <= le + 1; ++it)
     add_range(it->start, it->end, current_match_ == *it ? 4 : 3);
   for (auto it = first_near(underlines_, ls, longest_underline_); it != underlines_.end() && it->start <= le; ++it)
     if (it->end > ls) add_range(it->start, it->end, 16 + static_cast<std::uint64_t>(it->stroke));
@@ -193,7 +194,8 @@ void Editor::draw_band(RowPainter& rp, std::size_t line, std::size_t row, int y_
     rp.canvas.fill_rect(colour, std::min(x1, x2) + ox, y, std::max(x1, x2) + ox, y + lh);
   };
   if (highlight_) fill_range(highlight_->start, highlight_->end, colors_.finding_highlight);
-  for (auto it = first_near(find_matches_, ls, longest_match_); it != find_matches_.end() && it->start <= le; ++it) {
+  const std::vector<Range>& matches = find_matches();
+  for (auto it = first_near(matches, ls, longest_match_); it != matches.end() && it->start <= le; ++it) {
     if (it->end < ls) continue;
     fill_range(it->start, it->end, current_match_ == *it ? colors_.find_current : colors_.find_match);
   }

@@ -302,6 +302,8 @@ TEST_F(CommandsTest, FindStatusAndReplaceSteps) {
       {Op::Next, "", "3 sur 3", "le chat, Le chien, LE loup", 19, 21, nullptr},
       {Op::Next, "", "1 sur 3", "le chat, Le chien, LE loup", 0, 2, nullptr},
       {Op::Previous, "", "3 sur 3", "le chat, Le chien, LE loup", 19, 21, nullptr},
+      {Op::Previous, "", "2 sur 3", "le chat, Le chien, LE loup", 9, 11, nullptr},
+      {Op::Next, "", "3 sur 3", "le chat, Le chien, LE loup", 19, 21, nullptr},
       {Op::Case, "1", "1 occurrence", "le chat, Le chien, LE loup", 19, 21, nullptr},
       // Match case on: "LE" is no occurrence of "Le", so the first press only moves.
       {Op::ReplaceOne, "La", "1 sur 1", "le chat, Le chien, LE loup", 9, 11, nullptr},

@@ -10,6 +10,7 @@
 
 #include <unicode/uchar.h>
 
+#include <memory>
 #include <random>
 
 namespace elvarin::desktop::editor {
@@ -34,7 +35,10 @@ TEST(Search, FindAllTable) {
       {"", "a", false, {}},
       {"abc", "", false, {}},
       {"ab", "abc", false, {}},
-      {"x\xC3\x89", "\xC3\xA9", false, {{1, 3}}},  // a match at the very end
+      {"x\xC3\x89", "\xC3\xA9", false, {{1, 3}}},                                 // a match at the very end
+      {"Rire, rare. R", "r", false, {{0, 1}, {2, 3}, {6, 7}, {8, 9}, {12, 13}}},  // one byte: each lead matches
+      {"Rire, rare. R", "r", true, {{2, 3}, {6, 7}, {8, 9}}},
+      {"\xC3\xA9r\xC3\x89R", "r", false, {{2, 3}, {5, 6}}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(text_util::find_all(c.text, c.search, c.case_sensitive), c.found)
@@ -79,6 +83,53 @@ TEST(Search, NarrowingAsTheFindTextGrowsMatchesAFullSearch) {
   EXPECT_EQ(search.update(text, revision, "a", false).size(), text_util::find_all(text, "a", false).size());
   text.insert(0, "aaaa");
   EXPECT_EQ(search.update(text, ++revision, "aa", false), text_util::find_all(text, "aa", false));
+}
+
+// A search for one ASCII letter finds each of its bytes (either case unless exact), in a
+// long text of other letters, multi-byte ones and the letter next to itself, in any span.
+TEST(Search, OneLetterFindsEachOfItsBytes) {
+  std::mt19937 random(5);
+  const char* pieces[] = {"r", "R", "rr", "é", "ŕ", "a", " ", "\n", "Rr"};
+  std::string text;
+  for (int i = 0; i < 2000; ++i) text += pieces[random() % 9];
+  const std::pair<std::size_t, std::size_t> spans[] = {
+      {0, text.size()}, {7, text.size()}, {3, 40}, {text.size() - 5, text.size()}};
+  for (const bool case_sensitive : {false, true}) {
+    for (const auto& [from, to] : spans) {
+      std::vector<Range> expected;
+      for (std::size_t at = from; at < to; ++at)
+        if (text[at] == 'r' || (!case_sensitive && text[at] == 'R')) expected.push_back({at, at + 1});
+      std::vector<Range> found;
+      EXPECT_FALSE(Finder("r", case_sensitive).collect(text, found, from, to));
+      EXPECT_EQ(found, expected) << case_sensitive << " in " << from << ", " << to;
+    }
+  }
+}
+
+// A list handed out stays as it was while the search narrows, follows an edit or is cleared
+// (the editor draws from it), and the search's results still equal a full search.
+TEST(Search, AHeldListNeverChanges) {
+  std::string text = "rare rire Rare ra";
+  Search search;
+  std::vector<std::shared_ptr<const std::vector<Range>>> held;
+  std::vector<std::vector<Range>> copies;
+  const auto hold = [&] {
+    held.push_back(search.shared_matches());
+    copies.push_back(*held.back());
+  };
+  search.update(text, 1, "r", false);
+  hold();
+  EXPECT_EQ(search.update(text, 1, "ra", false), text_util::find_all(text, "ra", false));
+  hold();
+  text.insert(0, "ra");
+  search.edited(text, 2, 0, 0, 2);
+  EXPECT_EQ(search.update(text, 2, "ra", false), text_util::find_all(text, "ra", false));
+  hold();
+  EXPECT_EQ(search.update(text, 2, "r", false), text_util::find_all(text, "r", false));
+  search.clear();
+  EXPECT_EQ(search.update(text, 2, "re", false), text_util::find_all(text, "re", false));
+  for (std::size_t i = 0; i < held.size(); ++i) EXPECT_EQ(*held[i], copies[i]) << i;
+  EXPECT_EQ(copies[1].size(), 3u);
 }
 
 // Edits one after the other: the matches kept up near each edit are those of a new search,
