@@ -4,6 +4,7 @@
 // the findings in the window, for a one-page document and a 300,000-word one; and the
 // analysis of one paragraph as long as the real-time bound, the longest a cancel waits.
 // Usage: bench_desktop_latency CORPUS_FILE [RUNS]   (e.g. corpus/technique-fr.txt 5)
+#include "desktop/bench/timing.h"
 #include "desktop/app/app_state.h"
 #include "desktop/app/app_window.h"
 #include "desktop/bench/resident_memory.h"
@@ -27,12 +28,9 @@ Q_IMPORT_QML_PLUGIN(Elvarin_UiPlugin)
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using elvarin::desktop::bench::Clock;
+using elvarin::desktop::bench::ms_since;
 namespace app = elvarin::desktop::app;
-
-double ms_since(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 using elvarin::desktop::bench::resident_mib;
 

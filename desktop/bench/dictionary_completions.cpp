@@ -3,6 +3,7 @@
 // in the window's list (query on the UI's own connection, list replaced, event loop turned),
 // and the same followed by one rendered frame of the window.
 // Usage: bench_dictionary_completions [DATABASE.sqlite]   (none: the reader's test fixture)
+#include "desktop/bench/timing.h"
 #include "desktop/app/app_state.h"
 #include "desktop/headless.h"
 #include "desktop/ui/ui_font.h"
@@ -24,12 +25,9 @@ Q_IMPORT_QML_PLUGIN(Elvarin_UiPlugin)
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using elvarin::desktop::bench::Clock;
+using elvarin::desktop::bench::ms_since;
 namespace app = elvarin::desktop::app;
-
-double ms_since(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // The texts of the field as each word is typed letter by letter, then erased.
 std::vector<std::string> keystrokes() {

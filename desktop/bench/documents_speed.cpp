@@ -4,6 +4,7 @@
 // written in FOLDER (default: the system's temporary folder); open runs on a warm page cache.
 // Usage: bench_documents CORPUS_FILE [RUNS] [FOLDER]   (e.g. corpus/technique-fr.txt 5)
 #include "common/atomic_write.h"
+#include "desktop/bench/timing.h"
 #include "desktop/model/document.h"
 
 #include <algorithm>
@@ -18,19 +19,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using elvarin::desktop::bench::Clock;
+using elvarin::desktop::bench::median;
+using elvarin::desktop::bench::ms_since;
 namespace document = elvarin::desktop::document;
 using document::Encoding;
 using document::LineEnding;
-
-double ms_since(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 // The corpus repeated, then its lines one by one, up to `bytes` once encoded.
 std::string text_for(const std::string& corpus, std::size_t bytes, Encoding encoding, LineEnding line_ending) {

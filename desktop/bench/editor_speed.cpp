@@ -3,6 +3,7 @@
 // (text in memory to the first laid-out frame) for 1 MB and 64 MiB, and the resident memory
 // with a 10 MB document after paging through it.
 // Usage: bench_editor_speed CORPUS_FILE [KEYSTROKES]   (e.g. corpus/technique-fr.txt 400)
+#include "desktop/bench/timing.h"
 #include "desktop/bench/resident_memory.h"
 #include "desktop/editor/editor.h"
 
@@ -20,12 +21,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using elvarin::desktop::bench::Clock;
+using elvarin::desktop::bench::ms_since;
 namespace editor = elvarin::desktop::editor;
-
-double ms_since(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // The corpus repeated up to `bytes` (cut at a line end).
 std::string document(const std::string& corpus, std::size_t bytes) {

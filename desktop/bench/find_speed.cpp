@@ -4,6 +4,7 @@
 // updated for each letter typed in the find field over a 64 MiB document, then for a key
 // typed in the text while the bar is shown.
 // Usage: bench_find_speed CORPUS_FILE [RUNS]   (e.g. corpus/technique-fr.txt 5)
+#include "desktop/bench/timing.h"
 #include "desktop/app/app_state.h"
 #include "desktop/headless.h"
 #include "desktop/ui/ui_font.h"
@@ -22,17 +23,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using elvarin::desktop::bench::Clock;
+using elvarin::desktop::bench::median;
+using elvarin::desktop::bench::ms_since;
 namespace app = elvarin::desktop::app;
-
-double ms_since(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 std::string document(const std::string& corpus, std::size_t bytes) {
   std::string text;
