@@ -100,7 +100,28 @@ std::int64_t find(std::string_view text, std::string_view needle) {
   return static_cast<std::int64_t>(utf8::count_chars(text.substr(0, at)));
 }
 
+namespace {
+
+// The byte offset of character `index` counted from `from` (a character boundary), or
+// text.size() past the end.
+std::size_t advance_chars(std::string_view text, std::size_t from, std::int64_t index) {
+  std::size_t pos = from;
+  for (std::int64_t i = 0; i < index && pos < text.size(); ++i)
+    pos += utf8::sequence_length(static_cast<unsigned char>(text[pos]));
+  return std::min(pos, text.size());
+}
+
+}  // namespace
+
 std::string_view slice(std::string_view text, std::optional<std::int64_t> start, std::optional<std::int64_t> end) {
+  // Indices from the front need no character count: walk to them (the common text[:2]).
+  if (start.value_or(0) >= 0 && end.value_or(0) >= 0) {
+    const std::int64_t s = start.value_or(0);
+    if (end && *end <= s) return text.substr(0, 0);
+    const std::size_t b = advance_chars(text, 0, s);
+    const std::size_t f = end ? advance_chars(text, b, *end - s) : text.size();
+    return text.substr(b, f - b);
+  }
   const auto count = static_cast<std::int64_t>(utf8::is_ascii(text) ? text.size() : utf8::count_chars(text));
   auto resolve = [count](std::optional<std::int64_t> v, std::int64_t absent) {
     if (!v) return absent;

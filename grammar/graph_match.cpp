@@ -50,11 +50,62 @@ struct Pointer {
   std::uint32_t node = 0;
 };
 
+// What the arcs test of one token, worked out once for every partial match that reaches
+// it: the walk steps a token from each live node, and many nodes test the same patterns.
+// Valid while the token's readings stay as they are (the actions run after the steps).
+class TokenFacts {
+ public:
+  TokenFacts(const Parser& parser, const engine::Token& t) : p_(parser), t_(t), v_(*t.value) {}
+  TokenFacts(const TokenFacts&) = delete;
+  TokenFacts& operator=(const TokenFacts&) = delete;
+
+  const engine::Token& token() const { return t_; }
+
+  const lexicon::MorphList& morphs() {
+    if (!morphs_) morphs_ = p_.token_morph(t_);
+    return *morphs_;
+  }
+
+  // The case forms the value arcs also look up: the lower-case form for a word whose
+  // first two characters are in title case or that is all upper case, and the
+  // capitalised form for the latter.
+  const std::vector<std::string>& case_variants() {
+    if (case_variants_) return *case_variants_;
+    case_variants_.emplace();
+    if (pyfn::py_istitle(pyfn::char_slice(v_, 0, 2))) {
+      case_variants_->push_back(case_map::lower(v_));
+    } else if (pyfn::py_isupper(v_)) {
+      case_variants_->push_back(case_map::lower(v_));
+      case_variants_->push_back(case_map::upper_first_lower_rest(v_));
+    }
+    return *case_variants_;
+  }
+
+  const std::vector<std::string>& lemmas() {
+    if (!lemmas_) lemmas_ = p_.lexicon().get_lemma(v_);
+    return *lemmas_;
+  }
+
+  std::int64_t phonetic_set() {
+    if (!set_number_) set_number_ = morph::phonet::get_set_number(v_);
+    return *set_number_;
+  }
+
+ private:
+  const Parser& p_;
+  const engine::Token& t_;
+  const std::string_view v_;
+  lexicon::Morphs morphs_;
+  std::optional<std::vector<std::string>> case_variants_;
+  std::optional<std::vector<std::string>> lemmas_;
+  std::optional<std::int64_t> set_number_;
+};
+
 // The state of one call of next_nodes and its jumps.
 class NodeStepper {
  public:
-  NodeStepper(const Parser& parser, const Graph& graph, const engine::Token& t, std::vector<NodeStep>& out)
-      : p_(parser), g_(graph), t_(t), v_(*t.value), k_(t.kind), out_(out) {}
+  NodeStepper(const Graph& graph, TokenFacts& facts, std::vector<NodeStep>& out)
+      : g_(graph), facts_(facts), t_(facts.token()), v_(*t_.value), k_(t_.kind), out_(out) {}
 
   void step(std::uint32_t n, bool skip_mode, int depth) {
     const GraphNode& node = g_.node(n);
@@ -83,12 +134,7 @@ class NodeStepper {
   void value_arcs(const GraphNode& node) {
     if (node.values.empty()) return;
     add(ArcKind::Value, g_.find(node.values, v_));
-    if (pyfn::py_istitle(pyfn::char_slice(v_, 0, 2))) {
-      add(ArcKind::Value, g_.find(node.values, case_map::lower(v_)));
-    } else if (pyfn::py_isupper(v_)) {
-      add(ArcKind::Value, g_.find(node.values, case_map::lower(v_)));
-      add(ArcKind::Value, g_.find(node.values, case_map::upper_first_lower_rest(v_)));
-    }
+    for (const std::string& variant : facts_.case_variants()) add(ArcKind::Value, g_.find(node.values, variant));
   }
 
   void value_pattern_arcs(const GraphNode& node) {
@@ -98,14 +144,11 @@ class NodeStepper {
     }
   }
 
-  const lexicon::MorphList& morphs() {
-    if (!morphs_) morphs_ = p_.token_morph(t_);
-    return *morphs_;
-  }
+  const lexicon::MorphList& morphs() { return facts_.morphs(); }
 
   void word_arcs(const GraphNode& node) {
     if (!node.lemmas.empty()) {
-      for (const std::string& lemma : p_.lexicon().get_lemma(v_)) add(ArcKind::Lemma, g_.find(node.lemmas, lemma));
+      for (const std::string& lemma : facts_.lemmas()) add(ArcKind::Lemma, g_.find(node.lemmas, lemma));
     }
     for (const TextArc& arc : g_.arcs(node.phonetic)) {
       if (sounds_like(arc.text)) add(ArcKind::Phonetic, arc.target);
@@ -137,20 +180,23 @@ class NodeStepper {
     }
     while (w.ends_with('!')) w.remove_suffix(1);
     if (v_.empty()) return false;
-    if (!set_number_) set_number_ = morph::phonet::get_set_number(v_);
-    return *set_number_ != -1 && *set_number_ == morph::phonet::get_set_number(w);
+    const std::int64_t set = facts_.phonetic_set();
+    return set != -1 && set == morph::phonet::get_set_number(w);
   }
 
-  const Parser& p_;
   const Graph& g_;
+  TokenFacts& facts_;
   const engine::Token& t_;
   const std::string_view v_;
   const std::string_view k_;
   std::vector<NodeStep>& out_;
   bool found_ = false;
-  lexicon::Morphs morphs_;
-  std::optional<std::int64_t> set_number_;
 };
+
+void step_nodes(const Graph& graph, TokenFacts& facts, std::uint32_t node, bool skip_mode, std::vector<NodeStep>& out) {
+  if (node >= graph.size()) return;
+  NodeStepper(graph, facts, out).step(node, skip_mode, 0);
+}
 
 }  // namespace
 
@@ -179,8 +225,8 @@ bool engine::re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList
 
 void Parser::next_nodes(const Graph& graph, const engine::Token& t, std::uint32_t node, bool skip_mode,
                         std::vector<engine::NodeStep>& out) const {
-  if (node >= graph.size()) return;
-  NodeStepper(*this, graph, t, out).step(node, skip_mode, 0);
+  TokenFacts facts(*this, t);
+  step_nodes(graph, facts, node, skip_mode, out);
 }
 
 bool Parser::parse_graph(const Graph& graph) {
@@ -190,6 +236,7 @@ bool Parser::parse_graph(const Graph& graph) {
   bool changed = false;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const engine::TokenRef t = tokens[i];
+    TokenFacts facts(*this, *t);
     // Advance the partial matches.
     next.clear();
     for (const Pointer& p : pointers) {
@@ -199,7 +246,7 @@ bool Parser::parse_graph(const Graph& graph) {
         if (t->index != *p.wait) continue;
       }
       steps.clear();
-      next_nodes(graph, *t, p.node, false, steps);
+      step_nodes(graph, facts, p.node, false, steps);
       for (const NodeStep& s : steps) {
         if (s.kind == ArcKind::Stay) {
           next.push_back(p);
@@ -211,7 +258,7 @@ bool Parser::parse_graph(const Graph& graph) {
     std::swap(pointers, next);
     // Start new ones at this token.
     steps.clear();
-    next_nodes(graph, *t, 0, false, steps);
+    step_nodes(graph, facts, 0, false, steps);
     for (const NodeStep& s : steps) {
       if (s.kind != ArcKind::Stay)
         pointers.push_back({s.kind == ArcKind::MultiToken ? t->multi_end : std::nullopt, i, s.node});

@@ -11,6 +11,7 @@
 
 #include "common/utf8.h"
 #include "grammar/native_patterns.h"
+#include "grammar/required_literal.h"
 
 namespace elvarin::grammar {
 namespace {
@@ -59,6 +60,8 @@ Compiled compile_engine(std::string_view source) {
 
 Compiled compile_source(std::string_view source) {
   Compiled c = compile_engine(source);
+  if (c.kind == Compiled::Kind::Automaton) c.gapped = GappedPattern::parse(source);
+  if (c.regex) c.required = pattern::required_literal(source);
   c.find_all = native::matcher_for(source);
   return c;
 }
@@ -143,7 +146,11 @@ bool Pat::search(std::string_view text) const {
   switch (c.kind) {
     case Compiled::Kind::Literal: return text.find(c.literal) != std::string_view::npos;
     case Compiled::Kind::Automaton:
-    case Compiled::Kind::Backtracking: return c.regex->search(text);
+      if (c.gapped) return c.gapped->search(text);
+      [[fallthrough]];
+    case Compiled::Kind::Backtracking:
+      if (!c.required.empty() && text.find(c.required) == std::string_view::npos) return false;
+      return c.regex->search(text);
     case Compiled::Kind::Invalid: break;
   }
   return false;
@@ -168,6 +175,8 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::
     }
     case Compiled::Kind::Automaton:
     case Compiled::Kind::Backtracking:
+      if (pos > text.size()) return std::nullopt;
+      if (!c.required.empty() && text.find(c.required, pos) == std::string_view::npos) return std::nullopt;
       if (!c.regex->find_at(text, pos, caps.spans, budget)) return std::nullopt;
       return caps;
     case Compiled::Kind::Invalid: break;

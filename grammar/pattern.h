@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/regex.h"
+#include "grammar/gapped_pattern.h"
 
 namespace elvarin::grammar {
 
@@ -29,6 +30,11 @@ struct Compiled {
   std::string literal;                // Literal: the text searched
   std::optional<regex::Regex> regex;  // Automaton, Backtracking
   std::string error;                  // Invalid: the backtracking engine's message
+  // Bytes every match holds (Automaton, Backtracking; may be empty): a text without them
+  // is refused before the engine runs.
+  std::string required = {};
+  // The same pattern as pieces joined by ".*", used by search when it has that form.
+  std::optional<GappedPattern> gapped = std::nullopt;
   // A hand-written matcher of the same matches, used by find_iter (see native_patterns.h).
   std::vector<Caps> (*find_all)(std::string_view text) = nullptr;
 };

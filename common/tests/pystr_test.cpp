@@ -22,6 +22,12 @@ TEST(Pystr, Slices) {
       {3, 2, ""},
       {-10, 2, "hé"},
       {std::nullopt, std::nullopt, "héros"},
+      {0, 2, "hé"},
+      {2, std::nullopt, "ros"},
+      {1, 3, "ér"},
+      {0, 10, "héros"},
+      {2, 2, ""},
+      {std::nullopt, 1, "h"},
   };
   for (const auto& c : cases) EXPECT_EQ(slice("héros", c.start, c.end), c.out);
   EXPECT_EQ(slice("abc", -1), "c");

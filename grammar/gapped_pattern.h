@@ -1,0 +1,47 @@
+// A fast search for the patterns most rules test readings with: fixed-width pieces of
+// literal bytes and ASCII character classes joined by ".*" (":N.*:[fe]", ":V1.*:Q").
+//
+// Such a pattern matches exactly when its pieces occur in order, each leftmost after the
+// previous one, which needs no automaton. `parse` accepts only patterns whose meaning is
+// that plain: no anchor, group, alternation, repeat other than ".*", escape, negated class
+// or "." on its own. Immutable once built; safe to share between threads.
+#ifndef ELVARIN_GRAMMAR_GAPPED_PATTERN_H_
+#define ELVARIN_GRAMMAR_GAPPED_PATTERN_H_
+
+#include <bitset>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace elvarin::grammar {
+
+class GappedPattern {
+ public:
+  // The pattern in this form, or nothing when its meaning is not that plain.
+  static std::optional<GappedPattern> parse(std::string_view source);
+
+  // Whether the pattern matches anywhere in `text` (valid UTF-8), as the regex engines
+  // would: ".*" does not cross a line feed.
+  bool search(std::string_view text) const;
+
+ private:
+  using ByteSet = std::bitset<256>;  // the bytes one position accepts
+  // A piece: its leading literal bytes, searched as a substring, then one byte set for
+  // each of its other positions.
+  struct Piece {
+    std::string head;
+    std::vector<ByteSet> rest;
+    std::size_t size() const { return head.size() + rest.size(); }
+  };
+
+  // Whether the piece's positions after its head match the text from `at`.
+  static bool rest_at(const Piece& piece, std::string_view text, std::size_t at);
+  bool search_line(std::string_view line) const;
+
+  std::vector<Piece> pieces_;
+};
+
+}  // namespace elvarin::grammar
+
+#endif  // ELVARIN_GRAMMAR_GAPPED_PATTERN_H_
