@@ -1,13 +1,9 @@
 #include "desktop/model/document.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <unicode/ucnv.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 
 #include "common/fatal.h"
 #include "common/system_error.h"
@@ -160,20 +156,18 @@ LineEnding majority(const Decoded& d) {
   return LineEnding::Lf;
 }
 
-std::optional<FileStamp> stamp_from(const struct stat& st) {
-  return FileStamp{st.st_dev, st.st_ino, static_cast<std::uint64_t>(st.st_size),
-                   static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
-}
-
 std::string too_large() { return "fichier trop volumineux pour l'éditeur (64 Mo au maximum)"; }
 
-// Closes the descriptor when leaving.
-struct Descriptor {
-  int fd;
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
+std::string load_error(const ReadError& e) {
+  switch (e.kind) {
+    case ReadFailure::Folder: return "le chemin désigne un dossier";
+    case ReadFailure::NotRegular: return "ce n'est pas un fichier ordinaire (tube, périphérique ou prise)";
+    case ReadFailure::TooLarge: return too_large();
+    case ReadFailure::Missing:
+    case ReadFailure::System: break;
   }
-};
+  return system_error_text(e.error);
+}
 
 }  // namespace
 
@@ -202,11 +196,7 @@ std::string DocumentInfo::display_name() const {
   return utf8::decode_lossy(path->filename().string());
 }
 
-std::optional<FileStamp> stamp_of(const std::filesystem::path& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return stamp_from(st);
-}
+std::optional<FileStamp> stamp_of(const std::filesystem::path& path) { return identity_of(path); }
 
 std::string decode_utf16(std::string_view bytes, bool little_endian, bool* lossy) {
   std::string out;
@@ -312,37 +302,13 @@ bool fits_windows_1252(std::string_view text) {
 }
 
 std::expected<Loaded, std::string> load(const std::filesystem::path& path) {
-  // Non-blocking: opening a pipe without a writer must not wait.
-  const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  if (file.fd < 0) return std::unexpected(system_error_text(errno));
-  struct stat st {};
-  if (::fstat(file.fd, &st) != 0) return std::unexpected(system_error_text(errno));
-  if (S_ISDIR(st.st_mode)) return std::unexpected(std::string("le chemin désigne un dossier"));
-  if (!S_ISREG(st.st_mode))
-    return std::unexpected(std::string("ce n'est pas un fichier ordinaire (tube, périphérique ou prise)"));
-  if (static_cast<std::uint64_t>(st.st_size) > kMaxDocumentBytes) return std::unexpected(too_large());
-  // The size may have changed since fstat: read up to one byte past the limit, no further.
-  std::string bytes(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), kMaxDocumentBytes) + 1, '\0');
-  std::size_t got = 0;
-  while (true) {
-    if (got == bytes.size()) {
-      if (got > kMaxDocumentBytes) break;
-      bytes.resize(kMaxDocumentBytes + 1);  // it grew: at most the limit and one byte
-    }
-    const ssize_t n = ::read(file.fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::unexpected(system_error_text(errno));
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  if (got > kMaxDocumentBytes) return std::unexpected(too_large());
-  bytes.resize(got);
-  const std::string_view view = bytes;
+  auto file = read_regular_file(path, {.cap = kMaxDocumentBytes});
+  if (!file) return std::unexpected(load_error(file.error()));
+  const std::string_view view = file->bytes;
   if (!view.starts_with(kUtf16LeBom) && !view.starts_with(kUtf16BeBom) &&
       view.substr(0, kBinaryProbeBytes).find('\0') != std::string_view::npos)
     return std::unexpected(std::string("ce fichier ne semble pas être du texte brut"));
-  if (::fstat(file.fd, &st) != 0) return std::unexpected(system_error_text(errno));
-  return Loaded{decode(std::move(bytes)), *stamp_from(st)};
+  return Loaded{decode(std::move(file->bytes)), file->identity};
 }
 
 std::optional<std::string> size_refusal(std::size_t encoded_size) {

@@ -8,6 +8,8 @@
 #ifndef ELVARIN_DESKTOP_MODEL_DOCUMENT_H_
 #define ELVARIN_DESKTOP_MODEL_DOCUMENT_H_
 
+#include "common/regular_file.h"
+
 #include <sys/types.h>
 
 #include <cstdint>
@@ -44,14 +46,7 @@ struct Decoded {
 };
 
 // What identifies a file's state on disk: another program's save changes at least one.
-struct FileStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  std::uint64_t size = 0;
-  std::int64_t mtime_ns = 0;
-  bool operator==(const FileStamp&) const = default;
-  bool same_file(const FileStamp& other) const { return device == other.device && inode == other.inode; }
-};
+using FileStamp = FileIdentity;
 
 // The stamp of the file at `path` (symbolic links followed); none when it cannot be read.
 std::optional<FileStamp> stamp_of(const std::filesystem::path& path);

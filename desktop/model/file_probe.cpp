@@ -1,16 +1,11 @@
 #include "desktop/model/file_probe.h"
 
+#include "common/regular_file.h"
 #include "common/system_error.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <fmt/format.h>
 
 #include <array>
-#include <cerrno>
-#include <optional>
 #include <utility>
 
 namespace elvarin::desktop {
@@ -19,67 +14,25 @@ namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
 
-// An open regular file; closed when it goes.
-class RegularFile {
- public:
-  static std::expected<RegularFile, ProbeError> open(const std::filesystem::path& path, bool follow_links = true) {
-    // O_NONBLOCK: opening a FIFO without a writer must not hang the caller.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow_links ? 0 : O_NOFOLLOW));
-    if (fd < 0) {
-      const int err = errno;
-      return std::unexpected(
-          ProbeError{err == ENOENT || err == ENOTDIR, fmt::format("{} : {}", path.string(), system_error_text(err))});
-    }
-    RegularFile file(fd);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-      return std::unexpected(ProbeError{false, fmt::format("{} : {}", path.string(), system_error_text(errno))});
-    if (!S_ISREG(st.st_mode))
-      return std::unexpected(ProbeError{false, fmt::format("{} : pas un fichier ordinaire", path.string())});
-    file.size_ = static_cast<std::uint64_t>(st.st_size);
-    return file;
+ProbeError probe_error(const std::filesystem::path& path, const ReadError& e, std::uint64_t cap) {
+  switch (e.kind) {
+    case ReadFailure::Folder:
+    case ReadFailure::NotRegular: return {false, fmt::format("{} : pas un fichier ordinaire", path.string())};
+    case ReadFailure::TooLarge:
+      return {false, fmt::format("{} : fichier trop gros (plus de {} octets)", path.string(), cap)};
+    case ReadFailure::Missing:
+    case ReadFailure::System: break;
   }
-  RegularFile(RegularFile&& o) noexcept : fd_(std::exchange(o.fd_, -1)), size_(o.size_) {}
-  RegularFile& operator=(RegularFile&&) = delete;
-  ~RegularFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  std::uint64_t size() const { return size_; }
-  // Up to `n` bytes into `out`; 0 at the end; -1 on error.
-  ssize_t read(char* out, std::size_t n) const {
-    while (true) {
-      const ssize_t got = ::read(fd_, out, n);
-      if (got < 0 && errno == EINTR) continue;
-      return got;
-    }
-  }
-
- private:
-  explicit RegularFile(int fd) : fd_(fd) {}
-  int fd_;
-  std::uint64_t size_ = 0;
-};
+  return {e.kind == ReadFailure::Missing, fmt::format("{} : {}", path.string(), system_error_text(e.error))};
+}
 
 }  // namespace
 
 std::expected<std::string, ProbeError> read_regular_file(const std::filesystem::path& path, std::uint64_t cap,
                                                          bool follow_links) {
-  auto file = RegularFile::open(path, follow_links);
-  if (!file) return std::unexpected(file.error());
-  const auto too_big = [&] {
-    return ProbeError{false, fmt::format("{} : fichier trop gros (plus de {} octets)", path.string(), cap)};
-  };
-  if (file->size() > cap) return std::unexpected(too_big());
-  std::string bytes;
-  std::array<char, kChunk> buffer{};
-  while (true) {
-    const ssize_t got = file->read(buffer.data(), buffer.size());
-    if (got < 0)
-      return std::unexpected(ProbeError{false, fmt::format("{} : {}", path.string(), system_error_text(errno))});
-    if (got == 0) return bytes;
-    bytes.append(buffer.data(), static_cast<std::size_t>(got));
-    if (bytes.size() > cap) return std::unexpected(too_big());  // the file grew while read
-  }
+  auto file = elvarin::read_regular_file(path, {.cap = cap, .follow_links = follow_links});
+  if (!file) return std::unexpected(probe_error(path, file.error(), cap));
+  return std::move(file->bytes);
 }
 
 MarkerScan scan_for_marker(const std::filesystem::path& path, std::string_view marker, std::uint64_t cap) {

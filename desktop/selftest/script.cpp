@@ -1,10 +1,9 @@
 #include "desktop/selftest/script.h"
 
+#include "common/read_file.h"
 #include "desktop/headless.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 namespace elvarin::desktop::selftest {
@@ -90,11 +89,9 @@ bool has_line(std::string_view text, std::string_view line) {
 }
 
 std::optional<std::string> read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  auto bytes = elvarin::read_file(path);
+  if (!bytes) return std::nullopt;
+  return std::move(*bytes);
 }
 
 std::string Script::selection() {

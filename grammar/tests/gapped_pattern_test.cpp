@@ -10,16 +10,16 @@ namespace {
 TEST(GappedPatternTest, TakesOnlyPiecesJoinedByDotStar) {
   for (const char* source : {":N", ":N.*:[fe]", ":V1.*:Q", ".*:[123]s", "[NA].*:m.*", "é.*à", ":[a-z]"})
     EXPECT_TRUE(GappedPattern::parse(source)) << source;
-  for (const char* source : {"^:N", ":N$", ":(?:N|A)", "a|b", "a+", "a?", ":N.:f", "a.*?b", "[^ab]", "[é]",
-                             "\\.", "a{2}", "[ab", "[]a]", "(?i)a"})
+  for (const char* source : {"^:N", ":N$", ":(?:N|A)", "a|b", "a+", "a?", ":N.:f", "a.*?b", "[^ab]", "[é]", "\\.",
+                             "a{2}", "[ab", "[]a]", "(?i)a"})
     EXPECT_FALSE(GappedPattern::parse(source)) << source;
 }
 
 // Every accepted pattern finds what the regex engine finds, on texts that put the
 // pieces in order, out of order, across a line feed and next to multi-byte letters.
 TEST(GappedPatternTest, AgreesWithTheRegexEngine) {
-  const char* sources[] = {":N",          ":N.*:[fe]", ":V1.*:Q", ".*:[123]s", "[NA].*:m.*", "é.*à",
-                           ":[a-z].*:[si]", "ab.*ab",  "",         ".*",        "a.*b.*c"};
+  const char* sources[] = {":N",     ":N.*:[fe]", ":V1.*:Q", ".*:[123]s", "[NA].*:m.*", "é.*à", ":[a-z].*:[si]",
+                           "ab.*ab", "",          ".*",      "a.*b.*c"};
   const char* texts[] = {"",
                          ">maison/:N:f:s/*",
                          ">manger/:V1_it_q_zz:Q:A:m:s/*",

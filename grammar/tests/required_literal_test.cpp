@@ -41,11 +41,24 @@ TEST(RequiredLiteralTest, LongestCertainRun) {
 
 // Refusing texts without the run changes no answer of the engines.
 TEST(RequiredLiteralTest, SearchesFindWhatTheEngineFinds) {
-  const char* sources[] = {"e-je$",        "^[IVXLC]+mes?$", "..-là$", "-(?:je|tu|il)$", "(?<!x)de", "\\bdes?\\b",
-                           "abc*d",        "é?tre",          "a|bcd",  "(a|b)cd",        ":V1.*:(?:Q|2p)", "^[hH]",
-                           "[(][\\w.-]{1,6}$", "ab{2,}cd", "^\\p{Alphabetic}+$"};
-  const char* texts[] = {"", "mange-je", "XIVmes", "celui-là", "dit-il", "xde", "ade", "des", "abd",
-                         "abccd", "être", "bcd", "bcd a", ">aimer/:V1:Q", "Hiver", "de\nla", "vous (re", "abbcd"};
+  const char* sources[] = {"e-je$",
+                           "^[IVXLC]+mes?$",
+                           "..-là$",
+                           "-(?:je|tu|il)$",
+                           "(?<!x)de",
+                           "\\bdes?\\b",
+                           "abc*d",
+                           "é?tre",
+                           "a|bcd",
+                           "(a|b)cd",
+                           ":V1.*:(?:Q|2p)",
+                           "^[hH]",
+                           "[(][\\w.-]{1,6}$",
+                           "ab{2,}cd",
+                           "^\\p{Alphabetic}+$"};
+  const char* texts[] = {"",      "mange-je",     "XIVmes", "celui-là", "dit-il",   "xde",
+                         "ade",   "des",          "abd",    "abccd",    "être",     "bcd",
+                         "bcd a", ">aimer/:V1:Q", "Hiver",  "de\nla",   "vous (re", "abbcd"};
   for (const char* source : sources) {
     const Pat pat{std::string(source)};
     const auto re = regex::Regex::compile(source);
