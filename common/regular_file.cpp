@@ -55,8 +55,8 @@ std::expected<std::string, ReadError> RegularFile::read_all(std::uint64_t cap) c
   // more, grown by doubling, never past cap + 1 bytes.
   constexpr std::size_t kMinBuffer = 64 * 1024;
   const std::uint64_t limit = cap == std::numeric_limits<std::uint64_t>::max() ? cap : cap + 1;
-  std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(std::max<std::uint64_t>(size_ + 1, kMinBuffer), limit)),
-                    '\0');
+  std::string bytes(
+      static_cast<std::size_t>(std::min<std::uint64_t>(std::max<std::uint64_t>(size_ + 1, kMinBuffer), limit)), '\0');
   std::size_t got = 0;
   while (true) {
     if (got == bytes.size()) {
