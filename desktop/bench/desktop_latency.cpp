@@ -4,15 +4,14 @@
 // the findings in the window, for a one-page document and a 300,000-word one; and the
 // analysis of one paragraph as long as the real-time bound, the longest a cancel waits.
 // Usage: bench_desktop_latency CORPUS_FILE [RUNS]   (e.g. corpus/technique-fr.txt 5)
+#include "desktop/bench/arguments.h"
+#include "desktop/bench/headless_app.h"
 #include "desktop/bench/timing.h"
 #include "desktop/app/app_state.h"
 #include "desktop/app/app_window.h"
 #include "desktop/bench/resident_memory.h"
-#include "desktop/headless.h"
-#include "desktop/ui/ui_font.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
@@ -101,11 +100,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage : bench_desktop_latency CORPUS_FILE [RUNS]\n");
     return 2;
   }
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  elvarin::desktop::use_headless_platform();
+  const int runs = std::max(1, elvarin::desktop::bench::int_argument(argc, argv, 2, 5));
   int qt_argc = 1;
-  QGuiApplication qt(qt_argc, argv);
-  elvarin::desktop::ui::install_ui_font();
+  const elvarin::desktop::bench::HeadlessApp app(qt_argc, argv);
 
   auto cell = app::AppState::create({});
   auto window = app::AppWindow::create();

@@ -3,14 +3,12 @@
 // in the window's list (query on the UI's own connection, list replaced, event loop turned),
 // and the same followed by one rendered frame of the window.
 // Usage: bench_dictionary_completions [DATABASE.sqlite]   (none: the reader's test fixture)
+#include "desktop/bench/headless_app.h"
 #include "desktop/bench/timing.h"
 #include "desktop/app/app_state.h"
-#include "desktop/headless.h"
-#include "desktop/ui/ui_font.h"
 #include "dictionary/tests/fixture.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
@@ -65,10 +63,8 @@ void report(const char* what, std::vector<double> times) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  elvarin::desktop::use_headless_platform();
   int qt_argc = 1;
-  QGuiApplication qt(qt_argc, argv);
-  elvarin::desktop::ui::install_ui_font();
+  const elvarin::desktop::bench::HeadlessApp app(qt_argc, argv);
 
   elvarin::dictionary::testing::TempDir folder;
   const std::filesystem::path database =

@@ -4,6 +4,7 @@
 // written in FOLDER (default: the system's temporary folder); open runs on a warm page cache.
 // Usage: bench_documents CORPUS_FILE [RUNS] [FOLDER]   (e.g. corpus/technique-fr.txt 5)
 #include "common/atomic_write.h"
+#include "desktop/bench/arguments.h"
 #include "desktop/bench/timing.h"
 #include "desktop/model/document.h"
 
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
   std::ifstream in(argv[1], std::ios::binary);
   std::stringstream corpus;
   corpus << in.rdbuf();
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  const int runs = std::max(1, elvarin::desktop::bench::int_argument(argc, argv, 2, 5));
   const std::filesystem::path folder =
       argc > 3 ? std::filesystem::path(argv[3]) : std::filesystem::temp_directory_path();
   std::string text = document::normalize_eols(corpus.str());

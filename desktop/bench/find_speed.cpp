@@ -4,12 +4,10 @@
 // updated for each letter typed in the find field over a 64 MiB document, then for a key
 // typed in the text while the bar is shown.
 // Usage: bench_find_speed CORPUS_FILE [RUNS]   (e.g. corpus/technique-fr.txt 5)
+#include "desktop/bench/arguments.h"
+#include "desktop/bench/headless_app.h"
 #include "desktop/bench/timing.h"
 #include "desktop/app/app_state.h"
-#include "desktop/headless.h"
-#include "desktop/ui/ui_font.h"
-
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <chrono>
@@ -76,11 +74,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage : bench_find_speed CORPUS_FILE [RUNS]\n");
     return 2;
   }
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  elvarin::desktop::use_headless_platform();
+  const int runs = std::max(1, elvarin::desktop::bench::int_argument(argc, argv, 2, 5));
   int qt_argc = 1;
-  QGuiApplication qt(qt_argc, argv);
-  elvarin::desktop::ui::install_ui_font();
+  const elvarin::desktop::bench::HeadlessApp app(qt_argc, argv);
   char folder[] = "/tmp/elvarin-banc-XXXXXX";
   if (mkdtemp(folder) == nullptr) return 1;
   app::StartOptions options;

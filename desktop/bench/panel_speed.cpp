@@ -4,13 +4,12 @@
 // synchronisation and software rendering of the window (grabWindow), in milliseconds; an
 // unchanged frame is measured too.
 // Usage: bench_panel_speed [FINDINGS] [FRAMES]   (default: 10000 300)
+#include "desktop/bench/arguments.h"
+#include "desktop/bench/headless_app.h"
 #include "desktop/app/app_window.h"
-#include "desktop/headless.h"
-#include "desktop/ui/ui_font.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
@@ -55,11 +54,9 @@ int live_rows(QQuickItem* list) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  elvarin::desktop::use_headless_platform();
-  QGuiApplication app(argc, argv);
-  elvarin::desktop::ui::install_ui_font();
-  const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
-  const int frames = argc > 2 ? std::atoi(argv[2]) : 300;
+  const elvarin::desktop::bench::HeadlessApp app(argc, argv);
+  const int count = elvarin::desktop::bench::int_argument(argc, argv, 1, 10000);
+  const int frames = elvarin::desktop::bench::int_argument(argc, argv, 2, 300);
 
   auto created = elvarin::desktop::app::AppWindow::create();
   if (!created) {

@@ -2,13 +2,12 @@
 // so a second window costs an engine, its compiled types and its scene. Prints the resident
 // memory after the first tree and what each further tree adds, headless.
 // Usage: bench_window_memory [ROOT_TYPE] [TREES]   (default: Gallery 5)
+#include "desktop/bench/arguments.h"
+#include "desktop/bench/headless_app.h"
 #include "desktop/bench/resident_memory.h"
-#include "desktop/headless.h"
 #include "desktop/ui/shared_globals.h"
-#include "desktop/ui/ui_font.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
@@ -44,11 +43,9 @@ std::unique_ptr<elvarin::desktop::ui::SharedGlobals> open_tree(const std::string
 }  // namespace
 
 int main(int argc, char** argv) {
-  elvarin::desktop::use_headless_platform();
-  QGuiApplication app(argc, argv);
-  elvarin::desktop::ui::install_ui_font();
+  const elvarin::desktop::bench::HeadlessApp app(argc, argv);
   const std::string root_type = argc > 1 ? argv[1] : "Gallery";
-  const int trees = argc > 2 ? std::atoi(argv[2]) : 5;
+  const int trees = elvarin::desktop::bench::int_argument(argc, argv, 2, 5);
 
   const double start = resident_mib();
   std::vector<std::unique_ptr<elvarin::desktop::ui::SharedGlobals>> open;

@@ -1,0 +1,24 @@
+// The start every desktop benchmark with a window shares.
+#ifndef ELVARIN_DESKTOP_BENCH_HEADLESS_APP_H_
+#define ELVARIN_DESKTOP_BENCH_HEADLESS_APP_H_
+
+#include <QGuiApplication>
+
+#include "desktop/headless.h"
+#include "desktop/ui/ui_font.h"
+
+namespace elvarin::desktop::bench {
+
+// The headless platform chosen before Qt starts, the application, then the UI's font.
+// `argc` and `argv` must outlive it (Qt keeps them).
+class HeadlessApp {
+ public:
+  HeadlessApp(int& argc, char** argv) : app_((use_headless_platform(), argc), argv) { ui::install_ui_font(); }
+
+ private:
+  QGuiApplication app_;
+};
+
+}  // namespace elvarin::desktop::bench
+
+#endif  // ELVARIN_DESKTOP_BENCH_HEADLESS_APP_H_
