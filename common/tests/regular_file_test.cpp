@@ -1,4 +1,5 @@
 #include "common/regular_file.h"
+#include "common/tests/folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RegularFileTest : public ::testing::Test {
+class RegularFileTest : public testing::FolderTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("elvarin-rf-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path write(const std::string& name, const std::string& bytes) const {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
     return dir_ / name;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(RegularFileTest, ReadsTheWholeFileWithItsIdentity) {
