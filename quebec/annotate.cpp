@@ -36,6 +36,12 @@ void keep(std::vector<Annotation>& out, std::optional<Annotation> a) {
   if (a) out.push_back(std::move(*a));
 }
 
+// Whether the text after a match starts with the pattern's excluded continuation.
+bool followed_by_exclusion(const ContextPattern& p, std::string_view rest) {
+  const regex::Regex* re = p.not_followed_by ? p.not_followed_by->get() : nullptr;
+  return re != nullptr && re->match_prefix(rest).has_value();
+}
+
 void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_view paragraph, bool international,
                        std::span<const ByteSpan> code, Covered& covered, std::vector<Annotation>& out) {
   // The expressions run on valid UTF-8 only.
@@ -44,9 +50,11 @@ void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_
   const std::string lowered = norm_key(paragraph);
   for (const ContextPattern& p : patterns) {
     if (!p.required.empty() && lowered.find(p.required) == std::string::npos) continue;
+    const regex::Regex* re = p.pattern.get();
+    if (re == nullptr) continue;
     std::size_t pos = 0;
     regex::Budget budget;
-    while (pos <= paragraph.size() && p.pattern.find_at(paragraph, pos, groups, budget)) {
+    while (pos <= paragraph.size() && re->find_at(paragraph, pos, groups, budget)) {
       const regex::Span whole = groups[0];
       if (whole.end > whole.start) {
         pos = whole.end;
@@ -56,7 +64,7 @@ void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_
         pos = paragraph.size() + 1;
       }
       if (groups.size() < 2 || !groups[1].present()) continue;
-      if (p.not_followed_by && p.not_followed_by->match_prefix(paragraph.substr(whole.end))) continue;
+      if (followed_by_exclusion(p, paragraph.substr(whole.end))) continue;
       const regex::Span g = groups[1];
       if (sorted_spans::overlaps(code, g.start, g.end)) continue;
       keep(out, make_annotation(g.start, g.end, p.word, std::span(&p.sense, 1), international, false));

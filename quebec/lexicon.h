@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/regex.h"
+#include "common/lazy_regex.h"
 #include "quebec/annotation.h"
 #include "quebec/sense.h"
 
@@ -22,11 +22,12 @@ namespace elvarin::quebec {
 struct ContextPattern {
   std::string word;  // the entry word that the message names
   QcSense sense;     // pos "nom commun", no regions, sense number 0
-  // Case-insensitive; group 1 is the flagged segment.
-  regex::Regex pattern;
+  // Case-insensitive; group 1 is the flagged segment. Compiled on first use (most
+  // paragraphs lack `required`); a motif that does not compile never matches.
+  regex::LazyRegex pattern;
   // The body of the motif's trailing negative look-ahead, anchored: a match followed by it is
-  // not a hit.
-  std::optional<regex::Regex> not_followed_by;
+  // not a hit. One that does not compile excludes nothing.
+  std::optional<regex::LazyRegex> not_followed_by;
   // Lower-case text that every match of group 1 holds, empty when none is known: a paragraph
   // whose lower-case form lacks it is not searched.
   std::string required;

@@ -1,5 +1,7 @@
 #include "quebec/text.h"
 
+#include <algorithm>
+
 #include "common/case_map.h"
 #include "common/utf8.h"
 #include "common/white_space.h"
@@ -80,6 +82,8 @@ std::vector<std::string> split_words(std::string_view text) {
 
 std::vector<std::string> csv_list(std::string_view text) {
   std::vector<std::string> out;
+  if (text.empty()) return out;
+  out.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
   for (;;) {
     const std::size_t comma = text.find(',');
     const std::string_view piece = trim_white_space(text.substr(0, comma));

@@ -214,12 +214,16 @@ TEST(ParsePatterns, SplitsOffTheTrailingLookAhead) {
   EXPECT_EQ(p.sense.wiktionnaire_url, "https://exemple.org/tanné");
   EXPECT_EQ(p.sense.sense_number, 0u);
   ASSERT_TRUE(p.not_followed_by.has_value());
+  const regex::Regex* look_ahead = p.not_followed_by->get();
+  ASSERT_NE(look_ahead, nullptr);
   // The look-ahead body is anchored and case-insensitive.
-  EXPECT_TRUE(p.not_followed_by->match_prefix("  AU soleil"));
-  EXPECT_TRUE(p.not_followed_by->match_prefix(" à l'écorce"));
-  EXPECT_FALSE(p.not_followed_by->match_prefix("x au soleil"));
-  EXPECT_TRUE(p.pattern.search("Je SUIS TANNÉ"));
-  EXPECT_EQ(p.pattern.group_count(), 1u);
+  EXPECT_TRUE(look_ahead->match_prefix("  AU soleil"));
+  EXPECT_TRUE(look_ahead->match_prefix(" à l'écorce"));
+  EXPECT_FALSE(look_ahead->match_prefix("x au soleil"));
+  const regex::Regex* main = p.pattern.get();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->search("Je SUIS TANNÉ"));
+  EXPECT_EQ(main->group_count(), 1u);
 }
 
 TEST(ParsePatterns, AMotifWithoutLookAheadIsCompiledWhole) {
@@ -228,11 +232,15 @@ TEST(ParsePatterns, AMotifWithoutLookAheadIsCompiledWhole) {
   EXPECT_FALSE(lex.patterns()[0].not_followed_by.has_value());
 }
 
-TEST(ParsePatterns, ABrokenLookAheadIsDroppedAndThePatternStays) {
+TEST(ParsePatterns, ABrokenLookAheadExcludesNothingAndThePatternStays) {
   const auto lex = patterns("\\b(char)\\b(?![d)\tchar\tfamilier\tVoiture.\t\t\n");
   ASSERT_THAT(lex.patterns(), SizeIs(1));
-  EXPECT_FALSE(lex.patterns()[0].not_followed_by.has_value());
-  EXPECT_TRUE(lex.patterns()[0].pattern.search("mon char"));
+  const ContextPattern& p = lex.patterns()[0];
+  ASSERT_TRUE(p.not_followed_by.has_value());
+  EXPECT_EQ(p.not_followed_by->get(), nullptr);
+  ASSERT_NE(p.pattern.get(), nullptr);
+  EXPECT_TRUE(p.pattern.get()->search("mon char"));
+  EXPECT_THAT(lex.annotate("mon char [d", {}, false), SizeIs(1));
 }
 
 TEST(ParsePatterns, SkipsCommentsShortLinesAndBrokenMotifs) {
@@ -240,13 +248,19 @@ TEST(ParsePatterns, SkipsCommentsShortLinesAndBrokenMotifs) {
       "# motif\tmot\tregistres\tsens\téquivalents\tsource\n"
       "   \n"
       "\\b(char)\\b\tchar\tfamilier\tVoiture.\tauto\n"        // five fields
-      "\\b(char(\tchar\tfamilier\tVoiture.\tauto\t\n"         // does not compile
       "\\b(bl\xff)\tblonde\tfamilier\tAmie.\t\t\n"            // ill-formed
       "\\b(blonde)\\b\tblonde\tfamilier\tAmie.\t\t\textra\n"  // fields after the sixth ignored
       "\r\n";
   const auto lex = patterns(text);
   ASSERT_THAT(lex.patterns(), SizeIs(1));
   EXPECT_EQ(lex.patterns()[0].word, "blonde");
+}
+
+TEST(ParsePatterns, AMotifThatDoesNotCompileNeverMatches) {
+  const auto lex = patterns("\\b(char(\tchar\tfamilier\tVoiture.\tauto\t\n");
+  ASSERT_THAT(lex.patterns(), SizeIs(1));
+  EXPECT_EQ(lex.patterns()[0].pattern.get(), nullptr);
+  EXPECT_THAT(lex.annotate("mon char(", {}, false), IsEmpty());
 }
 
 }  // namespace
