@@ -61,9 +61,30 @@ TEST(JsonSaxPlain, GivesTheEventsOfTheGeneralParser) {
 
 TEST(JsonSaxPlain, RefusesWhatItDoesNotRead) {
   const std::string documents[] = {
-      "", "   ", "{", "[1,]", "[1 2]", R"({"a" 1})", R"({"a":1,})", "{1:2}", "[1]x", "[1][2]",
-      "true", "[null]", "-1", "1.5", "1e3", "01", "18446744073709551616",   // beyond the reader
-      "\"\x01\"", "\"\xff\"", R"("\x")", R"("\u12")", R"("\udc00")", R"("\ud800x")", R"("\ud800\u0041")",
+      "",
+      "   ",
+      "{",
+      "[1,]",
+      "[1 2]",
+      R"({"a" 1})",
+      R"({"a":1,})",
+      "{1:2}",
+      "[1]x",
+      "[1][2]",
+      "true",
+      "[null]",
+      "-1",
+      "1.5",
+      "1e3",
+      "01",
+      "18446744073709551616",  // beyond the reader
+      "\"\x01\"",
+      "\"\xff\"",
+      R"("\x")",
+      R"("\u12")",
+      R"("\udc00")",
+      R"("\ud800x")",
+      R"("\ud800\u0041")",
       "\xEF\xBB\xBF[]",  // a byte-order mark
       std::string(128, '[') + std::string(128, ']'),
   };
