@@ -288,9 +288,12 @@ struct Linear {
   mutable std::once_flag once;
   mutable std::unique_ptr<RE2> full;  // set by the constructor when there is no narrow one
 
-  const RE2& for_text(std::string_view text) const {
+  // The program for a text; `within_narrow` tells whether it holds only the narrow
+  // blocks' characters, asked only when there is a narrow program.
+  template <typename WithinNarrow>
+  const RE2& for_text(WithinNarrow within_narrow) const {
     if (!narrow) return *full;
-    if (narrow::holds(text)) return *narrow;
+    if (within_narrow()) return *narrow;
     // Cannot fail where the narrow program compiled (narrowing_keeps_errors); if it did,
     // the program would match nothing.
     std::call_once(once, [this] { full = std::make_unique<RE2>(full_pattern, options); });
@@ -436,6 +439,15 @@ std::size_t Regex::group_count() const {
   return static_cast<std::size_t>(std::get<Linear>(impl_->engine).any().NumberOfCapturingGroups());
 }
 
+bool Budget::within_narrow_classes(std::string_view text) {
+  if (text.data() != narrow_text_ || text.size() != narrow_size_) {
+    narrow_text_ = text.data();
+    narrow_size_ = text.size();
+    within_narrow_ = narrow::holds(text);
+  }
+  return within_narrow_;
+}
+
 bool Budget::take(std::uint64_t steps) {
   if (exhausted_ || steps > left_) {
     exhausted_ = true;
@@ -451,7 +463,7 @@ bool Regex::search(std::string_view text) const {
     Budget budget;
     return bt->find(text, 0, budget, md);
   }
-  const RE2& re = std::get<Linear>(impl_->engine).for_text(text);
+  const RE2& re = std::get<Linear>(impl_->engine).for_text([&] { return narrow::holds(text); });
   return re.Match(re2::StringPiece(text.data(), text.size()), 0, text.size(), RE2::UNANCHORED, nullptr, 0);
 }
 
@@ -474,7 +486,7 @@ bool Regex::find_at(std::string_view text, std::size_t pos, std::vector<Span>& g
     }
     return true;
   }
-  const RE2& re = std::get<Linear>(impl_->engine).for_text(text);
+  const RE2& re = std::get<Linear>(impl_->engine).for_text([&] { return budget.within_narrow_classes(text); });
   std::vector<re2::StringPiece> sub(n);
   if (!re.Match(re2::StringPiece(text.data(), text.size()), pos, text.size(), RE2::UNANCHORED, sub.data(),
                 static_cast<int>(n)))
@@ -494,7 +506,7 @@ std::optional<std::size_t> Regex::match_prefix(std::string_view text) const {
     if (bt->once(text, 0, PCRE2_ANCHORED, bt->limits.backtrack_limit, md) != Outcome::Match) return std::nullopt;
     return pcre2_get_ovector_pointer(md)[1];
   }
-  const RE2& re = std::get<Linear>(impl_->engine).for_text(text);
+  const RE2& re = std::get<Linear>(impl_->engine).for_text([&] { return narrow::holds(text); });
   re2::StringPiece m;
   if (!re.Match(re2::StringPiece(text.data(), text.size()), 0, text.size(), RE2::ANCHOR_START, &m, 1))
     return std::nullopt;

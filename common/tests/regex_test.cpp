@@ -84,6 +84,18 @@ TEST(Regex, NarrowedClassesAgreeWithTheFullOnes) {
   EXPECT_EQ(g[2].end, std::string_view("l’αβγ").size());
 }
 
+TEST(Regex, ABudgetTellsTheProgramOfEachTextItMeets) {
+  auto word = Regex::linear("^\\w+$");
+  ASSERT_TRUE(word);
+  Budget budget;
+  std::vector<Span> g;
+  const std::string greek = "αβγ", latin = "été", emoji = "été\U0001F600";
+  EXPECT_TRUE(word->find_at(latin, 0, g, budget));
+  EXPECT_TRUE(word->find_at(greek, 0, g, budget));
+  EXPECT_FALSE(word->find_at(emoji, 0, g, budget));
+  EXPECT_TRUE(word->find_at(latin, 0, g, budget));
+}
+
 TEST(Regex, TheFullProgramIsBuiltOnceForConcurrentTexts) {
   auto word = Regex::linear("^[\\w-]+$");
   ASSERT_TRUE(word);
