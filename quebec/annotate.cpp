@@ -30,7 +30,7 @@ class Covered {
   std::vector<Span> spans_;
 };
 
-bool holds_space(const QcEntry& e) { return e.word.find(' ') != std::string::npos; }
+bool holds_space(const EntryRows& e) { return e.word().find(' ') != std::string::npos; }
 
 void keep(std::vector<Annotation>& out, std::optional<Annotation> a) {
   if (a) out.push_back(std::move(*a));
@@ -131,18 +131,19 @@ bool is_capitalised_word(std::string_view w) {
 // first lemma that has one written without a space, provided the token has no standard reading,
 // that is no lemma without an entry (the noun « texte » beside the verb « texter », « parties »
 // of « partie » beside « party »): only a context pattern may then select the regional one.
-const QcEntry* single_word_entry(const QuebecLexicon::EntryMap& entries, const TokenKeys& token) {
+const QcEntry* single_word_entry(const QuebecLexicon& lexicon, const TokenKeys& token) {
+  const auto& entries = lexicon.entries();
   const auto& keys = token.keys;
   const auto own = entries.find(keys.front());
-  if (own != entries.end()) return holds_space(own->second) ? nullptr : &own->second;
+  if (own != entries.end()) return holds_space(own->second) ? nullptr : &own->second.entry(lexicon.header());
   if (keys.size() < 2 || token.lemma_is_own_text) return nullptr;
-  const QcEntry* found = nullptr;
+  const EntryRows* found = nullptr;
   for (std::size_t k = 1; k < keys.size(); ++k) {
     const auto it = entries.find(keys[k]);
     if (it == entries.end()) return nullptr;  // a standard reading
     if (found == nullptr && !holds_space(it->second)) found = &it->second;
   }
-  return found;
+  return found == nullptr ? nullptr : &found->entry(lexicon.header());
 }
 
 }  // namespace
@@ -164,7 +165,7 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
       const std::size_t s = tokens[i].start;
       const std::size_t end = tokens[i + e->words.size() - 1].end;
       if (!covered.overlaps(s, end) && !sorted_spans::overlaps(code, s, end)) {
-        const QcEntry& entry = entries_.at(e->key);
+        const QcEntry& entry = entries_.at(e->key).entry(header_);
         keep(out, make_annotation(s, end, entry.word, entry.senses, international, false));
         covered.add(s, end);
       }
@@ -175,7 +176,7 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const WordToken& t = tokens[i];
     if (covered.overlaps(t.start, t.end) || sorted_spans::overlaps(code, t.start, t.end)) continue;
-    const QcEntry* entry = single_word_entry(entries_, keys[i]);
+    const QcEntry* entry = single_word_entry(*this, keys[i]);
     // An acronym and a lower-case word are different words, whichever is the entry.
     if (entry == nullptr || is_capitalised_word(t.text) != is_capitalised_word(entry->word)) continue;
     keep(out,

@@ -103,7 +103,7 @@ TEST(LexiconData, EveryRowIsWellFormed) {
   // Nothing is dropped on reading.
   const auto lex = QuebecLexicon::parse(text, "");
   std::size_t read = 0;
-  for (const auto& [key, entry] : lex.entries()) read += entry.senses.size();
+  for (const auto& [key, key_rows] : lex.entries()) read += key_rows.entry(lex.header()).senses.size();
   EXPECT_EQ(read, rows);
 }
 
