@@ -55,8 +55,25 @@ class PlainReader {
       auto text = string();
       return text && h_.string(*text);
     }
+    if (c == 't' || c == 'f' || c == 'n') return literal();
+    if (c == '-') {
+      ++pos_;
+      const auto n = number();
+      constexpr auto kMost = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1;
+      // 0 - n in unsigned arithmetic, read back as signed: exact from -2^63 to 0.
+      return n && *n <= kMost && h_.number_integer(static_cast<std::int64_t>(std::uint64_t{0} - *n));
+    }
     const auto n = number();
     return n && h_.number_unsigned(*n);
+  }
+
+  bool literal() {
+    for (const auto& [word, event] : {std::pair<std::string_view, int>{"true", 1}, {"false", 0}, {"null", -1}}) {
+      if (s_.substr(pos_, word.size()) != word) continue;
+      pos_ += word.size();
+      return event < 0 ? h_.null() : h_.boolean(event == 1);
+    }
+    return false;
   }
 
   // A member name and its colon.
