@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "quebec/lexicon.h"
@@ -139,6 +140,25 @@ TEST(ParseTable, LineEndings) {
   EXPECT_EQ(lex.lookup("chum")->senses[0].gloss, "Ami.");
   ASSERT_NE(lex.lookup("tuque"), nullptr);
   EXPECT_EQ(lex.lookup("tuque")->senses[0].gloss, "Bonnet.");
+}
+
+TEST(ParseTable, ConcurrentFirstLookUpsReadAnEntryOnce) {
+  const auto lex = table(row("tuque") + row("tuque", "familier", "2") + row("char"));
+  std::vector<const QcEntry*> seen(8, nullptr);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < seen.size(); ++i) threads.emplace_back([&, i] { seen[i] = lex.lookup("Tuque"); });
+  for (auto& t : threads) t.join();
+  ASSERT_NE(seen[0], nullptr);
+  for (const QcEntry* e : seen) EXPECT_EQ(e, seen[0]);
+  EXPECT_THAT(seen[0]->senses, SizeIs(2));
+}
+
+TEST(ParseTable, TheLexiconKeepsItsOwnCopyOfTheTable) {
+  std::string text = std::string(kHeader) + row("tuque");
+  const auto lex = QuebecLexicon::parse(text, "");
+  text.assign(text.size(), 'x');  // the caller's text is gone before the first look-up
+  ASSERT_NE(lex.lookup("tuque"), nullptr);
+  EXPECT_EQ(lex.lookup("tuque")->senses[0].gloss, "Sens de tuque.");
 }
 
 TEST(ParseTable, EmptyTextsGiveAnEmptyLexicon) {
