@@ -8,8 +8,8 @@
 
 #include <cstdio>
 #include <mutex>
-#include <utility>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "common/utf8.h"
@@ -394,7 +394,8 @@ std::expected<Regex, std::string> Regex::linear(std::string_view pattern, const 
   if (narrowing_keeps_errors(pattern, classes, limits)) {
     int again = 0;
     linear.narrow = std::make_unique<RE2>(*rewrite_for_linear(pattern, narrow::classes(), again), options);
-    if (!linear.narrow->ok()) return std::unexpected(linear.narrow->error());
+    // The refusal is the same; its message, which quotes the pattern, is the full one's.
+    if (!linear.narrow->ok()) return std::unexpected(RE2(*full, options).error());
     linear.full_pattern = std::move(*full);
     linear.options = options;
   } else {

@@ -70,6 +70,10 @@ TEST(Regex, NarrowedClassesAgreeWithTheFullOnes) {
       EXPECT_EQ(narrowed->search(text), full->search(text)) << shorthand << " U+" << std::hex << unsigned(c);
     }
   }
+  // A refusal quotes the pattern with its full classes, as before the narrowing.
+  const auto refused = Regex::linear("(\\w");
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.error().find("\\p{L}"), std::string::npos) << refused.error();
   auto word = Regex::linear("^\\w+$");
   ASSERT_TRUE(word);
   EXPECT_TRUE(word->search("élève"));
