@@ -13,7 +13,6 @@
 #include "common/fatal.h"
 #include "common/utf8.h"
 #include "common/pystr.h"
-#include "spell/word_classes.h"
 
 namespace elvarin::spell::lexgraph_fr {
 namespace {
@@ -294,23 +293,23 @@ std::string label_or_unknown(std::string_view tag) {
 
 }  // namespace
 
+// \w is the word class (word_classes_test checks it), and takes the linear engine's
+// narrowed classes on Latin text, built at a small part of the full ones' cost.
 const regex::Regex& elision_rx() {
   static const regex::Regex& r =
-      keep(compile(fmt::format("\\A((?i:[ldmtsnjcç]|lorsqu|presqu|jusqu|puisqu|quoiqu|quelqu|qu))[’'‘`ʼ]([{}\\-]+)",
-                               word_classes::word_class())));
+      keep(compile("\\A((?i:[ldmtsnjcç]|lorsqu|presqu|jusqu|puisqu|quoiqu|quelqu|qu))[’'‘`ʼ]([\\w\\-]+)"));
   return r;
 }
 
 const regex::Regex& pronoun_suffix_rx() {
   static const regex::Regex& r =
-      keep(compile(fmt::format("\\A([{}]+)(-(?i:(?:les?|la)-(?:moi|toi|lui|[nv]ous|leur)|t-(?:il|elle|on)|y|en|"
-                               "[mts]’(?:y|en)|les?|l[aà]|[mt]oi|leur|lui|je|tu|ils?|elles?|on|[nv]ous|ce))\\n?\\z",
-                               word_classes::word_class())));
+      keep(compile("\\A(\\w+)(-(?i:(?:les?|la)-(?:moi|toi|lui|[nv]ous|leur)|t-(?:il|elle|on)|y|en|"
+                   "[mts]’(?:y|en)|les?|l[aà]|[mt]oi|leur|lui|je|tu|ils?|elles?|on|[nv]ous|ce))\\n?\\z"));
   return r;
 }
 
 const regex::Regex& tag_rx() {
-  static const regex::Regex& r = keep(compile(fmt::format("[:;/#][{}@*!][^:;/#]*", word_classes::word_class())));
+  static const regex::Regex& r = keep(compile("[:;/#][\\w@*!][^:;/#]*"));
   return r;
 }
 
