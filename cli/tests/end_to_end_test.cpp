@@ -254,14 +254,14 @@ TEST_F(Cli, SpecialFilesAsInputAreRefusedAtOnce) {
   for (const Special kind : elvarin::testing::kSpecialFiles) {
     const std::string_view name = elvarin::testing::special_name(kind);
     ASSERT_TRUE(elvarin::testing::make_special_file(kind, path)) << name;
-    const std::string reason =
-        kind == Special::Folder    ? "c'est un dossier"
-        : kind == Special::Missing ? "fichier ou dossier introuvable"
+    const std::string reason = kind == Special::Folder ? "c'est un dossier"
+                               : kind == Special::Missing
+                                   ? "fichier ou dossier introuvable"
                                    : "ce n'est pas un fichier ordinaire (tube, périphérique ou prise) ; pour lire un "
                                      "flux, passez-le par l'entrée standard avec « - »";
-    for (const auto& [command, prefix] : {std::pair{"verifier", "Erreur de lecture : "},
-                                          std::pair{"mesurer", "Erreur de lecture : "},
-                                          std::pair{"anti-oubli", "Message illisible : "}}) {
+    for (const auto& [command, prefix] :
+         {std::pair{"verifier", "Erreur de lecture : "}, std::pair{"mesurer", "Erreur de lecture : "},
+          std::pair{"anti-oubli", "Message illisible : "}}) {
       const Outcome o = run({command, path.string()});
       EXPECT_EQ(o.status, 1) << command << ", " << name;
       EXPECT_EQ(o.out, "") << command << ", " << name;
