@@ -429,6 +429,106 @@ TEST_F(FileCommandsTest, SavingThroughASymbolicLinkKeepsTheLink) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+// The file swapped for a link to another file between open and save (another program did
+// it): the save names that file, Return answers « Annuler », and nothing is written there
+// unless the user says so for that very file; the status bar names the file written.
+TEST_F(FileCommandsTest, LinkSwappedInAfterOpeningIsNeverWrittenThroughUnasked) {
+  const fs::path secret = put("secret.txt", "root:x:0:0\n");
+  const fs::path third = put("troisieme.txt", "troisième\n");
+  const fs::path path = put("notes.txt", "mes notes\n");
+  ASSERT_TRUE(state().open_path(path));
+  state().edit("nouveau texte\n");
+  fs::remove(path);
+  fs::create_symlink(secret, path);
+  emit window_->file_save();
+  turn();
+  EXPECT_EQ(title(), "Lien vers un autre fichier");
+  EXPECT_EQ(window_->dialog_message().toStdString(),
+            "« " + path.string() + " » ne mène plus au fichier ouvert mais à « " + fs::canonical(secret).string() +
+                " ». L'enregistrer remplacerait ce fichier-là. Voulez-vous vraiment l'enregistrer à cet endroit ?");
+  EXPECT_EQ(window_->dialog_buttons(), (QStringList{"Remplacer ce fichier", "Enregistrer sous…", "Annuler"}));
+  EXPECT_EQ(window_->dialog_default(), 2);
+  EXPECT_TRUE(window_->item("dialog_button_2")->property("primary").toBool());
+  EXPECT_FALSE(window_->item("dialog_button_0")->property("primary").toBool());
+  EXPECT_TRUE(window_->dialog_key(Qt::Key_Return));  // the default: « Annuler »
+  turn();
+  EXPECT_EQ(title(), "");
+  EXPECT_EQ(file_text(secret), "root:x:0:0\n");
+  EXPECT_TRUE(state().modified());
+  EXPECT_FALSE(window_->status_message().startsWith("Enregistré"));
+
+  // The link moved on while the question was shown: agreeing to the first file does not
+  // let the save write the second one.
+  emit window_->file_save();
+  turn();
+  fs::remove(path);
+  fs::create_symlink(third, path);
+  answer(0);
+  EXPECT_EQ(title(), "Lien vers un autre fichier");
+  EXPECT_NE(window_->dialog_message().indexOf(QString::fromStdString(fs::canonical(third).string())), -1);
+  EXPECT_EQ(file_text(secret), "root:x:0:0\n");
+  EXPECT_EQ(file_text(third), "troisième\n");
+  answer(0);  // this time for that file
+  EXPECT_EQ(file_text(third), "nouveau texte\n");
+  EXPECT_EQ(file_text(secret), "root:x:0:0\n");
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_FALSE(state().modified());
+  EXPECT_EQ(window_->status_message().toStdString(),
+            "Enregistré : " + fs::canonical(third).string() + " (par « " + path.string() + " »)");
+  // Agreed and written: the next save goes there without asking again.
+  state().edit("encore\n");
+  emit window_->file_save();
+  turn();
+  EXPECT_EQ(title(), "");
+  EXPECT_EQ(file_text(third), "encore\n");
+}
+
+// « Enregistrer sous » onto a link planted there asks, naming where it leads (a file that
+// would be replaced, or created); onto a link to the document's own file it does not.
+TEST_F(FileCommandsTest, SaveAsOntoAPlantedLinkAsksFirst) {
+  const fs::path kept = put("a-garder.txt", "à garder\n");
+  const fs::path trap = folder_.path() / "piege.txt";
+  fs::create_symlink(kept, trap);
+  state().edit("texte\n");
+  emit window_->file_save_as();
+  turn();
+  choose_file(trap);
+  EXPECT_EQ(title(), "Lien vers un autre fichier");
+  EXPECT_EQ(window_->dialog_message().toStdString(),
+            "« " + trap.string() + " » est un lien symbolique vers « " + fs::canonical(kept).string() +
+                " ». L'enregistrer remplacerait ce fichier-là. Voulez-vous vraiment l'enregistrer à cet endroit ?");
+  EXPECT_EQ(window_->dialog_default(), 2);
+  EXPECT_TRUE(window_->dialog_key(Qt::Key_Escape));
+  turn();
+  EXPECT_EQ(file_text(kept), "à garder\n");
+  EXPECT_TRUE(state().modified());
+  EXPECT_EQ(window_->document_name(), "Sans titre");
+
+  const fs::path dangling = folder_.path() / "pendant.txt";
+  fs::create_symlink(folder_.path() / "ailleurs.txt", dangling);
+  emit window_->file_save_as();
+  turn();
+  choose_file(dangling);
+  EXPECT_EQ(title(), "Lien vers un autre fichier");
+  EXPECT_EQ(window_->dialog_buttons(), (QStringList{"Créer ce fichier", "Enregistrer sous…", "Annuler"}));
+  EXPECT_NE(window_->dialog_message().indexOf(QStringLiteral("créerait ce fichier-là")), -1);
+  answer(2);
+  EXPECT_FALSE(fs::exists(folder_.path() / "ailleurs.txt"));
+
+  // A link to the file the document was read from is that file: no question.
+  const fs::path mine = put("moi.txt", "un\n");
+  const fs::path alias = folder_.path() / "alias.txt";
+  fs::create_symlink(mine, alias);
+  ASSERT_TRUE(state().open_path(mine));
+  state().edit("deux\n");
+  emit window_->file_save_as();
+  turn();
+  choose_file(alias);
+  EXPECT_EQ(title(), "");
+  EXPECT_EQ(file_text(mine), "deux\n");
+  EXPECT_TRUE(fs::is_symlink(alias));
+}
+
 // Recent files: most recent first, "name — folder"; indexes out of range do nothing; a file
 // that has gone leaves the list when it fails to open; the list can be cleared.
 TEST_F(FileCommandsTest, RecentFiles) {
