@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -222,18 +223,16 @@ TEST(PersonalWords, WordsThatWouldNotReadBackAreRefused) {
   }
 }
 
-// Writers in separate processes at once: every word of every process is kept.
-TEST(PersonalWords, ConcurrentProcessesLoseNoWord) {
-  const TempDir dir;
-  const auto path = dir / "personal-dictionary.txt";
-  constexpr int kProcesses = 8;
-  constexpr int kWords = 40;
+// Runs `processes` child processes at once, child p adding "mot<p>x<w>" for w < `words`
+// to the list at path_of(p); every child must succeed.
+void add_words_in_processes(int processes, int words, const std::function<std::filesystem::path(int)>& path_of) {
   std::vector<pid_t> children;
-  for (int p = 0; p < kProcesses; ++p) {
+  for (int p = 0; p < processes; ++p) {
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      for (int w = 0; w < kWords; ++w) {
+      const std::filesystem::path path = path_of(p);
+      for (int w = 0; w < words; ++w) {
         if (!save_word_change({WordChange::Op::Add, fmt::format("mot{}x{}", p, w)}, path)) ::_exit(1);
       }
       ::_exit(0);
@@ -245,6 +244,15 @@ TEST(PersonalWords, ConcurrentProcessesLoseNoWord) {
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
+}
+
+// Writers in separate processes at once: every word of every process is kept.
+TEST(PersonalWords, ConcurrentProcessesLoseNoWord) {
+  const TempDir dir;
+  const auto path = dir / "personal-dictionary.txt";
+  constexpr int kProcesses = 8;
+  constexpr int kWords = 40;
+  add_words_in_processes(kProcesses, kWords, [&](int) { return path; });
   const auto words = read_personal_dictionary(path);
   ASSERT_TRUE(words);
   EXPECT_EQ(words->size(), static_cast<std::size_t>(kProcesses * kWords));
@@ -264,24 +272,7 @@ TEST(PersonalWords, WritersThroughALinkAndTheRealPathLoseNoWord) {
   EXPECT_EQ(personal_dictionary_lock(link).lexically_normal(), personal_dictionary_lock(real).lexically_normal());
   constexpr int kProcessesEach = 8;
   constexpr int kWords = 30;
-  std::vector<pid_t> children;
-  for (int p = 0; p < 2 * kProcessesEach; ++p) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      const auto& through = p % 2 == 0 ? link : real;
-      for (int w = 0; w < kWords; ++w) {
-        if (!save_word_change({WordChange::Op::Add, fmt::format("mot{}x{}", p, w)}, through)) ::_exit(1);
-      }
-      ::_exit(0);
-    }
-    children.push_back(pid);
-  }
-  for (const pid_t pid : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  add_words_in_processes(2 * kProcessesEach, kWords, [&](int p) { return p % 2 == 0 ? link : real; });
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   const auto words = read_personal_dictionary(link);
   ASSERT_TRUE(words);

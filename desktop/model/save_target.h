@@ -15,13 +15,13 @@
 namespace elvarin::desktop::document {
 
 struct SaveTarget {
-  std::filesystem::path file;             // what the write replaces: links resolved, absolute
-  std::optional<FileIdentity> now;        // that file's identity; none when it does not exist
-  bool own_path = false;                  // the path is the document's own path
-  bool through_link = false;              // the path's last component is a symbolic link
-  bool own_file = false;                  // `file` is the document's file: the same file, or where it lay
-  bool elsewhere = false;                 // the write would replace or create another file than the
-                                          // one read, reached through a link (or a folder swapped)
+  std::filesystem::path file;       // what the write replaces: links resolved, absolute
+  std::optional<FileIdentity> now;  // that file's identity; none when it does not exist
+  bool own_path = false;            // the path is the document's own path
+  bool through_link = false;        // the path's last component is a symbolic link
+  bool own_file = false;            // `file` is the document's file: the same file, or where it lay
+  bool elsewhere = false;           // the write would replace or create another file than the
+                                    // one read, reached through a link (or a folder swapped)
 };
 
 // `document` holds the identity and the real path kept at opening (or at the last save).

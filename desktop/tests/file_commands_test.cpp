@@ -65,6 +65,14 @@ class FileCommandsTest : public ::testing::Test {
     turn();
   }
   std::string title() const { return window_->dialog_visible() ? window_->dialog_title().toStdString() : ""; }
+  // Saved by us: an edit and the next save go through without a question.
+  void expect_next_save_unasked(const fs::path& file) {
+    state().edit("encore\n");
+    emit window_->file_save();
+    turn();
+    EXPECT_EQ(title(), "");
+    EXPECT_EQ(file_text(file), "encore\n");
+  }
 
   TempFolder config_;
   TempFolder folder_;
@@ -342,12 +350,7 @@ TEST_F(FileCommandsTest, ChangesMadeByAnotherProgramAreNotOverwrittenSilently) {
   answer(0);  // "Remplacer"
   EXPECT_EQ(file_text(path), "ma version\n");
   EXPECT_FALSE(state().modified());
-  // Saved by us: the next save does not ask.
-  state().edit("encore\n");
-  emit window_->file_save();
-  turn();
-  EXPECT_EQ(title(), "");
-  EXPECT_EQ(file_text(path), "encore\n");
+  expect_next_save_unasked(path);
 }
 
 // Text Windows-1252 cannot hold: asked first; "Annuler" writes nothing, the other answer
@@ -475,12 +478,7 @@ TEST_F(FileCommandsTest, LinkSwappedInAfterOpeningIsNeverWrittenThroughUnasked) 
   EXPECT_FALSE(state().modified());
   EXPECT_EQ(window_->status_message().toStdString(),
             "Enregistré : " + fs::canonical(third).string() + " (par « " + path.string() + " »)");
-  // Agreed and written: the next save goes there without asking again.
-  state().edit("encore\n");
-  emit window_->file_save();
-  turn();
-  EXPECT_EQ(title(), "");
-  EXPECT_EQ(file_text(third), "encore\n");
+  expect_next_save_unasked(third);  // agreed and written: that file is the document's now
 }
 
 // « Enregistrer sous » onto a link planted there asks, naming where it leads (a file that

@@ -47,12 +47,11 @@ TEST(SaveTarget, OwnFileOrAnotherOneThroughALink) {
        },
        "docs/notes.txt", false, true, false, "autre/notes.txt"},
       {"enregistrer sous, nom nouveau", [](const fs::path&) {}, "neuf.txt", false, false, false, "neuf.txt"},
-      {"enregistrer sous, lien posé",
-       [](const fs::path& f) { fs::create_symlink(f / "secret.txt", f / "piege.txt"); }, "piege.txt", false, true,
-       true, "secret.txt"},
+      {"enregistrer sous, lien posé", [](const fs::path& f) { fs::create_symlink(f / "secret.txt", f / "piege.txt"); },
+       "piege.txt", false, true, true, "secret.txt"},
       {"enregistrer sous, lien vers le document",
-       [](const fs::path& f) { fs::create_symlink(f / "docs/notes.txt", f / "alias.txt"); }, "alias.txt", true,
-       false, true, "docs/notes.txt"},
+       [](const fs::path& f) { fs::create_symlink(f / "docs/notes.txt", f / "alias.txt"); }, "alias.txt", true, false,
+       true, "docs/notes.txt"},
   };
   for (const Case& c : cases) {
     TempFolder tmp;
