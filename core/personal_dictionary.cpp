@@ -62,7 +62,6 @@ std::expected<std::string, EngineError> read_list_text(const std::filesystem::pa
 
 // The word a line of the file holds, or "" for a blank or comment line.
 std::string_view word_of(std::string_view line) {
-  if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   line = trim_white_space(line);
   return line.starts_with('#') ? std::string_view() : line;
 }
@@ -120,6 +119,9 @@ std::string personal_dictionary_text(const WordSet& words) {
 }
 
 std::string edit_personal_dictionary(std::string_view text, std::span<const WordChange> changes) {
+  // A byte-order mark stays first and is no part of the first line's word.
+  const std::string_view mark = text.starts_with(kByteOrderMark) ? kByteOrderMark : std::string_view();
+  text.remove_prefix(mark.size());
   if (std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; })) {
     WordSet words;
     apply_word_changes(changes, words);
@@ -154,12 +156,15 @@ std::string edit_personal_dictionary(std::string_view text, std::span<const Word
     }
     lines.insert(at, change.word + (crlf ? "\r" : ""));
   }
-  std::string out;
-  out.reserve(text.size() + changes.size() * 16);
+  std::string out(mark);
+  out.reserve(mark.size() + text.size() + changes.size() * 16);
   for (const std::string& line : lines) {
     out += line;
     out.push_back('\n');
   }
+  // A mark that began a later line, now first, would be read as the file's own and dropped
+  // from its word: a file's mark before it keeps that word whole.
+  if (mark.empty() && std::string_view(out).starts_with(kByteOrderMark)) out.insert(0, kByteOrderMark);
   return out;
 }
 

@@ -113,6 +113,11 @@ TEST(PersonalWords, EditingKeepsEveryOtherLine) {
        {{Op::Add, "zz"}},
        "\xEF\xBB\xBF"
        "abc\nzz\n"},
+      {"a\n\xEF\xBB\xBF"
+       "b\n",
+       {{Op::Remove, "a"}},
+       "\xEF\xBB\xBF\xEF\xBB\xBF"
+       "b\n"},  // a mark inside the file, now first, stays part of its word
       {"", {{Op::Add, "b"}, {Op::Add, "a"}}, header + "a\nb\n"},
       {" \n\n", {{Op::Add, "a"}, {Op::Remove, "a"}}, header},
       {"# c\nabc\n", {{Op::Add, "x"}, {Op::Add, "b"}, {Op::Remove, "abc"}}, "# c\nb\nx\n"},
