@@ -66,6 +66,44 @@ std::string_view word_of(std::string_view line) {
   return line.starts_with('#') ? std::string_view() : line;
 }
 
+// The lines of a list's text, each without its line feed (a carriage return before it
+// stays), and whether the text ends its lines with CR LF.
+struct ListLines {
+  std::vector<std::string> lines;
+  bool crlf = false;
+};
+
+ListLines split_lines(std::string_view text) {
+  ListLines list;
+  const std::size_t first_end = text.find('\n');
+  list.crlf = first_end != std::string_view::npos && first_end > 0 && text[first_end - 1] == '\r';
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t nl = std::min(text.find('\n', start), text.size());
+    list.lines.emplace_back(text.substr(start, nl - start));
+    start = nl + 1;
+  }
+  if (list.crlf && !text.ends_with('\n') && !list.lines.back().ends_with('\r')) list.lines.back().push_back('\r');
+  return list;
+}
+
+// A line for `word` unless one holds it: before the first word that sorts after it, else
+// after the last word, else at the end.
+void add_line(ListLines& list, const std::string& word) {
+  auto& lines = list.lines;
+  const auto holds = [&](const std::string& line) { return word_of(line) == word; };
+  if (std::any_of(lines.begin(), lines.end(), holds)) return;
+  auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    const std::string_view other = word_of(line);
+    return !other.empty() && other > word;
+  });
+  if (at == lines.end()) {
+    const auto last =
+        std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) { return !word_of(l).empty(); });
+    if (last != lines.rend()) at = last.base();
+  }
+  lines.insert(at, word + (list.crlf ? "\r" : ""));
+}
+
 // Why the list at `file` may not be written, when the user made it read-only or this
 // process may not write it.
 std::optional<EngineError> read_only_refusal(const std::filesystem::path& file) {
@@ -127,38 +165,18 @@ std::string edit_personal_dictionary(std::string_view text, std::span<const Word
     apply_word_changes(changes, words);
     return personal_dictionary_text(words);
   }
-  // Lines as they are, each without its line feed (a carriage return before it stays).
-  const std::size_t first_end = text.find('\n');
-  const bool crlf = first_end != std::string_view::npos && first_end > 0 && text[first_end - 1] == '\r';
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t nl = std::min(text.find('\n', start), text.size());
-    lines.emplace_back(text.substr(start, nl - start));
-    start = nl + 1;
-  }
-  if (crlf && !text.ends_with('\n') && !lines.back().ends_with('\r')) lines.back().push_back('\r');
+  ListLines list = split_lines(text);
   for (const WordChange& change : changes) {
     if (change.word.empty()) continue;
     if (change.op == WordChange::Op::Remove) {
-      std::erase_if(lines, [&](const std::string& line) { return word_of(line) == change.word; });
-      continue;
+      std::erase_if(list.lines, [&](const std::string& line) { return word_of(line) == change.word; });
+    } else {
+      add_line(list, change.word);
     }
-    if (std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return word_of(line) == change.word; }))
-      continue;
-    auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
-      const std::string_view word = word_of(line);
-      return !word.empty() && word > change.word;
-    });
-    if (at == lines.end()) {
-      const auto last_word =
-          std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) { return !word_of(line).empty(); });
-      if (last_word != lines.rend()) at = last_word.base();
-    }
-    lines.insert(at, change.word + (crlf ? "\r" : ""));
   }
   std::string out(mark);
   out.reserve(mark.size() + text.size() + changes.size() * 16);
-  for (const std::string& line : lines) {
+  for (const std::string& line : list.lines) {
     out += line;
     out.push_back('\n');
   }

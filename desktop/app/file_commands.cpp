@@ -85,16 +85,13 @@ bool AppState::save_to(const std::filesystem::path& path, std::optional<PendingA
 
 namespace {
 
-// The other-file question: the file a link leads to is named, and « Annuler » is the answer
-// Return gives.
+// The other-file question's text: the path, and the file it leads to, by name.
 std::string other_file_message(const std::filesystem::path& path, const document::SaveTarget& target) {
-  const std::string file = shown(target.file);
-  const std::string what = target.now ? "remplacerait ce fichier-là" : "créerait ce fichier-là";
-  if (target.own_path)
-    return "« " + shown(path) + " » ne mène plus au fichier ouvert mais à « " + file + " ». L'enregistrer " + what +
-           ". Voulez-vous vraiment l'enregistrer à cet endroit ?";
-  return "« " + shown(path) + " » est un lien symbolique vers « " + file + " ». L'enregistrer " + what +
-         ". Voulez-vous vraiment l'enregistrer à cet endroit ?";
+  const std::string leads =
+      target.own_path ? " » ne mène plus au fichier ouvert mais à « " : " » est un lien symbolique vers « ";
+  return "« " + shown(path) + leads + shown(target.file) + " ». L'enregistrer " +
+         (target.now ? "remplacerait" : "créerait") +
+         " ce fichier-là. Voulez-vous vraiment l'enregistrer à cet endroit ?";
 }
 
 // "Enregistré : …" with the file written: the link's own name is not what was written.
