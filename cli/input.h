@@ -12,7 +12,9 @@ namespace elvarin::cli {
 
 inline constexpr std::size_t kMaxInputBytes = std::size_t{64} << 20;
 
-// The empty path and "-" read standard input. The error is a French text naming the input.
+// The empty path and "-" read standard input, whatever it is. A named input must be a
+// regular file: a folder, a pipe or a device is refused at once, without waiting for a
+// writer or reading without end. The error is a French text naming the input.
 std::expected<std::string, std::string> read_input(std::string_view path);
 
 // The bytes of a descriptor, refused when there are more than `limit`; reads at most

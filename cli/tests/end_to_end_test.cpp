@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "cli/tests/run_cli.h"
+#include "common/tests/special_files.h"
 #include "dictionary/tests/fixture.h"
 
 namespace elvarin::cli {
@@ -242,6 +243,30 @@ TEST_F(Cli, UnreadableInput) {
     EXPECT_EQ(o.status, 1) << c.args[1];
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, c.err);
+  }
+}
+
+// Special files named as the input: each command answers at once (a pipe without a writer
+// used to hold it for ever, /dev/zero to fill the memory) with the French reason.
+TEST_F(Cli, SpecialFilesAsInputAreRefusedAtOnce) {
+  using elvarin::testing::Special;
+  const auto path = dir_ / "entree.txt";
+  for (const Special kind : elvarin::testing::kSpecialFiles) {
+    const std::string_view name = elvarin::testing::special_name(kind);
+    ASSERT_TRUE(elvarin::testing::make_special_file(kind, path)) << name;
+    const std::string reason = kind == Special::Folder ? "c'est un dossier"
+                               : kind == Special::Missing
+                                   ? "fichier ou dossier introuvable"
+                                   : "ce n'est pas un fichier ordinaire (tube, périphérique ou prise) ; pour lire un "
+                                     "flux, passez-le par l'entrée standard avec « - »";
+    for (const auto& [command, prefix] :
+         {std::pair{"verifier", "Erreur de lecture : "}, std::pair{"mesurer", "Erreur de lecture : "},
+          std::pair{"anti-oubli", "Message illisible : "}}) {
+      const Outcome o = run({command, path.string()});
+      EXPECT_EQ(o.status, 1) << command << ", " << name;
+      EXPECT_EQ(o.out, "") << command << ", " << name;
+      EXPECT_EQ(o.err, prefix + path.string() + " : " + reason + "\n") << command << ", " << name;
+    }
   }
 }
 

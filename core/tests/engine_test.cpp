@@ -8,6 +8,7 @@
 #include <atomic>
 #include <thread>
 
+#include "common/tests/special_files.h"
 #include "common/utf8.h"
 #include "core/tests/engine_database.h"
 #include "core/tests/isolated_engine.h"
@@ -120,6 +121,25 @@ TEST(EngineCreate, PersonalDictionary) {
   EXPECT_FALSE(without->add_user_word("zorglub"));
   EXPECT_EQ(read_file(dir / "latin1.txt"), "caf\xE9");
   EXPECT_FALSE(engine->personal_dictionary_error());
+}
+
+// A special file as the word list: the build answers at once, failing or (asked to)
+// starting without the words; a missing list is no list.
+TEST(EngineCreate, SpecialFilesAsThePersonalDictionary) {
+  using elvarin::testing::Special;
+  const TempDir dir;
+  const auto path = dir / kPersonalDictionaryFileName;
+  for (const Special kind : elvarin::testing::kSpecialFiles) {
+    const std::string_view name = elvarin::testing::special_name(kind);
+    ASSERT_TRUE(elvarin::testing::make_special_file(kind, path)) << name;
+    const auto failing = Engine::create({.personal_dictionary = path}, testing::isolated_hooks(dir));
+    EXPECT_EQ(failing.has_value(), kind == Special::Missing) << name;
+    const auto without = Engine::create(
+        {.personal_dictionary = path, .unreadable_words = UnreadableWords::StartWithout}, testing::isolated_hooks(dir));
+    ASSERT_TRUE(without) << name;
+    EXPECT_EQ((*without)->personal_dictionary_error().has_value(), kind != Special::Missing) << name;
+    EXPECT_TRUE((*without)->user_words().empty()) << name;
+  }
 }
 
 TEST(EngineWords, SeveralWordsAddedWithOneSaveAndOnePublication) {

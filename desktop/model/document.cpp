@@ -308,7 +308,12 @@ std::expected<Loaded, std::string> load(const std::filesystem::path& path) {
   if (!view.starts_with(kUtf16LeBom) && !view.starts_with(kUtf16BeBom) &&
       view.substr(0, kBinaryProbeBytes).find('\0') != std::string_view::npos)
     return std::unexpected(std::string("ce fichier ne semble pas être du texte brut"));
-  return Loaded{decode(std::move(file->bytes)), file->identity};
+  std::filesystem::path real = file->real_path;
+  if (real.empty()) {
+    std::error_code ec;
+    real = std::filesystem::weakly_canonical(path, ec);
+  }
+  return Loaded{decode(std::move(file->bytes)), file->identity, std::move(real)};
 }
 
 std::optional<std::string> size_refusal(std::size_t encoded_size) {
