@@ -13,8 +13,9 @@ struct AtomicWriteOptions {
   // Flush the temporary file to disk before the rename, and the folder after it.
   bool sync = true;
   // Extension of the temporary file, replacing the target's ("tmp" turns "mots.txt" into
-  // "mots.tmp"). Empty: a unique name derived from the target's.
-  std::string temp_extension;
+  // "mots.tmp"). Empty: a unique name derived from the target's. (The explicit `= {}` lets a
+  // designated initializer leave it out without -Wmissing-field-initializers.)
+  std::string temp_extension = {};
   // Follow a symbolic link at `path` and replace its target (the link stays). Off: the
   // link itself is replaced by the new file, and whatever it pointed to is left alone.
   bool follow_links = true;
