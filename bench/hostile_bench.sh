@@ -16,6 +16,7 @@ if [ "${1:-}" = "--measures" ]; then
   shift
 fi
 source "$root/bench/isolated_env.sh"
+load="load average $(cut -d' ' -f1 /proc/loadavg) at the start"
 
 python3 - "$corpus" "$work" <<'PY'
 import base64, json, random, sys
@@ -79,5 +80,5 @@ if $measures; then
     echo "|---|---|---|---|"
     cat "$work/rows.md"
   } | python3 "$root/tools/measures/section.py" "$root/docs/measures/performance.md" hostile-inputs \
-      "Hostile inputs" "bench/hostile_bench.sh --measures"
+      "Hostile inputs" "bench/hostile_bench.sh --measures" "$load"
 fi

@@ -34,7 +34,7 @@ import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tools", "measures"))
-from section import write_section  # noqa: E402
+from section import load_average, write_section  # noqa: E402
 
 SHARED = next((os.path.normpath(p) for p in (os.path.join(ROOT, "..", "shared"), os.path.join(ROOT, "..", "..", "shared"))
                if os.path.isdir(p)), os.path.join(ROOT, "..", "shared"))
@@ -152,6 +152,7 @@ def main():
     ap.add_argument("--misses", action="store_true", help="list the cases Elvarin misses at top 1")
     ap.add_argument("--measures", action="store_true", help="write the table into docs/measures/spelling.md")
     args = ap.parse_args()
+    conditions = load_average()
     if not shutil.which("aspell"):
         sys.exit("aspell absent: apt-get install aspell aspell-fr for the comparison")
 
@@ -211,7 +212,7 @@ def main():
         command = "python3 bench/suggest_vs_aspell.py" + (" --subtitles" if args.subtitles else "") + " --measures"
         body = f"{summary[0].upper()}{summary[1:]}.\n\n" + "\n".join(table) + f"\n\n{latency} (from `suggest_eval`).\n"
         write_section(os.path.join(ROOT, "docs", "measures", "spelling.md"), name, title, command, body,
-                      heading="Spelling measures")
+                      heading="Spelling measures", conditions=conditions)
     if args.misses:
         for m, w, k in cases:
             if ours_sugg[m][:1] != [w]:

@@ -11,9 +11,10 @@ A section lies between two comment lines that Markdown does not show:
 It is replaced where it stands; a file without it gets it at its end (a missing file is
 created with TITLE as its heading). Everything outside the section is kept byte for byte.
 
-  python3 tools/measures/section.py FILE NAME "TITLE" "COMMAND" < BODY
+  python3 tools/measures/section.py FILE NAME "TITLE" "COMMAND" ["CONDITIONS"] < BODY
 
-or, from Python, write_section(path, name, title, command, body).
+or, from Python, write_section(path, name, title, command, body). CONDITIONS, when given, is
+written after the commit (for timings: the load average at the start, load_average()).
 """
 import datetime
 import os
@@ -33,8 +34,15 @@ def tree_state(root=ROOT):
     return commit, dirty
 
 
-def render(name, title, command, body, today, commit, dirty):
+def load_average():
+    """The one-minute load average, as the tools note it beside timings."""
+    return f"load average {os.getloadavg()[0]:.1f} at the start"
+
+
+def render(name, title, command, body, today, commit, dirty, conditions=None):
     tree = f"commit {commit}" + (" with uncommitted changes" if dirty else "")
+    if conditions:
+        tree += f", {conditions}"
     return (f"<!-- section {name}: written by {command} -->\n"
             f"## {title}\n\n"
             f"{body.strip()}\n\n"
@@ -53,7 +61,7 @@ def replace_section(text, name, section, heading):
     return text.rstrip("\n") + "\n\n" + section
 
 
-def write_section(path, name, title, command, body, heading=None, today=None, state=None):
+def write_section(path, name, title, command, body, heading=None, today=None, state=None, conditions=None):
     today = today or datetime.date.today().isoformat()
     commit, dirty = state or tree_state()
     try:
@@ -61,16 +69,16 @@ def write_section(path, name, title, command, body, heading=None, today=None, st
             text = f.read()
     except FileNotFoundError:
         text = ""
-    section = render(name, title, command, body, today, commit, dirty)
+    section = render(name, title, command, body, today, commit, dirty, conditions)
     with open(path, "w", encoding="utf-8") as f:
         f.write(replace_section(text, name, section, heading or title))
 
 
 def main(argv):
-    if len(argv) != 5:
+    if len(argv) not in (5, 6):
         sys.exit(__doc__)
-    path, name, title, command = argv[1:]
-    write_section(path, name, title, command, sys.stdin.read())
+    path, name, title, command = argv[1:5]
+    write_section(path, name, title, command, sys.stdin.read(), conditions=argv[5] if len(argv) == 6 else None)
     print(f"section « {name} » écrite dans {path}", file=sys.stderr)
 
 

@@ -9,9 +9,9 @@ import section  # noqa: E402
 STATE = ("abc1234", False)
 
 
-def write(path, name, body, state=STATE):
+def write(path, name, body, state=STATE, conditions=None):
     section.write_section(path, name, "Titre", "outil --measures", body, heading="Mesures",
-                          today="2026-01-02", state=state)
+                          today="2026-01-02", state=state, conditions=conditions)
 
 
 class WriteSection(unittest.TestCase):
@@ -37,13 +37,13 @@ class WriteSection(unittest.TestCase):
         before, after = "# Mesures\n\nTexte écrit à la main.\n\n", "\n## Suite\n\nAutre texte.\n"
         with open(self.path, "w", encoding="utf-8") as f:
             f.write(before + section.render("compte", "Titre", "outil --measures", "ancien", "d", "c", False) + after)
-        write(self.path, "compte", "nouveau", state=("def5678", True))
+        write(self.path, "compte", "nouveau", state=("def5678", True), conditions="load average 3.0 at the start")
         text = self.read()
         self.assertTrue(text.startswith(before))
         self.assertTrue(text.endswith(after))
         self.assertNotIn("ancien", text)
-        self.assertIn("nouveau\n\nCommand: `outil --measures`. Taken on 2026-01-02 at commit def5678 with uncommitted changes.",
-                      text)
+        self.assertIn("nouveau\n\nCommand: `outil --measures`. Taken on 2026-01-02 at commit def5678 with uncommitted "
+                      "changes, load average 3.0 at the start.", text)
 
     def test_sections_are_told_apart_by_name(self):
         write(self.path, "un", "premier")
