@@ -26,11 +26,12 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), 
 
 
 def tree_state(root=ROOT):
-    """The short commit of the tree and whether files under git differ from it."""
+    """The short commit of the tree and whether files under git differ from it, the measures
+    files left out (writing one section must not mark the next tool's tree as changed)."""
     def git(*args):
         return subprocess.run(["git", "-C", root, *args], capture_output=True, text=True).stdout.strip()
     commit = git("rev-parse", "--short", "HEAD") or "inconnu"
-    dirty = bool(git("status", "--porcelain", "--untracked-files=no"))
+    dirty = bool(git("status", "--porcelain", "--untracked-files=no", "--", ".", ":!docs/measures"))
     return commit, dirty
 
 
