@@ -16,7 +16,7 @@ if [ "${1:-}" = "--measures" ]; then
   shift
 fi
 source "$root/bench/isolated_env.sh"
-load="load average $(cut -d' ' -f1 /proc/loadavg) at the start"
+load="load average $(awk '{printf "%.1f", $1}' /proc/loadavg) at the start"
 
 python3 - "$corpus" "$work" <<'PY'
 import base64, json, random, sys
