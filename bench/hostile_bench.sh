@@ -6,10 +6,17 @@
 #   one 8 MiB line of prose (its peak memory: per-token structures, the maps are runs);
 # - "anti-oubli" on a mail whose body is one 5 MB line (goal: under 5 s);
 # - peak memory of "verifier --json" on 64 MB of prose (goal: under 1 GB).
-# Usage: bench/hostile_bench.sh [BUILD_DIR]   (python3, taskset, /usr/bin/time)
+# With --measures the table also replaces its section of docs/measures/performance.md.
+# Usage: bench/hostile_bench.sh [--measures] [BUILD_DIR]   (python3, taskset, /usr/bin/time)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+measures=false
+if [ "${1:-}" = "--measures" ]; then
+  measures=true
+  shift
+fi
 source "$root/bench/isolated_env.sh"
+load="load average $(awk '{printf "%.1f", $1}' /proc/loadavg) at the start"
 
 python3 - "$corpus" "$work" <<'PY'
 import base64, json, random, sys
@@ -37,20 +44,23 @@ mail = {"to": [{"name": "Jean", "address": "jean@exemple.org"}], "subject": "Ess
 open(f"{work}/courriel-5M.json", "w", encoding="utf-8").write(json.dumps(mail, ensure_ascii=False))
 PY
 
-# Runs the command; prints the label, seconds, MB/s of the input and peak memory.
+# Runs the command; prints the label, seconds, MB/s of the input and peak memory, and adds
+# the same as a row of the Markdown table to $work/rows.md.
 measure() {
   local label="$1" input="$2"
   shift 2
   /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>&1 || true
-  python3 - "$label" "$input" "$work/time.txt" <<'PY'
+  python3 - "$label" "$input" "$work/time.txt" "$work/rows.md" <<'PY'
 import os, re, sys
-label, path, report = sys.argv[1:]
+label, path, report, rows = sys.argv[1:]
 t = open(report).read()
 m = re.search(r"Elapsed \(wall clock\) time \(h:mm:ss or m:ss\): (?:(\d+):)?(\d+):([\d.]+)", t)
 seconds = int(m.group(1) or 0) * 3600 + int(m.group(2)) * 60 + float(m.group(3))
 rss = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", t).group(1)) / 1024
 size = os.path.getsize(path) / 1e6
 print(f"{label:<42} {seconds:8.2f} s {size / seconds:7.3f} Mo/s {rss:8.0f} Mio")
+with open(rows, "a", encoding="utf-8") as f:
+    f.write(f"| {label} | {seconds:.2f} s | {size / seconds:.2f} MB/s | {rss:,.0f} MiB |\n")
 PY
 }
 
@@ -60,3 +70,15 @@ for f in prose-1M paragraphe-5M mot-500K traits-conditionnels-500K ligne-60M par
 done
 measure "anti-oubli courriel-5M (corps d'une ligne)" "$work/courriel-5M.json" "$cli" anti-oubli "$work/courriel-5M.json"
 measure "verifier --json prose-64M" "$work/prose-64M.txt" "$cli" verifier "$work/prose-64M.txt" --json
+
+if $measures; then
+  {
+    echo "Whole process, \`/usr/bin/time -v\`; rates beside ordinary prose (the first row) in the same run."
+    echo "Goals: \`anti-oubli\` on a 5 MB line under 5 s, \`verifier --json\` on 64 MB under 1 GB."
+    echo
+    echo "| input | time | rate | peak resident memory |"
+    echo "|---|---|---|---|"
+    cat "$work/rows.md"
+  } | python3 "$root/tools/measures/section.py" "$root/docs/measures/performance.md" hostile-inputs \
+      "Hostile inputs" "bench/hostile_bench.sh --measures" "$load"
+fi
