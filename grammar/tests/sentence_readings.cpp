@@ -26,7 +26,7 @@ std::vector<TokenReadings> sentence_readings(const GrammarChecker& checker, std:
   std::vector<TokenReadings> out;
   for (const engine::TokenRef& t : p.tokens) {
     if (t->kind == "INFO") continue;
-    TokenReadings r{*t->value, std::string(t->kind), {}, {}, t->tags};
+    TokenReadings r{*t->value, std::string(t->kind), {}, {}, t->tags, t->start, t->end};
     if (const lexicon::Morphs m = p.token_morph(*t)) r.morphs = *m;
     if (t->multi_token && t->multi_token->morph) r.unit_morphs = *t->multi_token->morph;
     out.push_back(std::move(r));

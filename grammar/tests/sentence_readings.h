@@ -5,6 +5,7 @@
 #ifndef ELVARIN_GRAMMAR_TESTS_SENTENCE_READINGS_H_
 #define ELVARIN_GRAMMAR_TESTS_SENTENCE_READINGS_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ struct TokenReadings {
   std::vector<std::string> morphs;       // the token's readings
   std::vector<std::string> unit_morphs;  // of the multi-word unit it begins or ends, if any
   std::vector<std::string> tags;
+  std::size_t start = 0;  // byte offsets in the sentence as given
+  std::size_t end = 0;
 };
 
 // Takes the verb graphs out of the graph groups of the sentence pass.

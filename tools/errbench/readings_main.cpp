@@ -1,0 +1,51 @@
+// errbench_readings: the tokens of each sentence of the standard input (one sentence per
+// line) with the readings the preparing and disambiguating graphs leave them, one JSON
+// array per line on the standard output, in input order:
+//   [{"v": "Les", "k": "WORD", "s": 0, "e": 3, "m": [">le/:G:D:e:p/*"]}, …]
+// "s" and "e" are byte offsets in the line; "m" holds the readings of the token, or of the
+// multi-word unit it begins or ends when it has no reading of its own. The error-injection
+// benchmark (errbench.py) chooses its sites from them. Bytes that are not UTF-8 are
+// replaced in the output; an empty line gives "[]".
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "grammar/rules.h"
+#include "grammar/spell_lexicon.h"
+#include "grammar/tests/sentence_readings.h"
+#include "spell/spellchecker.h"
+
+namespace {
+
+using elvarin::grammar::TokenReadings;
+
+nlohmann::json token_json(const TokenReadings& t) {
+  const auto& morphs = t.morphs.empty() ? t.unit_morphs : t.morphs;
+  return {{"v", t.value}, {"k", t.kind}, {"s", t.start}, {"e", t.end}, {"m", morphs}};
+}
+
+}  // namespace
+
+int main(int argc, char**) {
+  using namespace elvarin::grammar;
+  if (argc != 1) {
+    std::fputs("usage : errbench_readings < PHRASES (une phrase par ligne)\n", stderr);
+    return 2;
+  }
+  const auto speller = elvarin::spell::SpellChecker::with_dictionaries(
+      "fr", elvarin::spell::spellchecker::embedded_dictionary(elvarin::spell::SpellingVariant::All));
+  Rules rules = Rules::load();
+  drop_verb_graphs(rules);
+  const GrammarChecker checker{std::move(rules), spell_lexicon::make(speller)};
+  std::ios::sync_with_stdio(false);
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const TokenReadings& t : sentence_readings(checker, line, true)) out.push_back(token_json(t));
+    std::cout << out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  }
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}
