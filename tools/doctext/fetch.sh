@@ -2,6 +2,8 @@
 # Downloads Debian packages and unpacks each into its own folder, without installing them:
 # CACHE/unpacked/PACKAGE/ holds the package's files and CACHE/unpacked/PACKAGE.version its
 # version. Idempotent: a package already unpacked at the wanted version is left alone.
+# apt's package lists are refreshed once (apt-get update) when a package or version cannot
+# be had with the lists as they are, which needs administrator rights.
 #
 # Usage: tools/doctext/fetch.sh CACHE PACKAGE[=VERSION]...
 #   Without "=VERSION", the version apt offers now (apt-cache policy's candidate).
@@ -11,32 +13,52 @@ cache="$1"
 shift
 mkdir -p "$cache/debs" "$cache/unpacked"
 
+updated=""
+refresh() {
+  [ -z "$updated" ] || return 1
+  updated=1
+  echo "fetch.sh : mise à jour des listes d'apt" >&2
+  apt-get update -qq >&2
+}
+
 candidate() {
   apt-cache policy "$1" 2>/dev/null | awk '/Candidate:/ { print $2 }'
 }
 
-updated=""
+# Downloads NAME=VERSION into the debs folder; apt's notice about downloading as root
+# without its sandbox user is left out.
+download() {
+  local out
+  if ! out="$(cd "$cache/debs" && apt-get download -qq "$1=$2" 2>&1)"; then
+    printf '%s\n' "$out" >&2
+    return 1
+  fi
+  printf '%s\n' "$out" | grep -v -e 'unsandboxed' -e '^$' >&2 || true
+}
+
 for spec in "$@"; do
   name="${spec%%=*}"
-  version="${spec#*=}"
-  [ "$version" != "$spec" ] || version="$(candidate "$name")"
+  pinned="${spec#*=}"
+  [ "$pinned" != "$spec" ] || pinned=""
+  version="${pinned:-$(candidate "$name")}"
   if [ -z "$version" ] || [ "$version" = "(none)" ]; then
-    if [ -z "$updated" ]; then
-      apt-get update -qq >&2 && updated=1
-      version="$(candidate "$name")"
-    fi
-    if [ -z "$version" ] || [ "$version" = "(none)" ]; then
-      echo "fetch.sh : paquet $name introuvable dans apt" >&2
-      exit 1
-    fi
+    refresh || true
+    version="${pinned:-$(candidate "$name")}"
+  fi
+  if [ -z "$version" ] || [ "$version" = "(none)" ]; then
+    echo "fetch.sh : paquet $name introuvable dans apt" >&2
+    exit 1
   fi
   stamp="$cache/unpacked/$name.version"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
     continue
   fi
   echo "fetch.sh : $name=$version" >&2
-  rm -rf "${cache:?}/unpacked/$name" "$stamp"
-  (cd "$cache/debs" && rm -f "${name}"_*.deb && apt-get download -qq "$name=$version" >&2)
+  rm -rf "${cache:?}/unpacked/$name" "$stamp" "$cache/debs/${name}_"*.deb
+  if ! download "$name" "$version"; then
+    refresh || { echo "fetch.sh : $name=$version ne se télécharge pas" >&2; exit 1; }
+    download "$name" "$version"
+  fi
   mkdir -p "$cache/unpacked/$name"
   dpkg-deb -x "$cache/debs/${name}_"*.deb "$cache/unpacked/$name"
   rm -f "$cache/debs/${name}_"*.deb

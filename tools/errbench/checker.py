@@ -1,18 +1,28 @@
 """Runs elvarin-cli and errbench_readings on many lines at once, in parallel processes.
 
 Each line is one paragraph for the checker (the command-line checker reads one paragraph
-per line), so a batch of lines gives the findings of every line checked on its own.
+per line), so a batch of lines gives the findings of every line checked on its own. The
+checker runs with the default options and without this machine's settings, personal
+dictionary or lexical database: its data folders point into an empty scratch folder.
 """
 
+import atexit
 import concurrent.futures
 import json
 import os
+import shutil
 import subprocess
 import tempfile
 
 
 class ToolError(RuntimeError):
     pass
+
+
+SCRATCH = tempfile.mkdtemp(prefix="errbench-")
+atexit.register(shutil.rmtree, SCRATCH, True)
+ISOLATED = dict(os.environ, ELVARIN_DATA=os.path.join(SCRATCH, "data"), XDG_DATA_HOME=os.path.join(SCRATCH, "share"),
+                XDG_CONFIG_HOME=os.path.join(SCRATCH, "config"), HOME=SCRATCH)
 
 
 def chunks(items, count):
@@ -34,7 +44,7 @@ def check_batch(cli, lines):
         f.write("\n".join(lines) + "\n")
         path = f.name
     try:
-        done = subprocess.run([cli, "verifier", path, "--json"], capture_output=True)
+        done = subprocess.run([cli, "verifier", path, "--json"], capture_output=True, env=ISOLATED)
     finally:
         os.unlink(path)
     if done.returncode not in (0, 1):

@@ -177,7 +177,7 @@ def inject(args, candidates, rows, lexicon):
             records.append({
                 "type": inj.type, "family": inj.family, "source": c["source"], "sentence": text,
                 "injected": injected, "span": [e.start, e.start + len(e.new)], "expected": text[e.start:e.end],
-                "paragraph_index": c["index"], "candidates": len(sites),
+                "paragraph_index": c["index"], "sentences_with_site": len(sites),
                 "_c": c})
     return records
 
@@ -210,6 +210,13 @@ def git_commit():
         return "inconnu"
 
 
+def shown_command():
+    """The command line of this run as bench/errbench.sh takes it (the build folder left out)."""
+    argv = sys.argv[2:]
+    shown = [a for i, a in enumerate(argv) if a != "--build" and (i == 0 or argv[i - 1] != "--build")]
+    return " ".join(["bench/errbench.sh", *shown])
+
+
 def write_outputs(args, out, records, sources, seconds):
     out.mkdir(parents=True, exist_ok=True)
     with open(out / "injected.jsonl", "w", encoding="utf-8") as f:
@@ -225,7 +232,7 @@ def write_outputs(args, out, records, sources, seconds):
             f.write(f"{r['type']}\t{marked}\t{r['source']}\n")
     with open(out / "sources.json", "w", encoding="utf-8") as f:
         json.dump(sources, f, ensure_ascii=False, indent=1)
-    run = {"command": "bench/errbench.sh" if not args.max_paragraphs else " ".join(sys.argv),
+    run = {"command": shown_command(),
            "date": datetime.date.today().isoformat(), "commit": git_commit(), "seed": args.seed,
            "per_type": args.per_type, "seconds": seconds, "jobs": args.jobs}
     section = report.section(records, injectors.INJECTORS, sources, run)

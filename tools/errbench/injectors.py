@@ -84,6 +84,27 @@ def common_noun(t):
     return t is not None and t.is_word() and t.noun_only() and not t.text[:1].isupper()
 
 
+def plain_det(t):
+    """A determiner that cannot be an object pronoun: a verb reading of the next word is
+    then impossible (« le programme », not « le » of « il le programme »)."""
+    return is_det(t) and not t.has(r"^:G:Oo")
+
+
+def noun_at(tokens, i):
+    """Token i is a common noun: it reads only as one, or it has a noun reading and
+    follows a plain determiner."""
+    t = at(tokens, i)
+    if t is None or not t.is_word() or t.text[:1].isupper() or not t.has(r"^:N"):
+        return False
+    return t.noun_only() or (i > 0 and plain_det(tokens[i - 1]) and not t.has(r"^:G"))
+
+
+def adjectival(t):
+    """An adjective or participle with no noun reading and no conjugated form."""
+    return (t is not None and t.is_word() and t.has(r"^:A|:Q") and not t.has(r"^:N") and not t.finite()
+            and not t.text[:1].isupper())
+
+
 def adjective_only(t):
     return t is not None and t.is_word() and t.only(r"^:A") and not t.text[:1].isupper()
 
@@ -162,7 +183,7 @@ def noun_phrase_before(tokens, i):
     j = i - 1
     while j >= 0 and adjective_only(tokens[j]):
         j -= 1
-    if j < 0 or not common_noun(tokens[j]):
+    if j < 0 or not noun_at(tokens, j):
         return None
     noun = tokens[j]
     j -= 1
@@ -233,7 +254,7 @@ def a_grave_to_a(s, lexicon):
         before, after = at(s.tokens, i - 1), at(s.tokens, i + 1)
         if after is None or before is None:
             continue
-        infinitive = after.only(r"^:V.*:Y$") and not after.text[:1].isupper()
+        infinitive = after.has(r"^:V.*:Y$") and not after.finite() and not is_det(after) and not after.text[:1].isupper()
         # Before a noun phrase « a » could be the verb of a subject: only after a verb,
         # whose clause already has its verb, or after a comma.
         after_verb = before.low == "," or (before.finite() and before.only(r"^:V"))
@@ -298,20 +319,21 @@ def ou_to_ou_grave(s, lexicon):
             continue
         fixed = after.low in ("bien", "non", "plus", "moins", "pas", "encore")
         number = after.kind == "NUM" and (before.kind == "NUM" or before.has(r"^:B"))
-        adjectives = adjective_only(after) and (adjective_only(before) or before.only(r"^:V.*:Q"))
+        adjectives = adjectival(after) and adjectival(before)
         if fixed or number or adjectives:
             out.append(edit(t, "où"))
     return out
 
 
 def preposition_or_verb(t):
-    return t is not None and (t.only(r"^:G:R") or (t.finite() and t.only(r"^:V")) or t.only(r"^:V.*:Y$"))
+    return t is not None and ((t.has(r"^:G:R") and not t.has(r"^:V")) or (t.finite() and t.only(r"^:V"))
+                              or t.only(r"^:V.*:Y$"))
 
 
 @injector("son→sont", "homophones", "the possessive « son » written « sont »")
 def son_to_sont(s, lexicon):
     return [edit(t, "sont") for i, t in enumerate(s.tokens)
-            if t.low == "son" and t.has(r"^:G:Dp") and common_noun(at(s.tokens, i + 1))
+            if t.low == "son" and t.has(r"^:G:Dp") and noun_at(s.tokens, i + 1)
             and preposition_or_verb(at(s.tokens, i - 1))]
 
 
@@ -345,7 +367,7 @@ def ce_to_se(s, lexicon):
         after = at(s.tokens, i + 1)
         if after is None:
             continue
-        if (t.has(r"^:G:Dd") and common_noun(after)) or after.low in ("qui", "que", "qu’", "dont"):
+        if (t.has(r"^:G:Dd") and noun_at(s.tokens, i + 1)) or after.low in ("qui", "que", "qu’", "dont"):
             out.append(edit(t, "se"))
     return out
 
@@ -372,7 +394,7 @@ def se_to_ce(s, lexicon):
 @injector("sa→ça", "homophones", "the possessive « sa » written « ça »")
 def sa_to_ca(s, lexicon):
     return [edit(t, "ça") for i, t in enumerate(s.tokens)
-            if t.low == "sa" and t.has(r"^:G:Dp") and (common_noun(at(s.tokens, i + 1))
+            if t.low == "sa" and t.has(r"^:G:Dp") and (noun_at(s.tokens, i + 1)
                                                        or adjective_only(at(s.tokens, i + 1)))]
 
 
@@ -433,7 +455,7 @@ def la_to_la_grave(s, lexicon):
         before, after = at(s.tokens, i - 1), at(s.tokens, i + 1)
         if after is None:
             continue
-        article = t.only(r"^:G:D") and common_noun(after) and (before is None or before.low not in ("de", "d’"))
+        article = t.only(r"^:G:D") and noun_at(s.tokens, i + 1) and (before is None or before.low not in ("de", "d’"))
         pronoun = t.only(r"^:G:O") and after.only(r"^:V") and after.finite()
         if article or pronoun:
             out.append(edit(t, "là"))
@@ -486,7 +508,7 @@ def quel_to_quelle(s, lexicon):
     out = []
     for i, t in enumerate(s.tokens):
         after = at(s.tokens, i + 1)
-        if t.low in ("quel", "quelle") and after is not None and (common_noun(after) or after.low in ("que", "qu’")):
+        if t.low in ("quel", "quelle") and after is not None and (noun_at(s.tokens, i + 1) or after.low in ("que", "qu’")):
             out.append(edit(t, "qu" + apostrophe_of(s.text) + "elle"))
     return out
 
@@ -622,7 +644,8 @@ def number_injection(s, lexicon, subject_number, new_number):
         subject = subject_of(s.tokens, i)
         if subject is None or subject[1] != subject_number:
             continue
-        form = retarget(t, lexicon, person_change(new_number), r":3" + subject_number + r"$")
+        form = retarget(t, lexicon, person_change(new_number), r":(?:Ip|Iq|Is|If|K|Sp|Sq):3" + subject_number + r"$",
+                        others_allowed=True)
         if form and not elision_changes(s.tokens, i, form):
             out.append(edit(t, form))
     return out
@@ -647,16 +670,18 @@ def first_second_person(s, lexicon, pronouns, old, new):
         subject = at(s.tokens, j)
         if subject is None or subject.low not in pronouns:
             continue
-        form = retarget(t, lexicon, lambda key: ("V", key[1], new) if key[0] == "V" and key[2] == old else None,
-                        r":(?:" + old + r"|[123][sp])$")
-        if form and not (form == t.low) and not lexicon_reading(lexicon, form, old):
+        form = retarget(t, lexicon, lambda key: ("V", key[1], new), r":(?:Ip|Iq|Is|If|K|Sp|Sq):" + old + "$",
+                        others_allowed=True)
+        tenses = {slot(tags)[1] for _, tags in t.readings if tags.endswith(":" + old)}
+        if form and not lexicon_reading(lexicon, form, tenses, old):
             out.append(edit(t, form))
     return out
 
 
-def lexicon_reading(lexicon, form, person):
-    """Whether the form also has a reading in that person (then it is not wrong)."""
-    return any(tags.endswith(":" + person) for tags in lexicon.tags_of(form))
+def lexicon_reading(lexicon, form, tenses, person):
+    """Whether the form also reads as one of these tenses in that person (then it is
+    right there too)."""
+    return any(tags.endswith(f":{tense}:{person}") for tags in lexicon.tags_of(form) for tense in tenses)
 
 
 @injector("je …s", "verbs", "a verb after « je » given the ending of « tu » (« je manges »)")
@@ -670,20 +695,24 @@ def tu_first_person(s, lexicon):
 
 
 def participle_retarget(t, lexicon, gender, number):
-    return retarget(t, lexicon, lambda key: ("Q", gender, number) if key[0] == "Q" else None, r":Q")
+    return retarget(t, lexicon, lambda key: ("Q", gender, number) if key[0] == "Q" else None, r":Q",
+                    others_allowed=True)
 
 
-def disagreeing_forms(t, lexicon, gender, number):
-    """Participle forms of t that disagree with a subject of that gender and number: the
-    plural dropped, else the feminine dropped, else (masculine singular) the feminine."""
+def disagreeing_forms(t, lexicon):
+    """Participle forms of t (which agrees with its subject) that do not: the plural
+    dropped, else the feminine dropped, else (masculine singular) the feminine or the
+    plural added."""
+    slots = {slot(tags) for _, tags in t.readings if ":Q" in tags}
+    if len(slots) != 1:
+        return []
+    _, gender, number = slots.pop()
     if number == "p":
-        targets = [(gender or "m", "s")] if gender else [("m", "s")]
+        targets = [(gender if gender in ("m", "f") else "m", "s")]
     elif gender == "f":
         targets = [("m", "s")]
-    elif gender == "m":
-        targets = [("f", "s"), ("m", "p")]
     else:
-        targets = [("m", "p")]
+        targets = [("f", "s"), ("m", "p")]
     return [form for g, n in targets if (form := participle_retarget(t, lexicon, g, n))]
 
 
@@ -691,7 +720,8 @@ def disagreeing_forms(t, lexicon, gender, number):
 def participle_with_etre(s, lexicon):
     out = []
     for i, t in enumerate(s.tokens):
-        if not (t.is_word() and t.only(r"^:V.*:Q") and not t.text[:1].isupper()) or "être" in t.lemmas():
+        if not (t.is_word() and t.has(r"^:V.*:Q") and t.only(r"^:V.*:Q|^:A") and not t.text[:1].isupper()) \
+                or "être" in t.lemmas():
             continue
         j = skip_adverbs(s.tokens, i, -1)
         aux = at(s.tokens, j)
@@ -704,7 +734,7 @@ def participle_with_etre(s, lexicon):
             continue
         if not agrees(t, subject[2], subject[1]):
             continue
-        out.extend(edit(t, form) for form in disagreeing_forms(t, lexicon, subject[2], subject[1])[:1])
+        out.extend(edit(t, form) for form in disagreeing_forms(t, lexicon)[:1])
     return out
 
 
@@ -713,7 +743,7 @@ def agrees(t, gender, number):
     for _, tags in t.readings:
         key = slot(tags)
         if key is None or key[0] != "Q":
-            return False
+            continue
         g, n = key[1], key[2]
         if n not in (number, "i") or (gender and g not in (gender, "e")):
             return False
@@ -724,7 +754,8 @@ def agrees(t, gender, number):
 def participle_with_avoir(s, lexicon):
     out = []
     for i, t in enumerate(s.tokens):
-        if not (t.is_word() and t.only(r"^:V.*:Q:(?:A:)?(?:f|m:p)") and not t.text[:1].isupper()):
+        if not (t.is_word() and t.has(r"^:V.*:Q:(?:A:)?(?:f|m:p)") and t.only(r"^:V.*:Q:(?:A:)?(?:f|m:p)|^:A")
+                and not t.text[:1].isupper()):
             continue
         if auxiliary_before(s.tokens, i) != "avoir":
             continue
@@ -760,7 +791,7 @@ def plural_det(t):
 def noun_plural_dropped(s, lexicon):
     out = []
     for i, t in enumerate(s.tokens):
-        if not common_noun(t) or noun_numbers(t) != {"p"} or not plural_det(at(s.tokens, i - 1)):
+        if not noun_at(s.tokens, i) or noun_numbers(t) != {"p"} or not plural_det(at(s.tokens, i - 1)):
             continue
         form = nominal_retarget(t, lexicon, "N", number="s")
         if form and not any(tags.endswith(":p") or tags.endswith(":i") for tags in lexicon.tags_of(form)):
@@ -770,12 +801,10 @@ def noun_plural_dropped(s, lexicon):
 
 def plural_noun_phrase(tokens, i):
     """Whether token i is an adjective inside « plural det [adj] plural noun [adj] »."""
-    for noun_at in (i - 1, i + 1):
-        noun = at(tokens, noun_at)
-        if not common_noun(noun) or noun_numbers(noun) != {"p"}:
+    for n in (i - 1, i + 1):
+        if not noun_at(tokens, n) or noun_numbers(tokens[n]) != {"p"}:
             continue
-        det_at = noun_at - 1 if noun_at == i - 1 else i - 1
-        if plural_det(at(tokens, det_at)):
+        if plural_det(at(tokens, n - 1 if n == i - 1 else i - 1)):
             return True
     return False
 
@@ -808,8 +837,8 @@ def attribute_sites(s):
         after = at(s.tokens, k + 1)
         # « est plus grand que », « est simple à » keep the adjective; a noun after it
         # would make it an epithet. Its noun readings (« bons ») are those of an attribute.
-        if (adjective is not None and adjective.is_word() and adjective.has(r"^:A") and adjective.only(r"^:[AN]")
-                and not adjective.text[:1].isupper() and (after is None or not after.has(r"^:N"))):
+        if (adjective is not None and adjective.is_word() and adjective.has(r"^:A") and not adjective.has(r":Q")
+                and not adjective.text[:1].isupper() and not (after is not None and after.noun_only())):
             yield k, phrase[2], phrase[3]
 
 
@@ -818,7 +847,7 @@ def attribute_plural_dropped(s, lexicon):
     out = []
     for k, number, _ in attribute_sites(s):
         t = s.tokens[k]
-        if number == "p" and t.only(r"^:[AN]:.:p"):
+        if number == "p" and not t.has(r"^:[AN]:.:[si]"):
             form = nominal_retarget(t, lexicon, "A", number="s", others_allowed=True)
             if form and not any(tags.endswith((":p", ":i")) for tags in lexicon.tags_of(form)):
                 out.append(edit(t, form))
@@ -830,7 +859,7 @@ def attribute_feminine_dropped(s, lexicon):
     out = []
     for k, _, gender in attribute_sites(s):
         t = s.tokens[k]
-        if gender == "f" and t.only(r"^:[AN]:f"):
+        if gender == "f" and not t.has(r"^:[AN]:[me]"):
             form = nominal_retarget(t, lexicon, "A", gender="m", others_allowed=True)
             if form and not any(":A:f" in tags or ":A:e" in tags for tags in lexicon.tags_of(form)):
                 out.append(edit(t, form))
@@ -841,15 +870,18 @@ def attribute_feminine_dropped(s, lexicon):
 def adjective_feminine_dropped(s, lexicon):
     out = []
     for i, t in enumerate(s.tokens):
-        if not adjective_only(t) or not t.only(r"^:A:f"):
+        if (not t.is_word() or t.finite() or t.text[:1].isupper() or t.has(r"^:A:[me]|:Q:[me]")
+                or not t.has(r"^:A:f")):
             continue
         before = at(s.tokens, i - 1)
         after = at(s.tokens, i + 1)
-        after_noun = common_noun(before) and noun_gender(before) == "f" and is_det(at(s.tokens, i - 2))
-        before_noun = common_noun(after) and noun_gender(after) == "f" and is_det(before)
+        after_noun = noun_at(s.tokens, i - 1) and noun_gender(before) == "f" and is_det(at(s.tokens, i - 2))
+        # « de » before an adjective is mostly the preposition of « plage de données source ».
+        before_noun = (noun_at(s.tokens, i + 1) and noun_gender(after) == "f" and is_det(before)
+                       and before.low not in ("de", "d’"))
         if not (after_noun or before_noun):
             continue
-        form = nominal_retarget(t, lexicon, "A", gender="m")
+        form = nominal_retarget(t, lexicon, "A", gender="m", others_allowed=True)
         if form and not any(":A:f" in tags or ":A:e" in tags for tags in lexicon.tags_of(form)):
             out.append(edit(t, form))
     return out
@@ -861,7 +893,7 @@ def gender_swap(s, pairs):
     out = []
     for i, t in enumerate(s.tokens):
         noun = at(s.tokens, i + 1)
-        if not is_det(t) or not common_noun(noun) or "s" not in noun_numbers(noun) or noun_numbers(noun) - {"s"}:
+        if not is_det(t) or not noun_at(s.tokens, i + 1) or noun_numbers(noun) != {"s"}:
             continue
         gender = noun_gender(noun)
         new = pairs.get((t.low, gender))
@@ -890,7 +922,7 @@ def ce_cette(s, lexicon):
     out = gender_swap(s, {("ce", "m"): "cette", ("cet", "m"): "cette"})
     for i, t in enumerate(s.tokens):
         noun = at(s.tokens, i + 1)
-        if t.low == "cette" and common_noun(noun) and noun_gender(noun) == "f" and noun_numbers(noun) == {"s"}:
+        if t.low == "cette" and noun_at(s.tokens, i + 1) and noun_gender(noun) == "f" and noun_numbers(noun) == {"s"}:
             out.append(edit(t, "cet" if VOWEL_START.match(noun.low) else "ce"))
     return out
 
@@ -900,7 +932,7 @@ def du_de_la(s, lexicon):
     out = gender_swap(s, {("du", "m"): "de la"})
     for i, t in enumerate(s.tokens):
         la, noun = at(s.tokens, i + 1), at(s.tokens, i + 2)
-        if (t.low == "de" and la is not None and la.low == "la" and la.only(r"^:G:D") and common_noun(noun)
+        if (t.low == "de" and la is not None and la.low == "la" and la.only(r"^:G:D") and noun_at(s.tokens, i + 2)
                 and noun_gender(noun) == "f" and noun_numbers(noun) == {"s"} and not VOWEL_START.match(noun.low)):
             out.append(Edit(t.start, la.end, case_like(t.text, "du")))
     return out

@@ -63,10 +63,11 @@ def type_table(records, injectors):
     rows = []
     for family in dict.fromkeys(i.family for i in injectors):
         for inj in (i for i in injectors if i.family == family and i.type in by_type):
-            rows.append([f"`{inj.type}`", family] + by_type[inj.type].cells())
-        rows.append([f"**{family}**", ""] + [f"**{c}**" for c in by_family[family].cells()])
-    rows.append(["**all**", ""] + [f"**{c}**" for c in total.cells()])
-    header = ["type", "family", "sites", "recall % (alone / paragraph)", "right first suggestion % of hits",
+            available = max(r["sentences_with_site"] for r in records if r["type"] == inj.type)
+            rows.append([f"`{inj.type}`", family, str(available)] + by_type[inj.type].cells())
+        rows.append([f"**{family}**", "", ""] + [f"**{c}**" for c in by_family[family].cells()])
+    rows.append(["**all**", "", ""] + [f"**{c}**" for c in total.cells()])
+    header = ["type", "family", "sentences with a site", "sites", "recall % (alone / paragraph)", "right first suggestion % of hits",
               "wrong per 100", "harmful per 100"]
     return table(header, rows), total
 

@@ -8,7 +8,8 @@ written too.
 
 import re
 
-FINITE = re.compile(r"^:V[^:]*:(?:Ip|Iq|Is|If|K|Sp|Sq)(?::|$)")
+# A conjugated form; the inverted first person (« aimé-je ») does not count.
+FINITE = re.compile(r"^:V[^:]*:(?:Ip|Iq|Is|If|K|Sp|Sq)(?::(?!1ś)|$)")
 
 
 def normalise(text):
@@ -66,7 +67,9 @@ class Token:
         return self._test(False, FINITE.pattern)
 
     def adverb(self):
-        return self.only(r"^:W")
+        """An adverb between an auxiliary or a copula and what follows it: an adverb
+        reading and no verb form that could take its place (« pas », « trop », « bien »)."""
+        return self.has(r"^:W") and not self.has(r"^:V")
 
     def __repr__(self):
         return f"Token({self.text!r}, {self.readings!r})"
