@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "grammar/spell_lexicon.h"
+#include "spell/spellchecker.h"
+
 namespace elvarin::grammar {
 
 void drop_verb_graphs(Rules& rules) {
@@ -10,6 +13,14 @@ void drop_verb_graphs(Rules& rules) {
       std::erase_if(g->graphs, [](const auto& entry) { return entry.first == "verbes1" || entry.first == "verbes2"; });
     }
   }
+}
+
+GrammarChecker preparing_checker() {
+  const auto speller = spell::SpellChecker::with_dictionaries(
+      "fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All));
+  Rules rules = Rules::load();
+  drop_verb_graphs(rules);
+  return GrammarChecker{std::move(rules), spell_lexicon::make(speller)};
 }
 
 std::vector<TokenReadings> sentence_readings(const GrammarChecker& checker, std::string_view sentence, bool passes) {

@@ -27,6 +27,11 @@ struct TokenReadings {
 // Takes the verb graphs out of the graph groups of the sentence pass.
 void drop_verb_graphs(Rules& rules);
 
+// A checker of the compiled-in rules without the verb graphs, over the lexicon of the
+// all-spellings word graph: what sentence_readings is meant for. Loads the rule base and
+// the word graph (fatal on corrupt data, like the engine).
+GrammarChecker preparing_checker();
+
 // The tokens of `sentence` ("<start>" and "<end>" left out) after the sentence pass of
 // the checker's rules (see drop_verb_graphs). passes: false gives the lexicon's readings,
 // before any rule.

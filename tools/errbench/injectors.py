@@ -12,6 +12,7 @@ import collections
 import re
 
 from lexicon import slot
+from sentence import FINITE
 
 Edit = collections.namedtuple("Edit", "start end new")
 Injector = collections.namedtuple("Injector", "type family description find")
@@ -125,6 +126,14 @@ def edit(t, new):
     return Edit(t.start, t.end, case_like(t.text, new))
 
 
+def word_sites(s, *words):
+    """(index, token, token before, token after) for each token whose lowered text is one
+    of `words`."""
+    for i, t in enumerate(s.tokens):
+        if t.low in words:
+            yield i, t, at(s.tokens, i - 1), at(s.tokens, i + 1)
+
+
 def retarget(t, lexicon, change, pattern, others_allowed=False):
     """The single form that every reading of t matching `pattern` gives when `change`
     maps its slot to another one; None when the readings disagree, none matches, a
@@ -232,10 +241,10 @@ SUBJECT_WORDS = {"il", "elle", "on", "qui", "cela", "ça", "y", "n’", "ce", "t
 @injector("a→à", "homophones", "the auxiliary or the verb « avoir » written « à »")
 def a_to_a_grave(s, lexicon):
     out = []
-    for i, t in enumerate(s.tokens):
+    for i, t, before, _ in word_sites(s, "a"):
         if t.text != "a" or not t.has(r"^:V0a"):
             continue
-        before, after = at(s.tokens, i - 1), at(s.tokens, skip_adverbs(s.tokens, i))
+        after = at(s.tokens, skip_adverbs(s.tokens, i))
         if before is None or is_det(before) or before.low in ("de", "d’", "à", "la", "le", "les"):
             continue
         participle = after is not None and after.only(r"^:V.*:Q|^:A") and after.has(r":Q")
@@ -248,11 +257,8 @@ def a_to_a_grave(s, lexicon):
 @injector("à→a", "homophones", "the preposition « à » written « a » (before an infinitive, a determiner, a name)")
 def a_grave_to_a(s, lexicon):
     out = []
-    for i, t in enumerate(s.tokens):
-        if t.text != "à":
-            continue
-        before, after = at(s.tokens, i - 1), at(s.tokens, i + 1)
-        if after is None or before is None:
+    for _, t, before, after in word_sites(s, "à"):
+        if t.text != "à" or after is None or before is None:
             continue
         infinitive = after.has(r"^:V.*:Y$") and not after.finite() and not is_det(after) and not after.text[:1].isupper()
         # Before a noun phrase « a » could be the verb of a subject: only after a verb,
@@ -265,41 +271,26 @@ def a_grave_to_a(s, lexicon):
 
 @injector("est→et", "homophones", "the verb « est » written « et »")
 def est_to_et(s, lexicon):
-    out = []
-    for i, t in enumerate(s.tokens):
-        if t.low != "est" or not t.has(r"^:V0e") or i == 0:
-            continue
-        before = s.tokens[i - 1]
-        if before.low in ("il", "elle", "ce", "c’", "qui", "cela", "ça", "n’", "on") or common_noun(before):
-            if not t.has(r"^:N"):
-                out.append(edit(t, "et"))
-    return out
+    subjects = ("il", "elle", "ce", "c’", "qui", "cela", "ça", "n’", "on")
+    return [edit(t, "et") for _, t, before, _ in word_sites(s, "est")
+            if t.has(r"^:V0e") and not t.has(r"^:N") and before is not None
+            and (before.low in subjects or common_noun(before))]
 
 
 @injector("et→est", "homophones", "the conjunction « et » written « est »")
 def et_to_est(s, lexicon):
-    out = []
-    for i, t in enumerate(s.tokens):
-        if t.low != "et" or i == 0:
-            continue
-        after = at(s.tokens, i + 1)
-        if after is None:
-            continue
-        # « est je », « est il », « est ils » and « est » before a conjugated verb never
-        # follow each other without a hyphen or a pronoun.
-        if after.low in ("je", "j’", "tu", "il", "ils", "on") or (after.finite() and after.only(r"^:V")
-                                                                   and after.low not in ETRE_FORMS):
-            out.append(edit(t, "est"))
-    return out
+    # « est je », « est il », « est ils » and « est » before a conjugated verb never
+    # follow each other without a hyphen or a pronoun.
+    return [edit(t, "est") for _, t, before, after in word_sites(s, "et")
+            if before is not None and after is not None
+            and (after.low in ("je", "j’", "tu", "il", "ils", "on")
+                 or (after.finite() and after.only(r"^:V") and after.low not in ETRE_FORMS))]
 
 
 @injector("où→ou", "homophones", "the relative or interrogative « où » written « ou »")
 def ou_grave_to_ou(s, lexicon):
     out = []
-    for i, t in enumerate(s.tokens):
-        if t.low != "où":
-            continue
-        before, after = at(s.tokens, i - 1), at(s.tokens, i + 1)
+    for _, t, before, after in word_sites(s, "où"):
         fixed = before is not None and before.low in ("d’", "là", "jusqu’", "par")
         # « où se trouve… », « où sont… »: a verb with no subject before it.
         verb_first = after is not None and (after.only(r"^:V") and after.finite() or after.low in ("se", "s’"))
@@ -311,16 +302,12 @@ def ou_grave_to_ou(s, lexicon):
 @injector("ou→où", "homophones", "the conjunction « ou » written « où »")
 def ou_to_ou_grave(s, lexicon):
     out = []
-    for i, t in enumerate(s.tokens):
-        if t.low != "ou" or i == 0:
-            continue
-        before, after = s.tokens[i - 1], at(s.tokens, i + 1)
-        if after is None or before.low in ("là", "d’", "par"):
+    for _, t, before, after in word_sites(s, "ou"):
+        if before is None or after is None or before.low in ("là", "d’", "par"):
             continue
         fixed = after.low in ("bien", "non", "plus", "moins", "pas", "encore")
         number = after.kind == "NUM" and (before.kind == "NUM" or before.has(r"^:B"))
-        adjectives = adjectival(after) and adjectival(before)
-        if fixed or number or adjectives:
+        if fixed or number or (adjectival(after) and adjectival(before)):
             out.append(edit(t, "où"))
     return out
 
@@ -332,53 +319,38 @@ def preposition_or_verb(t):
 
 @injector("son→sont", "homophones", "the possessive « son » written « sont »")
 def son_to_sont(s, lexicon):
-    return [edit(t, "sont") for i, t in enumerate(s.tokens)
-            if t.low == "son" and t.has(r"^:G:Dp") and noun_at(s.tokens, i + 1)
-            and preposition_or_verb(at(s.tokens, i - 1))]
+    return [edit(t, "sont") for i, t, before, _ in word_sites(s, "son")
+            if t.has(r"^:G:Dp") and noun_at(s.tokens, i + 1) and preposition_or_verb(before)]
 
 
 @injector("sont→son", "homophones", "the verb « sont » written « son »")
 def sont_to_son(s, lexicon):
-    return [edit(t, "son") for i, t in enumerate(s.tokens)
-            if t.low == "sont" and t.only(r"^:V0e") and i > 0 and not is_det(s.tokens[i - 1])]
+    return [edit(t, "son") for _, t, before, _ in word_sites(s, "sont")
+            if t.only(r"^:V0e") and before is not None and not is_det(before)]
 
 
 @injector("on→ont", "homophones", "the pronoun « on » written « ont »")
 def on_to_ont(s, lexicon):
-    out = []
-    for i, t in enumerate(s.tokens):
-        after = at(s.tokens, i + 1)
-        if t.low == "on" and after is not None and (after.low in CLITICS or after.finite() and after.only(r"^:V")):
-            out.append(edit(t, "ont"))
-    return out
+    return [edit(t, "ont") for _, t, _, after in word_sites(s, "on")
+            if after is not None and (after.low in CLITICS or after.finite() and after.only(r"^:V"))]
 
 
 @injector("ont→on", "homophones", "the verb « ont » written « on »")
 def ont_to_on(s, lexicon):
-    return [edit(t, "on") for i, t in enumerate(s.tokens) if t.low == "ont" and t.only(r"^:V0a") and i > 0]
+    return [edit(t, "on") for _, t, before, _ in word_sites(s, "ont") if t.only(r"^:V0a") and before is not None]
 
 
 @injector("ce→se", "homophones", "the demonstrative « ce » written « se »")
 def ce_to_se(s, lexicon):
-    out = []
-    for i, t in enumerate(s.tokens):
-        if t.low != "ce":
-            continue
-        after = at(s.tokens, i + 1)
-        if after is None:
-            continue
-        if (t.has(r"^:G:Dd") and noun_at(s.tokens, i + 1)) or after.low in ("qui", "que", "qu’", "dont"):
-            out.append(edit(t, "se"))
-    return out
+    return [edit(t, "se") for i, t, _, after in word_sites(s, "ce")
+            if after is not None and ((t.has(r"^:G:Dd") and noun_at(s.tokens, i + 1))
+                                      or after.low in ("qui", "que", "qu’", "dont"))]
 
 
 @injector("se→ce", "homophones", "the reflexive « se » written « ce »")
 def se_to_ce(s, lexicon):
     out = []
-    for i, t in enumerate(s.tokens):
-        if t.low != "se":
-            continue
-        before, after = at(s.tokens, i - 1), at(s.tokens, i + 1)
+    for _, t, before, after in word_sites(s, "se"):
         if after is None or after.has(r"^:[NA]") or not after.has(r"^:V"):
             continue
         # « ce » before a verb reads as a subject only before « être », « devoir »,
@@ -393,66 +365,57 @@ def se_to_ce(s, lexicon):
 
 @injector("sa→ça", "homophones", "the possessive « sa » written « ça »")
 def sa_to_ca(s, lexicon):
-    return [edit(t, "ça") for i, t in enumerate(s.tokens)
-            if t.low == "sa" and t.has(r"^:G:Dp") and (noun_at(s.tokens, i + 1)
-                                                       or adjective_only(at(s.tokens, i + 1)))]
+    return [edit(t, "ça") for i, t, _, after in word_sites(s, "sa")
+            if t.has(r"^:G:Dp") and (noun_at(s.tokens, i + 1) or adjective_only(after))]
 
 
 @injector("ça→sa", "homophones", "the pronoun « ça » written « sa »")
 def ca_to_sa(s, lexicon):
-    out = []
-    for i, t in enumerate(s.tokens):
-        if t.low != "ça":
-            continue
-        after = at(s.tokens, i + 1)
-        if after is None or after.kind == "PUNC" or after.low in ("ne", "n’", "y", "en", "se", "s’") or (
-                after.only(r"^:V") and after.finite()):
-            out.append(edit(t, "sa"))
-    return out
+    return [edit(t, "sa") for _, t, _, after in word_sites(s, "ça")
+            if after is None or after.kind == "PUNC" or after.low in ("ne", "n’", "y", "en", "se", "s’")
+            or (after.only(r"^:V") and after.finite())]
 
 
-def elided_pair(s, i, first, second):
-    """Token i is `first` elided and token i + 1 is `second`: the span of both."""
-    t, after = s.tokens[i], at(s.tokens, i + 1)
-    return t.low == first and after is not None and after.low == second and after.start == t.end
+def elided_pairs(s, first, second):
+    """(index, elided word, the word glued to it) for each `first` followed by `second`."""
+    for i, t, _, after in word_sites(s, first):
+        if after is not None and after.low == second and after.start == t.end:
+            yield i, t, after
+
+
+def pair_edit(s, i, first, word, new):
+    """The edit of the two tokens of a pair, with the sentence's apostrophe in `new`."""
+    return Edit(first.start, word.end, case_like(first.text, new.replace("’", apostrophe_of(first.text))))
 
 
 @injector("c’est→s’est", "homophones", "« c’est » written « s’est »")
 def cest_to_sest(s, lexicon):
     out = []
-    for i, t in enumerate(s.tokens):
-        if not elided_pair(s, i, "c’", "est"):
-            continue
+    for i, t, word in elided_pairs(s, "c’", "est"):
         before = at(s.tokens, i - 1)
         # « s’est » needs a subject before it: after a noun or a pronoun that could be
         # one, the site is refused.
         if before is not None and (before.has(r"^:[NM]") or before.has(r"^:G:O")) and before.low not in ("que", "qu’"):
             continue
-        end = s.tokens[i + 1].end
-        out.append(Edit(t.start, end, case_like(t.text, "s" + apostrophe_of(t.text) + "est")))
+        out.append(pair_edit(s, i, t, word, "s’est"))
     return out
 
 
 @injector("s’est→c’est", "homophones", "« s’est » written « c’est »")
 def sest_to_cest(s, lexicon):
     out = []
-    for i, t in enumerate(s.tokens):
-        if not elided_pair(s, i, "s’", "est") or not t.has(r"^:G:Oo"):
-            continue
+    for i, t, word in elided_pairs(s, "s’", "est"):
         before = at(s.tokens, i - 1)
-        if before is not None and (before.low in SUBJECT_PRONOUNS or before.low in ("on", "qui") or common_noun(before)):
-            end = s.tokens[i + 1].end
-            out.append(Edit(t.start, end, case_like(t.text, "c" + apostrophe_of(t.text) + "est")))
+        if t.has(r"^:G:Oo") and before is not None and (before.low in SUBJECT_PRONOUNS or before.low in ("on", "qui")
+                                                         or common_noun(before)):
+            out.append(pair_edit(s, i, t, word, "c’est"))
     return out
 
 
 @injector("la→là", "homophones", "the article or pronoun « la » written « là »")
 def la_to_la_grave(s, lexicon):
     out = []
-    for i, t in enumerate(s.tokens):
-        if t.low != "la":
-            continue
-        before, after = at(s.tokens, i - 1), at(s.tokens, i + 1)
+    for i, t, before, after in word_sites(s, "la"):
         if after is None:
             continue
         article = t.only(r"^:G:D") and noun_at(s.tokens, i + 1) and (before is None or before.low not in ("de", "d’"))
@@ -465,66 +428,62 @@ def la_to_la_grave(s, lexicon):
 @injector("peut→peu", "homophones", "the verb « peut » written « peu »")
 def peut_to_peu(s, lexicon):
     out = []
-    for i, t in enumerate(s.tokens):
+    for i, t, _, _ in word_sites(s, "peut"):
         after = at(s.tokens, skip_adverbs(s.tokens, i))
-        if t.low == "peut" and t.only(r"^:V") and after is not None and (after.only(r"^:V.*:Y$") or after.low in CLITICS):
+        if t.only(r"^:V") and after is not None and (after.only(r"^:V.*:Y$") or after.low in CLITICS):
             out.append(edit(t, "peu"))
     return out
+
+
+GRADE_WORDS = {"un", "très", "trop", "si", "assez", "bien", "quelque", "à", "pour", "sous", "depuis", "avant", "aussi",
+               "fort", "tant"}
 
 
 @injector("peu→peut", "homophones", "the adverb « peu » written « peut »")
 def peu_to_peut(s, lexicon):
     out = []
-    for i, t in enumerate(s.tokens):
-        if t.low != "peu":
+    for _, t, before, after in word_sites(s, "peu"):
+        if before is None:
             continue
-        before, after = at(s.tokens, i - 1), at(s.tokens, i + 1)
-        grade = before is not None and before.low in ("un", "très", "trop", "si", "assez", "bien", "quelque", "à",
-                                                      "pour", "sous", "depuis", "avant", "aussi", "fort", "tant")
-        if before is not None and before.low == "un" and after is not None and after.low == "près":
-            grade = True
+        grade = before.low in GRADE_WORDS
         adjective = after is not None and (adjective_only(after) or after.only(r"^:V.*:Q|^:A"))
-        if grade or (adjective and before is not None and before.finite()):
+        if grade or (adjective and before.finite()):
             out.append(edit(t, "peut"))
     return out
 
 
+def possessive_number(s, word, number, new):
+    """« leur » or « leurs » as a determiner before a noun of the other number."""
+    return [edit(t, new) for i, t, _, _ in word_sites(s, word)
+            if is_det(t) and common_noun(at(s.tokens, i + 1)) and noun_numbers(s.tokens[i + 1]) == {number}]
+
+
 @injector("leur→leurs", "homophones", "« leur » before a singular noun written « leurs »")
 def leur_to_leurs(s, lexicon):
-    return [edit(t, "leurs") for i, t in enumerate(s.tokens)
-            if t.low == "leur" and is_det(t) and common_noun(at(s.tokens, i + 1))
-            and noun_numbers(s.tokens[i + 1]) == {"s"}]
+    return possessive_number(s, "leur", "s", "leurs")
 
 
 @injector("leurs→leur", "homophones", "« leurs » before a plural noun written « leur »")
 def leurs_to_leur(s, lexicon):
-    return [edit(t, "leur") for i, t in enumerate(s.tokens)
-            if t.low == "leurs" and is_det(t) and common_noun(at(s.tokens, i + 1))
-            and noun_numbers(s.tokens[i + 1]) == {"p"}]
+    return possessive_number(s, "leurs", "p", "leur")
 
 
 @injector("quel→qu’elle", "homophones", "« quel », « quelle » written « qu’elle »")
 def quel_to_quelle(s, lexicon):
-    out = []
-    for i, t in enumerate(s.tokens):
-        after = at(s.tokens, i + 1)
-        if t.low in ("quel", "quelle") and after is not None and (noun_at(s.tokens, i + 1) or after.low in ("que", "qu’")):
-            out.append(edit(t, "qu" + apostrophe_of(s.text) + "elle"))
-    return out
+    return [edit(t, "qu" + apostrophe_of(s.text) + "elle") for i, t, _, after in word_sites(s, "quel", "quelle")
+            if after is not None and (noun_at(s.tokens, i + 1) or after.low in ("que", "qu’"))]
 
 
 @injector("qu’elle→quelle", "homophones", "« qu’elle » written « quelle »")
 def quelle_from_qu_elle(s, lexicon):
     out = []
-    for i, t in enumerate(s.tokens):
-        if not elided_pair(s, i, "qu’", "elle"):
-            continue
+    for i, t, word in elided_pairs(s, "qu’", "elle"):
+        before, after = at(s.tokens, i - 1), at(s.tokens, i + 2)
         # « telle quelle » is a phrase of its own.
-        if at(s.tokens, i - 1) is not None and s.tokens[i - 1].low in ("tel", "telle", "tels", "telles"):
+        if before is not None and before.low in ("tel", "telle", "tels", "telles"):
             continue
-        after = at(s.tokens, i + 2)
         if after is not None and (after.low in CLITICS or after.only(r"^:V") and after.finite()):
-            out.append(Edit(t.start, s.tokens[i + 1].end, case_like(t.text, "quelle")))
+            out.append(pair_edit(s, i, t, word, "quelle"))
     return out
 
 
@@ -783,6 +742,12 @@ def nominal_retarget(t, lexicon, pos, gender=None, number=None, others_allowed=F
 PLURAL_DETS = r"^:G:D.*:p$|^:B:e:p$"
 
 
+def conjugated(lexicon, form):
+    """Whether a form also reads as a conjugated verb (« atteint »): put after a noun it
+    could make a clause of its own."""
+    return any(FINITE.search(tags) for tags in lexicon.tags_of(form))
+
+
 def plural_det(t):
     return t is not None and t.is_word() and t.only(PLURAL_DETS)
 
@@ -816,7 +781,8 @@ def adjective_plural_dropped(s, lexicon):
         if not adjective_only(t) or not t.only(r"^:A:.:p") or not plural_noun_phrase(s.tokens, i):
             continue
         form = nominal_retarget(t, lexicon, "A", number="s")
-        if form and not any(tags.endswith((":p", ":i")) for tags in lexicon.tags_of(form)):
+        if form and not any(tags.endswith((":p", ":i")) for tags in lexicon.tags_of(form)) \
+                and not conjugated(lexicon, form):
             out.append(edit(t, form))
     return out
 
@@ -882,7 +848,8 @@ def adjective_feminine_dropped(s, lexicon):
         if not (after_noun or before_noun):
             continue
         form = nominal_retarget(t, lexicon, "A", gender="m", others_allowed=True)
-        if form and not any(":A:f" in tags or ":A:e" in tags for tags in lexicon.tags_of(form)):
+        if form and not any(":A:f" in tags or ":A:e" in tags for tags in lexicon.tags_of(form)) \
+                and not conjugated(lexicon, form):
             out.append(edit(t, form))
     return out
 

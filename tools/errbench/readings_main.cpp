@@ -16,10 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "grammar/rules.h"
-#include "grammar/spell_lexicon.h"
 #include "grammar/tests/sentence_readings.h"
-#include "spell/spellchecker.h"
 
 namespace {
 
@@ -34,7 +31,8 @@ nlohmann::json token_json(const TokenReadings& t) {
 // place when there is one.
 nlohmann::json sentence_json(const elvarin::grammar::GrammarChecker& checker, const std::string& line) {
   std::map<std::pair<std::size_t, std::size_t>, nlohmann::json> kept;
-  for (const TokenReadings& t : sentence_readings(checker, line, true)) kept.emplace(std::pair{t.start, t.end}, token_json(t));
+  for (const TokenReadings& t : sentence_readings(checker, line, true))
+    kept.emplace(std::pair{t.start, t.end}, token_json(t));
   nlohmann::json out = nlohmann::json::array();
   for (const TokenReadings& t : sentence_readings(checker, line, false)) {
     const auto it = kept.find({t.start, t.end});
@@ -57,11 +55,7 @@ int main(int argc, char**) {
     std::fputs("usage : errbench_readings < PHRASES (une phrase par ligne)\n", stderr);
     return 2;
   }
-  const auto speller = elvarin::spell::SpellChecker::with_dictionaries(
-      "fr", elvarin::spell::spellchecker::embedded_dictionary(elvarin::spell::SpellingVariant::All));
-  Rules rules = Rules::load();
-  drop_verb_graphs(rules);
-  const GrammarChecker checker{std::move(rules), spell_lexicon::make(speller)};
+  const GrammarChecker checker = preparing_checker();
   std::ios::sync_with_stdio(false);
   std::string line;
   while (std::getline(std::cin, line)) {

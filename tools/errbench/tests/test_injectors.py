@@ -79,6 +79,7 @@ CASES = [
     ("attribut pl→sg", "Les résultats sont très bons cette année.", "Les résultats sont très bon cette année."),
     ("attribut f→m", "Cette voiture est trop chère pour nous.", "Cette voiture est trop cher pour nous."),
     ("adj f→m", "Une valeur nulle est refusée par le programme.", "Une valeur nul est refusée par le programme."),
+    ("adj f→m", "La limite atteinte est trop basse.", None),
     ("un↔une", "Un fichier manque dans le dossier.", "Une fichier manque dans le dossier."),
     ("le↔la", "Le fichier est ouvert dans le lecteur.", "La fichier est ouvert dans le lecteur."),
     ("le↔la", "Le livre est resté ouvert.", None),
