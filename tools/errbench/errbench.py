@@ -57,7 +57,7 @@ def arguments(argv):
     run.add_argument("--seed", type=int, default=40)
     run.add_argument("--per-type", type=int, default=1000)
     run.add_argument("--review", type=int, default=150, help="sentences drawn for the hand review")
-    run.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    run.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
     args = p.parse_args(argv)
     unknown = [s for s in args.sources if s not in texts.ALL_SOURCES]
     if unknown:
