@@ -36,16 +36,22 @@ download() {
   printf '%s\n' "$out" | grep -v -e 'unsandboxed' -e '^$' >&2 || true
 }
 
+# The version to fetch: the pinned one, else apt's candidate ("" when apt has none).
+wanted() {
+  local version="${2:-$(candidate "$1")}"
+  [ "$version" = "(none)" ] && version=""
+  printf '%s' "$version"
+}
+
 for spec in "$@"; do
   name="${spec%%=*}"
   pinned="${spec#*=}"
   [ "$pinned" != "$spec" ] || pinned=""
-  version="${pinned:-$(candidate "$name")}"
-  if [ -z "$version" ] || [ "$version" = "(none)" ]; then
-    refresh || true
-    version="${pinned:-$(candidate "$name")}"
+  version="$(wanted "$name" "$pinned")"
+  if [ -z "$version" ] && refresh; then
+    version="$(wanted "$name" "$pinned")"
   fi
-  if [ -z "$version" ] || [ "$version" = "(none)" ]; then
+  if [ -z "$version" ]; then
     echo "fetch.sh : paquet $name introuvable dans apt" >&2
     exit 1
   fi
@@ -54,11 +60,16 @@ for spec in "$@"; do
     continue
   fi
   echo "fetch.sh : $name=$version" >&2
-  rm -rf "${cache:?}/unpacked/$name" "$stamp" "$cache/debs/${name}_"*.deb
+  rm -f "$cache/debs/${name}_"*.deb
   if ! download "$name" "$version"; then
+    # Old lists may name a version the archive no longer has: refresh them once and
+    # take the candidate they give then.
     refresh || { echo "fetch.sh : $name=$version ne se télécharge pas" >&2; exit 1; }
-    download "$name" "$version"
+    version="$(wanted "$name" "$pinned")"
+    [ -n "$version" ] && download "$name" "$version" || { echo "fetch.sh : $name ne se télécharge pas" >&2; exit 1; }
   fi
+  # The previous version goes only once the new one is there.
+  rm -rf "${cache:?}/unpacked/$name" "$stamp"
   mkdir -p "$cache/unpacked/$name"
   dpkg-deb -x "$cache/debs/${name}_"*.deb "$cache/unpacked/$name"
   rm -f "$cache/debs/${name}_"*.deb
