@@ -43,10 +43,10 @@ wanted() {
   printf '%s' "$version"
 }
 
-for spec in "$@"; do
-  name="${spec%%=*}"
-  pinned="${spec#*=}"
-  [ "$pinned" != "$spec" ] || pinned=""
+for arg in "$@"; do
+  name="${arg%%=*}"
+  pinned="${arg#*=}"
+  [ "$pinned" != "$arg" ] || pinned=""
   version="$(wanted "$name" "$pinned")"
   if [ -z "$version" ] && refresh; then
     version="$(wanted "$name" "$pinned")"
