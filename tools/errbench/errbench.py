@@ -16,15 +16,16 @@ import multiprocessing
 import os
 import pathlib
 import random
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "measures"))
 import checker  # noqa: E402
 import injectors  # noqa: E402
 import report  # noqa: E402
 import scoring  # noqa: E402
+import section  # noqa: E402
 import texts  # noqa: E402
 from lexicon import Lexicon  # noqa: E402
 from sentence import Sentence, normalise  # noqa: E402
@@ -202,14 +203,6 @@ def score_all(args, cli, records):
         r["paragraph"] = scoring.score(r["sentence"], r["injected"], start, end, inside, before)
 
 
-def git_commit():
-    try:
-        return subprocess.run(["git", "-C", str(ROOT), "rev-parse", "--short", "HEAD"], capture_output=True,
-                              text=True, check=True).stdout.strip()
-    except (OSError, subprocess.CalledProcessError):
-        return "inconnu"
-
-
 def shown_command():
     """The command line of this run as bench/errbench.sh takes it (the build folder left out)."""
     argv = sys.argv[2:]
@@ -217,7 +210,7 @@ def shown_command():
     return " ".join(["bench/errbench.sh", *shown])
 
 
-def write_outputs(args, out, records, sources, seconds):
+def write_outputs(args, out, records, sources, seconds, load):
     out.mkdir(parents=True, exist_ok=True)
     with open(out / "injected.jsonl", "w", encoding="utf-8") as f:
         for r in records:
@@ -232,17 +225,20 @@ def write_outputs(args, out, records, sources, seconds):
             f.write(f"{r['type']}\t{marked}\t{r['source']}\n")
     with open(out / "sources.json", "w", encoding="utf-8") as f:
         json.dump(sources, f, ensure_ascii=False, indent=1)
-    run = {"command": shown_command(),
-           "date": datetime.date.today().isoformat(), "commit": git_commit(), "seed": args.seed,
-           "per_type": args.per_type, "seconds": seconds, "jobs": args.jobs}
-    section = report.section(records, injectors.INJECTORS, sources, run)
-    (out / "table.md").write_text(section, encoding="utf-8")
+    text = report.body(records, injectors.INJECTORS, sources, {"seed": args.seed, "per_type": args.per_type})
+    command = shown_command()
+    conditions = f"{load}, wall time {seconds:.0f} s on {args.jobs} jobs"
+    commit, dirty = section.tree_state()
+    (out / "table.md").write_text(section.render(report.NAME, report.TITLE, command, text,
+                                                 datetime.date.today().isoformat(), commit, dirty, conditions),
+                                  encoding="utf-8")
     if not args.no_report:
-        report.write_section(args.report, section)
+        section.write_section(args.report, report.NAME, report.TITLE, command, text, heading="Grammar measures",
+                              state=(commit, dirty), conditions=conditions)
 
 
 def command_run(args):
-    started = time.monotonic()
+    started, load = time.monotonic(), section.load_average()
     cli = args.build / "cli" / "elvarin-cli"
     tool = args.build / "tools" / "errbench" / "errbench_readings"
     for program in (cli, tool):
@@ -263,7 +259,7 @@ def command_run(args):
     log(f"phrases injectées : {len(records)}")
     score_all(args, cli, records)
     seconds = time.monotonic() - started
-    write_outputs(args, out, records, sources, seconds)
+    write_outputs(args, out, records, sources, seconds, load)
     log(f"fini : {out / 'table.md'}")
 
 

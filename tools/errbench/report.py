@@ -1,14 +1,10 @@
-"""The tables of the benchmark, written as one section of docs/measures/grammar.md.
-
-The section lies between two marker lines; writing it again replaces only that section
-and leaves the rest of the file as it is.
-"""
+"""The tables of the benchmark: the body of its section of docs/measures/grammar.md (the
+section itself is written by tools/measures/section.py, with the command, date and commit)."""
 
 import collections
-import pathlib
 
-BEGIN = "<!-- errbench: begin (written by tools/errbench/errbench.py) -->"
-END = "<!-- errbench: end -->"
+NAME = "errbench"
+TITLE = "Error-injection benchmark"
 MODES = ("alone", "paragraph")
 
 
@@ -91,35 +87,17 @@ def source_table(sources, records):
     return table(header, rows)
 
 
-def section(records, injectors, sources, run):
+def body(records, injectors, sources, run):
+    """The text of the section: the summary, the table per type, the table per source."""
     types, total = type_table(records, injectors)
-    lines = [BEGIN, "", "## Error-injection benchmark", "",
-             f"Command: `{run['command']}`  ",
-             f"Date: {run['date']}, commit `{run['commit']}`, seed {run['seed']}, "
-             f"at most {run['per_type']} sentences per type, wall time {run['seconds']:.0f} s on {run['jobs']} jobs.",
-             "",
-             f"{total.sites:,} injected sentences of {len({r['type'] for r in records})} types from "
-             f"{len({r['source'] for r in records})} sources, each checked alone and inside its paragraph with the "
-             "default options. Definitions of sites, hits, right suggestions, wrong and harmful findings: "
+    lines = [f"{total.sites:,} injected sentences of {len({r['type'] for r in records})} types from "
+             f"{len({r['source'] for r in records})} sources (seed {run['seed']}, at most {run['per_type']} "
+             "sentences per type), each checked alone and inside its paragraph with the default options. "
+             "Definitions of sites, hits, right suggestions, wrong and harmful findings: "
              "`tools/errbench/README.md`. Two figures in a cell: alone / inside the paragraph.", ""]
     lines += types
     lines += ["", "Per source: the grammar and typography findings on the untouched text (every extracted "
               "paragraph, then the prose sentences alone) are the false-alarm candidates; the "
               "clean sentences are the prose sentences with no finding, from which the injected ones are drawn.", ""]
     lines += source_table(sources, records)
-    lines += ["", END]
     return "\n".join(lines) + "\n"
-
-
-def write_section(path, text):
-    """Puts the section into the measures file, replacing the previous one."""
-    path = pathlib.Path(path)
-    current = path.read_text(encoding="utf-8") if path.exists() else "# Grammar measures\n\n"
-    if BEGIN in current and END in current:
-        head, rest = current.split(BEGIN, 1)
-        tail = rest.split(END, 1)[1].lstrip("\n")
-        new = head + text + ("\n" + tail if tail else "")
-    else:
-        new = current.rstrip("\n") + "\n\n" + text
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(new, encoding="utf-8")
