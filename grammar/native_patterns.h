@@ -22,6 +22,11 @@ using FindAll = std::vector<Caps> (*)(std::string_view text);
 extern const std::string_view kLaterRepeat;
 std::vector<Caps> later_repeats(std::string_view text);
 
+// A closing English double quote that no closing French quote follows before the next
+// opening one (the pattern of typo_cohérence_guillemets_doubles_fermants): group 0 the quote.
+extern const std::string_view kUnpairedCloseQuote;
+std::vector<Caps> unpaired_close_quotes(std::string_view text);
+
 // The matcher of this exact pattern text, or nullptr.
 FindAll matcher_for(std::string_view pattern);
 
