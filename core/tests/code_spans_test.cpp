@@ -62,7 +62,12 @@ TEST(CodeSpans, RunsOfClosers) {
   const std::vector<std::pair<std::string_view, std::vector<std::pair<std::string, CodeKind>>>> cases = {
       {"voir dh_perl(1)))", {{"dh_perl(1)", K::Call}}},
       {"le fichier (/etc/exports)).", {{"/etc/exports", K::Path}}},
-      {"voir f(x)) et [a[b]]] et {a{b}}}", {{"f", K::UnknownWord}, {"x", K::UnknownWord}, {"a", K::UnknownWord}, {"b", K::UnknownWord}, {"{a{b}}", K::Pattern}}},
+      {"voir f(x)) et [a[b]]] et {a{b}}}",
+       {{"f", K::UnknownWord},
+        {"x", K::UnknownWord},
+        {"a", K::UnknownWord},
+        {"b", K::UnknownWord},
+        {"{a{b}}", K::Pattern}}},
       {"le mot \"$HOME\"\")", {{"$HOME\"\"", K::Variable}}},
       {"(voir debian/rules)))", {{"debian/rules", K::Path}}},
       {"la variable ${misc:Depends}}.", {{"${misc:Depends}", K::Variable}}},
@@ -73,9 +78,16 @@ TEST(CodeSpans, RunsOfClosers) {
       {"voir « ~/.bashrc » ou (~/.profile)…", {{"~/.bashrc", K::Path}, {"~/.profile", K::Path}}},
       {"le mot name=\"valeur\"\"\".", {{"name=\"valeur\"\"\"", K::Assignment}}},
       {")))))", {}},
-      {"voir (a(b)c)).. et x)y)) et (amd64))", {{"a", K::UnknownWord}, {"b", K::UnknownWord}, {"c", K::UnknownWord}, {"x", K::UnknownWord}, {"y", K::UnknownWord}, {"amd64", K::Identifier}}},
+      {"voir (a(b)c)).. et x)y)) et (amd64))",
+       {{"a", K::UnknownWord},
+        {"b", K::UnknownWord},
+        {"c", K::UnknownWord},
+        {"x", K::UnknownWord},
+        {"y", K::UnknownWord},
+        {"amd64", K::Identifier}}},
       {"{post,pre}})", {{"{post,pre}", K::Pattern}}},
-      {"le mot [[x]] et ((--purge))) et {{$a}}}", {{"x", K::UnknownWord}, {"et", K::Identifier}, {"--purge", K::Option}, {"{{$a}}", K::Pattern}}},
+      {"le mot [[x]] et ((--purge))) et {{$a}}}",
+       {{"x", K::UnknownWord}, {"et", K::Identifier}, {"--purge", K::Option}, {"{{$a}}", K::Pattern}}},
       {"la touche (q)) et «sources.list»).", {{"q", K::Key}, {"sources.list", K::DottedName}}},
       {"voir \"a\"b\"\"\" et ~/x\"\")", {{"a", K::UnknownWord}, {"b", K::UnknownWord}, {"~/x\"\"", K::Path}}},
       {"le mot amd64.),;:!?…»”\"", {{"amd64", K::Identifier}}},
@@ -136,4 +148,3 @@ TEST_F(CodeInProse, FrenchAroundCodeStillChecked) {
 
 }  // namespace
 }  // namespace elvarin::core
-

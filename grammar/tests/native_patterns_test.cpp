@@ -78,12 +78,12 @@ Spans close_quote_reference(std::string_view text) { return reference_of(native:
 
 TEST(UnpairedCloseQuotes, SameMatchesAsThePattern) {
   const char* cases[] = {
-      "Il a dit « oui » puis “non” hier.",  // no French quote after: flagged
-      "Il a dit « oui, “non” » hier.",      // inside French quotes: left alone
-      "« “a” “b” » “c” « d » “e” » f”",     // each decided by the next French quote
-      "”” « ”» ”",                          // side by side, and right before »
+      "Il a dit « oui » puis “non” hier.",        // no French quote after: flagged
+      "Il a dit « oui, “non” » hier.",            // inside French quotes: left alone
+      "« “a” “b” » “c” « d » “e” » f”",           // each decided by the next French quote
+      "”” « ”» ”",                                // side by side, and right before »
       "“Tu viens ?” demanda-t-elle.\n“Oui” » ”",  // a line feed is no end for the pattern
-      "» ” « ” ûû”",                        // other characters sharing bytes with « »
+      "» ” « ” ûû”",                              // other characters sharing bytes with « »
       "no quote at all",
       "",
   };
