@@ -8,6 +8,7 @@
 #include <fmt/ranges.h>
 
 #include "common/case_map.h"
+#include "common/line_ends.h"
 #include "common/split.h"
 #include "common/utf8.h"
 #include "core/anti_oubli_patterns.h"
@@ -216,17 +217,8 @@ bool counts_as_error(const Diagnostic& d) {
 }  // namespace
 
 std::vector<std::string_view> own_text(std::string_view body) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < body.size()) {
-    std::size_t end = body.find('\n', start);
-    const std::size_t next = end == std::string_view::npos ? body.size() : end + 1;
-    if (end == std::string_view::npos) end = body.size();
-    std::string_view line = body.substr(start, end - start);
-    if (end < body.size() && line.ends_with('\r')) line.remove_suffix(1);
-    if (!trim_white_space(line).starts_with('>')) lines.push_back(line);
-    start = next;
-  }
+  std::vector<std::string_view> lines = split_lines(body);
+  std::erase_if(lines, [](std::string_view line) { return trim_white_space(line).starts_with('>'); });
   return lines;
 }
 

@@ -100,6 +100,7 @@ TEST(AntiOubli, AttachmentAlertHonoursAttachmentsModeQuotesAndSubject) {
 TEST(AntiOubli, OwnTextDropsQuotedLines) {
   EXPECT_EQ(own_text("a\r\n > b\n\nc"), (std::vector<std::string_view>{"a", "", "c"}));
   EXPECT_EQ(own_text("a\n"), (std::vector<std::string_view>{"a"}));
+  EXPECT_EQ(own_text("a\r> b\r\rc\r"), (std::vector<std::string_view>{"a", "", "c"}));  // old Mac line ends
   EXPECT_EQ(own_text_joined("x\n>y\nz\n"), "x\nz");
 }
 
