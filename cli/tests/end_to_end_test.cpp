@@ -59,11 +59,13 @@ class Cli : public ::testing::Test {
   Outcome run(const std::vector<std::string>& args, std::string_view input = "") {
     return run_with_stdin(args, write(fmt("stdin-{}", ++runs_), input));
   }
-  Outcome run_with_stdin(const std::vector<std::string>& args, const std::filesystem::path& input) {
+  Outcome run_with_stdin(const std::vector<std::string>& args, const std::filesystem::path& input,
+                         const std::filesystem::path& output = {}) {
     return testing::run_cli(
         args, input,
         {"PATH=/usr/bin:/bin", "ELVARIN_DATA=" + (dir_ / "data").string(), "HOME=" + (dir_ / "home").string(),
-         "XDG_DATA_HOME=" + (dir_ / "share").string(), "XDG_CONFIG_HOME=" + (dir_ / "config").string()});
+         "XDG_DATA_HOME=" + (dir_ / "share").string(), "XDG_CONFIG_HOME=" + (dir_ / "config").string()},
+        output);
   }
 
   std::filesystem::path write(std::string_view name, std::string_view bytes) const {
@@ -290,6 +292,26 @@ TEST_F(Cli, SpecialFilesAsInputAreRefusedAtOnce) {
       EXPECT_EQ(o.out, "") << command << ", " << name;
       EXPECT_EQ(o.err, prefix + path.string() + " : " + reason + "\n") << command << ", " << name;
     }
+  }
+}
+
+// An answer that cannot be written is no success: a full disk gives status 2 and says so,
+// whatever the command, its findings and the length of its answer.
+TEST_F(Cli, WriteErrorsOnTheStandardOutputAreReported) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::string long_text;
+  for (int i = 0; i < 2000; ++i) long_text += "Les enfant mange des pomme.\n";  // findings past any buffer
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+  } cases[] = {
+      {{"verifier"}, "Bonjour."}, {{"verifier", "-", "--json"}, "Bonjour."},    {{"verifier"}, long_text},
+      {{"--version"}, ""},        {{"anti-oubli", "-", "--sans-fautes"}, "{}"}, {{"conjuguer", "aimer"}, ""},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run_with_stdin(c.args, write(fmt("stdin-{}", ++runs_), c.input), "/dev/full");
+    EXPECT_EQ(o.status, 2) << c.args[0];
+    EXPECT_EQ(o.err, "Erreur d'écriture : sortie standard : plus de place sur le disque\n") << c.args[0];
   }
 }
 
