@@ -45,6 +45,15 @@ constexpr std::array kNotNameWords = {
     "miss"sv,      "folks"sv,       "guys"sv,       "friends"sv,    "again"sv,        "encore"sv,
     "et"sv,        "comment"sv,     "ca"sv};
 
+// Longest piece of the mail an alert quotes, in characters; a longer one is cut and ends
+// with "…", so that an alert stays a line however long the subject or the word.
+constexpr std::size_t kMaxQuotedChars = 80;
+
+std::string excerpt(std::string_view text) {
+  const std::string_view kept = utf8::first_chars(text, kMaxQuotedChars);
+  return kept.size() == text.size() ? std::string(text) : std::string(kept) + "…";
+}
+
 constexpr std::array kAbbreviations = {"p"sv, "m"sv, "pj"sv, "cf"sv, "dr"sv, "p.j"sv, "mme"sv, "etc"sv, "c.-à-d"sv};
 
 template <std::size_t N>
@@ -130,9 +139,10 @@ std::optional<Alert> empty_subject(const Message& m) {
   if (!is_blank(rest)) return std::nullopt;
   if (subject.empty())
     return Alert{"empty_subject", Severity::Warning, "Le message n'a pas d'objet.", "subject", std::nullopt};
+  const std::string quoted = excerpt(subject);
   return Alert{"empty_subject", Severity::Warning,
-               fmt::format("L'objet ne contient que « {} » : il ne dit pas de quoi parle le message.", subject),
-               "subject", std::string(subject)};
+               fmt::format("L'objet ne contient que « {} » : il ne dit pas de quoi parle le message.", quoted),
+               "subject", quoted};
 }
 
 std::optional<Alert> missing_attachment(const Message& m) {
@@ -141,7 +151,8 @@ std::optional<Alert> missing_attachment(const Message& m) {
   if (!mention) mention = attachment_mention(own_text_joined(m.body));
   if (!mention) return std::nullopt;
   return Alert{"missing_attachment", Severity::Warning,
-               "Le message annonce une pièce jointe, mais aucun fichier n'est joint.", "attachments", *mention};
+               "Le message annonce une pièce jointe, mais aucun fichier n'est joint.", "attachments",
+               excerpt(*mention)};
 }
 
 // Pieces of a folded text split at every character that is neither a letter nor a digit.
@@ -319,9 +330,10 @@ std::optional<Alert> greeting_name(const Message& m) {
   }
   for (const Address* a : recipients)
     if (recipient_matches(*a, folded)) return std::nullopt;
+  const std::string quoted = excerpt(*candidate);
   return Alert{"greeting_name", Severity::Warning,
-               fmt::format("La salutation s'adresse à « {} », mais aucun destinataire ne porte ce nom.", *candidate),
-               "body", *candidate};
+               fmt::format("La salutation s'adresse à « {} », mais aucun destinataire ne porte ce nom.", quoted),
+               "body", quoted};
 }
 
 void cut_long_lines(std::string& text, std::size_t max_line) {
@@ -354,13 +366,16 @@ std::optional<Alert> uncorrected_errors(const Message& message, const Engine& en
   if (!found) return std::nullopt;
 
   std::size_t count = 0;
-  std::vector<std::string_view> quoted;
+  std::vector<std::string_view> flagged_texts;
   for (const Diagnostic& d : *found) {
     if (!counts_as_error(d)) continue;
     ++count;
-    if (quoted.size() < kQuotedErrors && std::find(quoted.begin(), quoted.end(), d.text) == quoted.end())
-      quoted.push_back(d.text);
+    if (flagged_texts.size() < kQuotedErrors &&
+        std::find(flagged_texts.begin(), flagged_texts.end(), d.text) == flagged_texts.end())
+      flagged_texts.push_back(d.text);
   }
+  std::vector<std::string> quoted;
+  for (std::string_view flagged_text : flagged_texts) quoted.push_back(excerpt(flagged_text));
   if (count == 0) return std::nullopt;
   std::string message_text =
       count == 1 ? std::string("Le message contient encore une faute d'orthographe ou de grammaire.")
