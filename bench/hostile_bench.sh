@@ -6,7 +6,8 @@
 #   one 8 MiB line of prose (its peak memory: per-token structures, the maps are runs);
 # - on one core, closing marks that each looked at the rest of their paragraph: one line of
 #   dialogue in English quotes of 1 MB and of 4 MB (goal: 4 MB within 4.5 times 1 MB),
-#   200,000 « ” » on one line, 400,000 « ) » and 400,000 « ]} » (goal: under 2 s each);
+#   200,000 « ” » and 200,000 « “ » on one line, 400,000 « ) » and 400,000 « ]} » (goal:
+#   under 2 s each);
 # - "anti-oubli" on a mail whose body is one 5 MB line (goal: under 5 s), and on one whose
 #   body holds a line of 200,000 « ) »;
 # - peak memory of "verifier --json" on 64 MB of prose (goal: under 1 GB).
@@ -39,6 +40,7 @@ files = {
     "traits-conditionnels-500K.txt": "Un mot " + "ana\u00ADly" * 125_000 + "se ici.\n",
     "prose-64M.txt": sized(text, 64_000_000),
     "guillemets-200K.txt": "\u201D" * 200_000 + "\n",
+    "guillemets-ouvrants-200K.txt": "\u201C" * 200_000 + "\n",
     "parentheses-400K.txt": ")" * 400_000 + "\n",
     "crochets-accolades-400K.txt": "]}" * 200_000 + "\n",
 }
@@ -80,7 +82,7 @@ one_core="taskset -c 0"
 for f in prose-1M paragraphe-5M mot-500K traits-conditionnels-500K ligne-60M paragraphe-8Mio; do
   measure "verifier $f (1 cœur)" "$work/$f.txt" $one_core "$cli" verifier "$work/$f.txt"
 done
-for f in dialogue-1M dialogue-4M guillemets-200K parentheses-400K crochets-accolades-400K; do
+for f in dialogue-1M dialogue-4M guillemets-200K guillemets-ouvrants-200K parentheses-400K crochets-accolades-400K; do
   measure "verifier $f (1 cœur)" "$work/$f.txt" $one_core "$cli" verifier "$work/$f.txt"
 done
 measure "anti-oubli courriel-5M (corps d'une ligne)" "$work/courriel-5M.json" "$cli" anti-oubli "$work/courriel-5M.json"

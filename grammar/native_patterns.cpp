@@ -78,4 +78,21 @@ FindAll matcher_for(std::string_view pattern) {
   return nullptr;
 }
 
+const std::string_view kOpenFrenchQuoteAtEnd = "«[^»]*$";
+
+bool open_french_quote_at_end(std::string_view text) {
+  // « is C2 AB and » is C2 BB; C2 is always a lead byte, so each pair is one quote.
+  for (std::size_t i = text.size(); i >= 2; --i) {
+    if (static_cast<unsigned char>(text[i - 2]) != 0xC2) continue;
+    const auto second = static_cast<unsigned char>(text[i - 1]);
+    if (second == 0xAB) return true;
+    if (second == 0xBB) return false;
+  }
+  return false;
+}
+
+Search search_for(std::string_view pattern) {
+  return pattern == kOpenFrenchQuoteAtEnd ? &open_french_quote_at_end : nullptr;
+}
+
 }  // namespace elvarin::grammar::native

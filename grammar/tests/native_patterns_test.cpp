@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <span>
 #include <string>
@@ -98,6 +100,27 @@ TEST(UnpairedCloseQuotes, SameMatchesOnRandomParagraphs) {
     const std::string text = random_text(random, pieces, 30);
     ASSERT_EQ(spans_of(native::unpaired_close_quotes(text)), close_quote_reference(text)) << text;
   }
+}
+
+TEST(OpenFrenchQuoteAtEnd, SameAnswerAsThePattern) {
+  const auto re = regex::Regex::linear(native::kOpenFrenchQuoteAtEnd);
+  ASSERT_TRUE(re);
+  const char* cases[] = {"", "«", "»", "« a", "« a »", "« a » b « c", "»«", "«»", "a “b” c", "ûû« û", "« a\nb"};
+  for (const char* text : cases) EXPECT_EQ(native::open_french_quote_at_end(text), re->search(text)) << text;
+  const char* pieces[] = {"«", "»", "“", "”", " ", "mot", "û", "\u00A0", "\n"};
+  std::mt19937 random(5);
+  for (int round = 0; round < 500; ++round) {
+    const std::string text = random_text(random, pieces, 30);
+    ASSERT_EQ(native::open_french_quote_at_end(text), re->search(text)) << text;
+  }
+}
+
+// The condition of the opening-quote rule gets the search: a changed pattern would lose it.
+TEST(OpenFrenchQuoteAtEnd, TheRuleConditionUsesIt) {
+  EXPECT_NE(Pat(std::string(native::kOpenFrenchQuoteAtEnd)).compiled().search, nullptr);
+  std::ifstream in(std::string(ELVARIN_SOURCE_ROOT) + "/grammar/rules/typographie.rules");
+  const std::string rules{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(rules.find("si not before(\"" + std::string(native::kOpenFrenchQuoteAtEnd) + "\")"), std::string::npos);
 }
 
 // The rules written with the patterns get the matchers: a changed pattern text would lose them.
