@@ -93,7 +93,8 @@ measure "verifier --json prose-64M" "$work/prose-64M.txt" "$cli" verifier "$work
 if $measures; then
   {
     echo "Whole process, \`/usr/bin/time -v\`; rates beside ordinary prose (the first row) in the same run."
-    echo "Goals: \`anti-oubli\` on a 5 MB line under 5 s, \`verifier --json\` on 64 MB under 1 GB."
+    echo "Goals: \`anti-oubli\` on a 5 MB line under 5 s, \`verifier --json\` on 64 MB under 1 GB,"
+    echo "dialogue-4M within 4.5 times dialogue-1M, 400,000 « ) » under 2 s on one core."
     echo
     echo "| input | time | rate | peak resident memory |"
     echo "|---|---|---|---|"
