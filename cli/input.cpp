@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "common/line_ends.h"
 #include "common/regular_file.h"
 #include "common/system_error.h"
 #include "common/utf8.h"
@@ -74,12 +75,7 @@ std::expected<std::string, std::string> read_input(std::string_view path) {
 std::string clean_text(std::string_view bytes) {
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   std::string text = utf8::decode_lossy(bytes);
-  std::size_t out = 0;
-  for (std::size_t in = 0; in < text.size(); ++in) {
-    if (text[in] == '\r' && in + 1 < text.size() && text[in + 1] == '\n') continue;
-    text[out++] = text[in];
-  }
-  text.resize(out);
+  fold_line_ends(text);
   return text;
 }
 

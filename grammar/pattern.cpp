@@ -63,6 +63,7 @@ Compiled compile_source(std::string_view source) {
   if (c.kind == Compiled::Kind::Automaton) c.gapped = GappedPattern::parse(source);
   if (c.regex) c.required = pattern::required_literal(source);
   c.find_all = native::matcher_for(source);
+  c.search = native::search_for(source);
   return c;
 }
 
@@ -143,6 +144,7 @@ const Compiled& Pat::compile() const {
 
 bool Pat::search(std::string_view text) const {
   const Compiled& c = compiled();
+  if (c.search != nullptr) return c.search(text);
   switch (c.kind) {
     case Compiled::Kind::Literal: return text.find(c.literal) != std::string_view::npos;
     case Compiled::Kind::Automaton:

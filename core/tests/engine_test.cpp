@@ -277,6 +277,9 @@ TEST(EngineHostileInput, LongWordsAndParagraphsKeepTheirFindings) {
   for (int i = 0; i < 3000; ++i) repeated_error += "Le dévelopement était prévu. ";
   std::string soft_hyphens;
   for (int i = 0; i < 3000; ++i) soft_hyphens += "Une ana\u00ADlyse complète. ";
+  std::string soft_hyphen_word;
+  for (int i = 0; i < 20'000; ++i) soft_hyphen_word += "ana\u00ADly";
+  soft_hyphen_word += "se";
   struct Case {
     std::string name;
     std::string text;
@@ -285,15 +288,8 @@ TEST(EngineHostileInput, LongWordsAndParagraphsKeepTheirFindings) {
   };
   const Case cases[] = {
       {"mot long", "Un " + std::string(100'000, 'z') + " ici.", std::string(100'000, 'z'), 1},
-      {"mot coupé de traits conditionnels",
-       "Un " +
-           [] {
-             std::string w;
-             for (int i = 0; i < 20'000; ++i) w += "ana\u00AD";
-             return w + "lyse";
-           }() +
-           " ici.",
-       "", 0},  // each piece is a known word
+      {"mot coupé de traits conditionnels", "Un " + soft_hyphen_word + " ici.", soft_hyphen_word,
+       1},  // one word, unknown as a whole, however many pieces
       {"faute répétée dans un long paragraphe", repeated_error, "dévelopement", 3000},
       {"traits conditionnels dans un long paragraphe", soft_hyphens, "", 0},
       {"balises sans fin", std::string(60'000, '<'), "", 0},
