@@ -3,26 +3,16 @@
 #define ELVARIN_BENCH_CORPUS_H_
 
 #include <cstddef>
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <utility>
 
-namespace elvarin::bench {
+#include "common/read_file.h"
+#include "common/system_error.h"
 
-// ../shared/corpus/technique-fr.txt beside the repository, or ELVARIN_CORPUS.
-inline const std::string& corpus() {
-  static const std::string text = [] {
-    const char* env = std::getenv("ELVARIN_CORPUS");
-    const std::string path = env ? env : std::string(ELVARIN_SOURCE_ROOT) + "/../shared/corpus/technique-fr.txt";
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }();
-  return text;
-}
+namespace elvarin::bench {
 
 // Words as runs of characters other than space, tab and line feed.
 inline std::size_t word_count(std::string_view text) {
@@ -36,12 +26,41 @@ inline std::size_t word_count(std::string_view text) {
   return words;
 }
 
-// The corpus repeated, each copy ending with a line feed, until it holds `words` words;
-// empty without corpus.
+// Stops the benchmark binary: a French message naming `what`, its path and how to give it on
+// standard error, and exit status 1. A benchmark without its input measures nothing, and a
+// figure of 0 words/s or a skipped case in a run that succeeds would pass for a result.
+[[noreturn]] inline void exit_on_missing_input(std::string_view what, const std::string& path, std::string_view problem,
+                                               std::string_view hint) {
+  std::cout.flush();
+  std::cerr << what << " inutilisable : " << path << " (" << problem << ") ; " << hint << std::endl;
+  std::exit(1);
+}
+
+// The bytes of the benchmark input at `path`; stops the binary (above) when it cannot be read,
+// is empty or holds only blanks.
+inline std::string read_input_or_exit(std::string_view what, const std::string& path, std::string_view hint) {
+  auto text = read_file(path);
+  if (!text) exit_on_missing_input(what, path, system_error_text(text.error()), hint);
+  if (text->empty()) exit_on_missing_input(what, path, "fichier vide", hint);
+  if (word_count(*text) == 0) exit_on_missing_input(what, path, "aucun mot", hint);
+  return std::move(*text);
+}
+
+// ../shared/corpus/technique-fr.txt beside the repository, or ELVARIN_CORPUS; stops the binary
+// when it cannot be read or holds no word.
+inline const std::string& corpus() {
+  static const std::string text = [] {
+    const char* env = std::getenv("ELVARIN_CORPUS");
+    const std::string path = env ? env : std::string(ELVARIN_SOURCE_ROOT) + "/../shared/corpus/technique-fr.txt";
+    return read_input_or_exit("corpus", path, "définir ELVARIN_CORPUS (un texte français en UTF-8)");
+  }();
+  return text;
+}
+
+// The corpus repeated, each copy ending with a line feed, until it holds `words` words.
 inline std::string repeated_corpus(std::size_t words) {
   const std::string& text = corpus();
   std::string out;
-  if (text.empty()) return out;
   const std::size_t per_copy = word_count(text);
   for (std::size_t n = 0; n < words; n += per_copy) {
     out += text;

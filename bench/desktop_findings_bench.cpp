@@ -68,15 +68,7 @@ const Fixture& fixture() {
   return f;
 }
 
-// Stops the benchmark when the corpus was not found (set ELVARIN_CORPUS).
-bool missing_corpus(benchmark::State& state) {
-  if (fixture().found.size() == kFindings) return false;
-  state.SkipWithError("corpus introuvable : définir ELVARIN_CORPUS");
-  return true;
-}
-
 void BM_IntakeTenThousandFindings(benchmark::State& state) {
-  if (missing_corpus(state)) return;
   const Fixture& fx = fixture();
   Findings findings;
   for (auto _ : state) {
@@ -91,7 +83,6 @@ void BM_IntakeTenThousandFindings(benchmark::State& state) {
 BENCHMARK(BM_IntakeTenThousandFindings)->Unit(benchmark::kMillisecond);
 
 void BM_PanelOfTenThousandFindings(benchmark::State& state) {
-  if (missing_corpus(state)) return;
   const Fixture& fx = fixture();
   Findings findings;
   findings.intake(fx.found, fx.text, fx.settings, fx.personal_words);
@@ -106,7 +97,6 @@ void BM_PanelOfTenThousandFindings(benchmark::State& state) {
 BENCHMARK(BM_PanelOfTenThousandFindings)->Unit(benchmark::kMillisecond);
 
 void BM_IntakeAndPanelOfTenThousandFindings(benchmark::State& state) {
-  if (missing_corpus(state)) return;
   const Fixture& fx = fixture();
   Findings findings;
   elvarin::desktop::ui::RowListModel<elvarin::desktop::ui::DiagRow> model;
@@ -135,7 +125,6 @@ void take_in(desktop::app::AppState& state, std::vector<core::Diagnostic> found)
 }
 
 void BM_StateTakesInTenThousandFindings(benchmark::State& state) {
-  if (missing_corpus(state)) return;
   auto app = state_with_text();
   for (auto _ : state) {
     state.PauseTiming();
@@ -151,7 +140,6 @@ BENCHMARK(BM_StateTakesInTenThousandFindings)->Unit(benchmark::kMillisecond);
 // A letter typed in the middle of a word without a finding, then Backspace: two keystrokes
 // that leave every finding in place.
 void BM_KeystrokeAmongTenThousandFindings(benchmark::State& state) {
-  if (missing_corpus(state)) return;
   auto app = state_with_text();
   take_in(*app, fixture().found);
   // Inside the word after a finding in the middle (findings sit on every fifth word).

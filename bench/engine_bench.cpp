@@ -64,7 +64,6 @@ BENCHMARK(BM_EngineCreateFirstInProcess)->Iterations(1)->Unit(benchmark::kMillis
 // Peak memory of one cold analysis on 8 workers; baseline: the peak after construction.
 void BM_PeakMemoryColdAnalysis(benchmark::State& state) {
   const std::string& text = large_text();
-  if (text.empty()) return state.SkipWithError("corpus introuvable");
   const double before = peak_rss_mb();
   for (auto _ : state) {
     const auto engine = new_engine(8);
@@ -95,7 +94,6 @@ BENCHMARK(BM_EngineCreate)->Unit(benchmark::kMillisecond);
 // Baseline: the tokenizer alone over every paragraph, serially.
 void BM_TokensOnly(benchmark::State& state) {
   const std::string& text = large_text();
-  if (text.empty()) return state.SkipWithError("corpus introuvable");
   const auto engine = new_engine();
   const auto& tokenizer = engine->speller().get_tokenizer();
   for (auto _ : state)
@@ -109,7 +107,6 @@ BENCHMARK(BM_TokensOnly)->Unit(benchmark::kMillisecond);
 // pipeline below.
 void BM_RegionalPhaseOnly(benchmark::State& state) {
   const std::string& text = large_text();
-  if (text.empty()) return state.SkipWithError("corpus introuvable");
   const auto engine = new_engine();
   const auto& speller = engine->speller();
   std::vector<std::pair<std::string, std::vector<elvarin::spell::tokenizer::Token>>> paragraphs;
@@ -135,7 +132,6 @@ BENCHMARK(BM_RegionalPhaseOnly)->Unit(benchmark::kMillisecond);
 // regional phase off: the difference is that phase's share of the analysis.
 void BM_PipelineSerialNoDriver(benchmark::State& state) {
   const std::string& text = large_text();
-  if (text.empty()) return state.SkipWithError("corpus introuvable");
   AnalysisOptions options;
   options.show_regional = state.range(0) != 0;
   for (auto _ : state) {
@@ -155,7 +151,6 @@ BENCHMARK(BM_PipelineSerialNoDriver)->Arg(1)->Arg(0)->Unit(benchmark::kMilliseco
 // Cold analysis: a new engine for each run; range(0) workers.
 void BM_AnalyzeCold(benchmark::State& state) {
   const std::string& text = large_text();
-  if (text.empty()) return state.SkipWithError("corpus introuvable");
   for (auto _ : state) {
     state.PauseTiming();
     const auto engine = new_engine(static_cast<std::size_t>(state.range(0)));
@@ -169,7 +164,6 @@ BENCHMARK(BM_AnalyzeCold)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->UseRea
 // Baseline of the warm re-analysis: the unchanged text, every paragraph from the cache.
 void BM_AnalyzeWarmUnchanged(benchmark::State& state) {
   const std::string& text = large_text();
-  if (text.empty()) return state.SkipWithError("corpus introuvable");
   const auto engine = new_engine();
   const std::size_t findings = engine->analyze_text(text, {}).size();
   for (auto _ : state) benchmark::DoNotOptimize(engine->analyze_text(text, {}));
@@ -179,7 +173,6 @@ BENCHMARK(BM_AnalyzeWarmUnchanged)->Unit(benchmark::kMillisecond);
 
 // One paragraph edited before each run: one miss, the rest from the cache.
 void BM_AnalyzeWarmOneEdit(benchmark::State& state) {
-  if (large_text().empty()) return state.SkipWithError("corpus introuvable");
   elvarin::bench::OneParagraphEdit edit(large_text());
   const auto engine = new_engine();
   (void)engine->analyze_text(edit.text(), {});

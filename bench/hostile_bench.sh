@@ -4,12 +4,24 @@
 # - rate on one core (taskset): 1 MB of prose in lines (the baseline), one 5 MB paragraph,
 #   one 500 KB word, a 500 KB word cut by soft hyphens, one 60 MiB line without spaces,
 #   one 8 MiB line of prose (its peak memory: per-token structures, the maps are runs);
-# - "anti-oubli" on a mail whose body is one 5 MB line (goal: under 5 s);
+# - on one core, closing marks that each looked at the rest of their paragraph: one line of
+#   dialogue in English quotes of 1 MB and of 4 MB (goal: 4 MB within 4.5 times 1 MB),
+#   200,000 « ” » and 200,000 « “ » on one line, 400,000 « ) » and 400,000 « ]} » (goal:
+#   under 2 s each);
+# - "anti-oubli" on a mail whose body is one 5 MB line (goal: under 5 s), and on one whose
+#   body holds a line of 200,000 « ) »;
 # - peak memory of "verifier --json" on 64 MB of prose (goal: under 1 GB).
-# Usage: bench/hostile_bench.sh [BUILD_DIR]   (python3, taskset, /usr/bin/time)
+# With --measures the table also replaces its section of docs/measures/performance.md.
+# Usage: bench/hostile_bench.sh [--measures] [BUILD_DIR]   (python3, taskset, /usr/bin/time)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+measures=false
+if [ "${1:-}" = "--measures" ]; then
+  measures=true
+  shift
+fi
 source "$root/bench/isolated_env.sh"
+load="load average $(awk '{printf "%.1f", $1}' /proc/loadavg) at the start"
 
 python3 - "$corpus" "$work" <<'PY'
 import base64, json, random, sys
@@ -27,7 +39,14 @@ files = {
     "mot-500K.txt": "Un mot " + "a" * 500_000 + " ici.\n",
     "traits-conditionnels-500K.txt": "Un mot " + "ana\u00ADly" * 125_000 + "se ici.\n",
     "prose-64M.txt": sized(text, 64_000_000),
+    "guillemets-200K.txt": "\u201D" * 200_000 + "\n",
+    "guillemets-ouvrants-200K.txt": "\u201C" * 200_000 + "\n",
+    "parentheses-400K.txt": ")" * 400_000 + "\n",
+    "crochets-accolades-400K.txt": "]}" * 200_000 + "\n",
 }
+dialogue = "\u201CTu viens ?\u201D demanda-t-elle. \u201COui, j\u2019arrive\u201D, r\u00E9pondit-il. "
+for mb in (1, 4):
+    files[f"dialogue-{mb}M.txt"] = sized(dialogue, mb * 1_000_000) + "\n"
 random.seed(1)
 files["ligne-60M.txt"] = base64.b64encode(random.randbytes(3 << 18)).decode() * 60 + "\n"
 for name, body in files.items():
@@ -35,22 +54,27 @@ for name, body in files.items():
 mail = {"to": [{"name": "Jean", "address": "jean@exemple.org"}], "subject": "Essai",
         "body": "Bonjour Jean,\n" + files["paragraphe-5M.txt"], "attachments": []}
 open(f"{work}/courriel-5M.json", "w", encoding="utf-8").write(json.dumps(mail, ensure_ascii=False))
+mail["body"] = "Bonjour Jean,\n" + files["parentheses-400K.txt"][:200_000] + "\n"
+open(f"{work}/courriel-parentheses.json", "w", encoding="utf-8").write(json.dumps(mail, ensure_ascii=False))
 PY
 
-# Runs the command; prints the label, seconds, MB/s of the input and peak memory.
+# Runs the command; prints the label, seconds, MB/s of the input and peak memory, and adds
+# the same as a row of the Markdown table to $work/rows.md.
 measure() {
   local label="$1" input="$2"
   shift 2
   /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>&1 || true
-  python3 - "$label" "$input" "$work/time.txt" <<'PY'
+  python3 - "$label" "$input" "$work/time.txt" "$work/rows.md" <<'PY'
 import os, re, sys
-label, path, report = sys.argv[1:]
+label, path, report, rows = sys.argv[1:]
 t = open(report).read()
 m = re.search(r"Elapsed \(wall clock\) time \(h:mm:ss or m:ss\): (?:(\d+):)?(\d+):([\d.]+)", t)
 seconds = int(m.group(1) or 0) * 3600 + int(m.group(2)) * 60 + float(m.group(3))
 rss = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", t).group(1)) / 1024
 size = os.path.getsize(path) / 1e6
 print(f"{label:<42} {seconds:8.2f} s {size / seconds:7.3f} Mo/s {rss:8.0f} Mio")
+with open(rows, "a", encoding="utf-8") as f:
+    f.write(f"| {label} | {seconds:.2f} s | {size / seconds:.2f} MB/s | {rss:,.0f} MiB |\n")
 PY
 }
 
@@ -58,5 +82,23 @@ one_core="taskset -c 0"
 for f in prose-1M paragraphe-5M mot-500K traits-conditionnels-500K ligne-60M paragraphe-8Mio; do
   measure "verifier $f (1 cœur)" "$work/$f.txt" $one_core "$cli" verifier "$work/$f.txt"
 done
+for f in dialogue-1M dialogue-4M guillemets-200K guillemets-ouvrants-200K parentheses-400K crochets-accolades-400K; do
+  measure "verifier $f (1 cœur)" "$work/$f.txt" $one_core "$cli" verifier "$work/$f.txt"
+done
 measure "anti-oubli courriel-5M (corps d'une ligne)" "$work/courriel-5M.json" "$cli" anti-oubli "$work/courriel-5M.json"
+measure "anti-oubli courriel de 200 000 « ) »" "$work/courriel-parentheses.json" "$cli" anti-oubli \
+  "$work/courriel-parentheses.json"
 measure "verifier --json prose-64M" "$work/prose-64M.txt" "$cli" verifier "$work/prose-64M.txt" --json
+
+if $measures; then
+  {
+    echo "Whole process, \`/usr/bin/time -v\`; rates beside ordinary prose (the first row) in the same run."
+    echo "Goals: \`anti-oubli\` on a 5 MB line under 5 s, \`verifier --json\` on 64 MB under 1 GB,"
+    echo "dialogue-4M within 4.5 times dialogue-1M, 400,000 « ) » under 2 s on one core."
+    echo
+    echo "| input | time | rate | peak resident memory |"
+    echo "|---|---|---|---|"
+    cat "$work/rows.md"
+  } | python3 "$root/tools/measures/section.py" "$root/docs/measures/performance.md" hostile-inputs \
+      "Hostile inputs" "bench/hostile_bench.sh --measures" "$load"
+fi

@@ -2,8 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -56,8 +54,9 @@ std::span<const unsigned char> all_image() {
   static const std::vector<unsigned char> file = [] {
     const char* path = std::getenv("ELVARIN_BENCH_IMAGE");
     if (!path) return std::vector<unsigned char>();
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string bytes =
+        elvarin::bench::read_input_or_exit("image de graphe", path, "ELVARIN_BENCH_IMAGE nomme une image .eldawg");
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
   }();
   return file.empty() ? spellchecker::embedded_image(SpellingVariant::All) : std::span<const unsigned char>(file);
 }

@@ -9,10 +9,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/corpus.h"
 #include "spell/spellchecker.h"
 
 namespace {
@@ -25,7 +26,8 @@ const std::vector<std::string>& misspellings() {
   static const std::vector<std::string> words = [] {
     std::vector<std::string> out;
     if (const char* path = std::getenv("ELVARIN_SUGGEST_WORDS")) {
-      std::ifstream in(path);
+      std::istringstream in(elvarin::bench::read_input_or_exit(
+          "liste de fautes", path, "ELVARIN_SUGGEST_WORDS nomme la liste qu'écrit bench/suggest_vs_aspell.py --dump"));
       for (std::string line; std::getline(in, line);) {
         if (!line.empty()) out.push_back(line.substr(0, line.find('\t')));
       }

@@ -15,9 +15,10 @@ time of SpellChecker::suggest (limit 5) per misspelled word, on one core.
 
 Goals: top-1 at least aspell's on the whole set and on each kind of misspelling, top-5 at
 least 95 %, on both sets; latency (bench_suggest) median at most 1 ms and 99th percentile at
-most 10 ms per word. The figures are in the README's Performance section.
+most 10 ms per word. With --measures the table also replaces its section (one per set) of
+docs/measures/spelling.md.
 
-Usage: bench/suggest_vs_aspell.py [BUILD_DIR] [--words N] [--subtitles] [--dump FILE] [--misses]
+Usage: bench/suggest_vs_aspell.py [BUILD_DIR] [--words N] [--subtitles] [--dump FILE] [--misses] [--measures]
 """
 import argparse
 import collections
@@ -32,6 +33,9 @@ import unicodedata
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "tools", "measures"))
+from section import load_average, write_section  # noqa: E402
+
 SHARED = next((os.path.normpath(p) for p in (os.path.join(ROOT, "..", "shared"), os.path.join(ROOT, "..", "..", "shared"))
                if os.path.isdir(p)), os.path.join(ROOT, "..", "shared"))
 CORPUS = os.environ.get("ELVARIN_CORPUS", os.path.join(SHARED, "corpus", "technique-fr.txt"))
@@ -146,7 +150,9 @@ def main():
     ap.add_argument("--subtitles", action="store_true", help="start from the OpenSubtitles list")
     ap.add_argument("--dump", help="write the misspelling set (misspelling TAB word TAB kind) here")
     ap.add_argument("--misses", action="store_true", help="list the cases Elvarin misses at top 1")
+    ap.add_argument("--measures", action="store_true", help="write the table into docs/measures/spelling.md")
     args = ap.parse_args()
+    conditions = load_average()
     if not shutil.which("aspell"):
         sys.exit("aspell absent: apt-get install aspell aspell-fr for the comparison")
 
@@ -155,7 +161,7 @@ def main():
         origin = f"the words of 4+ letters among the {args.words or 2000} most frequent of the OpenSubtitles list"
     else:
         words = frequent_words(args.words or 600)
-        origin = f"the {args.words or 600} most frequent lower-case words of 4+ letters of {CORPUS}"
+        origin = f"the {args.words or 600} most frequent lower-case words of 4+ letters of {os.path.basename(CORPUS)}"
     aspell = Aspell()
     pool = {m for w in words for k in KINDS for m in candidates(w, k)}
     ours = elvarin(args.build, sorted(set(words) | pool))
@@ -184,8 +190,10 @@ def main():
             for m, w, k in cases:
                 f.write(f"{m}\t{w}\t{k}\n")
 
-    print(f"misspellings: {len(cases)} from {len(words)} words: {origin}")
+    summary = f"misspellings: {len(cases)} from {len(words)} words: {origin}"
+    print(summary)
     print(f"{'set':<15}{'cases':>7}   {'Elvarin top-1':>13} {'top-5':>7}   {'aspell top-1':>12} {'top-5':>7}")
+    table = ["| misspellings | cases | Elvarin top-1 | top-5 | aspell top-1 | top-5 |", "|---|---|---|---|---|---|"]
     for kind in KINDS + ("all",):
         sel = [(m, w) for m, w, k in cases if kind in ("all", k)]
         if not sel:
@@ -193,9 +201,18 @@ def main():
         e1, e5 = rates(sel, ours_sugg)
         a1, a5 = rates(sel, asp_sugg)
         print(f"{kind:<15}{len(sel):>7}   {e1:>12.1f}% {e5:>6.1f}%   {a1:>11.1f}% {a5:>6.1f}%")
+        table.append(f"| {kind} | {len(sel):,} | {e1:.1f} % | {e5:.1f} % | {a1:.1f} % | {a5:.1f} % |")
     micros = [ours[m][1] for m, _, _ in cases]
-    print(f"Elvarin latency per misspelled word (one core): median {statistics.median(micros) / 1000:.2f} ms, "
-          f"99th percentile {percentile(micros, 99) / 1000:.2f} ms, max {max(micros) / 1000:.2f} ms")
+    latency = (f"Elvarin latency per misspelled word (one core): median {statistics.median(micros) / 1000:.2f} ms, "
+               f"99th percentile {percentile(micros, 99) / 1000:.2f} ms, max {max(micros) / 1000:.2f} ms")
+    print(latency)
+    if args.measures:
+        name, title = ("suggestions-subtitles", "Suggestions against aspell: OpenSubtitles words") if args.subtitles \
+            else ("suggestions-corpus", "Suggestions against aspell: frequent words of the corpus")
+        command = "python3 bench/suggest_vs_aspell.py" + (" --subtitles" if args.subtitles else "") + " --measures"
+        body = f"{summary[0].upper()}{summary[1:]}.\n\n" + "\n".join(table) + f"\n\n{latency} (from `suggest_eval`).\n"
+        write_section(os.path.join(ROOT, "docs", "measures", "spelling.md"), name, title, command, body,
+                      heading="Spelling measures", conditions=conditions)
     if args.misses:
         for m, w, k in cases:
             if ours_sugg[m][:1] != [w]:

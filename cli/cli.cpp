@@ -132,7 +132,9 @@ core::AnalysisOptions verify_options(const Arguments& args) {
   return options;
 }
 
-int main(std::vector<std::string> raw_args) {
+namespace {
+
+int run_command(std::vector<std::string> raw_args) {
   const Arguments args(std::move(raw_args));
   const std::string_view command = args.command();
   if (args.empty() || command == "-h" || command == "aide" || command == "--help") {
@@ -156,6 +158,18 @@ int main(std::vector<std::string> raw_args) {
   print(stderr, fmt::format("Commande inconnue : {}\n\n", command));
   print_usage(stderr);
   return 2;
+}
+
+}  // namespace
+
+int main(std::vector<std::string> args) {
+  const int status = run_command(std::move(args));
+  // An answer that did not reach its reader is a failure, whatever the command found.
+  if (const auto error = flush_standard_output()) {
+    print(stderr, *error + "\n");
+    return 2;
+  }
+  return status;
 }
 
 }  // namespace elvarin::cli

@@ -11,7 +11,8 @@
 
 namespace elvarin::cli {
 
-// The arguments after the program name → exit status 0, 1 or 2.
+// The arguments after the program name → exit status 0, 1 or 2 (2 also when the standard
+// output could not be written).
 int main(std::vector<std::string> args);
 
 // The options of "verifier": the defaults, then the profile, style, regional and variant options.

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
 #include <fmt/format.h>
 
+#include "common/line_ends.h"
+#include "common/regular_file.h"
 #include "common/system_error.h"
 #include "common/utf8.h"
 
@@ -20,9 +20,6 @@ namespace {
 constexpr std::string_view kStandardInput = "entrée standard";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The file stream only owns the descriptor: reading goes through the descriptor unbuffered.
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
 std::unexpected<std::string> failure(std::string_view name, int err) {
   return std::unexpected(fmt::format("{} : {}", utf8::decode_lossy(name), system_error_text(err)));
 }
@@ -31,6 +28,23 @@ std::string size_text(std::size_t bytes) {
   constexpr std::size_t kMiB = std::size_t{1} << 20;
   if (bytes % kMiB == 0) return fmt::format("{} Mio", bytes / kMiB);
   return fmt::format("{} octets", bytes);
+}
+
+std::unexpected<std::string> too_large(std::string_view name, std::size_t limit) {
+  return std::unexpected(
+      fmt::format("{} : le texte dépasse la taille maximale de {}", utf8::decode_lossy(name), size_text(limit)));
+}
+
+// A named input: only a regular file, opened without waiting (a pipe that no one writes to
+// would hold the program for ever) and read up to the limit.
+std::expected<std::string, std::string> read_named_file(std::string_view path) {
+  auto file = read_regular_file(std::string(path), {.cap = kMaxInputBytes});
+  if (file) return std::move(file->bytes);
+  const ReadError& e = file.error();
+  if (e.kind == ReadFailure::TooLarge) return too_large(path, kMaxInputBytes);
+  std::string text = fmt::format("{} : {}", utf8::decode_lossy(path), read_error_text(e, kMaxInputBytes));
+  if (e.kind == ReadFailure::NotRegular) text += " ; pour lire un flux, passez-le par l'entrée standard avec « - »";
+  return std::unexpected(std::move(text));
 }
 
 }  // namespace
@@ -48,19 +62,12 @@ std::expected<std::string, std::string> read_limited(int fd, std::size_t limit, 
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
-  return std::unexpected(
-      fmt::format("{} : le texte dépasse la taille maximale de {}", utf8::decode_lossy(name), size_text(limit)));
+  return too_large(name, limit);
 }
 
 std::expected<std::string, std::string> read_input(std::string_view path) {
-  std::expected<std::string, std::string> bytes;
-  if (path.empty() || path == "-") {
-    bytes = read_limited(STDIN_FILENO, kMaxInputBytes, kStandardInput);
-  } else {
-    const File file(std::fopen(std::string(path).c_str(), "rbe"), &std::fclose);
-    if (!file) return failure(path, errno);
-    bytes = read_limited(::fileno(file.get()), kMaxInputBytes, path);
-  }
+  const bool standard_input = path.empty() || path == "-";
+  auto bytes = standard_input ? read_limited(STDIN_FILENO, kMaxInputBytes, kStandardInput) : read_named_file(path);
   if (!bytes) return bytes;
   return clean_text(*bytes);
 }
@@ -68,12 +75,7 @@ std::expected<std::string, std::string> read_input(std::string_view path) {
 std::string clean_text(std::string_view bytes) {
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   std::string text = utf8::decode_lossy(bytes);
-  std::size_t out = 0;
-  for (std::size_t in = 0; in < text.size(); ++in) {
-    if (text[in] == '\r' && in + 1 < text.size() && text[in + 1] == '\n') continue;
-    text[out++] = text[in];
-  }
-  text.resize(out);
+  fold_line_ends(text);
   return text;
 }
 

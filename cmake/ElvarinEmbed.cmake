@@ -23,3 +23,17 @@ ${symbol}_end:
   set_source_files_properties("${asm}" PROPERTIES OBJECT_DEPENDS "${abs}" LANGUAGE ASM)
   target_sources(${target} PRIVATE "${asm}")
 endfunction()
+
+# elvarin_generated_by(<target> <generator target>)
+#
+# <target> compiles or embeds files that <generator target> writes. Ninja finds the rule of
+# a generated file wherever it was declared, so there the files alone order the build: a
+# target-level dependency would hold back every object of <target>, and of each target
+# linking it, until the generator has run. Other generators need that dependency. The
+# command writing the files must then be declared in another folder than <target>: in its
+# own folder it would be attached to <target> all the same.
+function(elvarin_generated_by target generator)
+  if(NOT CMAKE_GENERATOR MATCHES "Ninja")
+    add_dependencies(${target} ${generator})
+  endif()
+endfunction()

@@ -35,3 +35,15 @@ function(elvarin_fuzzer name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
   elvarin_warnings(${name})
 endfunction()
+
+# The unittest suite of a Python tool (the tests/ folder beside the caller), registered with
+# CTest as <name>.
+function(elvarin_python_tests name)
+  if(NOT ELVARIN_TESTS)
+    return()
+  endif()
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_test(NAME ${name}
+           COMMAND ${Python3_EXECUTABLE} -m unittest discover -s ${CMAKE_CURRENT_SOURCE_DIR}/tests -v)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
+endfunction()

@@ -48,19 +48,6 @@ class TempFile {
   bool kept_ = false;
 };
 
-// The file a write of `path` must replace: a symbolic link is followed to its target (even a
-// missing one), so the link stays a link.
-std::filesystem::path final_target(std::filesystem::path path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
-    std::filesystem::path next = std::filesystem::read_symlink(path, ec);
-    if (ec) return path;
-    path = next.is_absolute() ? next : path.parent_path() / next;
-  }
-  return path;
-}
-
 // The permission bits of a new file: 0666 without the process's creation mask.
 mode_t new_file_mode() {
   mode_t mask = 022;
@@ -115,11 +102,23 @@ std::expected<void, std::string> sync_folder(const std::filesystem::path& path) 
 
 }  // namespace
 
+std::filesystem::path write_target(std::filesystem::path path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+    std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+    if (ec) return path;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return path;
+}
+
 std::expected<void, std::string> atomic_write(const std::filesystem::path& link_or_file, std::string_view bytes,
                                               const AtomicWriteOptions& options) {
-  const std::filesystem::path path = options.follow_links ? final_target(link_or_file) : link_or_file;
+  const std::filesystem::path path = options.follow_links ? write_target(link_or_file) : link_or_file;
   struct stat target {};
-  const mode_t mode = ::stat(path.c_str(), &target) == 0 ? (target.st_mode & 07777) : new_file_mode();
+  const bool replacing = ::lstat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
+  const mode_t mode = replacing ? (target.st_mode & 07777) : new_file_mode();
   auto temp = create_temp(path, options);
   if (!temp) return std::unexpected(temp.error());
   const char* p = bytes.data();
@@ -136,6 +135,10 @@ std::expected<void, std::string> atomic_write(const std::filesystem::path& link_
   }
   if (options.sync && ::fsync(temp->fd()) != 0)
     return std::unexpected(fmt::format("écriture impossible dans {} : {}", temp->path(), os_error(errno)));
+  // The replaced file's owner, when this process may give it (a user's file saved by root
+  // stays the user's); a refusal leaves the process's own, which is no wider.
+  if (replacing && ::fchown(temp->fd(), target.st_uid, target.st_gid) != 0) {
+  }
   ::fchmod(temp->fd(), mode);  // a failure leaves the private bits, never wider ones
   if (temp->close() != 0)
     return std::unexpected(fmt::format("écriture impossible dans {} : {}", temp->path(), os_error(errno)));

@@ -36,12 +36,19 @@ struct Pcre2CodeDeleter {
   void operator()(pcre2_code* c) const { pcre2_code_free(c); }
 };
 
-// Per-thread scratch of the backtracking engine: a match context with the step limit and a
-// JIT stack, and match data large enough for the widest pattern seen by the thread.
+// Heap of one backtracking match, in KiB. The interpreter (which runs anchored attempts: JIT
+// does not take PCRE2_ANCHORED at match time) keeps a frame per open backtracking point: a
+// repeated group over a word of a million pieces would take about a hundred bytes per input
+// byte. Past this much a match attempt fails as if nothing matched.
+constexpr std::uint32_t kMatchHeapKiB = 16 * 1024;
+
+// Per-thread scratch of the backtracking engine: a match context with the step and heap
+// limits and a JIT stack, and match data large enough for the widest pattern seen by the thread.
 class Pcre2Scratch {
  public:
   Pcre2Scratch() {
     context_ = pcre2_match_context_create(nullptr);
+    pcre2_set_heap_limit(context_, kMatchHeapKiB);
     jit_stack_ = pcre2_jit_stack_create(32 * 1024, 1024 * 1024, nullptr);
     if (jit_stack_ != nullptr) pcre2_jit_stack_assign(context_, nullptr, jit_stack_);
   }

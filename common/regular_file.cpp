@@ -6,7 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 #include <utility>
+
+#include <fmt/format.h>
+
+#include "common/system_error.h"
 
 namespace elvarin {
 namespace {
@@ -79,6 +84,24 @@ std::expected<FileIdentity, ReadError> RegularFile::identity() const {
   return identity_from(st);
 }
 
+std::filesystem::path RegularFile::real_path() const {
+  std::error_code ec;
+  std::filesystem::path real = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd_), ec);
+  if (ec || !real.is_absolute()) return {};
+  return real;
+}
+
+std::string read_error_text(const ReadError& error, std::uint64_t cap) {
+  switch (error.kind) {
+    case ReadFailure::Folder: return system_error_text(EISDIR);
+    case ReadFailure::NotRegular: return "ce n'est pas un fichier ordinaire (tube, périphérique ou prise)";
+    case ReadFailure::TooLarge: return fmt::format("fichier de plus de {} octets", cap);
+    case ReadFailure::Missing:
+    case ReadFailure::System: break;
+  }
+  return system_error_text(error.error);
+}
+
 std::optional<FileIdentity> identity_of(const std::filesystem::path& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
@@ -92,7 +115,7 @@ std::expected<FileContents, ReadError> read_regular_file(const std::filesystem::
   if (!bytes) return std::unexpected(bytes.error());
   auto identity = file->identity();
   if (!identity) return std::unexpected(identity.error());
-  return FileContents{std::move(*bytes), *identity};
+  return FileContents{std::move(*bytes), *identity, file->real_path()};
 }
 
 }  // namespace elvarin

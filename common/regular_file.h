@@ -47,6 +47,7 @@ std::optional<FileIdentity> identity_of(const std::filesystem::path& path);
 struct FileContents {
   std::string bytes;
   FileIdentity identity;
+  std::filesystem::path real_path;  // where the file read lies, links resolved; empty when unknown
 };
 
 struct ReadLimits {
@@ -71,12 +72,21 @@ class RegularFile {
   std::expected<std::string, ReadError> read_all(std::uint64_t cap) const;
   // The file's identity now.
   std::expected<FileIdentity, ReadError> identity() const;
+  // The absolute path of the file opened, every link resolved (as the system names the open
+  // file, so a link changed since cannot mislead); empty when the system cannot tell.
+  std::filesystem::path real_path() const;
 
  private:
   RegularFile(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
   int fd_;
   std::uint64_t size_;
 };
+
+// The French text of a refusal, for a message that names the file before it: the system's
+// text for Missing and System ("fichier ou dossier introuvable"), "c'est un dossier",
+// "ce n'est pas un fichier ordinaire (tube, périphérique ou prise)", and for TooLarge
+// "fichier de plus de N octets" with the cap given.
+std::string read_error_text(const ReadError& error, std::uint64_t cap);
 
 // The whole regular file at `path`, with its identity after the read.
 std::expected<FileContents, ReadError> read_regular_file(const std::filesystem::path& path,

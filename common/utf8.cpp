@@ -1,7 +1,6 @@
 #include "common/utf8.h"
 
 #include <algorithm>
-
 #include <cstdint>
 #include <cstring>
 
@@ -119,6 +118,13 @@ std::string decode_lossy(std::string_view bytes) {
     }
   }
   return out;
+}
+
+std::string_view first_chars(std::string_view text, std::size_t max_chars) {
+  std::size_t end = 0;
+  for (std::size_t n = 0; n < max_chars && end < text.size(); ++n)
+    end = std::min(text.size(), end + sequence_length(static_cast<unsigned char>(text[end])));
+  return text.substr(0, end);
 }
 
 std::size_t count_chars(std::string_view text) {

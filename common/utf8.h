@@ -61,6 +61,10 @@ std::string decode_lossy(std::string_view bytes);
 // Number of characters of valid UTF-8 text.
 std::size_t count_chars(std::string_view text);
 
+// The first `max_chars` characters of valid UTF-8 text (all of it when it is shorter);
+// views `text`. Reads no further than the characters it keeps.
+std::string_view first_chars(std::string_view text, std::size_t max_chars);
+
 // Character offsets of byte offsets in one text, each found in bounded time: the count at
 // every kStep-th byte is kept, so a look-up counts at most kStep bytes. Views the text,
 // which must outlive it.

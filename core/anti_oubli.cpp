@@ -8,6 +8,7 @@
 #include <fmt/ranges.h>
 
 #include "common/case_map.h"
+#include "common/line_ends.h"
 #include "common/split.h"
 #include "common/utf8.h"
 #include "core/anti_oubli_patterns.h"
@@ -43,6 +44,15 @@ constexpr std::array kNotNameWords = {
     "there"sv,     "sir"sv,         "madam"sv,      "mr"sv,         "mrs"sv,          "ms"sv,
     "miss"sv,      "folks"sv,       "guys"sv,       "friends"sv,    "again"sv,        "encore"sv,
     "et"sv,        "comment"sv,     "ca"sv};
+
+// Longest piece of the mail an alert quotes, in characters; a longer one is cut and ends
+// with "…", so that an alert stays a line however long the subject or the word.
+constexpr std::size_t kMaxQuotedChars = 80;
+
+std::string excerpt(std::string_view text) {
+  const std::string_view kept = utf8::first_chars(text, kMaxQuotedChars);
+  return kept.size() == text.size() ? std::string(text) : std::string(kept) + "…";
+}
 
 constexpr std::array kAbbreviations = {"p"sv, "m"sv, "pj"sv, "cf"sv, "dr"sv, "p.j"sv, "mme"sv, "etc"sv, "c.-à-d"sv};
 
@@ -129,9 +139,10 @@ std::optional<Alert> empty_subject(const Message& m) {
   if (!is_blank(rest)) return std::nullopt;
   if (subject.empty())
     return Alert{"empty_subject", Severity::Warning, "Le message n'a pas d'objet.", "subject", std::nullopt};
+  const std::string quoted = excerpt(subject);
   return Alert{"empty_subject", Severity::Warning,
-               fmt::format("L'objet ne contient que « {} » : il ne dit pas de quoi parle le message.", subject),
-               "subject", std::string(subject)};
+               fmt::format("L'objet ne contient que « {} » : il ne dit pas de quoi parle le message.", quoted),
+               "subject", quoted};
 }
 
 std::optional<Alert> missing_attachment(const Message& m) {
@@ -140,7 +151,8 @@ std::optional<Alert> missing_attachment(const Message& m) {
   if (!mention) mention = attachment_mention(own_text_joined(m.body));
   if (!mention) return std::nullopt;
   return Alert{"missing_attachment", Severity::Warning,
-               "Le message annonce une pièce jointe, mais aucun fichier n'est joint.", "attachments", *mention};
+               "Le message annonce une pièce jointe, mais aucun fichier n'est joint.", "attachments",
+               excerpt(*mention)};
 }
 
 // Pieces of a folded text split at every character that is neither a letter nor a digit.
@@ -216,17 +228,8 @@ bool counts_as_error(const Diagnostic& d) {
 }  // namespace
 
 std::vector<std::string_view> own_text(std::string_view body) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < body.size()) {
-    std::size_t end = body.find('\n', start);
-    const std::size_t next = end == std::string_view::npos ? body.size() : end + 1;
-    if (end == std::string_view::npos) end = body.size();
-    std::string_view line = body.substr(start, end - start);
-    if (end < body.size() && line.ends_with('\r')) line.remove_suffix(1);
-    if (!trim_white_space(line).starts_with('>')) lines.push_back(line);
-    start = next;
-  }
+  std::vector<std::string_view> lines = split_lines(body);
+  std::erase_if(lines, [](std::string_view line) { return trim_white_space(line).starts_with('>'); });
   return lines;
 }
 
@@ -327,9 +330,10 @@ std::optional<Alert> greeting_name(const Message& m) {
   }
   for (const Address* a : recipients)
     if (recipient_matches(*a, folded)) return std::nullopt;
+  const std::string quoted = excerpt(*candidate);
   return Alert{"greeting_name", Severity::Warning,
-               fmt::format("La salutation s'adresse à « {} », mais aucun destinataire ne porte ce nom.", *candidate),
-               "body", *candidate};
+               fmt::format("La salutation s'adresse à « {} », mais aucun destinataire ne porte ce nom.", quoted),
+               "body", quoted};
 }
 
 void cut_long_lines(std::string& text, std::size_t max_line) {
@@ -362,13 +366,16 @@ std::optional<Alert> uncorrected_errors(const Message& message, const Engine& en
   if (!found) return std::nullopt;
 
   std::size_t count = 0;
-  std::vector<std::string_view> quoted;
+  std::vector<std::string_view> flagged_texts;
   for (const Diagnostic& d : *found) {
     if (!counts_as_error(d)) continue;
     ++count;
-    if (quoted.size() < kQuotedErrors && std::find(quoted.begin(), quoted.end(), d.text) == quoted.end())
-      quoted.push_back(d.text);
+    if (flagged_texts.size() < kQuotedErrors &&
+        std::find(flagged_texts.begin(), flagged_texts.end(), d.text) == flagged_texts.end())
+      flagged_texts.push_back(d.text);
   }
+  std::vector<std::string> quoted;
+  for (std::string_view flagged_text : flagged_texts) quoted.push_back(excerpt(flagged_text));
   if (count == 0) return std::nullopt;
   std::string message_text =
       count == 1 ? std::string("Le message contient encore une faute d'orthographe ou de grammaire.")

@@ -22,7 +22,8 @@ namespace elvarin::core::anti_oubli {
 // missing_attachment, greeting_name.
 std::vector<Alert> check(const Message& message);
 
-// The body's lines without the quoted ones (first non-blank character ">").
+// The body's lines without the quoted ones (first non-blank character ">"); LF, CR LF and
+// a lone CR each end a line.
 std::vector<std::string_view> own_text(std::string_view body);
 std::string own_text_joined(std::string_view body);
 

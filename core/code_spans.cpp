@@ -67,14 +67,33 @@ constexpr std::array<std::string_view, 13> kClosers = {".", ",", ";", ":",      
 
 std::size_t count(std::string_view s, char c) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), c)); }
 
-// A closing bracket or quote stays when the core holds its partner.
-bool keeps_closer(std::string_view core, std::string_view closer) {
-  if (closer == ")") return count(core, '(') >= count(core, ')');
-  if (closer == "]") return count(core, '[') >= count(core, ']');
-  if (closer == "}") return count(core, '{') >= count(core, '}');
-  if (closer == "\"") return count(core, '"') % 2 == 0;
-  return false;
-}
+// The brackets and straight quotes of a core, kept up to date while closers are cut from
+// its end, so that a run of closers costs one count, not one per closer.
+class BracketCounts {
+ public:
+  explicit BracketCounts(std::string_view core) {
+    for (char c : core)
+      if (const std::size_t i = kMarks.find(c); i != std::string_view::npos) ++counts_[i];
+  }
+  // A closing bracket or quote stays when the core holds its partner.
+  bool keeps(std::string_view closer) const {
+    if (closer == ")") return of('(') >= of(')');
+    if (closer == "]") return of('[') >= of(']');
+    if (closer == "}") return of('{') >= of('}');
+    if (closer == "\"") return of('"') % 2 == 0;
+    return false;
+  }
+  // The closer is cut from the core's end.
+  void cut(std::string_view closer) {
+    if (const std::size_t i = kMarks.find(closer.front()); closer.size() == 1 && i != std::string_view::npos)
+      --counts_[i];
+  }
+
+ private:
+  static constexpr std::string_view kMarks = "()[]{}\"";
+  std::size_t of(char c) const { return counts_[kMarks.find(c)]; }
+  std::array<std::size_t, 7> counts_{};
+};
 
 // The chunk without the punctuation of the sentence around it.
 Range core_of(std::string_view p, Range c) {
@@ -88,13 +107,15 @@ Range core_of(std::string_view p, Range c) {
         break;
       }
   }
+  BracketCounts brackets(p.substr(c.start, c.end - c.start));
   trimmed = true;
   while (trimmed && c.start < c.end) {
     trimmed = false;
     const std::string_view s = p.substr(c.start, c.end - c.start);
     for (std::string_view k : kClosers)
-      if (s.ends_with(k) && !keeps_closer(s, k)) {
+      if (s.ends_with(k) && !brackets.keeps(k)) {
         c.end -= k.size();
+        brackets.cut(k);
         trimmed = true;
         break;
       }

@@ -21,6 +21,7 @@ namespace {
 using spell::tokenizer::Token;
 using spell::tokenizer::TokenKind;
 
+constexpr std::string_view kSoftHyphen = "\u00AD";
 constexpr std::size_t kAccentLimit = 5;
 constexpr std::size_t kUnknownLimit = 8;
 constexpr std::size_t kProperNounLimit = 5;
@@ -157,6 +158,22 @@ std::optional<Finding> judge(std::string_view paragraph, const Token& t, const S
   return unknown_word(t, unknown_word_suggestions(w, accent(), c), c.variant);
 }
 
+// The word that starts at tokens[i] (a Word token) with the word pieces that soft hyphens
+// join to it, in `word` (value without the soft hyphens, range over all the pieces); returns
+// the index of the token after it.
+std::size_t join_soft_hyphens(std::span<const Token> tokens, std::size_t i, Token& word) {
+  word = tokens[i];
+  std::size_t next = i + 1;
+  // A word piece, a soft hyphen and a word piece, touching one another.
+  while (next + 1 < tokens.size() && tokens[next].value == kSoftHyphen && tokens[next].start == word.end &&
+         tokens[next + 1].kind == TokenKind::Word && tokens[next + 1].start == tokens[next].end) {
+    word.value += tokens[next + 1].value;
+    word.end = tokens[next + 1].end;
+    next += 2;
+  }
+  return next;
+}
+
 }  // namespace
 
 std::optional<std::string> accent_variant(std::string_view word, const Suggester& suggest) {
@@ -219,8 +236,14 @@ bool outside_spelling(std::string_view word) {
 void add_spelling_findings(std::string_view paragraph, std::span<const Token> tokens, const SpellingContext& c,
                            std::vector<Diagnostic>& out, std::span<const CodeSpan> code) {
   const utf8::CharIndex chars(paragraph);
-  for (const Token& t : tokens) {
-    if (t.kind != TokenKind::Word || outside_spelling(t.value) || in_code(code, t)) continue;
+  Token t;
+  for (std::size_t i = 0; i < tokens.size();) {
+    if (tokens[i].kind != TokenKind::Word) {
+      ++i;
+      continue;
+    }
+    i = join_soft_hyphens(tokens, i, t);
+    if (outside_spelling(t.value) || in_code(code, t)) continue;
     if (c.checker.is_valid_token(t.value) || c.regional.lookup(t.value) != nullptr) continue;
     if (auto f = judge(paragraph, t, c)) out.push_back(make_diag(chars, std::move(*f)));
   }

@@ -50,7 +50,9 @@ bool outside_spelling(std::string_view word);
 
 // Appends the findings "spell", "spell_accent", "spell_nom_propre" and
 // "spell_nom_propre_debut" of the paragraph's Word tokens, in token order, leaving out words
-// outside spelling and words inside code other than unknown words.
+// outside spelling and words inside code other than unknown words. Word pieces joined by soft
+// hyphens (U+00AD, invisible hyphenation points: « dé\u00ADve\u00ADlop\u00ADpe\u00ADment ») are
+// checked as the one word they spell, and flagged, if at all, by one finding over them all.
 void add_spelling_findings(std::string_view paragraph, std::span<const spell::tokenizer::Token> tokens,
                            const SpellingContext& context, std::vector<Diagnostic>& out,
                            std::span<const CodeSpan> code = {});

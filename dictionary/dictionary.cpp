@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "common/white_space.h"
+#include "dictionary/indexes.h"
 #include "dictionary/normalize.h"
 #include "dictionary/schema.h"
 #include "dictionary/session.h"
@@ -252,6 +253,7 @@ std::expected<Dictionary, Error> Dictionary::open(const std::filesystem::path& p
   auto connection = std::make_unique<Connection>(std::move(*db), std::string(entry_link_base));
   connection->budget.start(detail::kStatementBudget);
   if (auto ok = check_schema(connection->db.get()); !ok) return std::unexpected(std::move(ok.error()));
+  if (auto ok = detail::check_indexes(connection->db.get()); !ok) return std::unexpected(incompatible(ok.error()));
   return Dictionary(path, std::move(connection));
 }
 

@@ -2,7 +2,8 @@
 //
 // One Dictionary is shared by every thread of the engine: each query takes the one mutex for
 // its whole run, so queries never interleave. Opening checks that every table the reader
-// uses is an ordinary table with the columns it reads; every statement runs under a time
+// uses is an ordinary table with the columns it reads, and that the look-ups every unknown
+// word of a checked text makes have indexes (indexes.h); every statement runs under a time
 // budget and makes no text or blob longer than 32 MiB. Queries never report an error: a failure
 // (missing table, a value of the wrong storage class, ill-formed UTF-8…) gives the empty or
 // negative answer. Only open() reports errors.
@@ -41,7 +42,8 @@ struct Error {
 // Not copyable; a moved-from Dictionary may only be destroyed or assigned to.
 class Dictionary {
  public:
-  // Opens the database file read-only and checks its schema version. `entry_link_base` is
+  // Opens the database file read-only and checks its schema version and the indexes of the
+  // checking path (Error::Incompatible "table « forms » sans index sur « form »"). `entry_link_base` is
   // put before the headword (spaces written "_") to make Entry::url.
   static std::expected<Dictionary, Error> open(const std::filesystem::path& path,
                                                std::string_view entry_link_base = kDefaultEntryLinkBase);

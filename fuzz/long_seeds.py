@@ -24,6 +24,11 @@ def texts():
     yield "balises", "<a" * 300_000
     yield "ponctuation", "!?…;:" * 100_000
     yield "apostrophes", "l’l’l'" * 100_000
+    yield "dialogue", "“Tu viens ?” demanda-t-elle. “Oui, j’arrive”, répondit-il. " * 15_000
+    yield "guillemets-fermants", "”" * 100_000
+    yield "guillemets-ouvrants", "“" * 100_000
+    yield "parentheses", ")" * 300_000
+    yield "crochets-accolades", "]}" * 150_000
 
 
 def main() -> int:

@@ -1,5 +1,6 @@
 // The personal dictionary reader on arbitrary text: every word is trimmed, not empty, one
-// line, not a comment; and the engine's writer reads back to the same words.
+// line, not a comment; the engine's writer reads back to the same words, and its line edit
+// of the text reads back to the words with the one added or removed, and no other.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,5 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (w.empty() || w.front() == '#' || w.find('\n') != std::string::npos || elvarin::trim_white_space(w) != w)
       std::abort();
   if (parse_personal_words(personal_dictionary_text(words)) != words) std::abort();
+  const WordChange add{WordChange::Op::Add, "motajouté"};
+  WordSet with = words;
+  with.insert(add.word);
+  if (parse_personal_words(edit_personal_dictionary(text, {&add, 1})) != with) std::abort();
+  if (!words.empty()) {
+    const WordChange remove{WordChange::Op::Remove, *words.begin()};
+    WordSet without = words;
+    without.erase(remove.word);
+    if (parse_personal_words(edit_personal_dictionary(text, {&remove, 1})) != without) std::abort();
+  }
   return 0;
 }

@@ -46,6 +46,53 @@ std::vector<Caps> later_repeats(std::string_view text) {
   return out;
 }
 
-FindAll matcher_for(std::string_view pattern) { return pattern == kLaterRepeat ? &later_repeats : nullptr; }
+const std::string_view kUnpairedCloseQuote = "”(?![^«»]*»)";
+
+std::vector<Caps> unpaired_close_quotes(std::string_view text) {
+  constexpr std::string_view kClose = "”", kFrenchOpen = "«", kFrenchClose = "»";
+  // Quotes seen since the last French quote: the next French quote decides them all.
+  std::vector<std::size_t> pending;
+  std::vector<Caps> out;
+  const auto settle = [&](bool matched) {
+    if (matched)
+      for (std::size_t at : pending) out.push_back(Caps{{regex::Span{at, at + kClose.size()}}, text});
+    pending.clear();
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string_view rest = text.substr(i);
+    if (rest.starts_with(kClose)) {
+      pending.push_back(i);
+    } else if (rest.starts_with(kFrenchOpen)) {
+      settle(true);
+    } else if (rest.starts_with(kFrenchClose)) {
+      settle(false);
+    }
+  }
+  settle(true);
+  return out;
+}
+
+FindAll matcher_for(std::string_view pattern) {
+  if (pattern == kLaterRepeat) return &later_repeats;
+  if (pattern == kUnpairedCloseQuote) return &unpaired_close_quotes;
+  return nullptr;
+}
+
+const std::string_view kOpenFrenchQuoteAtEnd = "«[^»]*$";
+
+bool open_french_quote_at_end(std::string_view text) {
+  // « is C2 AB and » is C2 BB; C2 is always a lead byte, so each pair is one quote.
+  for (std::size_t i = text.size(); i >= 2; --i) {
+    if (static_cast<unsigned char>(text[i - 2]) != 0xC2) continue;
+    const auto second = static_cast<unsigned char>(text[i - 1]);
+    if (second == 0xAB) return true;
+    if (second == 0xBB) return false;
+  }
+  return false;
+}
+
+Search search_for(std::string_view pattern) {
+  return pattern == kOpenFrenchQuoteAtEnd ? &open_french_quote_at_end : nullptr;
+}
 
 }  // namespace elvarin::grammar::native

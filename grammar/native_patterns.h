@@ -22,8 +22,25 @@ using FindAll = std::vector<Caps> (*)(std::string_view text);
 extern const std::string_view kLaterRepeat;
 std::vector<Caps> later_repeats(std::string_view text);
 
+// A closing English double quote that no closing French quote follows before the next
+// opening one (the pattern of typo_cohérence_guillemets_doubles_fermants): group 0 the quote.
+extern const std::string_view kUnpairedCloseQuote;
+std::vector<Caps> unpaired_close_quotes(std::string_view text);
+
 // The matcher of this exact pattern text, or nullptr.
 FindAll matcher_for(std::string_view pattern);
+
+// Whether the pattern matches anywhere in `text`, as Pat::search tells; `text` is valid UTF-8.
+using Search = bool (*)(std::string_view text);
+
+// An opening French quote that no closing one follows: the context test of the rules on
+// English quotes, `before("«[^»]*$")`, run on the text before each quote. The search
+// engine would read the whole window each time; this reads back to the last French quote.
+extern const std::string_view kOpenFrenchQuoteAtEnd;
+bool open_french_quote_at_end(std::string_view text);
+
+// The search of this exact pattern text, or nullptr.
+Search search_for(std::string_view pattern);
 
 }  // namespace native
 }  // namespace elvarin::grammar

@@ -69,6 +69,7 @@ Compiled compile_source(std::string_view source) {
   Compiled c = compile_engine(source);
   if (c.regex || c.gapped) c.required = pattern::required_literal(source);
   c.find_all = native::matcher_for(source);
+  c.search = native::search_for(source);
   return c;
 }
 
@@ -149,6 +150,7 @@ const Compiled& Pat::compile() const {
 
 bool Pat::search(std::string_view text) const {
   const Compiled& c = compiled();
+  if (c.search != nullptr) return c.search(text);
   switch (c.kind) {
     case Compiled::Kind::Literal: return text.find(c.literal) != std::string_view::npos;
     case Compiled::Kind::Automaton:

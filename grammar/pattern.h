@@ -43,6 +43,8 @@ struct Compiled {
   const regex::Regex& engine() const { return regex ? *regex : *lazy_regex->get(); }
   // A hand-written matcher of the same matches, used by find_iter (see native_patterns.h).
   std::vector<Caps> (*find_all)(std::string_view text) = nullptr;
+  // A hand-written search of the same answer, used by search (see native_patterns.h).
+  bool (*search)(std::string_view text) = nullptr;
 };
 
 // The capture positions of one match.

@@ -10,5 +10,6 @@ if [ ! -f "$build/build.ninja" ]; then
 elif [ $# -gt 0 ]; then
   cmake "$build" "$@" >/dev/null
 fi
-# ELVARIN_BUILD_TARGET: build this target only (scripts/test.sh builds rule-examples first).
+# ELVARIN_BUILD_TARGET: build this target only (scripts/run-cli.sh: elvarin-cli, scripts/test.sh:
+# rule-examples first).
 cmake --build "$build" --parallel "$(nproc)" ${ELVARIN_BUILD_TARGET:+--target "$ELVARIN_BUILD_TARGET"}

@@ -137,8 +137,8 @@ TEST(Input, CleanText) {
       {"", ""},
       {"\xEF\xBB\xBF", ""},
       {"\xEF\xBB\xBFUn\r\ndeux\r\n", "Un\ndeux\n"},
-      {"a\rb\r", "a\rb\r"},                            // a carriage return alone stays
-      {"a\r\r\nb", "a\r\nb"},                          // only the pair folds
+      {"a\rb\r", "a\nb\n"},                            // a carriage return alone ends a line too
+      {"a\r\r\nb", "a\n\nb"},                          // a lone one, then a pair
       {"x\xEF\xBB\xBFy", "x\xEF\xBB\xBFy"},            // a mark inside the text stays
       {"\xEF\xBB\xBF\xEF\xBB\xBFz", "\xEF\xBB\xBFz"},  // one mark removed
       {"caf\xC3", "caf\xEF\xBF\xBD"},                  // truncated sequence

@@ -8,11 +8,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "cli/tests/run_cli.h"
+#include "common/tests/special_files.h"
 #include "dictionary/tests/fixture.h"
 
 namespace elvarin::cli {
@@ -57,11 +59,13 @@ class Cli : public ::testing::Test {
   Outcome run(const std::vector<std::string>& args, std::string_view input = "") {
     return run_with_stdin(args, write(fmt("stdin-{}", ++runs_), input));
   }
-  Outcome run_with_stdin(const std::vector<std::string>& args, const std::filesystem::path& input) {
+  Outcome run_with_stdin(const std::vector<std::string>& args, const std::filesystem::path& input,
+                         const std::filesystem::path& output = {}) {
     return testing::run_cli(
         args, input,
         {"PATH=/usr/bin:/bin", "ELVARIN_DATA=" + (dir_ / "data").string(), "HOME=" + (dir_ / "home").string(),
-         "XDG_DATA_HOME=" + (dir_ / "share").string(), "XDG_CONFIG_HOME=" + (dir_ / "config").string()});
+         "XDG_DATA_HOME=" + (dir_ / "share").string(), "XDG_CONFIG_HOME=" + (dir_ / "config").string()},
+        output);
   }
 
   std::filesystem::path write(std::string_view name, std::string_view bytes) const {
@@ -194,6 +198,28 @@ TEST_F(Cli, ByteOrderMarkAndWindowsLineEnds) {
   EXPECT_EQ(run({"verifier", file("crlf2.txt", crlf)}).out, run({"verifier", file("lf2.txt", lf)}).out);
 }
 
+// Old Mac files end their lines with a carriage return alone: each is a line end, so the
+// sentences stay paragraphs of their own, at the same positions as with line feeds.
+TEST_F(Cli, EveryKindOfLineEndEndsAParagraph) {
+  const auto lines = [](std::string_view end) {
+    std::string text;
+    for (int i = 0; i < 100; ++i) text += std::string("Les enfant mange des pomme.") + std::string(end);
+    return text;
+  };
+  const Outcome lf = run({"verifier", file("lf.txt", lines("\n")), "--json"});
+  EXPECT_EQ(std::count(lf.out.begin(), lf.out.end(), '{'), 300);
+  EXPECT_THAT(lf.out, HasSubstr("\"start_char\": 2776,"));  // « enfant » on the last line
+  for (const std::string_view end : {"\r\n", "\r"}) {
+    const std::string text = lines(end);
+    EXPECT_EQ(run({"verifier", file("other.txt", text), "--json"}).out, lf.out) << (end.size() == 1 ? "CR" : "CR LF");
+    EXPECT_EQ(run({"verifier", "-", "--json"}, text).out, lf.out) << (end.size() == 1 ? "CR" : "CR LF");
+    const Outcome report = run({"verifier", file("other.txt", text)});
+    EXPECT_EQ(report.status, 1);
+    EXPECT_THAT(report.out, HasSubstr("L100 [2776:"));
+    EXPECT_THAT(report.out, HasSubstr("\n300 erreur(s), 0 avertissement(s)"));
+  }
+}
+
 TEST_F(Cli, SpellingVariantOptionsChooseTheAcceptedSpellings) {
   const struct {
     std::vector<std::string> options;
@@ -242,6 +268,50 @@ TEST_F(Cli, UnreadableInput) {
     EXPECT_EQ(o.status, 1) << c.args[1];
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, c.err);
+  }
+}
+
+// Special files named as the input: each command answers at once (a pipe without a writer
+// used to hold it for ever, /dev/zero to fill the memory) with the French reason.
+TEST_F(Cli, SpecialFilesAsInputAreRefusedAtOnce) {
+  using elvarin::testing::Special;
+  const auto path = dir_ / "entree.txt";
+  for (const Special kind : elvarin::testing::kSpecialFiles) {
+    const std::string_view name = elvarin::testing::special_name(kind);
+    ASSERT_TRUE(elvarin::testing::make_special_file(kind, path)) << name;
+    const std::string reason = kind == Special::Folder ? "c'est un dossier"
+                               : kind == Special::Missing
+                                   ? "fichier ou dossier introuvable"
+                                   : "ce n'est pas un fichier ordinaire (tube, périphérique ou prise) ; pour lire un "
+                                     "flux, passez-le par l'entrée standard avec « - »";
+    for (const auto& [command, prefix] :
+         {std::pair{"verifier", "Erreur de lecture : "}, std::pair{"mesurer", "Erreur de lecture : "},
+          std::pair{"anti-oubli", "Message illisible : "}}) {
+      const Outcome o = run({command, path.string()});
+      EXPECT_EQ(o.status, 1) << command << ", " << name;
+      EXPECT_EQ(o.out, "") << command << ", " << name;
+      EXPECT_EQ(o.err, prefix + path.string() + " : " + reason + "\n") << command << ", " << name;
+    }
+  }
+}
+
+// An answer that cannot be written is no success: a full disk gives status 2 and says so,
+// whatever the command, its findings and the length of its answer.
+TEST_F(Cli, WriteErrorsOnTheStandardOutputAreReported) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::string long_text;
+  for (int i = 0; i < 2000; ++i) long_text += "Les enfant mange des pomme.\n";  // findings past any buffer
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+  } cases[] = {
+      {{"verifier"}, "Bonjour."}, {{"verifier", "-", "--json"}, "Bonjour."},    {{"verifier"}, long_text},
+      {{"--version"}, ""},        {{"anti-oubli", "-", "--sans-fautes"}, "{}"}, {{"conjuguer", "aimer"}, ""},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = run_with_stdin(c.args, write(fmt("stdin-{}", ++runs_), c.input), "/dev/full");
+    EXPECT_EQ(o.status, 2) << c.args[0];
+    EXPECT_EQ(o.err, "Erreur d'écriture : sortie standard : plus de place sur le disque\n") << c.args[0];
   }
 }
 
@@ -558,6 +628,22 @@ TEST_F(Cli, MalformedMailMessages) {
   const Outcome marked = run({"anti-oubli", "-", "--sans-fautes"}, "\xEF\xBB\xBF{\r\n\"subject\": \"Budget\"\r\n}\r\n");
   EXPECT_EQ(marked.out, "- Le message n'a aucun destinataire.\n");
   EXPECT_EQ(marked.err, "");
+}
+
+// A body whose lines end with a carriage return alone: its quoted lines stay quoted and its
+// sentences are checked one line at a time, as with line feeds.
+TEST_F(Cli, MailBodiesWithCarriageReturnLineEnds) {
+  const auto body = [](std::string_view end) {
+    std::string text = std::string("Bonjour Marie,") + std::string(end) + "> Ci-joint le contrat" + std::string(end);
+    for (int i = 0; i < 100; ++i) text += std::string("Les enfant mange des pomme.") + std::string(end);
+    return mail("\"body\": \"" + text + "\"");
+  };
+  const Outcome lf = run({"anti-oubli"}, body("\\n"));
+  EXPECT_EQ(lf.out,
+            "- Le message contient encore 300 fautes d'orthographe ou de grammaire. (« enfant, mange, pomme… »)\n");
+  EXPECT_EQ(run({"anti-oubli"}, body("\\r")).out, lf.out);
+  EXPECT_EQ(run({"anti-oubli"}, body("\\r\\n")).out, lf.out);
+  EXPECT_EQ(run({"anti-oubli", "-", "--sans-fautes"}, body("\\r")).out, "Rien à signaler.\n");
 }
 
 TEST_F(Cli, UncorrectedErrorsCountPersonalWords) {

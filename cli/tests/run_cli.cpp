@@ -45,8 +45,8 @@ std::vector<char*> c_strings(std::vector<std::string>& texts) {
 }  // namespace
 
 Outcome run_cli(const std::vector<std::string>& args, const std::filesystem::path& input,
-                const std::vector<std::string>& env) {
-  const std::filesystem::path out_file = input.string() + ".out";
+                const std::vector<std::string>& env, const std::filesystem::path& output) {
+  const std::filesystem::path out_file = output.empty() ? std::filesystem::path(input.string() + ".out") : output;
   const std::filesystem::path err_file = input.string() + ".err";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -73,9 +73,11 @@ Outcome run_cli(const std::vector<std::string>& args, const std::filesystem::pat
   while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
   }
   if (WIFEXITED(wstatus)) outcome.status = WEXITSTATUS(wstatus);
-  outcome.out = slurp(out_file);
+  if (output.empty()) {
+    outcome.out = slurp(out_file);
+    std::filesystem::remove(out_file);
+  }
   outcome.err = slurp(err_file);
-  std::filesystem::remove(out_file);
   std::filesystem::remove(err_file);
   return outcome;
 }

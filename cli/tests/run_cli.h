@@ -16,9 +16,10 @@ struct Outcome {
 };
 
 // Every variable of `env` ("NAME=value") and nothing else of the caller's environment but
-// the sanitizers' options. Standard input is the file `input`.
+// the sanitizers' options. Standard input is the file `input`; standard output goes to the
+// file `output` when one is given (such as /dev/full), and is then not collected.
 Outcome run_cli(const std::vector<std::string>& args, const std::filesystem::path& input,
-                const std::vector<std::string>& env);
+                const std::vector<std::string>& env, const std::filesystem::path& output = {});
 
 }  // namespace elvarin::cli::testing
 

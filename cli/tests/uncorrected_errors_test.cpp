@@ -62,6 +62,9 @@ TEST_F(UncorrectedErrors, CountAndQuotedWords) {
       // A capitalised unknown word inside a sentence is only a warning.
       {"Budget", "Je parle à Zorglubix demain.", std::nullopt, std::nullopt},
       {"", "", std::nullopt, std::nullopt},
+      // A flagged word is quoted by its first 80 characters.
+      {"Budget", "Le " + std::string(100'000, 'z') + " est là.",
+       "Le message contient encore une faute d'orthographe ou de grammaire.", std::string(80, 'z') + "…"},
   };
   for (const auto& c : cases) {
     const auto alert = check(c.subject, c.body);

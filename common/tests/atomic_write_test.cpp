@@ -122,6 +122,20 @@ TEST_F(AtomicWrite, KeepsTheTargetsPermissionBits) {
   EXPECT_EQ(mode_of(dir_ / "neuf.txt"), 0640u);
 }
 
+// The superuser saving a user's file leaves it the user's.
+TEST_F(AtomicWrite, KeepsTheTargetsOwnerWhereItMay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file to another user";
+  const fs::path target = dir_ / "a-quelquun.txt";
+  ASSERT_TRUE(atomic_write(target, "ancien"));
+  ASSERT_EQ(::chown(target.c_str(), 4242, 4343), 0);
+  ASSERT_TRUE(atomic_write(target, "nouveau"));
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4242u);
+  EXPECT_EQ(st.st_gid, 4343u);
+  EXPECT_EQ(read(target), "nouveau");
+}
+
 // A write that runs out of room (a file-size limit stands for a full disk) leaves the
 // target whole and no temporary file.
 TEST_F(AtomicWrite, FullDiskLeavesTheTargetWhole) {

@@ -54,7 +54,8 @@ TEST_F(RegularFileTest, EachRefusalHasItsKind) {
     EXPECT_EQ(file.error().kind, c.kind) << c.path;
   }
   EXPECT_EQ(read_regular_file(dir_ / "lien")->bytes, "abc");
-  EXPECT_EQ(read_regular_file(target, {.cap = 3})->bytes, "abc");  // the cap itself is allowed
+  EXPECT_EQ(read_regular_file(dir_ / "lien")->real_path, fs::canonical(target));  // where the bytes came from
+  EXPECT_EQ(read_regular_file(target, {.cap = 3})->bytes, "abc");                 // the cap itself is allowed
 }
 
 // A file whose size at open says nothing (procfs gives 0) is still read to its end.

@@ -36,6 +36,14 @@ TEST(Utf8, LossyDecodingReplacesMaximalSubparts) {
   for (const auto& c : cases) EXPECT_EQ(decode_lossy(c.in), c.out) << c.in;
 }
 
+TEST(Utf8, FirstCharactersKeepWholeCharacters) {
+  EXPECT_EQ(first_chars("", 3), "");
+  EXPECT_EQ(first_chars("abc", 0), "");
+  EXPECT_EQ(first_chars("abc", 5), "abc");
+  EXPECT_EQ(first_chars("éà€😀x", 4), "éà€😀");
+  EXPECT_EQ(first_chars("éà€😀x", 2), "éà");
+}
+
 TEST(Utf8, DecodesAndEncodesRoundTrip) {
   for (char32_t cp : {U'a', U'é', U'\u20AC', U'\U0001F600', U'\U0010FFFF'}) {
     const std::string s = encode(cp);

@@ -57,6 +57,30 @@ TEST(AntiOubli, Subjects) {
   }
 }
 
+// However long the subject or the name, an alert quotes its first 80 characters and "…".
+TEST(AntiOubli, AlertsQuoteBoundedExcerpts) {
+  std::string prefixes;
+  for (int i = 0; i < 250'000; ++i) prefixes += "RÉ: ";  // 1.25 MB of prefixes alone
+  Message m = with_body("");
+  m.subject = prefixes;
+  auto alerts = check(m);
+  ASSERT_EQ(alerts.size(), 1u);
+  const std::string excerpt = prefixes.substr(0, 20 * std::string_view("RÉ: ").size()) + "…";
+  EXPECT_EQ(alerts[0].text, excerpt);
+  EXPECT_EQ(alerts[0].message, "L'objet ne contient que « " + excerpt + " » : il ne dit pas de quoi parle le message.");
+
+  const std::string name = "Marie" + std::string(100'000, 'e');
+  alerts = check(with_body("Bonjour " + name + ",", {{"Julie Roy", "jroy@ex.ca"}}));
+  ASSERT_EQ(kinds(alerts), std::vector<std::string_view>{"greeting_name"});
+  EXPECT_EQ(alerts[0].text, name.substr(0, 80) + "…");
+  EXPECT_EQ(alerts[0].message,
+            "La salutation s'adresse à « " + name.substr(0, 80) + "… », mais aucun destinataire ne porte ce nom.");
+
+  // Up to 80 characters the text is quoted whole.
+  m.subject = prefixes.substr(0, 20 * std::string_view("RÉ: ").size() - 1);
+  EXPECT_EQ(check(m)[0].text, m.subject);
+}
+
 TEST(AntiOubli, AttachmentMentions) {
   struct Case {
     std::string_view text;
@@ -100,6 +124,7 @@ TEST(AntiOubli, AttachmentAlertHonoursAttachmentsModeQuotesAndSubject) {
 TEST(AntiOubli, OwnTextDropsQuotedLines) {
   EXPECT_EQ(own_text("a\r\n > b\n\nc"), (std::vector<std::string_view>{"a", "", "c"}));
   EXPECT_EQ(own_text("a\n"), (std::vector<std::string_view>{"a"}));
+  EXPECT_EQ(own_text("a\r> b\r\rc\r"), (std::vector<std::string_view>{"a", "", "c"}));  // old Mac line ends
   EXPECT_EQ(own_text_joined("x\n>y\nz\n"), "x\nz");
 }
 

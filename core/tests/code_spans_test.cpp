@@ -55,6 +55,47 @@ TEST(CodeSpans, Recognised) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(spans_of(text), expected) << text;
 }
 
+// Closing brackets and quotes after a chunk: a closer whose partner is in the chunk stays
+// with it, any other is sentence punctuation and goes, however many follow one another.
+TEST(CodeSpans, RunsOfClosers) {
+  using K = CodeKind;
+  const std::vector<std::pair<std::string_view, std::vector<std::pair<std::string, CodeKind>>>> cases = {
+      {"voir dh_perl(1)))", {{"dh_perl(1)", K::Call}}},
+      {"le fichier (/etc/exports)).", {{"/etc/exports", K::Path}}},
+      {"voir f(x)) et [a[b]]] et {a{b}}}",
+       {{"f", K::UnknownWord},
+        {"x", K::UnknownWord},
+        {"a", K::UnknownWord},
+        {"b", K::UnknownWord},
+        {"{a{b}}", K::Pattern}}},
+      {"le mot \"$HOME\"\")", {{"$HOME\"\"", K::Variable}}},
+      {"(voir debian/rules)))", {{"debian/rules", K::Path}}},
+      {"la variable ${misc:Depends}}.", {{"${misc:Depends}", K::Variable}}},
+      {"le mot ))))", {}},
+      {"puis [--purge]]).", {{"puis", K::Identifier}, {"--purge", K::Option}}},
+      {"le mot user_u»)”.", {{"user_u", K::Identifier}}},
+      {"le fichier a[0]] et b{c}}", {{"a", K::UnknownWord}, {"b{c}", K::Pattern}}},
+      {"voir « ~/.bashrc » ou (~/.profile)…", {{"~/.bashrc", K::Path}, {"~/.profile", K::Path}}},
+      {"le mot name=\"valeur\"\"\".", {{"name=\"valeur\"\"\"", K::Assignment}}},
+      {")))))", {}},
+      {"voir (a(b)c)).. et x)y)) et (amd64))",
+       {{"a", K::UnknownWord},
+        {"b", K::UnknownWord},
+        {"c", K::UnknownWord},
+        {"x", K::UnknownWord},
+        {"y", K::UnknownWord},
+        {"amd64", K::Identifier}}},
+      {"{post,pre}})", {{"{post,pre}", K::Pattern}}},
+      {"le mot [[x]] et ((--purge))) et {{$a}}}",
+       {{"x", K::UnknownWord}, {"et", K::Identifier}, {"--purge", K::Option}, {"{{$a}}", K::Pattern}}},
+      {"la touche (q)) et «sources.list»).", {{"q", K::Key}, {"sources.list", K::DottedName}}},
+      {"voir \"a\"b\"\"\" et ~/x\"\")", {{"a", K::UnknownWord}, {"b", K::UnknownWord}, {"~/x\"\"", K::Path}}},
+      {"le mot amd64.),;:!?…»”\"", {{"amd64", K::Identifier}}},
+      {"le mot (amd64\")\"]", {{"amd64", K::UnknownWord}}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(spans_of(text), expected) << text;
+}
+
 TEST(CodeSpans, MaskKeepsOffsets) {
   const std::vector<CodeSpan> spans = {{3, 6, CodeKind::Option}};
   EXPECT_EQ(mask_code("ls -la /", spans), "ls ___ /");

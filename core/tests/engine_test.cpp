@@ -8,6 +8,7 @@
 #include <atomic>
 #include <thread>
 
+#include "common/tests/special_files.h"
 #include "common/utf8.h"
 #include "core/tests/engine_database.h"
 #include "core/tests/isolated_engine.h"
@@ -120,6 +121,25 @@ TEST(EngineCreate, PersonalDictionary) {
   EXPECT_FALSE(without->add_user_word("zorglub"));
   EXPECT_EQ(read_file(dir / "latin1.txt"), "caf\xE9");
   EXPECT_FALSE(engine->personal_dictionary_error());
+}
+
+// A special file as the word list: the build answers at once, failing or (asked to)
+// starting without the words; a missing list is no list.
+TEST(EngineCreate, SpecialFilesAsThePersonalDictionary) {
+  using elvarin::testing::Special;
+  const TempDir dir;
+  const auto path = dir / kPersonalDictionaryFileName;
+  for (const Special kind : elvarin::testing::kSpecialFiles) {
+    const std::string_view name = elvarin::testing::special_name(kind);
+    ASSERT_TRUE(elvarin::testing::make_special_file(kind, path)) << name;
+    const auto failing = Engine::create({.personal_dictionary = path}, testing::isolated_hooks(dir));
+    EXPECT_EQ(failing.has_value(), kind == Special::Missing) << name;
+    const auto without = Engine::create(
+        {.personal_dictionary = path, .unreadable_words = UnreadableWords::StartWithout}, testing::isolated_hooks(dir));
+    ASSERT_TRUE(without) << name;
+    EXPECT_EQ((*without)->personal_dictionary_error().has_value(), kind != Special::Missing) << name;
+    EXPECT_TRUE((*without)->user_words().empty()) << name;
+  }
 }
 
 TEST(EngineWords, SeveralWordsAddedWithOneSaveAndOnePublication) {
@@ -257,6 +277,9 @@ TEST(EngineHostileInput, LongWordsAndParagraphsKeepTheirFindings) {
   for (int i = 0; i < 3000; ++i) repeated_error += "Le dévelopement était prévu. ";
   std::string soft_hyphens;
   for (int i = 0; i < 3000; ++i) soft_hyphens += "Une ana\u00ADlyse complète. ";
+  std::string soft_hyphen_word;
+  for (int i = 0; i < 20'000; ++i) soft_hyphen_word += "ana\u00ADly";
+  soft_hyphen_word += "se";
   struct Case {
     std::string name;
     std::string text;
@@ -265,15 +288,8 @@ TEST(EngineHostileInput, LongWordsAndParagraphsKeepTheirFindings) {
   };
   const Case cases[] = {
       {"mot long", "Un " + std::string(100'000, 'z') + " ici.", std::string(100'000, 'z'), 1},
-      {"mot coupé de traits conditionnels",
-       "Un " +
-           [] {
-             std::string w;
-             for (int i = 0; i < 20'000; ++i) w += "ana\u00AD";
-             return w + "lyse";
-           }() +
-           " ici.",
-       "", 0},  // each piece is a known word
+      {"mot coupé de traits conditionnels", "Un " + soft_hyphen_word + " ici.", soft_hyphen_word,
+       1},  // one word, unknown as a whole, however many pieces
       {"faute répétée dans un long paragraphe", repeated_error, "dévelopement", 3000},
       {"traits conditionnels dans un long paragraphe", soft_hyphens, "", 0},
       {"balises sans fin", std::string(60'000, '<'), "", 0},

@@ -233,6 +233,22 @@ TEST_F(SpellingTest, ElidedForms) {
   }
 }
 
+// Soft hyphens (U+00AD) mark where a word may be cut at a line end: the word is the pieces
+// together, checked whole and flagged, if at all, once over all its pieces.
+TEST_F(SpellingTest, WordsCutBySoftHyphensAreCheckedWhole) {
+  EXPECT_TRUE(check("Le dé\u00ADve\u00ADlop\u00ADpe\u00ADment du pro\u00ADjet avance.").empty());
+  const std::string_view paragraph = "Un zorg\u00ADlub ici.";
+  const auto found = check(paragraph);
+  ASSERT_EQ(rules_of(found), (std::vector<std::string>{"spell:zorg\u00ADlub"}));
+  EXPECT_EQ(found[0].message, "Mot inconnu : « zorglub ».");
+  EXPECT_EQ(found[0].suggestions, std::vector<std::string>{"Zorglub"});  // the suggestions of the whole word
+  EXPECT_EQ(found[0].start, 3u);
+  EXPECT_EQ(found[0].end, paragraph.find(" ici"));
+  // A soft hyphen beside a space, or doubled, joins nothing: the pieces are words of their own.
+  EXPECT_EQ(rules_of(check("Un zorg\u00AD lub ici.")), (std::vector<std::string>{"spell:zorg", "spell:lub"}));
+  EXPECT_EQ(rules_of(check("Un zorg\u00AD\u00ADlub ici.")), (std::vector<std::string>{"spell:zorg", "spell:lub"}));
+}
+
 TEST_F(SpellingTest, NoSuggestionSaysSo) {
   const auto found = check("Un qua.", false);
   ASSERT_EQ(found.size(), 1u);

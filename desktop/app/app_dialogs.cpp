@@ -53,6 +53,7 @@ void AppState::show_next_dialog() {
   window_->set_dialog_title(QString::fromStdString(front.title));
   window_->set_dialog_message(QString::fromStdString(front.message));
   window_->set_dialog_buttons(to_qt(front.buttons));
+  window_->set_dialog_default(static_cast<int>(front.default_button));
   window_->set_dialog_visible(true);
   on_next_turn(window_, &AppWindow::focus_dialog);
 }
@@ -75,7 +76,8 @@ void AppState::on_dialog_result(int button) {
       break;
     case DialogKind::IncompatibleEncoding:
     case DialogKind::LossySave:
-    case DialogKind::ChangedOnDisk: answer_save_question(std::move(dialog), b); break;
+    case DialogKind::ChangedOnDisk:
+    case DialogKind::OtherFile: answer_save_question(std::move(dialog), b); break;
   }
   answering_ = false;
   show_next_dialog();

@@ -63,6 +63,7 @@ enum class DialogKind {
   IncompatibleEncoding,  // the text does not fit Windows-1252: save in UTF-8?
   LossySave,             // the file was read with bytes replaced: write over it anyway?
   ChangedOnDisk,         // another program changed the file since it was read: replace it?
+  OtherFile,             // the path leads, through a link, to another file than the one read: replace it?
 };
 
 // An action that would throw the editor's text away; it waits for the unsaved-changes
@@ -80,10 +81,15 @@ struct Dialog {
   std::string title;
   std::string message;
   std::vector<std::string> buttons;
+  std::size_t default_button = 0;       // the one Return presses, shown accented
   std::optional<PendingAction> action;  // the unsaved-changes action, or a save's follow-up
   std::filesystem::path target;         // the save questions' file
   bool lossy_confirmed = false;         // the save questions already answered
   bool overwrite_confirmed = false;
+  // The file the other-file question named; once answered « Remplacer », that file (and no
+  // other the link may lead to by then) may be written.
+  std::filesystem::path other_file;
+  bool other_file_confirmed = false;
 };
 
 // A question for the integration's file chooser and the way back of its answer (none when
@@ -437,8 +443,6 @@ class AppState {
   void answer_save_question(Dialog dialog, int button);
   // The document's name, character set and line ends in the window.
   void show_document();
-  // Whether `path` names the document's own file (the same path, or the same file).
-  bool is_document_file(const std::filesystem::path& path) const;
   // The word added and its findings dropped; the status text of a failed write, or the
   // refusal.
   std::expected<std::optional<std::string>, std::string> add_personal_word(std::string_view typed);

@@ -99,7 +99,7 @@ bool AppWindow::dialog_key(int key) {
     return true;
   }
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    emit dialog_result(0);
+    emit dialog_result(dialog_default());
     return true;
   }
   return false;

@@ -140,6 +140,7 @@ class AppWindow : public QObject {
   ELVARIN_WINDOW_PROPERTY(QString, dialog_title, QString())
   ELVARIN_WINDOW_PROPERTY(QString, dialog_message, QString())
   ELVARIN_WINDOW_PROPERTY(QStringList, dialog_buttons, QStringList())
+  ELVARIN_WINDOW_PROPERTY(int, dialog_default, 0)  // the button Return presses, shown accented
   ELVARIN_WINDOW_PROPERTY(bool, dialog_visible, false)
   // Out: written by the window's layout and caret, read by the application.
   ELVARIN_WINDOW_PROPERTY(double, editor_width, 0.0)
@@ -181,7 +182,7 @@ class AppWindow : public QObject {
   // Escape with the find bar open closes it, every other key goes to the application's
   // handler. Whether the key was handled.
   Q_INVOKABLE bool editor_key(const QString& text, int key, int modifiers);
-  // Called by the dialog key receiver: Return answers the first button, Escape the last,
+  // Called by the dialog key receiver: Return answers the default button (dialog_default), Escape the last,
   // whatever modifiers are held; nothing while no dialog is shown.
   Q_INVOKABLE bool dialog_key(int key);
 

@@ -53,7 +53,7 @@ bool AppState::open_path(const std::filesystem::path& path) {
   document::Decoded& decoded = loaded->decoded;
   debounce_.stop();
   editor_.set_text(std::move(decoded.text));
-  document_ = {path, decoded.encoding, decoded.line_ending, loaded->stamp, decoded.lossy};
+  document_ = {path, decoded.encoding, decoded.line_ending, loaded->stamp, decoded.lossy, loaded->real_path};
   settings_.push_recent(path);
   save_settings();
   update_recent_menu();

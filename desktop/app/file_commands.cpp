@@ -5,6 +5,7 @@
 
 #include "common/atomic_write.h"
 #include "common/utf8.h"
+#include "desktop/model/save_target.h"
 
 #include <QTimer>
 #include <QUrl>
@@ -82,24 +83,41 @@ bool AppState::save_to(const std::filesystem::path& path, std::optional<PendingA
   return save_checked(checks, std::move(then));
 }
 
-bool AppState::is_document_file(const std::filesystem::path& path) const {
-  if (!document_.path) return false;
-  if (path.lexically_normal() == document_.path->lexically_normal()) return true;
-  const auto now = document::stamp_of(path);
-  return now && document_.stamp && now->same_file(*document_.stamp);
+namespace {
+
+// The other-file question's text: the path, and the file it leads to, by name.
+std::string other_file_message(const std::filesystem::path& path, const document::SaveTarget& target) {
+  const std::string leads =
+      target.own_path ? " » ne mène plus au fichier ouvert mais à « " : " » est un lien symbolique vers « ";
+  return "« " + shown(path) + leads + shown(target.file) + " ». L'enregistrer " +
+         (target.now ? "remplacerait" : "créerait") +
+         " ce fichier-là. Voulez-vous vraiment l'enregistrer à cet endroit ?";
 }
 
-// The questions come in this order, each asked once: character set, lossy read, changes
-// made by another program; `checks` carries the answers already given.
+// "Enregistré : …" with the file written: the link's own name is not what was written.
+std::string saved_message(const std::filesystem::path& path, const document::SaveTarget& target) {
+  if (!target.through_link && !target.elsewhere) return "Enregistré : " + shown(path);
+  return "Enregistré : " + shown(target.file) + " (par « " + shown(path) + " »)";
+}
+
+}  // namespace
+
+// The questions come in this order, each asked once: character set, a path that leads to
+// another file, lossy read, changes made by another program; `checks` carries the answers
+// already given.
 bool AppState::save_checked(const Dialog& checks, std::optional<PendingAction> then) {
   const std::filesystem::path& path = checks.target;
-  auto ask = [&](DialogKind kind, std::string title, std::string message, std::vector<std::string> buttons) {
+  const document::SaveTarget target = document::save_target(path, document_);
+  auto ask = [&](DialogKind kind, std::string title, std::string message, std::vector<std::string> buttons,
+                 std::size_t default_button = 0) {
     Dialog question = checks;
     question.kind = kind;
     question.title = std::move(title);
     question.message = std::move(message);
     question.buttons = std::move(buttons);
+    question.default_button = default_button;
     question.action = std::move(then);
+    question.other_file = target.file;
     show_dialog(std::move(question));
     return false;
   };
@@ -108,26 +126,27 @@ bool AppState::save_checked(const Dialog& checks, std::optional<PendingAction> t
                "Le texte contient des caractères qui ne peuvent pas être enregistrés en Windows-1252 sans perte. "
                "Voulez-vous enregistrer le fichier en UTF-8 ?",
                {"Enregistrer en UTF-8", "Annuler"});
-  const bool own_file = is_document_file(path);
-  if (document_.lossy && own_file && !checks.lossy_confirmed)
+  if (target.elsewhere && !(checks.other_file_confirmed && checks.other_file == target.file))
+    return ask(DialogKind::OtherFile, "Lien vers un autre fichier", other_file_message(path, target),
+               {target.now ? "Remplacer ce fichier" : "Créer ce fichier", "Enregistrer sous…", "Annuler"}, 2);
+  if (document_.lossy && target.own_file && !checks.lossy_confirmed)
     return ask(DialogKind::LossySave, "Octets illisibles",
                "« " + document_.display_name() +
                    " » contenait des octets illisibles, remplacés par « \uFFFD » à l'ouverture. L'enregistrer à sa "
                    "place les remplacera aussi dans le fichier. Voulez-vous l'enregistrer quand même ?",
                {"Enregistrer quand même", "Enregistrer sous…", "Annuler"});
-  if (own_file && document_.stamp && !checks.overwrite_confirmed) {
-    const auto now = document::stamp_of(path);
-    if (now && *now != *document_.stamp)
-      return ask(DialogKind::ChangedOnDisk, "Fichier modifié par un autre programme",
-                 "« " + document_.display_name() +
-                     " » a été modifié sur le disque depuis son ouverture. Voulez-vous le remplacer par le texte de "
-                     "l'éditeur ?",
-                 {"Remplacer", "Enregistrer sous…", "Annuler"});
-  }
+  if (target.own_file && document_.stamp && target.now && *target.now != *document_.stamp &&
+      !checks.overwrite_confirmed)
+    return ask(DialogKind::ChangedOnDisk, "Fichier modifié par un autre programme",
+               "« " + document_.display_name() +
+                   " » a été modifié sur le disque depuis son ouverture. Voulez-vous le remplacer par le texte de "
+                   "l'éditeur ?",
+               {"Remplacer", "Enregistrer sous…", "Annuler"});
   const std::string bytes = document::encode(editor_.text(), document_.encoding, document_.line_ending);
   std::optional<std::string> refusal = document::size_refusal(bytes.size());
   if (!refusal) {
-    if (auto written = atomic_write(path, bytes); !written) refusal = written.error();
+    // The file checked above, and no link that may have come since in its place.
+    if (auto written = atomic_write(target.file, bytes, {.follow_links = false}); !written) refusal = written.error();
   }
   if (refusal) {
     show_dialog(DialogKind::Message, "Enregistrement impossible",
@@ -135,13 +154,14 @@ bool AppState::save_checked(const Dialog& checks, std::optional<PendingAction> t
     return false;
   }
   document_.path = path;
-  document_.stamp = document::stamp_of(path);
+  document_.stamp = document::stamp_of(target.file);
+  document_.real_path = target.file;
   document_.lossy = false;  // the file now holds the text as it is
   editor_.mark_saved();
   settings_.push_recent(path);
   save_settings();
   update_recent_menu();
-  status_message_ = "Enregistré : " + shown(path);
+  status_message_ = saved_message(path, target);
   show_document();
   update_all();
   return true;
@@ -159,6 +179,7 @@ void AppState::answer_save_question(Dialog dialog, int button) {
     case DialogKind::IncompatibleEncoding: document_.encoding = document::Encoding::Utf8; break;
     case DialogKind::LossySave: dialog.lossy_confirmed = true; break;
     case DialogKind::ChangedOnDisk: dialog.overwrite_confirmed = true; break;
+    case DialogKind::OtherFile: dialog.other_file_confirmed = true; break;
     default: return;
   }
   if (save_checked(dialog, then) && then) perform(std::move(*then));

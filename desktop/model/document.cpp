@@ -6,6 +6,7 @@
 #include <array>
 
 #include "common/fatal.h"
+#include "common/line_ends.h"
 #include "common/system_error.h"
 #include "common/utf8.h"
 
@@ -119,35 +120,12 @@ std::string with_line_ends(std::string text, LineEnding line_ending) {
   return out;
 }
 
-// Counts the line ends of `text` into `decoded` (when given) and folds them to LF in place,
-// in one pass.
-void fold_line_ends(std::string& text, Decoded* decoded) {
-  const std::size_t first = text.find('\r');
-  if (decoded == nullptr && first == std::string::npos) return;
-  char* t = text.data();
-  const std::size_t n = text.size();
-  std::size_t lf = 0, crlf = 0, cr = 0, w = 0;
-  for (std::size_t r = 0; r < n; ++r) {
-    char c = t[r];
-    if (c == '\r') {
-      if (r + 1 < n && t[r + 1] == '\n') {
-        ++crlf;
-        ++r;
-      } else {
-        ++cr;
-      }
-      c = '\n';
-    } else if (c == '\n') {
-      ++lf;
-    }
-    t[w++] = c;
-  }
-  text.resize(w);
-  if (decoded != nullptr) {
-    decoded->lf_count = lf;
-    decoded->crlf_count = crlf;
-    decoded->cr_count = cr;
-  }
+// Folds the line ends of `text` to LF in place and counts them into `decoded`.
+void fold_line_ends(std::string& text, Decoded& decoded) {
+  const LineEndCounts counts = elvarin::fold_line_ends(text);
+  decoded.lf_count = counts.lf;
+  decoded.crlf_count = counts.crlf;
+  decoded.cr_count = counts.cr;
 }
 
 LineEnding majority(const Decoded& d) {
@@ -245,7 +223,7 @@ std::string decode_windows_1252(std::string_view bytes) {
 
 std::string normalize_eols(std::string_view text) {
   std::string out(text);
-  fold_line_ends(out, nullptr);
+  elvarin::fold_line_ends(out);
   return out;
 }
 
@@ -269,7 +247,7 @@ Decoded decode(std::string bytes) {
     decoded.decoded_as_1252 = true;
     text = decode_windows_1252(view);
   }
-  fold_line_ends(text, &decoded);
+  fold_line_ends(text, decoded);
   decoded.line_ending = majority(decoded);
   decoded.text = std::move(text);
   return decoded;
@@ -308,7 +286,12 @@ std::expected<Loaded, std::string> load(const std::filesystem::path& path) {
   if (!view.starts_with(kUtf16LeBom) && !view.starts_with(kUtf16BeBom) &&
       view.substr(0, kBinaryProbeBytes).find('\0') != std::string_view::npos)
     return std::unexpected(std::string("ce fichier ne semble pas être du texte brut"));
-  return Loaded{decode(std::move(file->bytes)), file->identity};
+  std::filesystem::path real = file->real_path;
+  if (real.empty()) {
+    std::error_code ec;
+    real = std::filesystem::weakly_canonical(path, ec);
+  }
+  return Loaded{decode(std::move(file->bytes)), file->identity, std::move(real)};
 }
 
 std::optional<std::string> size_refusal(std::size_t encoded_size) {

@@ -81,13 +81,16 @@ struct DocumentInfo {
   LineEnding line_ending = LineEnding::Lf;
   std::optional<FileStamp> stamp;  // the file as read or written last (another program may change it)
   bool lossy = false;              // reading replaced bytes of that file by U+FFFD
+  // Where the path led then (links resolved, absolute): a save that would land elsewhere asks.
+  std::optional<std::filesystem::path> real_path;
   // The path's file name (invalid UTF-8 shown as U+FFFD), or "Sans titre".
   std::string display_name() const;
 };
 
 struct Loaded {
   Decoded decoded;
-  FileStamp stamp;  // of the file as it was read
+  FileStamp stamp;                  // of the file as it was read
+  std::filesystem::path real_path;  // where the bytes read lie, links resolved
 };
 
 // Reads and decodes a regular file of at most kMaxDocumentBytes; the French reason otherwise

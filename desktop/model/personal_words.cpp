@@ -65,6 +65,7 @@ WordListChange PersonalWords::change(bool add, std::string_view word) {
   }
   const core::WordChange change{add ? core::WordChange::Op::Add : core::WordChange::Op::Remove, trimmed};
   auto saved = core::save_word_change(change, *path_);
+  if (!saved && saved.error().kind() == core::EngineError::Kind::ReadOnly) return {saved.error().message(), {}};
   if (!saved) {
     change_here();
     return {std::nullopt, saved.error().message()};

@@ -53,7 +53,8 @@ class PersonalWords {
   void attach(core::Engine& engine) { engine_ = &engine; }
 
   // Adds or removes one word (trimmed; the caller refuses inner white space). Through the
-  // engine, a failure changes nothing; before it, the list keeps a change the file did not.
+  // engine, a failure changes nothing; before it, the list keeps a change the file did not,
+  // except on a list the user made read-only, which is refused like a bad word.
   WordListChange add(std::string_view word);
   WordListChange remove(std::string_view word);
 

@@ -1,7 +1,7 @@
 #include "desktop/model/settings_file.h"
 
 #include "common/atomic_write.h"
-#include "common/read_file.h"
+#include "common/regular_file.h"
 #include "common/system_error.h"
 
 #include <fcntl.h>
@@ -53,10 +53,10 @@ SettingsFile::Loaded SettingsFile::load(std::chrono::system_clock::time_point no
   Loaded loaded;
   refusal_.reset();
   const std::filesystem::path file = path();
-  const auto text = read_file(file);
-  if (!text && (text.error() == ENOENT || text.error() == ENOTDIR)) return loaded;  // missing: the defaults
-  if (!text) return refuse(loaded, system_error_text(text.error()));
-  auto reading = read_settings(*text);
+  const auto read = read_regular_file(file, {.cap = kMaxBytes});
+  if (!read && read.error().kind == ReadFailure::Missing) return loaded;  // missing: the defaults
+  if (!read) return refuse(loaded, read_error_text(read.error(), kMaxBytes));
+  auto reading = read_settings(read->bytes);
   if (!reading) {
     auto aside = set_aside(file, now);
     if (!aside)

@@ -1,6 +1,8 @@
 // settings.json in the configuration folder: loading without ever losing the user's file,
 // and saving atomically.
 //
+// Only a regular file of at most kMaxBytes is read, and opening never waits: a folder, a
+// pipe, a device or a larger file in its place counts as a file that cannot be read.
 // A file that cannot be read as one JSON object is renamed aside to
 // "settings.json.invalide-<date>" (a later "-2", "-3"… never replaces an earlier one) before
 // anything is written, and the defaults are used; a file that exists but cannot be read, or
@@ -12,6 +14,7 @@
 #include "desktop/model/settings.h"
 
 #include <chrono>
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <optional>
@@ -22,6 +25,7 @@ namespace elvarin::desktop {
 class SettingsFile {
  public:
   static constexpr std::string_view kFileName = "settings.json";
+  static constexpr std::uint64_t kMaxBytes = std::uint64_t{16} << 20;  // far more than any settings
 
   explicit SettingsFile(std::filesystem::path dir) : dir_(std::move(dir)) {}
 

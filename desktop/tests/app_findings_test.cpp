@@ -1,6 +1,7 @@
 // The findings pipeline through the application state, with the real engine loaded and an
 // analysis that finds given words: settings.json and the personal word list on disk, the
 // user's actions on findings, and what the status bar says.
+#include "common/tests/special_files.h"
 #include "desktop/app/app_state.h"
 #include "desktop/model/tests/temp_folder.h"
 #include "desktop/tests/event_loop.h"
@@ -16,6 +17,7 @@ using desktop::testing::TempFolder;
 using desktop::testing::turn_until;
 using desktop::testing::write_file;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 // A word the stand-in analysis flags wherever it occurs.
@@ -152,6 +154,35 @@ TEST(AppSettingsNotice, CorruptSettingsAreShownAtStart) {
   write_file(tmp.path() / "settings.json", "{\"theme\": ");
   AppState state(StartOptions{.file = {}, .config_dir = tmp.path(), .self_test = false});
   EXPECT_THAT(state.status_message(), HasSubstr("fichier mis de côté sous « settings.json.invalide-"));
+}
+
+// A special file as settings.json or as the word list: the program starts at once (a pipe
+// without a writer used to hold it before its window, a link to /dev/zero to abort it),
+// tells the user, and the engine is built without those words.
+TEST(AppSettingsNotice, SpecialUserFilesAreToldAndNeverWaitedFor) {
+  using elvarin::testing::Special;
+  for (const std::string_view name : {"settings.json", "personal-dictionary.txt"}) {
+    const bool settings = name == "settings.json";
+    for (const Special kind : elvarin::testing::kSpecialFiles) {
+      const std::string what = std::string(name) + ", " + std::string(elvarin::testing::special_name(kind));
+      TempFolder tmp;
+      ASSERT_TRUE(elvarin::testing::make_special_file(kind, tmp.path() / name)) << what;
+      AppState state(StartOptions{.file = {}, .config_dir = tmp.path(), .self_test = false});
+      const std::string notice = settings ? "Préférences illisibles" : "Dictionnaire personnel illisible";
+      if (kind == Special::Missing) {
+        EXPECT_THAT(state.status_message(), Not(HasSubstr(notice))) << what;
+      } else {
+        EXPECT_THAT(state.status_message(), HasSubstr(notice)) << what;
+      }
+      if (kind == Special::Fifo || kind == Special::DevZero) {
+        EXPECT_THAT(state.status_message(), HasSubstr("pas un fichier ordinaire")) << what;
+      }
+      if (settings) continue;
+      const LoadResult engine = engine_loader(tmp.path())();
+      ASSERT_TRUE(engine) << what << " : " << engine.error();
+      EXPECT_EQ((*engine)->personal_dictionary_error().has_value(), kind != Special::Missing) << what;
+    }
+  }
 }
 
 TEST_F(AppFindingsTest, FailedSettingsSaveIsShownInTheStatusBar) {

@@ -65,6 +65,14 @@ class FileCommandsTest : public ::testing::Test {
     turn();
   }
   std::string title() const { return window_->dialog_visible() ? window_->dialog_title().toStdString() : ""; }
+  // Saved by us: an edit and the next save go through without a question.
+  void expect_next_save_unasked(const fs::path& file) {
+    state().edit("encore\n");
+    emit window_->file_save();
+    turn();
+    EXPECT_EQ(title(), "");
+    EXPECT_EQ(file_text(file), "encore\n");
+  }
 
   TempFolder config_;
   TempFolder folder_;
@@ -342,12 +350,7 @@ TEST_F(FileCommandsTest, ChangesMadeByAnotherProgramAreNotOverwrittenSilently) {
   answer(0);  // "Remplacer"
   EXPECT_EQ(file_text(path), "ma version\n");
   EXPECT_FALSE(state().modified());
-  // Saved by us: the next save does not ask.
-  state().edit("encore\n");
-  emit window_->file_save();
-  turn();
-  EXPECT_EQ(title(), "");
-  EXPECT_EQ(file_text(path), "encore\n");
+  expect_next_save_unasked(path);
 }
 
 // Text Windows-1252 cannot hold: asked first; "Annuler" writes nothing, the other answer
@@ -427,6 +430,101 @@ TEST_F(FileCommandsTest, SavingThroughASymbolicLinkKeepsTheLink) {
   struct stat st {};
   ::stat(real.c_str(), &st);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// The file swapped for a link to another file between open and save (another program did
+// it): the save names that file, Return answers « Annuler », and nothing is written there
+// unless the user says so for that very file; the status bar names the file written.
+TEST_F(FileCommandsTest, LinkSwappedInAfterOpeningIsNeverWrittenThroughUnasked) {
+  const fs::path secret = put("secret.txt", "root:x:0:0\n");
+  const fs::path third = put("troisieme.txt", "troisième\n");
+  const fs::path path = put("notes.txt", "mes notes\n");
+  ASSERT_TRUE(state().open_path(path));
+  state().edit("nouveau texte\n");
+  fs::remove(path);
+  fs::create_symlink(secret, path);
+  emit window_->file_save();
+  turn();
+  EXPECT_EQ(title(), "Lien vers un autre fichier");
+  EXPECT_EQ(window_->dialog_message().toStdString(),
+            "« " + path.string() + " » ne mène plus au fichier ouvert mais à « " + fs::canonical(secret).string() +
+                " ». L'enregistrer remplacerait ce fichier-là. Voulez-vous vraiment l'enregistrer à cet endroit ?");
+  EXPECT_EQ(window_->dialog_buttons(), (QStringList{"Remplacer ce fichier", "Enregistrer sous…", "Annuler"}));
+  EXPECT_EQ(window_->dialog_default(), 2);
+  EXPECT_TRUE(window_->item("dialog_button_2")->property("primary").toBool());
+  EXPECT_FALSE(window_->item("dialog_button_0")->property("primary").toBool());
+  EXPECT_TRUE(window_->dialog_key(Qt::Key_Return));  // the default: « Annuler »
+  turn();
+  EXPECT_EQ(title(), "");
+  EXPECT_EQ(file_text(secret), "root:x:0:0\n");
+  EXPECT_TRUE(state().modified());
+  EXPECT_FALSE(window_->status_message().startsWith("Enregistré"));
+
+  // The link moved on while the question was shown: agreeing to the first file does not
+  // let the save write the second one.
+  emit window_->file_save();
+  turn();
+  fs::remove(path);
+  fs::create_symlink(third, path);
+  answer(0);
+  EXPECT_EQ(title(), "Lien vers un autre fichier");
+  EXPECT_NE(window_->dialog_message().indexOf(QString::fromStdString(fs::canonical(third).string())), -1);
+  EXPECT_EQ(file_text(secret), "root:x:0:0\n");
+  EXPECT_EQ(file_text(third), "troisième\n");
+  answer(0);  // this time for that file
+  EXPECT_EQ(file_text(third), "nouveau texte\n");
+  EXPECT_EQ(file_text(secret), "root:x:0:0\n");
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_FALSE(state().modified());
+  EXPECT_EQ(window_->status_message().toStdString(),
+            "Enregistré : " + fs::canonical(third).string() + " (par « " + path.string() + " »)");
+  expect_next_save_unasked(third);  // agreed and written: that file is the document's now
+}
+
+// « Enregistrer sous » onto a link planted there asks, naming where it leads (a file that
+// would be replaced, or created); onto a link to the document's own file it does not.
+TEST_F(FileCommandsTest, SaveAsOntoAPlantedLinkAsksFirst) {
+  const fs::path kept = put("a-garder.txt", "à garder\n");
+  const fs::path trap = folder_.path() / "piege.txt";
+  fs::create_symlink(kept, trap);
+  state().edit("texte\n");
+  emit window_->file_save_as();
+  turn();
+  choose_file(trap);
+  EXPECT_EQ(title(), "Lien vers un autre fichier");
+  EXPECT_EQ(window_->dialog_message().toStdString(),
+            "« " + trap.string() + " » est un lien symbolique vers « " + fs::canonical(kept).string() +
+                " ». L'enregistrer remplacerait ce fichier-là. Voulez-vous vraiment l'enregistrer à cet endroit ?");
+  EXPECT_EQ(window_->dialog_default(), 2);
+  EXPECT_TRUE(window_->dialog_key(Qt::Key_Escape));
+  turn();
+  EXPECT_EQ(file_text(kept), "à garder\n");
+  EXPECT_TRUE(state().modified());
+  EXPECT_EQ(window_->document_name(), "Sans titre");
+
+  const fs::path dangling = folder_.path() / "pendant.txt";
+  fs::create_symlink(folder_.path() / "ailleurs.txt", dangling);
+  emit window_->file_save_as();
+  turn();
+  choose_file(dangling);
+  EXPECT_EQ(title(), "Lien vers un autre fichier");
+  EXPECT_EQ(window_->dialog_buttons(), (QStringList{"Créer ce fichier", "Enregistrer sous…", "Annuler"}));
+  EXPECT_NE(window_->dialog_message().indexOf(QStringLiteral("créerait ce fichier-là")), -1);
+  answer(2);
+  EXPECT_FALSE(fs::exists(folder_.path() / "ailleurs.txt"));
+
+  // A link to the file the document was read from is that file: no question.
+  const fs::path mine = put("moi.txt", "un\n");
+  const fs::path alias = folder_.path() / "alias.txt";
+  fs::create_symlink(mine, alias);
+  ASSERT_TRUE(state().open_path(mine));
+  state().edit("deux\n");
+  emit window_->file_save_as();
+  turn();
+  choose_file(alias);
+  EXPECT_EQ(title(), "");
+  EXPECT_EQ(file_text(mine), "deux\n");
+  EXPECT_TRUE(fs::is_symlink(alias));
 }
 
 // Recent files: most recent first, "name — folder"; indexes out of range do nothing; a file

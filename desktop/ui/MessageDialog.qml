@@ -4,7 +4,8 @@ import QtQuick.Controls.Basic as Controls
 
 // The main window's modal message box over its content area: a scrim that takes every
 // pointer press, and a centred card with the title, the message and one button per entry of
-// `app.dialog_buttons` (the first accented). A button answers with its index through
+// `app.dialog_buttons` (the one Return presses, `app.dialog_default`, accented). A button
+// answers with its index through
 // `app.dialog_result`; Return and Escape come through the window's dialog key receiver.
 // The dialog never hides itself: the application clears `app.dialog_visible`.
 // A card taller than the content area stands 20 below its top and scrolls (wheel or scroll
@@ -96,7 +97,7 @@ Item {
                             required property string modelData
                             objectName: "dialog_button_" + index
                             text: modelData
-                            primary: index === 0
+                            primary: index === dialog.app.dialog_default
                             onClicked: dialog.app.dialog_result(index)
                         }
                     }

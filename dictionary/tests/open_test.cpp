@@ -144,6 +144,35 @@ TEST(Open, HostileSchemasAreIncompatible) {
   }
 }
 
+// Each unknown word of a checked text looks up entries, senses and forms: a database whose
+// look-up would read a whole table is refused at opening, whatever its indexes are called.
+TEST(Open, TheLookUpsOfCheckedWordsNeedIndexes) {
+  struct Case {
+    std::string patch;
+    std::string error;  // empty: the database opens
+  };
+  const Case cases[] = {
+      {"DROP INDEX forms_by_form;", "table « forms » sans index sur « form »"},
+      {"DROP INDEX entries_by_key;", "table « entries » sans index sur « word_key, word »"},
+      {"DROP INDEX senses_by_entry;", "table « senses » sans index sur « entry_id »"},
+      {"DROP INDEX forms_by_form; CREATE INDEX forms_by_lemma ON forms(lemma);",
+       "table « forms » sans index sur « form »"},
+      // Other shapes that serve the look-up.
+      {"DROP INDEX forms_by_form; CREATE INDEX f ON forms(form, lemma, tag_id);", ""},
+      {"DROP TABLE forms; CREATE TABLE forms(form, lemma, tag_id, source, PRIMARY KEY(form, lemma)) WITHOUT ROWID;",
+       ""},
+      {"DROP INDEX entries_by_key; CREATE INDEX e ON entries(word_key);", ""},
+      // A missing table only empties the answers that read it.
+      {"DROP TABLE forms;", ""},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    EXPECT_EQ(open_error(write_fixture(dir, c.patch)),
+              c.error.empty() ? "ouverte" : "base lexicale incompatible : " + c.error)
+        << c.patch;
+  }
+}
+
 TEST(ErrorMessage, EachKindHasItsText) {
   EXPECT_EQ((Error{Error::Kind::Sqlite, "disk I/O error"}).message(), "erreur SQLite : disk I/O error");
   EXPECT_EQ((Error{Error::Kind::NotFound, "/x"}).message(), "base lexicale introuvable : /x");

@@ -12,10 +12,7 @@
 #include <fmt/format.h>
 
 #include "common/regex.h"
-#include "grammar/rules.h"
-#include "grammar/spell_lexicon.h"
 #include "grammar/tests/sentence_readings.h"
-#include "spell/spellchecker.h"
 
 namespace elvarin::grammar {
 namespace {
@@ -74,11 +71,7 @@ std::string check(const GrammarChecker& checker, const GoldRow& row) {
 TEST(DisambiguationGold, AtLeast97PercentOfTheReadingsAreRight) {
   const auto rows = read_gold(std::string(ELVARIN_SOURCE_ROOT) + "/grammar/tests/data/lectures.tsv");
   ASSERT_GE(rows.size(), 300u);
-  const auto speller = spell::SpellChecker::with_dictionaries(
-      "fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All));
-  Rules rules = Rules::load();
-  drop_verb_graphs(rules);
-  const GrammarChecker checker{std::move(rules), spell_lexicon::make(speller)};
+  const GrammarChecker checker = preparing_checker();
   std::vector<std::string> wrong;
   for (const GoldRow& row : rows) {
     if (const std::string found = check(checker, row); !found.empty())

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,8 +30,8 @@ Spans spans_of(const std::vector<Caps>& matches) {
 
 // The pattern's successive matches by the backtracking engine alone (its matches are never
 // empty), with a budget no text here can spend.
-Spans reference(std::string_view text) {
-  static const auto re = regex::Regex::backtracking(native::kLaterRepeat);
+Spans reference_of(std::string_view pattern, std::string_view text) {
+  const auto re = regex::Regex::backtracking(pattern);
   Spans out;
   std::vector<regex::Span> g;
   regex::Budget budget(std::uint64_t{1} << 50);
@@ -36,6 +40,16 @@ Spans reference(std::string_view text) {
     for (const regex::Span& s : g) row.emplace_back(s.start, s.end);
   }
   return out;
+}
+
+Spans reference(std::string_view text) { return reference_of(native::kLaterRepeat, text); }
+
+// A random text of `max_pieces` pieces at most.
+std::string random_text(std::mt19937& random, std::span<const char* const> pieces, int max_pieces) {
+  std::string text;
+  const int n = static_cast<int>(random() % static_cast<unsigned>(max_pieces));
+  for (int i = 0; i < n; ++i) text += pieces[random() % pieces.size()];
+  return text;
 }
 
 TEST(LaterRepeats, SameMatchesAsThePattern) {
@@ -57,15 +71,60 @@ TEST(LaterRepeats, SameMatchesOnRandomParagraphs) {
                           ", ",     ". ",     "’",    "2",   "_",     "\n", "chat-", "maisons", "x"};
   std::mt19937 random(11);
   for (int round = 0; round < 300; ++round) {
-    std::string text;
-    const int n = static_cast<int>(random() % 40);
-    for (int i = 0; i < n; ++i) text += pieces[random() % std::size(pieces)];
+    const std::string text = random_text(random, pieces, 40);
     ASSERT_EQ(spans_of(native::later_repeats(text)), reference(text)) << text;
   }
 }
 
-// The rules written with the pattern get the matcher: a changed pattern text would lose it.
-TEST(LaterRepeats, TheRepeatRulesUseTheMatcher) {
+Spans close_quote_reference(std::string_view text) { return reference_of(native::kUnpairedCloseQuote, text); }
+
+TEST(UnpairedCloseQuotes, SameMatchesAsThePattern) {
+  const char* cases[] = {
+      "Il a dit « oui » puis “non” hier.",        // no French quote after: flagged
+      "Il a dit « oui, “non” » hier.",            // inside French quotes: left alone
+      "« “a” “b” » “c” « d » “e” » f”",           // each decided by the next French quote
+      "”” « ”» ”",                                // side by side, and right before »
+      "“Tu viens ?” demanda-t-elle.\n“Oui” » ”",  // a line feed is no end for the pattern
+      "» ” « ” ûû”",                              // other characters sharing bytes with « »
+      "no quote at all",
+      "",
+  };
+  for (const char* text : cases)
+    EXPECT_EQ(spans_of(native::unpaired_close_quotes(text)), close_quote_reference(text)) << text;
+}
+
+TEST(UnpairedCloseQuotes, SameMatchesOnRandomParagraphs) {
+  const char* pieces[] = {"”", "“", "«", "»", " ", "mot", "\u00A0", "é", "\n", "û", "\u2019"};
+  std::mt19937 random(7);
+  for (int round = 0; round < 500; ++round) {
+    const std::string text = random_text(random, pieces, 30);
+    ASSERT_EQ(spans_of(native::unpaired_close_quotes(text)), close_quote_reference(text)) << text;
+  }
+}
+
+TEST(OpenFrenchQuoteAtEnd, SameAnswerAsThePattern) {
+  const auto re = regex::Regex::linear(native::kOpenFrenchQuoteAtEnd);
+  ASSERT_TRUE(re);
+  const char* cases[] = {"", "«", "»", "« a", "« a »", "« a » b « c", "»«", "«»", "a “b” c", "ûû« û", "« a\nb"};
+  for (const char* text : cases) EXPECT_EQ(native::open_french_quote_at_end(text), re->search(text)) << text;
+  const char* pieces[] = {"«", "»", "“", "”", " ", "mot", "û", "\u00A0", "\n"};
+  std::mt19937 random(5);
+  for (int round = 0; round < 500; ++round) {
+    const std::string text = random_text(random, pieces, 30);
+    ASSERT_EQ(native::open_french_quote_at_end(text), re->search(text)) << text;
+  }
+}
+
+// The condition of the opening-quote rule gets the search: a changed pattern would lose it.
+TEST(OpenFrenchQuoteAtEnd, TheRuleConditionUsesIt) {
+  EXPECT_NE(Pat(std::string(native::kOpenFrenchQuoteAtEnd)).compiled().search, nullptr);
+  std::ifstream in(std::string(ELVARIN_SOURCE_ROOT) + "/grammar/rules/typographie.rules");
+  const std::string rules{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(rules.find("si not before(\"" + std::string(native::kOpenFrenchQuoteAtEnd) + "\")"), std::string::npos);
+}
+
+// The rules written with the patterns get the matchers: a changed pattern text would lose them.
+TEST(NativePatterns, TheRulesUseTheMatchers) {
   const Rules rules = Rules::load();
   std::vector<std::string_view> found;
   for (const auto* groups : {&rules.paragraph_groups, &rules.sentence_groups}) {
@@ -77,7 +136,9 @@ TEST(LaterRepeats, TheRepeatRulesUseTheMatcher) {
       }
     }
   }
-  EXPECT_EQ(found, (std::vector<std::string_view>{"redondances_paragraphe", "redondances_phrase"}));
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string_view>{"redondances_paragraphe", "redondances_phrase",
+                                                  "typo_cohérence_guillemets_doubles_fermants"}));
 }
 
 }  // namespace

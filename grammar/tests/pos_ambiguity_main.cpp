@@ -7,11 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "grammar/rules.h"
-#include "grammar/spell_lexicon.h"
 #include "grammar/tests/sentence_readings.h"
 #include "grammar/text.h"
-#include "spell/spellchecker.h"
 
 namespace {
 
@@ -36,11 +33,7 @@ int main(int argc, char** argv) {
     std::fputs(fmt::format("pos_ambiguity : {} illisible\n", argv[1]).c_str(), stderr);
     return 2;
   }
-  const auto speller = elvarin::spell::SpellChecker::with_dictionaries(
-      "fr", elvarin::spell::spellchecker::embedded_dictionary(elvarin::spell::SpellingVariant::All));
-  Rules rules = Rules::load();
-  drop_verb_graphs(rules);
-  const GrammarChecker checker{std::move(rules), spell_lexicon::make(speller)};
+  const GrammarChecker checker = preparing_checker();
   std::size_t words = 0, before = 0, after = 0;
   std::string line;
   while (std::getline(in, line)) {

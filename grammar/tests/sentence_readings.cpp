@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "grammar/spell_lexicon.h"
+#include "spell/spellchecker.h"
+
 namespace elvarin::grammar {
 
 void drop_verb_graphs(Rules& rules) {
@@ -10,6 +13,14 @@ void drop_verb_graphs(Rules& rules) {
       std::erase_if(g->graphs, [](const auto& entry) { return entry.first == "verbes1" || entry.first == "verbes2"; });
     }
   }
+}
+
+GrammarChecker preparing_checker() {
+  const auto speller = spell::SpellChecker::with_dictionaries(
+      "fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All));
+  Rules rules = Rules::load();
+  drop_verb_graphs(rules);
+  return GrammarChecker{std::move(rules), spell_lexicon::make(speller)};
 }
 
 std::vector<TokenReadings> sentence_readings(const GrammarChecker& checker, std::string_view sentence, bool passes) {
@@ -26,7 +37,7 @@ std::vector<TokenReadings> sentence_readings(const GrammarChecker& checker, std:
   std::vector<TokenReadings> out;
   for (const engine::TokenRef& t : p.tokens) {
     if (t->kind == "INFO") continue;
-    TokenReadings r{*t->value, std::string(t->kind), {}, {}, t->tags};
+    TokenReadings r{*t->value, std::string(t->kind), {}, {}, t->tags, t->start, t->end};
     if (const lexicon::Morphs m = p.token_morph(*t)) r.morphs = *m;
     if (t->multi_token && t->multi_token->morph) r.unit_morphs = *t->multi_token->morph;
     out.push_back(std::move(r));

@@ -5,6 +5,7 @@
 #ifndef ELVARIN_GRAMMAR_TESTS_SENTENCE_READINGS_H_
 #define ELVARIN_GRAMMAR_TESTS_SENTENCE_READINGS_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,17 @@ struct TokenReadings {
   std::vector<std::string> morphs;       // the token's readings
   std::vector<std::string> unit_morphs;  // of the multi-word unit it begins or ends, if any
   std::vector<std::string> tags;
+  std::size_t start = 0;  // byte offsets in the sentence as given
+  std::size_t end = 0;
 };
 
 // Takes the verb graphs out of the graph groups of the sentence pass.
 void drop_verb_graphs(Rules& rules);
+
+// A checker of the compiled-in rules without the verb graphs, over the lexicon of the
+// all-spellings word graph: what sentence_readings is meant for. Loads the rule base and
+// the word graph (fatal on corrupt data, like the engine).
+GrammarChecker preparing_checker();
 
 // The tokens of `sentence` ("<start>" and "<end>" left out) after the sentence pass of
 // the checker's rules (see drop_verb_graphs). passes: false gives the lexicon's readings,

@@ -5,9 +5,8 @@ words of a corpus that the lexicon rejects, entries and file size.
 A word is accepted when its form (apostrophe made typographic, NFC) is a form of
 data/lexique-fr.tsv, or when it is capitalised or all capitals and its lower-case form is.
 
-Usage: tools/lexicon/coverage.py [--root REPO] [--misses FILE] [--corpus FILE] [--readme]
-  --readme  rewrite the measured block of tools/lexicon/README.md (between the two
-            "<!-- mesures -->" marks).
+Usage: tools/lexicon/coverage.py [--root REPO] [--misses FILE] [--corpus FILE] [--measures]
+  --measures  rewrite the section "lexicon-coverage" of docs/measures/lexicon.md.
 """
 
 import argparse
@@ -19,8 +18,10 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
+sys.path.insert(0, str(HERE.parent / "measures"))
 
 import lexsources as src  # noqa: E402
+from section import write_section  # noqa: E402
 
 _CORPUS_WORD = re.compile(r"[\w’'-]+\.?")
 
@@ -120,7 +121,7 @@ def main():
     parser.add_argument("--root", type=Path, default=HERE.parent.parent)
     parser.add_argument("--misses", type=Path, help="write every missed word here")
     parser.add_argument("--corpus", type=Path, default=None)
-    parser.add_argument("--readme", action="store_true")
+    parser.add_argument("--measures", action="store_true", help="write docs/measures/lexicon.md")
     args = parser.parse_args()
     lexicon = args.root / "data" / "lexique-fr.tsv"
     forms = load_forms(lexicon)
@@ -160,19 +161,13 @@ def main():
         out.extend(f"corpus\t{n}\t{w}" for w, n in rejected.most_common())
     if args.misses:
         args.misses.write_text("\n".join(out) + "\n", encoding="utf-8")
-    if args.readme:
-        _rewrite_readme(HERE / "README.md", ["| measure | result |", "|---|---|"] + report + [""] + classes_md)
+    if args.measures:
+        body = "\n".join(["| measure | result |", "|---|---|"] + report + [""] + classes_md)
+        write_section(args.root / "docs" / "measures" / "lexicon.md", "lexicon-coverage",
+                      "Lexicon coverage", "python3 tools/lexicon/coverage.py --measures", body,
+                      heading="Lexicon measures")
     return 0
 
-
-def _rewrite_readme(path, block):
-    mark = "<!-- mesures -->"
-    text = path.read_text(encoding="utf-8")
-    head, found, rest = text.partition(mark)
-    if not found or mark not in rest:
-        raise SystemExit(f"{path}: marques {mark} absentes")
-    _, _, tail = rest.partition(mark)
-    path.write_text(head + mark + "\n" + "\n".join(block).rstrip() + "\n" + mark + tail, encoding="utf-8")
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -11,7 +11,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 lexicon="$(realpath "${1:-$root/data/lexique-fr.tsv}")"
 work="${2:-$(mktemp -d)}"
-mkdir -p "$work/debs" "$work/unpacked"
 
 # The exact versions counted for the committed table (Debian 12).
 packages=(
@@ -27,7 +26,8 @@ packages=(
   texlive-lang-french=2022.20230122-1
 )
 
-(cd "$work/debs" && apt-get download "${packages[@]}")
-for deb in "$work"/debs/*.deb; do dpkg-deb -x "$deb" "$work/unpacked"; done
-python3 "$here/extract_text.py" "$work/unpacked" "$work/text"
+"$root/tools/doctext/fetch.sh" "$work" "${packages[@]}"
+python3 "$root/tools/doctext/extract_text.py" "$work/unpacked" "$work/text" debian-faq-fr debian-handbook \
+  debian-reference-fr developers-reference-fr gnome-user-docs libreoffice-help-fr maint-guide-fr manpages-fr \
+  latex2e-help-texinfo-fr
 python3 "$here/build_table.py" "$lexicon" "$root/core/quantifier_table.tsv" "$work"/text/*.txt

@@ -5,7 +5,7 @@ the singular and in the plural after a quantity word and « de » (« beaucoup d
 Usage: build_table.py LEXICON OUT TEXT...
 
 LEXICON is the lexicon source (form, lemma, tags, code; see data/lexique-fr.tsv), OUT the
-table to write (core/quantifier_table.tsv), TEXT the plain-text files of extract_text.py.
+table to write (core/quantifier_table.tsv), TEXT the plain-text files of tools/doctext/extract_text.py.
 The method is described in README.md beside this file. Same inputs, same bytes out.
 """
 

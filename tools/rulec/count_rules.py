@@ -2,8 +2,9 @@
 """Counts the rules and actions of the compiled rule base, per option, and prints them as
 a Markdown table.
 
-  count_rules.py [--out DIR]
+  count_rules.py [--out DIR] [--measures [FILE]]
 
+With --measures the table also replaces its section of docs/measures/grammar.md (or FILE).
 DIR holds the compiler's outputs (rules.bin, gen_tables.cpp, gen_regexcond.cpp); without
 it, the rule folder grammar/rules is compiled in memory. A regular-expression rule counts
 under the option of its group (« (aucune) » for a group without option); its actions are
@@ -27,6 +28,12 @@ from rulec.main import build  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 NONE = "(aucune)"
+sys.path.insert(0, os.path.join(ROOT, "tools", "measures"))
+
+from section import write_section  # noqa: E402
+
+NOTE = ("A regular-expression rule counts under the option of its group; the last column counts the\n"
+        "actions whose condition tests the option itself.")
 
 
 def load(out_dir):
@@ -88,8 +95,15 @@ def table(rows):
 def main(argv=None):
     ap = argparse.ArgumentParser(description="Règles et actions par option.")
     ap.add_argument("--out", help="dossier des fichiers produits par le compilateur")
+    ap.add_argument("--measures", nargs="?", const=os.path.join(ROOT, "docs", "measures", "grammar.md"),
+                    help="écrire aussi la table dans sa section de ce fichier (docs/measures/grammar.md)")
     args = ap.parse_args(argv)
-    print(table(count(load(args.out))))
+    text = table(count(load(args.out)))
+    print(text)
+    if args.measures:
+        write_section(args.measures, "rule-counts", "Rules and actions per option",
+                      "python3 tools/rulec/count_rules.py --measures", text + "\n\n" + NOTE,
+                      heading="Grammar measures")
     return 0
 
 

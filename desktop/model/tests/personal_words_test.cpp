@@ -107,6 +107,33 @@ TEST(PersonalWords, FolderInPlaceOfTheFileIsUnreadableNotMissing) {
   EXPECT_TRUE(std::filesystem::is_directory(path / "dedans"));
 }
 
+// A list the user made read-only: every change is refused with a French reason, before
+// and after the engine, and the file stays as it was, comments included.
+TEST(PersonalWords, ReadOnlyListIsRefusedAndKept) {
+  TempFolder tmp;
+  const auto path = tmp.path() / "personal-dictionary.txt";
+  const std::string bytes = "# mes mots\nOrmane\n";
+  write_file(path, bytes);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  PersonalWords words(path);
+  words.load();
+  EXPECT_THAT(words.words(), ElementsAre("Ormane"));
+  const auto before = words.add("Kebec");
+  ASSERT_TRUE(before.refused);
+  EXPECT_THAT(*before.refused, HasSubstr("est en lecture seule"));
+  EXPECT_FALSE(before.save_error);
+  EXPECT_THAT(words.words(), ElementsAre("Ormane"));
+  const auto engine = engine_for(tmp, path);
+  ASSERT_TRUE(engine);
+  words.attach(*engine);
+  const auto after = words.remove("Ormane");
+  ASSERT_TRUE(after.refused);
+  EXPECT_THAT(*after.refused, HasSubstr("est en lecture seule"));
+  EXPECT_THAT(words.words(), ElementsAre("Ormane"));
+  EXPECT_EQ(file_text(path), bytes);
+}
+
 // Two copies of the program share the file: neither loses the other's words.
 TEST(PersonalWords, TwoWritersMergeTheirWords) {
   TempFolder tmp;
@@ -129,7 +156,7 @@ TEST(PersonalWords, TwoWritersMergeTheirWords) {
   EXPECT_FALSE(second.add("Ambrel").save_error);
   EXPECT_FALSE(first.add("Odrisk").save_error);
   EXPECT_THAT(first.words(), ElementsAre("Ambrel", "Kebec", "Odrisk", "zorglub"));
-  EXPECT_EQ(file_text(path), "# Dictionnaire personnel d'Elvarin (un mot par ligne)\nAmbrel\nKebec\nOdrisk\nzorglub\n");
+  EXPECT_EQ(file_text(path), "Ambrel\nKebec\nOdrisk\nzorglub\n");  // the file's own lines, no header added
 }
 
 TEST(PersonalWords, HandOverAddsTheMissingWordsInOneWriteOrNone) {

@@ -9,3 +9,7 @@ CREATE TABLE thesaurus(id INTEGER PRIMARY KEY, word, pos, synonyms);
 CREATE TABLE forms(form, lemma, tag_id, source);
 CREATE TABLE form_tags(id INTEGER PRIMARY KEY, description);
 CREATE TABLE provenance(id INTEGER PRIMARY KEY, component, source, version, date, license, url, sha256);
+-- The indexes that the look-ups of a checked text need, as the builder makes them.
+CREATE INDEX entries_by_key ON entries(word_key, word);
+CREATE INDEX senses_by_entry ON senses(entry_id, number);
+CREATE INDEX forms_by_form ON forms(form);

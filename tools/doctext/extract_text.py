@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Extracts the French prose of unpacked Debian documentation packages as plain text.
 
-Usage: extract_text.py UNPACKED_ROOT OUT_DIR
+Usage: extract_text.py UNPACKED OUT_DIR [SOURCE...]
 
-UNPACKED_ROOT is a folder into which the packages listed in fetch_sources.sh were unpacked
-(dpkg-deb -x). One text file per source is written to OUT_DIR, one paragraph per line.
-Code, commands and program output are left out: only running text is wanted.
+UNPACKED is the folder that fetch.sh fills: one folder per package (UNPACKED/PACKAGE/…).
+One text file per source (all of SOURCES, or those named) is written to OUT_DIR, one
+paragraph per line. Code, commands and program output are left out: only running text is
+wanted. Shared by the quantifier table and the error-injection benchmark.
 """
 
 import gzip
@@ -13,18 +14,22 @@ import html.parser
 import pathlib
 import re
 import sys
+import zipfile
 
-# Source name → (folder under the unpacked root, file pattern, reader).
+# Source name → (packages, folder inside each package, file pattern, reader). The "jar"
+# reader reads the HTML pages inside a Java help archive.
 SOURCES = {
-    "debian-handbook": ("usr/share/doc/debian-handbook/html/fr-FR", "*.html", "html"),
-    "debian-reference-fr": ("usr/share/debian-reference", "*.fr.html", "html"),
-    "developers-reference-fr": ("usr/share/developers-reference/fr", "**/*.html", "html"),
-    "maint-guide-fr": ("usr/share/doc/maint-guide-fr/html", "*.fr.html", "html"),
-    "debian-faq-fr": ("usr/share/doc/debian/FAQ/fr", "*.fr.html", "html"),
-    "gnome-user-docs": ("usr/share/help/fr", "**/*.page", "mallard"),
-    "libreoffice-help-fr": ("usr/share/libreoffice/help/fr", "**/*.html", "html"),
-    "latex2e-help-texinfo-fr": ("usr/share/doc/texlive-doc/latex/latex2e-help-texinfo-fr", "latex2e-fr.html", "html"),
-    "manpages-fr": ("usr/share/man/fr", "**/*.gz", "man"),  # with manpages-fr-dev
+    "debian-handbook": (("debian-handbook",), "usr/share/doc/debian-handbook/html/fr-FR", "*.html", "html"),
+    "debian-reference-fr": (("debian-reference-fr",), "usr/share/debian-reference", "*.fr.html", "html"),
+    "developers-reference-fr": (("developers-reference-fr",), "usr/share/developers-reference/fr", "**/*.html", "html"),
+    "maint-guide-fr": (("maint-guide-fr",), "usr/share/doc/maint-guide-fr/html", "*.fr.html", "html"),
+    "debian-faq-fr": (("debian-faq-fr",), "usr/share/doc/debian/FAQ/fr", "*.fr.html", "html"),
+    "gnome-user-docs": (("gnome-user-docs",), "usr/share/help/fr", "**/*.page", "mallard"),
+    "libreoffice-help-fr": (("libreoffice-help-fr",), "usr/share/libreoffice/help/fr", "**/*.html", "html"),
+    "latex2e-help-texinfo-fr": (("texlive-lang-french",), "usr/share/doc/texlive-doc/latex/latex2e-help-texinfo-fr",
+                                "latex2e-fr.html", "html"),
+    "manpages-fr": (("manpages-fr", "manpages-fr-dev"), "usr/share/man/fr", "**/*.gz", "man"),
+    "scilab-doc-fr": (("scilab-doc-fr",), "usr/share/scilab/modules/helptools/jar", "scilab_fr_FR_help.jar", "jar"),
 }
 
 # Elements whose content is not running text.
@@ -115,30 +120,54 @@ def man_lines(source):
     return cleaned
 
 
-def read_file(path, kind):
-    if kind == "man":
-        with gzip.open(path, "rt", encoding="utf-8", errors="replace") as f:
-            return man_lines(f.read())
+def html_lines(markup):
     parser = TextExtractor()
-    parser.feed(path.read_text(encoding="utf-8", errors="replace"))
+    parser.feed(markup)
     parser.close()
     return parser.text()
 
 
+def read_file(path, kind):
+    if kind == "man":
+        with gzip.open(path, "rt", encoding="utf-8", errors="replace") as f:
+            return man_lines(f.read())
+    if kind == "jar":
+        with zipfile.ZipFile(path) as archive:
+            return [line for member in sorted(archive.namelist()) if member.endswith(".html")
+                    for line in html_lines(archive.read(member).decode("utf-8", errors="replace"))]
+    return html_lines(path.read_text(encoding="utf-8", errors="replace"))
+
+
+def source_files(unpacked, name):
+    """The files of one source, in the order of their paths inside the packages (as if all
+    were unpacked into one folder); empty when its packages are missing."""
+    packages, folder, pattern, _ = SOURCES[name]
+    files = [(path.relative_to(unpacked / package), path) for package in packages
+             for path in (unpacked / package / folder).glob(pattern)]
+    return [path for _, path in sorted(files)]
+
+
+def source_lines(unpacked, name):
+    """The paragraphs of one source, in a fixed order."""
+    kind = SOURCES[name][3]
+    return [line for path in source_files(unpacked, name) for line in read_file(path, kind)]
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) < 3:
         sys.exit(__doc__)
-    root, out_dir = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    unpacked, out_dir = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    names = sys.argv[3:] or list(SOURCES)
+    unknown = [name for name in names if name not in SOURCES]
+    if unknown:
+        sys.exit(f"extract_text.py : source inconnue : {', '.join(unknown)}")
     out_dir.mkdir(parents=True, exist_ok=True)
-    for name, (folder, pattern, kind) in SOURCES.items():
-        base = root / folder
-        files = sorted(base.glob(pattern))
+    for name in names:
+        files = source_files(unpacked, name)
         if not files:
-            print(f"{name}: no file under {base}", file=sys.stderr)
+            print(f"{name}: no file under {unpacked}", file=sys.stderr)
             continue
-        lines = []
-        for path in files:
-            lines.extend(read_file(path, kind))
+        lines = source_lines(unpacked, name)
         (out_dir / f"{name}.txt").write_text("\n".join(lines) + "\n", encoding="utf-8")
         words = sum(len(line.split()) for line in lines)
         print(f"{name}: {len(files)} files, {words} words", file=sys.stderr)

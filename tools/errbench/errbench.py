@@ -1,0 +1,272 @@
+#!/usr/bin/env python3
+"""Error-injection benchmark: one everyday error put into correct sentences of French text
+nobody here wrote, then checked by elvarin-cli. See README.md beside this file.
+
+Usage:
+  errbench.py run [options]            the whole benchmark (fetch, extract, check, inject, score)
+  errbench.py texts --out DIR [--half tune|measure] [SOURCE...]
+                                       the untouched paragraphs of each source, one file per source
+"""
+
+import argparse
+import datetime
+import hashlib
+import json
+import multiprocessing
+import os
+import pathlib
+import random
+import sys
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "measures"))
+import checker  # noqa: E402
+import injectors  # noqa: E402
+import report  # noqa: E402
+import scoring  # noqa: E402
+import section  # noqa: E402
+import texts  # noqa: E402
+from lexicon import Lexicon  # noqa: E402
+from sentence import Sentence, normalise  # noqa: E402
+
+ROOT = texts.ROOT
+BLOCKING = ("Grammar", "Typography", "Spelling")
+
+
+def log(message, started=[time.monotonic()]):  # noqa: B006 (one clock per run)
+    print(f"[{time.monotonic() - started[0]:6.1f} s] {message}", file=sys.stderr, flush=True)
+
+
+def arguments(argv):
+    p = argparse.ArgumentParser(prog="errbench.py", description=__doc__.splitlines()[0])
+    sub = p.add_subparsers(dest="command", required=True)
+    for name in ("run", "texts"):
+        q = sub.add_parser(name)
+        q.add_argument("sources", nargs="*", help="sources (default: all)")
+        q.add_argument("--cache", type=pathlib.Path, default=texts.default_cache())
+        q.add_argument("--corpus-dir", type=pathlib.Path, default=texts.default_corpus_dir())
+        q.add_argument("--half", choices=("all", "tune", "measure"), default="all")
+        q.add_argument("--offline", action="store_true", help="no download: use the texts in the cache")
+        q.add_argument("--max-paragraphs", type=int, default=None, help="first N paragraphs of each source")
+    run, txt = sub.choices["run"], sub.choices["texts"]
+    txt.add_argument("--out", type=pathlib.Path, required=True)
+    run.add_argument("--build", type=pathlib.Path, default=ROOT / "build")
+    run.add_argument("--out", type=pathlib.Path, default=None, help="output folder (default BUILD/errbench)")
+    run.add_argument("--report", type=pathlib.Path, default=ROOT / "docs" / "measures" / "grammar.md")
+    run.add_argument("--no-report", action="store_true")
+    run.add_argument("--seed", type=int, default=40)
+    run.add_argument("--per-type", type=int, default=1000)
+    run.add_argument("--review", type=int, default=150, help="sentences drawn for the hand review")
+    run.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
+    args = p.parse_args(argv)
+    unknown = [s for s in args.sources if s not in texts.ALL_SOURCES]
+    if unknown:
+        p.error(f"sources inconnues : {', '.join(unknown)} (connues : {', '.join(texts.ALL_SOURCES)})")
+    args.named = bool(args.sources)
+    args.sources = args.sources or list(texts.ALL_SOURCES)
+    return args
+
+
+def source_files(args):
+    """The text file of each source. The shared corpora are left out with a warning when
+    they are missing and were not named."""
+    if not args.offline:
+        texts.fetch(args.cache, [s for s in args.sources if s not in texts.CORPORA])
+    if not args.named:
+        missing = [s for s in texts.CORPORA if not (args.corpus_dir / texts.CORPORA[s]).exists()]
+        for s in missing:
+            log(f"{s} absent de {args.corpus_dir} : laissé de côté")
+        args.sources = [s for s in args.sources if s not in missing]
+    return {s: texts.source_path(args.cache, args.corpus_dir, s) for s in args.sources}
+
+
+def command_texts(args):
+    args.out.mkdir(parents=True, exist_ok=True)
+    for source, path in source_files(args).items():
+        paragraphs = texts.read_paragraphs(path, args.half, args.max_paragraphs)
+        (args.out / f"{source}.txt").write_text("\n".join(paragraphs) + "\n", encoding="utf-8")
+        log(f"{source} : {len(paragraphs)} paragraphes ({args.half})")
+
+
+# --- run -----------------------------------------------------------------------------
+
+def untouched(args, files, cli):
+    """Every paragraph of every source checked once: the per-source figures and the
+    clean prose sentences, the first time each sentence is met."""
+    sources, candidates, seen = [], [], set()
+    paragraphs = {s: texts.read_paragraphs(p, args.half, args.max_paragraphs) for s, p in files.items()}
+    flat = [(s, i) for s in args.sources for i in range(len(paragraphs[s]))]
+    found = checker.check_lines(cli, [paragraphs[s][i] for s, i in flat], args.jobs)
+    findings = dict(zip(flat, found))
+    log(f"textes intacts vérifiés : {len(flat)} paragraphes")
+    for s in args.sources:
+        info = {"name": s, "version": texts.source_version(args.cache, s), "words": 0, "grammar": 0,
+                "typography": 0, "prose_sentences": 0, "prose_words": 0, "prose_findings": 0, "clean_sentences": 0}
+        for i, paragraph in enumerate(paragraphs[s]):
+            f = findings[(s, i)]
+            info["words"] += len(paragraph.split())
+            info["grammar"] += sum(d["category"] == "Grammar" for d in f)
+            info["typography"] += sum(d["category"] == "Typography" for d in f)
+            for offset, sentence in texts.sentences(paragraph):
+                if not texts.is_prose(sentence):
+                    continue
+                inside = scoring.window(f, offset, len(sentence))
+                info["prose_sentences"] += 1
+                info["prose_words"] += len(sentence.split())
+                info["prose_findings"] += sum(d["category"] in ("Grammar", "Typography") for d in inside)
+                if any(d["category"] in BLOCKING for d in inside) or sentence in seen:
+                    continue
+                seen.add(sentence)
+                candidates.append({"source": s, "paragraph": paragraph, "index": i, "offset": offset,
+                                   "sentence": sentence})
+        sources.append(info)
+    return sources, candidates
+
+
+def clean_alone(args, cli, candidates):
+    """The candidates that stay free of findings when checked alone, with those findings."""
+    found = checker.check_lines(cli, [c["sentence"] for c in candidates], args.jobs)
+    kept = []
+    for c, f in zip(candidates, found):
+        if not any(d["category"] in BLOCKING for d in f):
+            c["alone"] = f
+            kept.append(c)
+    return kept
+
+
+def seeded(seed, *parts):
+    digest = hashlib.sha256(":".join(str(p) for p in (seed,) + parts).encode("utf-8")).digest()
+    return random.Random(int.from_bytes(digest[:8], "little"))
+
+
+# The lexicon of the worker processes: set before they fork, read only.
+LEXICON = None
+
+
+def sentence_sites(job):
+    """(type, edit) for each injector that has a site in the sentence, one edit drawn."""
+    seed, text, source, row = job
+    s = Sentence.from_readings(text, row, source=source)
+    out = []
+    for inj in injectors.INJECTORS:
+        edits = sorted({e for e in inj.find(s, LEXICON) if s.text[e.start:e.end] != e.new})
+        if edits:
+            out.append((inj.type, seeded(seed, inj.type, text).choice(edits)))
+    return out
+
+
+def inject(args, candidates, rows, lexicon):
+    """Per type, the sites of every sentence, one drawn per sentence, then at most
+    per_type sentences drawn; all draws from the seed."""
+    global LEXICON
+    LEXICON = lexicon
+    jobs = [(args.seed, c["sentence"], c["source"], row) for c, row in zip(candidates, rows)]
+    with multiprocessing.get_context("fork").Pool(max(1, args.jobs)) as pool:
+        found = pool.map(sentence_sites, jobs, chunksize=256)
+    by_type = {inj.type: [] for inj in injectors.INJECTORS}
+    for c, sites in zip(candidates, found):
+        for type_id, e in sites:
+            by_type[type_id].append((c, injectors.Edit(*e)))
+    records = []
+    for inj in injectors.INJECTORS:
+        sites = by_type[inj.type]
+        seeded(args.seed, inj.type).shuffle(sites)
+        for c, e in sites[:args.per_type]:
+            text = c["sentence"]
+            injected = text[:e.start] + e.new + text[e.end:]
+            records.append({
+                "type": inj.type, "family": inj.family, "source": c["source"], "sentence": text,
+                "injected": injected, "span": [e.start, e.start + len(e.new)], "expected": text[e.start:e.end],
+                "paragraph_index": c["index"], "sentences_with_site": len(sites),
+                "_c": c})
+    return records
+
+
+def score_all(args, cli, records):
+    alone = checker.check_lines(cli, [r["injected"] for r in records], args.jobs)
+    paragraphs = []
+    for r in records:
+        c = r["_c"]
+        p = c["paragraph"]
+        paragraphs.append(p[:c["offset"]] + r["injected"] + p[c["offset"] + len(c["sentence"]):])
+    in_paragraph = checker.check_lines(cli, paragraphs, args.jobs)
+    original_paragraphs = checker.check_lines(cli, list(dict.fromkeys(r["_c"]["paragraph"] for r in records)),
+                                              args.jobs)
+    by_paragraph = dict(zip(dict.fromkeys(r["_c"]["paragraph"] for r in records), original_paragraphs))
+    for r, f_alone, f_par in zip(records, alone, in_paragraph):
+        c = r.pop("_c")
+        start, end = r["span"]
+        r["alone"] = scoring.score(r["sentence"], r["injected"], start, end, f_alone, c["alone"])
+        inside = scoring.window(f_par, c["offset"], len(r["injected"]))
+        before = scoring.window(by_paragraph[c["paragraph"]], c["offset"], len(r["sentence"]))
+        r["paragraph"] = scoring.score(r["sentence"], r["injected"], start, end, inside, before)
+
+
+def shown_command():
+    """The command line of this run as bench/errbench.sh takes it (the build folder left out)."""
+    argv = sys.argv[2:]
+    shown = [a for i, a in enumerate(argv) if a != "--build" and (i == 0 or argv[i - 1] != "--build")]
+    return " ".join(["bench/errbench.sh", *shown])
+
+
+def write_outputs(args, out, records, sources, seconds, load):
+    out.mkdir(parents=True, exist_ok=True)
+    with open(out / "injected.jsonl", "w", encoding="utf-8") as f:
+        for r in records:
+            f.write(json.dumps(r, ensure_ascii=False) + "\n")
+    review = seeded(args.seed, "review").sample(records, min(args.review, len(records)))
+    with open(out / "review.tsv", "w", encoding="utf-8") as f:
+        f.write(f"# {len(review)} phrases tirées avec la graine {args.seed} : type, phrase injectée "
+                "(le texte injecté entre crochets, suivi du texte d'origine), source\n")
+        for r in review:
+            a, b = r["span"]
+            marked = f"{r['injected'][:a]}[{r['injected'][a:b]} | {r['expected']}]{r['injected'][b:]}"
+            f.write(f"{r['type']}\t{marked}\t{r['source']}\n")
+    with open(out / "sources.json", "w", encoding="utf-8") as f:
+        json.dump(sources, f, ensure_ascii=False, indent=1)
+    text = report.body(records, injectors.INJECTORS, sources, {"seed": args.seed, "per_type": args.per_type})
+    command = shown_command()
+    conditions = f"{load}, wall time {seconds:.0f} s on {args.jobs} jobs"
+    commit, dirty = section.tree_state()
+    (out / "table.md").write_text(section.render(report.NAME, report.TITLE, command, text,
+                                                 datetime.date.today().isoformat(), commit, dirty, conditions),
+                                  encoding="utf-8")
+    if not args.no_report:
+        section.write_section(args.report, report.NAME, report.TITLE, command, text, heading="Grammar measures",
+                              state=(commit, dirty), conditions=conditions)
+
+
+def command_run(args):
+    started, load = time.monotonic(), section.load_average()
+    cli = args.build / "cli" / "elvarin-cli"
+    tool = args.build / "tools" / "errbench" / "errbench_readings"
+    for program in (cli, tool):
+        if not os.access(program, os.X_OK):
+            sys.exit(f"errbench : programme introuvable : {program} (construire avec scripts/build.sh)")
+    out = args.out or args.build / "errbench"
+    files = source_files(args)
+    log("textes prêts")
+    sources, candidates = untouched(args, files, cli)
+    candidates = clean_alone(args, cli, candidates)
+    for info in sources:
+        info["clean_sentences"] = sum(c["source"] == info["name"] for c in candidates)
+    log(f"phrases propres : {len(candidates)}")
+    rows = checker.readings(str(tool), [normalise(c["sentence"]) for c in candidates], args.jobs)
+    log("lectures obtenues")
+    lexicon = Lexicon.load(ROOT / "data" / "lexique-fr.tsv")
+    records = inject(args, candidates, rows, lexicon)
+    log(f"phrases injectées : {len(records)}")
+    score_all(args, cli, records)
+    seconds = time.monotonic() - started
+    write_outputs(args, out, records, sources, seconds, load)
+    log(f"fini : {out / 'table.md'}")
+
+
+def main(argv=None):
+    args = arguments(sys.argv[1:] if argv is None else argv)
+    (command_run if args.command == "run" else command_texts)(args)
+
+
+if __name__ == "__main__":
+    main()

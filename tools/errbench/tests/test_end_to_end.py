@@ -1,0 +1,75 @@
+"""The whole benchmark on the first paragraphs of the two shared corpora: it runs, and its
+outputs are well formed. No figure is checked: the rules change, the table follows."""
+
+import json
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+import report  # noqa: E402
+import texts  # noqa: E402
+
+BUILD = pathlib.Path(os.environ.get("ERRBENCH_BUILD", texts.ROOT / "build"))
+CORPUS = texts.default_corpus_dir()
+PROGRAMS = [BUILD / "cli" / "elvarin-cli", BUILD / "tools" / "errbench" / "errbench_readings"]
+
+
+@unittest.skipUnless(all((CORPUS / name).exists() for name in texts.CORPORA.values()),
+                     f"corpus partagé absent de {CORPUS}")
+@unittest.skipUnless(all(os.access(p, os.X_OK) for p in PROGRAMS), "programmes non construits")
+class EndToEndTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.TemporaryDirectory()
+        out = pathlib.Path(cls.work.name)
+        cls.out = out / "out"
+        cls.measures = out / "grammar.md"
+        cls.measures.write_text("# Grammar measures\n\nAn earlier section.\n", encoding="utf-8")
+        command = [sys.executable, str(HERE.parent / "errbench.py"), "run", *texts.CORPORA, "--offline",
+                   "--corpus-dir", str(CORPUS), "--max-paragraphs", "250", "--build", str(BUILD),
+                   "--out", str(cls.out), "--report", str(cls.measures), "--jobs", "4", "--review", "20"]
+        cls.done = subprocess.run(command, capture_output=True, text=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.work.cleanup()
+
+    def test_runs(self):
+        self.assertEqual(self.done.returncode, 0, self.done.stderr)
+
+    def test_injected_sentences(self):
+        records = [json.loads(line) for line in (self.out / "injected.jsonl").open(encoding="utf-8")]
+        self.assertGreater(len(records), 100)
+        for r in records:
+            a, b = r["span"]
+            # Only the span differs, and the original text of the span is the expected fix.
+            self.assertEqual(r["injected"][:a], r["sentence"][:a])
+            self.assertEqual(r["injected"][b:], r["sentence"][a + len(r["expected"]):])
+            self.assertNotEqual(r["injected"][a:b], r["expected"])
+            self.assertIn(r["source"], texts.CORPORA)
+            for mode in report.MODES:
+                self.assertLessEqual(r[mode]["harmful"], r[mode]["wrong"])
+                self.assertFalse(r[mode]["right"] and not r[mode]["hit"])
+
+    def test_table(self):
+        text = self.measures.read_text(encoding="utf-8")
+        self.assertTrue(text.startswith("# Grammar measures\n\nAn earlier section.\n"))
+        begin, end = f"<!-- section {report.NAME}: ", f"<!-- end of section {report.NAME} -->"
+        self.assertEqual(text.count(begin), 1)
+        section = text[text.index(begin):text.index(end)]
+        self.assertIn("Command: `bench/errbench.sh ", section)
+        rows = [line for line in section.splitlines() if line.startswith("| `")]
+        widths = {line.count("|") for line in rows}
+        self.assertEqual(len(widths), 2, "a width per table")
+        self.assertTrue(any("corpus-technique" in line for line in rows))
+        self.assertEqual(len((self.out / "review.tsv").read_text(encoding="utf-8").splitlines()), 21)
+
+
+
+if __name__ == "__main__":
+    unittest.main()
