@@ -126,9 +126,8 @@ QuebecLexicon::ExpressionIndex index_expressions(const QuebecLexicon::EntryMap& 
                                                  const std::vector<std::string>& key_order) {
   QuebecLexicon::ExpressionIndex index;
   for (const std::string& key : key_order) {
-    const std::string& word = entries.at(key).word();
-    if (word.find(' ') == std::string::npos) continue;
-    std::vector<std::string> words = split_words(word);
+    if (entries.at(key).word().find(' ') == std::string::npos) continue;
+    std::vector<std::string> words = split_key(key);
     if (words.size() < 2) continue;
     const std::string first = words.front();
     index[first].push_back(MultiWordExpression{std::move(words), key});
