@@ -54,7 +54,7 @@ multidirectionnel unaire variadique calendaire proleptique complétable verrouil
 adressable activable sélectionnable déplaçable ordonnançable surveillable remontable
 formatable surchargeable initialisable positionnable corrigeable normalisable
 diagonalisable interruptible associable réentrant positionnel jacobien hessien
-congruentiel zéroième ième coresponsable
+congruentiel zéroième coresponsable
 ## Langue technique des textes de la documentation Debian : adverbes et locution latine.
 [:W]
 atomiquement nativement génériquement sémantiquement coopérativement lexicographiquement
@@ -78,6 +78,15 @@ artéfact préréglage scanneur mappage fish-eye évaluateur
 surcouche évaluatrice=évaluateur
 [:A]
 colorimétrique ancrable évaluateur/évaluatrice/évaluateurs/évaluatrices
+## Graphies à trait d’union aussi en usage à côté des formes soudées ajoutées ci-dessus
+## (sans elles, la forme à trait d’union serait signalée comme à souder) ; « multioctets »
+## aussi au singulier (« un caractère multioctets », plusieurs octets).
+[:N:m]
+sur-ensemble pseudo-terminal/pseudo-terminaux
+[:N:f]
+info-bulle
+[:A:e:s]
+multioctets=multioctet
 ## Langue technique des textes de la documentation Debian, seconde revue (mots vus une ou
 ## deux fois).
 [:N:m]
