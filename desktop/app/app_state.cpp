@@ -3,6 +3,8 @@
 #include "desktop/app/config_folder.h"
 #include "desktop/app/system_fonts.h"
 
+#include <QThread>
+
 #include <pthread.h>
 
 #include <algorithm>
@@ -227,7 +229,14 @@ void AppState::on_word_count(std::pair<std::uint64_t, std::size_t> counted) {
 void AppState::quit_now() {
   quit_requested_ = true;
   if (analyzer_) analyzer_->cancel();
-  QCoreApplication::quit();
+  if (dictionary_window_) dictionary_window_->window().hide();
+  if (settings_window_) settings_window_->window().hide();
+  if (about_window_) about_window_->window().hide();
+  if (window_) window_->window().hide();
+  // exit(), not quit(): quit() asks every window to close, and the close request of the main
+  // window would come back here while the state is held. Outside an event loop (tests, the
+  // headless self-test) nothing is asked: exit() would end the next loop before it starts.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 std::string AppState::analysis_status() const {

@@ -175,7 +175,9 @@ class AppState {
   AppWindow* window() const { return window_; }
   // Writes the analysis state, the counts and the message into the window.
   void update_status();
-  // Cancels the analysis and asks the event loop to quit.
+  // Cancels the analysis, hides every window (the Dictionary, Settings and About windows,
+  // then the main one) and ends the event loop when one runs. Asks no window whether it may
+  // close, so no close request comes back while the state is held.
   void quit_now();
 
   // --- Window commands (app_commands.cpp) ---
@@ -534,8 +536,8 @@ void connect_settings_window(const std::shared_ptr<AppCell>& cell, SettingsWindo
 
 // The window-event hooks of the main window (window_hooks.cpp): a resize or a change of
 // screen refreshes the editor on the next turn; a dropped file is opened through
-// request_open; the close button quits at once when the text is not modified, otherwise it
-// asks first (through request). The hooks live as long as the window.
+// request_open; the close button quits at once (quit_now) when the text is not modified,
+// otherwise it asks first (through request). The hooks live as long as the window.
 void install_window_hooks(const std::shared_ptr<AppCell>& cell, AppWindow& window);
 
 // The production engine loader: the engine's usual data places and the personal word list

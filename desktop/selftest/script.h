@@ -130,6 +130,12 @@ RowResult row_cancel_keeps(Script&);      // 39
 RowResult row_scale_two(Script&);         // 40
 RowResult row_idle(Script&);              // 41
 RowResult row_blink_again(Script&);       // 42
+RowResult row_quit_menu(Script&);         // 43
+RowResult row_quit_ctrl_q(Script&);       // 44
+RowResult row_quit_save(Script&);         // 45
+RowResult row_quit_discard(Script&);      // 46
+RowResult row_quit_cancel(Script&);       // 47
+RowResult row_quit_windows(Script&);      // 48
 
 }  // namespace elvarin::desktop::selftest
 
