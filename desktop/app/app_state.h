@@ -156,8 +156,11 @@ class AppState {
 
   // --- Analysis ---
   // Sends the current text unless it is already analysed or on its way; before the engine
-  // has loaded it only marks an analysis as pending.
-  void submit_analysis();
+  // has loaded it only marks an analysis as pending. While typing only the text up to its
+  // first over-long line is checked; `Whole` checks it all and shows its progress.
+  void submit_analysis(analysis::Scope scope = analysis::Scope::Realtime);
+  // A whole-text analysis has checked `percent` of its text (shown while it is current).
+  void on_analysis_progress(std::uint64_t generation, int percent);
   // The debounce action: with real-time checking on, submit_analysis.
   void schedule_analysis();
   // Runs the debounce's pending action now (tests need no real time).
@@ -437,6 +440,8 @@ class AppState {
   void show_next_dialog();
   bool save_checked(const Dialog& checks, std::optional<PendingAction> then);
   void answer_save_question(Dialog dialog, int button);
+  // The status bar says that a save wrote nothing.
+  void status_not_saved(std::string message);
   // The document's name, character set and line ends in the window.
   void show_document();
   // Whether `path` names the document's own file (the same path, or the same file).
@@ -500,6 +505,8 @@ class AppState {
   std::optional<std::uint64_t> requested_generation_;
   std::optional<std::uint64_t> analyzed_generation_;
   bool analysis_pending_ = false;
+  analysis::Scope pending_scope_ = analysis::Scope::Realtime;  // of the analysis pending
+  std::optional<int> analysis_progress_;                       // of the request on its way
   QTimer debounce_;
   Clipboard clipboard_;
   editor::Search search_;

@@ -59,6 +59,11 @@ constexpr Row kRows[] = {
     {46, row_quit_discard},
     {47, row_quit_cancel},
     {48, row_quit_windows},
+    {49, row_undo_to_saved},
+    {50, row_stale_saved_status},
+    {51, row_whole_text},
+    {52, row_unreadable_word_list},
+    {53, row_integration_cli},
 };
 
 constexpr std::chrono::milliseconds kPollPause{5};

@@ -337,6 +337,9 @@ TEST_F(FileCommandsTest, ChangesMadeByAnotherProgramAreNotOverwrittenSilently) {
   answer(2);
   EXPECT_EQ(file_text(path), "version 2\n");
   EXPECT_TRUE(state().modified());
+  // Nothing was written: the status bar no longer says it was.
+  EXPECT_EQ(window_->status_message(),
+            "Enregistrement annulé : « " + QString::fromStdString(path.string()) + " » n'a pas été écrit");
   emit window_->file_save();
   turn();
   answer(0);  // "Remplacer"
@@ -407,6 +410,7 @@ TEST_F(FileCommandsTest, FailedSavesLoseNothing) {
   }
   EXPECT_FALSE(saved);
   EXPECT_EQ(title(), "Enregistrement impossible");
+  EXPECT_TRUE(window_->status_message().startsWith("Enregistrement impossible : « "));
   EXPECT_EQ(file_text(path), "ancien\n");
   EXPECT_TRUE(state().modified());
   EXPECT_EQ(state().text(), std::string(100000, 'x'));
