@@ -352,7 +352,9 @@ TEST_F(CommandsTest, FindStatusAndReplaceSteps) {
     EXPECT_EQ(window_->find_status().toStdString(), s.find_status) << at;
     EXPECT_EQ(state().text(), s.text) << at;
     EXPECT_EQ(selection(), std::pair(s.anchor, s.caret)) << at;
-    if (s.message) EXPECT_EQ(window_->status_message().toStdString(), s.message) << at;
+    if (s.message) {
+      EXPECT_EQ(window_->status_message().toStdString(), s.message) << at;
+    }
   }
   // Escape in the editor closes the bar and keeps the selection.
   do_([](AppState& st) { st.editor().set_selection(3, 7); });
