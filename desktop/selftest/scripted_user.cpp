@@ -43,59 +43,47 @@ ScriptedUser::ScriptedUser(std::shared_ptr<app::AppCell> cell, app::AppWindow& w
 }
 
 std::vector<ScriptedUser::Step> ScriptedUser::steps_of(QuitScenario scenario) {
-  auto modified = [this] {
+  using Steps = std::vector<Step>;
+  const auto join = [](std::initializer_list<Steps> parts) {
+    Steps all;
+    for (const Steps& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  const auto modified = [this] {
     const app::AppState* state = free_state();
     return state != nullptr && state->modified();
   };
-  auto asked = [this] { return window_.dialog_visible(); };
+  const auto asked = [this] { return window_.dialog_visible(); };
+  const Steps typed = {ready(), type(), until("modification", modified)};
+  const Steps by_menu = {click("Fichier"), click("Quitter")};
+  const auto answered = [&](const QString& label) {
+    return Steps{until("question", asked), say(kActionLine), click(label)};
+  };
   switch (scenario) {
-    case QuitScenario::Menu: return {ready(), say(kActionLine), click("Fichier"), click("Quitter")};
+    case QuitScenario::Menu: return join({{ready(), say(kActionLine)}, by_menu});
     case QuitScenario::CtrlQ: return {ready(), say(kActionLine), ctrl_q()};
-    case QuitScenario::Save:
-      return {ready(),
-              type(),
-              until("modification", modified),
-              click("Fichier"),
-              click("Quitter"),
-              until("question", asked),
-              say(kActionLine),
-              click("Enregistrer")};
-    case QuitScenario::Discard:
-      return {ready(),
-              type(),
-              until("modification", modified),
-              ctrl_q(),
-              until("question", asked),
-              say(kActionLine),
-              click("Ne pas enregistrer")};
-    case QuitScenario::Cancel:
-      return {ready(),
-              type(),
-              until("modification", modified),
-              click("Fichier"),
-              click("Quitter"),
-              until("question", asked),
-              click("Annuler"),
-              until("question fermée", [this] { return !window_.dialog_visible(); }),
-              rest(),
-              ctrl_q(),
-              until("question", asked),
-              say(kActionLine),
-              click("Ne pas enregistrer")};
-    case QuitScenario::Windows:
+    case QuitScenario::Save: return join({typed, by_menu, answered("Enregistrer")});
+    case QuitScenario::Discard: return join({typed, {ctrl_q()}, answered("Ne pas enregistrer")});
+    case QuitScenario::Cancel: {
+      const Steps kept_open = {until("question", asked), click("Annuler"),
+                               until("question fermée", [this] { return !window_.dialog_visible(); }), rest()};
+      return join({typed, by_menu, kept_open, {ctrl_q()}, answered("Ne pas enregistrer")});
+    }
+    case QuitScenario::Windows: {
+      const auto shown = [this] {
+        const app::AppState* s = free_state();
+        return s != nullptr && s->dictionary_window() && s->settings_window() && s->about_window() &&
+               s->dictionary_window()->window().isVisible() && s->settings_window()->window().isVisible() &&
+               s->about_window()->window().isVisible();
+      };
       return {ready(),
               command("open_dictionary"),
               command("open_settings"),
               command("open_about"),
-              until("fenêtres secondaires",
-                    [this] {
-                      const app::AppState* s = free_state();
-                      return s != nullptr && s->dictionary_window() && s->settings_window() && s->about_window() &&
-                             s->dictionary_window()->window().isVisible() &&
-                             s->settings_window()->window().isVisible() && s->about_window()->window().isVisible();
-                    }),
+              until("fenêtres secondaires", shown),
               say(kActionLine),
               close_main()};
+    }
   }
   return {};
 }
