@@ -21,7 +21,13 @@ using ChildClock = ChildProcess::Clock;
 
 constexpr std::string_view kSample = "Texte de départ.\n";
 constexpr std::chrono::seconds kActionWait{20};  // start, engine, the steps before the action
+// The end of the process after the last action. In the sanitizers' build the leak check at
+// exit alone takes most of a second.
+#ifdef ELVARIN_SANITIZED_BUILD
+constexpr std::chrono::seconds kEndLimit{10};
+#else
 constexpr std::chrono::seconds kEndLimit{1};
+#endif
 constexpr std::chrono::milliseconds kBusyProbe{300};
 // Events in the 500 ms rest of an idle program: the caret's blink and its frames, a few dozen.
 // A main thread that loops delivers thousands.
@@ -94,30 +100,33 @@ Ended quit_scenario(Script& s, QuitScenario scenario) {
 
 bool holds(const fs::path& path, std::string_view expected) { return read_file(path) == expected; }
 
+// The label of a row, with the limit on the end of the process.
+std::string within_limit(std::string_view what) { return fmt::format("{} en moins de {} s", what, kEndLimit.count()); }
+
 }  // namespace
 
 RowResult row_quit_menu(Script& s) {
   const Ended ended = quit_scenario(s, QuitScenario::Menu);
-  s.report.check("Fichier → Quitter : fin du programme (statut 0) en moins d'une seconde", ended.in_time());
+  s.report.check(within_limit("Fichier → Quitter : fin du programme (statut 0)"), ended.in_time());
   return {};
 }
 
 RowResult row_quit_ctrl_q(Script& s) {
   const Ended ended = quit_scenario(s, QuitScenario::CtrlQ);
-  s.report.check("Ctrl+Q : fin du programme (statut 0) en moins d'une seconde", ended.in_time());
+  s.report.check(within_limit("Ctrl+Q : fin du programme (statut 0)"), ended.in_time());
   return {};
 }
 
 RowResult row_quit_save(Script& s) {
   const Ended ended = quit_scenario(s, QuitScenario::Save);
-  s.report.check("« Enregistrer » avant de quitter : fichier écrit, fin en moins d'une seconde",
+  s.report.check(within_limit("« Enregistrer » avant de quitter : fichier écrit, fin"),
                  ended.in_time() && holds(ended.document, std::string(kTypedText) + std::string(kSample)));
   return {};
 }
 
 RowResult row_quit_discard(Script& s) {
   const Ended ended = quit_scenario(s, QuitScenario::Discard);
-  s.report.check("« Ne pas enregistrer » : fichier intact, fin en moins d'une seconde",
+  s.report.check(within_limit("« Ne pas enregistrer » : fichier intact, fin"),
                  ended.in_time() && holds(ended.document, kSample));
   return {};
 }
@@ -134,7 +143,7 @@ RowResult row_quit_cancel(Script& s) {
 
 RowResult row_quit_windows(Script& s) {
   const Ended ended = quit_scenario(s, QuitScenario::Windows);
-  s.report.check("fenêtre principale fermée, Dictionnaire, Paramètres et À propos ouverts : fin en moins d'une seconde",
+  s.report.check(within_limit("fenêtre principale fermée, Dictionnaire, Paramètres et À propos ouverts : fin"),
                  ended.in_time());
   return {};
 }
