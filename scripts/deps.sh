@@ -16,6 +16,8 @@ packages=(
   # folders with the folder-list model) elsewhere.
   qt6-gtk-platformtheme qml6-module-qt-labs-folderlistmodel
   fonts-noto-core fonts-noto-extra
+  # The test that runs the program under a real X server and drives it as a user would.
+  xvfb xdotool
   "$@"
 )
 

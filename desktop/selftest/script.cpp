@@ -53,6 +53,17 @@ constexpr Row kRows[] = {
     {40, row_scale_two},
     {41, row_idle},
     {42, row_blink_again},
+    {43, row_quit_menu},
+    {44, row_quit_ctrl_q},
+    {45, row_quit_save},
+    {46, row_quit_discard},
+    {47, row_quit_cancel},
+    {48, row_quit_windows},
+    {49, row_undo_to_saved},
+    {50, row_stale_saved_status},
+    {51, row_whole_text},
+    {52, row_unreadable_word_list},
+    {53, row_integration_cli},
 };
 
 constexpr std::chrono::milliseconds kPollPause{5};
