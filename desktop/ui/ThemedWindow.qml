@@ -28,12 +28,15 @@ Controls.ApplicationWindow {
     palette.mid: Theme.border
     palette.dark: Theme.pressed
     palette.light: Theme.hover
-    palette.disabled.text: Theme.text_muted
-    palette.disabled.windowText: Theme.text_muted
-    palette.disabled.buttonText: Theme.text_muted
 
+    // The disabled colours are written here rather than bound: Qt 6.4 drops a binding of
+    // the disabled group made when the window is built, so the first palette kept the
+    // enabled colours for disabled menu entries until the theme changed.
     function apply_theme() {
         Theme.dark = theme === 2 ? true : (theme === 0 ? system_dark : false)
+        palette.disabled.text = Theme.disabled
+        palette.disabled.windowText = Theme.disabled
+        palette.disabled.buttonText = Theme.disabled
     }
     onThemeChanged: apply_theme()
     onSystem_darkChanged: apply_theme()
