@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic as Controls
+import QtQuick.Templates as T
 
 // Base of every window of the program: its background, its standard widgets' palette bound
 // to the window's Theme, and the theme switch (0 automatic, 1 light, 2 dark).
@@ -38,7 +39,34 @@ Controls.ApplicationWindow {
         palette.disabled.windowText = Theme.disabled
         palette.disabled.buttonText = Theme.disabled
     }
+    // Qt Quick's file dialog (used without a desktop platform theme) draws its path bar on
+    // a fixed white rectangle, its separators and border in the button colour: they take
+    // the theme's surface and muted text (the "up" button keeps the surface) when the
+    // dialog's popup comes into the window.
+    function theme_path_bar(item) {
+        if (item.upButton !== undefined && item.textField !== undefined && item.background) {
+            item.background.color = Qt.binding(() => Theme.surface)
+            item.palette.button = Qt.binding(() => Theme.text_muted)
+            if (item.upButton) item.upButton.palette.button = Qt.binding(() => Theme.surface)
+            return true
+        }
+        for (let i = 0; i < item.children.length; ++i)
+            if (theme_path_bar(item.children[i])) return true
+        return false
+    }
+    Connections {
+        id: popup_watch
+        target: null
+        function onChildrenChanged() {
+            const layer = popup_watch.target
+            for (let i = 0; i < layer.children.length; ++i) window.theme_path_bar(layer.children[i])
+        }
+    }
     onThemeChanged: apply_theme()
     onSystem_darkChanged: apply_theme()
-    Component.onCompleted: apply_theme()
+    Component.onCompleted: {
+        apply_theme()
+        // The window's popup layer exists once the window does.
+        popup_watch.target = T.Overlay.overlay
+    }
 }
