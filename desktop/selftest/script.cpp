@@ -2,6 +2,9 @@
 
 #include "common/read_file.h"
 #include "desktop/headless.h"
+#include "desktop/selftest/input.h"
+
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <thread>
@@ -53,9 +56,23 @@ constexpr Row kRows[] = {
     {40, row_scale_two},
     {41, row_idle},
     {42, row_blink_again},
+    {43, row_dialog_french},
+    {44, row_dialog_dark},
+    {45, row_card_fits},
+    {46, row_menu_fits},
+    {47, row_menu_dimmed},
+    {48, row_synonyms_dimmed},
+    {49, row_submenus_aligned},
+    {50, row_tool_dimmed},
+    {51, row_remove_dimmed},
+    {52, row_counts_still},
+    {53, row_message_tooltip},
+    {54, row_completion_hint},
+    {55, row_window_icons},
 };
 
 constexpr std::chrono::milliseconds kPollPause{5};
+constexpr std::chrono::seconds kAnalysisWait{10};
 
 }  // namespace
 
@@ -104,6 +121,24 @@ void Script::pump() { headless::pump(); }
 void Script::activate_main() {
   main().requestActivate();
   pump();
+}
+
+bool Script::type_document(std::span<const QString> lines) {
+  state().new_document();
+  activate_main();
+  window.focus_editor();
+  pump();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) key(main(), Qt::Key_Return);
+    type_text(main(), lines[i]);
+  }
+  return wait_for(kAnalysisWait, [this] { return state().analyzed_generation() == state().generation(); });
+}
+
+QImage Script::picture(QWindow& shown) {
+  pump();
+  auto* quick = qobject_cast<QQuickWindow*>(&shown);
+  return quick ? quick->grabWindow() : QImage();
 }
 
 void Script::screenshot(std::string_view name, QWindow& shown) {

@@ -12,6 +12,7 @@
 #include "desktop/selftest/idle_watch.h"
 #include "desktop/selftest/report.h"
 
+#include <QImage>
 #include <QString>
 #include <QWindow>
 
@@ -65,6 +66,11 @@ struct Script {
   // secondary windows made each the active one, and keys reach only the active window's
   // focused element.
   void activate_main();
+  // A new document typed line by line (Return between the lines) into the focused editor,
+  // then waited for until its analysis arrives (at most 10 s). Whether it arrived.
+  bool type_document(std::span<const QString> lines);
+  // The main window's picture as it stands (rendered anew).
+  QImage picture(QWindow& window);
 };
 
 // How many times `word` occurs in `text` (occurrences that do not overlap).
@@ -130,6 +136,21 @@ RowResult row_cancel_keeps(Script&);      // 39
 RowResult row_scale_two(Script&);         // 40
 RowResult row_idle(Script&);              // 41
 RowResult row_blink_again(Script&);       // 42
+// What a user sees at the default size: the fallback file dialog, the panel and the menus
+// that fit, dimmed disabled states, the status bar, the completion column and the icon.
+RowResult row_dialog_french(Script&);     // 43
+RowResult row_dialog_dark(Script&);       // 44
+RowResult row_card_fits(Script&);         // 45
+RowResult row_menu_fits(Script&);         // 46
+RowResult row_menu_dimmed(Script&);       // 47
+RowResult row_synonyms_dimmed(Script&);   // 48
+RowResult row_submenus_aligned(Script&);  // 49
+RowResult row_tool_dimmed(Script&);       // 50
+RowResult row_remove_dimmed(Script&);     // 51
+RowResult row_counts_still(Script&);      // 52
+RowResult row_message_tooltip(Script&);   // 53
+RowResult row_completion_hint(Script&);   // 54
+RowResult row_window_icons(Script&);      // 55
 
 }  // namespace elvarin::desktop::selftest
 

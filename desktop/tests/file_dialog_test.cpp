@@ -2,13 +2,12 @@
 // offscreen platform has none): French labels and buttons, the save dialog's "Enregistrer",
 // and a path bar drawn in the window's theme; and the program's own French for the texts
 // that Qt's catalogs lack.
+#include "desktop/selftest/looks.h"
 #include "desktop/tests/window_fixture.h"
 #include "desktop/ui/french_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
-
-#include <functional>
 
 namespace elvarin::desktop::app {
 namespace {
@@ -27,28 +26,6 @@ class FileDialogTest : public WindowTest {
     app_->set_file_dialog_mode(0);
     settle();
   }
-  // The visible texts of the window's popups (the dialog is one).
-  QStringList popup_texts() {
-    QStringList texts;
-    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
-      if (!item->isVisible()) return;
-      const QString text = item->property("text").toString();
-      if (!text.isEmpty() && item->property("font").isValid()) texts << text;
-      for (QQuickItem* child : item->childItems()) visit(child);
-    };
-    for (QQuickItem* top : app_->window().contentItem()->childItems())
-      if (QString(top->metaObject()->className()) == "QQuickOverlay") visit(top);
-    return texts;
-  }
-  QQuickItem* path_bar() {
-    std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
-      if (item->property("upButton").isValid() && item->property("textField").isValid()) return item;
-      for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = find(child)) return found;
-      return nullptr;
-    };
-    return find(app_->window().contentItem());
-  }
 };
 
 TEST(FrenchTexts, TheProgramCoversWhatQtsCatalogsLack) {
@@ -64,22 +41,22 @@ TEST(FrenchTexts, TheProgramCoversWhatQtsCatalogsLack) {
 
 TEST_F(FileDialogTest, TheSaveDialogSpeaksFrench) {
   open_dialog(2);
-  const QStringList texts = popup_texts();
+  const QStringList texts = selftest::popup_texts(app_->window());
   for (const char* french : {"Enregistrer sous", "Nom du fichier", "Filtre", "Enregistrer", "Annuler"})
     EXPECT_TRUE(texts.contains(QString::fromUtf8(french))) << french << " : " << texts.join(" | ").toStdString();
   for (const char* english : {"File name", "Filter", "Open", "Save", "Cancel"})
     EXPECT_FALSE(texts.contains(english)) << english;
   close_dialog();
   open_dialog(1);
-  EXPECT_TRUE(popup_texts().contains("Ouvrir"));
-  EXPECT_FALSE(popup_texts().contains("Enregistrer"));
+  EXPECT_TRUE(selftest::popup_texts(app_->window()).contains("Ouvrir"));
+  EXPECT_FALSE(selftest::popup_texts(app_->window()).contains("Enregistrer"));
 }
 
 TEST_F(FileDialogTest, ThePathBarFollowsTheTheme) {
   for (const auto& [theme, surface] : {std::pair{2, "#26272b"}, std::pair{1, "#ffffff"}}) {
     app_->set_theme(theme);
     open_dialog(1);
-    QQuickItem* bar = path_bar();
+    QQuickItem* bar = selftest::file_dialog_path_bar(app_->window());
     ASSERT_NE(bar, nullptr);
     auto* background = bar->property("background").value<QQuickItem*>();
     ASSERT_NE(background, nullptr);
