@@ -61,6 +61,13 @@ TEST_F(FileDialogTest, ThePathBarFollowsTheTheme) {
     auto* background = bar->property("background").value<QQuickItem*>();
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->property("color").value<QColor>().name(), surface) << theme;
+    // The chosen file's pale row keeps the theme's text colour, not white.
+    QQuickItem* popup = bar;
+    while (popup && QString(popup->metaObject()->className()) != "QQuickPopupItem") popup = popup->parentItem();
+    ASSERT_NE(popup, nullptr);
+    auto* palette = popup->property("palette").value<QObject*>();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->property("highlightedText").value<QColor>().name(), theme == 2 ? "#e6e6e3" : "#23252a");
     // Its folder buttons are readable on it.
     const QImage shot = app_->window().grabWindow();
     const QRectF area(bar->mapToScene(QPointF(0, 0)), bar->size());

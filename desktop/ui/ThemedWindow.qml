@@ -42,7 +42,7 @@ Controls.ApplicationWindow {
     // Qt Quick's file dialog (used without a desktop platform theme) draws its path bar on
     // a fixed white rectangle, its separators and border in the button colour: they take
     // the theme's surface and muted text (the "up" button keeps the surface) when the
-    // dialog's popup comes into the window.
+    // dialog's popup comes into the window; its chosen file's pale row keeps dark text.
     function theme_path_bar(item) {
         if (item.upButton !== undefined && item.textField !== undefined && item.background) {
             item.background.color = Qt.binding(() => Theme.surface)
@@ -59,7 +59,12 @@ Controls.ApplicationWindow {
         target: null
         function onChildrenChanged() {
             const layer = popup_watch.target
-            for (let i = 0; i < layer.children.length; ++i) window.theme_path_bar(layer.children[i])
+            for (let i = 0; i < layer.children.length; ++i) {
+                const popup = layer.children[i]
+                // The chosen file's row is pale: its name keeps the text colour, not white.
+                if (window.theme_path_bar(popup) && popup.palette)
+                    popup.palette.highlightedText = Qt.binding(() => Theme.text)
+            }
         }
     }
     onThemeChanged: apply_theme()
