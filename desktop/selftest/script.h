@@ -12,6 +12,7 @@
 #include "desktop/selftest/idle_watch.h"
 #include "desktop/selftest/report.h"
 
+#include <QImage>
 #include <QString>
 #include <QWindow>
 
@@ -65,6 +66,11 @@ struct Script {
   // secondary windows made each the active one, and keys reach only the active window's
   // focused element.
   void activate_main();
+  // A new document typed line by line (Return between the lines) into the focused editor,
+  // then waited for until its analysis arrives (at most 10 s). Whether it arrived.
+  bool type_document(std::span<const QString> lines);
+  // The main window's picture as it stands (rendered anew).
+  QImage picture(QWindow& window);
 };
 
 // How many times `word` occurs in `text` (occurrences that do not overlap).
@@ -130,6 +136,7 @@ RowResult row_cancel_keeps(Script&);          // 39
 RowResult row_scale_two(Script&);             // 40
 RowResult row_idle(Script&);                  // 41
 RowResult row_blink_again(Script&);           // 42
+// Quitting, watched from outside; the saved text, the whole text, the user's files.
 RowResult row_quit_menu(Script&);             // 43
 RowResult row_quit_ctrl_q(Script&);           // 44
 RowResult row_quit_save(Script&);             // 45
@@ -141,6 +148,21 @@ RowResult row_stale_saved_status(Script&);    // 50
 RowResult row_whole_text(Script&);            // 51
 RowResult row_unreadable_word_list(Script&);  // 52
 RowResult row_integration_cli(Script&);       // 53
+// What a user sees at the default size: the fallback file dialog, the panel and the menus
+// that fit, dimmed disabled states, the status bar, the completion column and the icon.
+RowResult row_dialog_french(Script&);         // 54
+RowResult row_dialog_dark(Script&);           // 55
+RowResult row_card_fits(Script&);             // 56
+RowResult row_menu_fits(Script&);             // 57
+RowResult row_menu_dimmed(Script&);           // 58
+RowResult row_synonyms_dimmed(Script&);       // 59
+RowResult row_submenus_aligned(Script&);      // 60
+RowResult row_tool_dimmed(Script&);           // 61
+RowResult row_remove_dimmed(Script&);         // 62
+RowResult row_counts_still(Script&);          // 63
+RowResult row_message_tooltip(Script&);       // 64
+RowResult row_completion_hint(Script&);       // 65
+RowResult row_window_icons(Script&);          // 66
 
 }  // namespace elvarin::desktop::selftest
 

@@ -6,6 +6,7 @@
 #include "desktop/selftest/sandbox.h"
 #include "desktop/selftest/script.h"
 #include "desktop/selftest/scripted_user.h"
+#include "desktop/ui/french_texts.h"
 #include "desktop/ui/ui_font.h"
 
 #include <QCursor>
@@ -125,6 +126,7 @@ int run(const std::optional<std::filesystem::path>& screenshots, Clock::time_poi
   char* qt_argv[] = {program, nullptr};
   QGuiApplication qt(qt_argc, qt_argv);
   ui::install_ui_font();
+  ui::install_french_texts();
   if (screenshots) {
     std::error_code ignored;  // each screenshot then says why it failed
     std::filesystem::create_directories(*screenshots, ignored);

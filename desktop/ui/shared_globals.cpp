@@ -1,6 +1,9 @@
 #include "desktop/ui/shared_globals.h"
 
+#include "desktop/ui/app_icon.h"
 #include "desktop/ui/image_providers.h"
+
+#include <QGuiApplication>
 
 #include <QQmlComponent>
 #include <QStringList>
@@ -40,6 +43,11 @@ std::expected<QQuickWindow*, QString> SharedGlobals::window_adapter_ref() {
             .arg(errors.isEmpty() ? QStringLiteral("ce n'est pas une fenêtre") : errors.join(u"; ")));
   }
   QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+  // Every window of the program shows its icon; the application's serves the windows it
+  // does not make itself (the system's file dialogs).
+  const QIcon icon = app_icon();
+  window->setIcon(icon);
+  if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(icon);
   window_.reset(window);
   return window;
 }
