@@ -3,8 +3,7 @@
 #include "desktop/app/command_line.h"
 #include "desktop/app/program.h"
 #include "desktop/selftest/selftest.h"
-#include "desktop/ui/french_texts.h"
-#include "desktop/ui/ui_font.h"
+#include "desktop/ui/program_setup.h"
 
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
@@ -40,8 +39,7 @@ int run(const app::Start& start, Clock::time_point start_time, char* program) {
   int qt_argc = 1;
   char* qt_argv[] = {program, nullptr};
   QGuiApplication qt(qt_argc, qt_argv);
-  elvarin::desktop::ui::install_ui_font();
-  elvarin::desktop::ui::install_french_texts();
+  elvarin::desktop::ui::prepare_application();
   app::StartOptions options;
   if (start.file) options.file = std::filesystem::path(*start.file);
   return app::run_program(std::move(options), start_time);

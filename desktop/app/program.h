@@ -3,7 +3,8 @@
 // event loop until the program quits, then the state released.
 //
 // The caller builds the application object first (its platform decides where the windows
-// go) and calls this once, on the UI thread.
+// go), prepares it (ui::prepare_application: font, French texts, icon) and calls this once,
+// on the UI thread.
 #ifndef ELVARIN_DESKTOP_APP_PROGRAM_H_
 #define ELVARIN_DESKTOP_APP_PROGRAM_H_
 

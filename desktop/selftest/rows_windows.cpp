@@ -4,6 +4,7 @@
 #include "desktop/headless.h"
 #include "desktop/selftest/script.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QVariant>
@@ -26,8 +27,7 @@ void check_window(Script& s, std::string_view label, QQuickWindow* window, QSize
 }
 
 // A 64 × 64 icon with an alpha channel, its corner transparent (the tile is rounded).
-bool has_icon(const QWindow& window) {
-  const QIcon icon = window.icon();
+bool is_app_icon(const QIcon& icon) {
   if (icon.isNull() || !icon.availableSizes().contains(QSize(64, 64))) return false;
   const QImage image = icon.pixmap(QSize(64, 64)).toImage();
   return image.size() == QSize(64, 64) && image.hasAlphaChannel() && image.pixelColor(0, 0).alpha() == 0;
@@ -60,7 +60,9 @@ RowResult row_window_icons(Script& s) {
   if (state.settings_window()) windows.push_back(&state.settings_window()->window());
   if (state.about_window()) windows.push_back(&state.about_window()->window());
   bool icons = windows.size() == 4;
-  for (QWindow* window : windows) icons = icons && has_icon(*window);
+  for (QWindow* window : windows) icons = icons && is_app_icon(window->icon());
+  // The application's serves the windows the program does not make (the system's dialogs).
+  icons = icons && is_app_icon(QGuiApplication::windowIcon());
   QQuickItem* logo = state.about_window() ? state.about_window()->item(QStringLiteral("about_logo")) : nullptr;
   const bool drawn = logo && logo->property("implicitWidth").toDouble() == 128 &&
                      logo->property("implicitHeight").toDouble() == 128 && logo->width() == 72;

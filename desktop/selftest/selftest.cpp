@@ -6,8 +6,7 @@
 #include "desktop/selftest/sandbox.h"
 #include "desktop/selftest/script.h"
 #include "desktop/selftest/scripted_user.h"
-#include "desktop/ui/french_texts.h"
-#include "desktop/ui/ui_font.h"
+#include "desktop/ui/program_setup.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -101,7 +100,7 @@ int run_quit_scenario(QuitScenario scenario, const std::optional<std::filesystem
   int qt_argc = 1;
   char* qt_argv[] = {program, nullptr};
   QGuiApplication qt(qt_argc, qt_argv);
-  ui::install_ui_font();
+  ui::prepare_application();
   app::StartOptions options;
   options.file = file;
   return app::run_program(std::move(options), started,
@@ -125,8 +124,7 @@ int run(const std::optional<std::filesystem::path>& screenshots, Clock::time_poi
   int qt_argc = 1;
   char* qt_argv[] = {program, nullptr};
   QGuiApplication qt(qt_argc, qt_argv);
-  ui::install_ui_font();
-  ui::install_french_texts();
+  ui::prepare_application();
   if (screenshots) {
     std::error_code ignored;  // each screenshot then says why it failed
     std::filesystem::create_directories(*screenshots, ignored);

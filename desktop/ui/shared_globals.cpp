@@ -3,8 +3,6 @@
 #include "desktop/ui/app_icon.h"
 #include "desktop/ui/image_providers.h"
 
-#include <QGuiApplication>
-
 #include <QQmlComponent>
 #include <QStringList>
 #include <QUrl>
@@ -43,11 +41,9 @@ std::expected<QQuickWindow*, QString> SharedGlobals::window_adapter_ref() {
             .arg(errors.isEmpty() ? QStringLiteral("ce n'est pas une fenêtre") : errors.join(u"; ")));
   }
   QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
-  // Every window of the program shows its icon; the application's serves the windows it
-  // does not make itself (the system's file dialogs).
-  const QIcon icon = app_icon();
-  window->setIcon(icon);
-  if (QGuiApplication::windowIcon().isNull()) QGuiApplication::setWindowIcon(icon);
+  // Every window of the program shows its icon, also where no application icon was set
+  // (program_setup.h sets it for the windows the program does not make itself).
+  window->setIcon(app_icon());
   window_.reset(window);
   return window;
 }
