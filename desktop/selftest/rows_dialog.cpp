@@ -26,9 +26,12 @@ RowResult row_dialog_french(Script& s) {
   s.window.set_file_dialog_folder(QUrl::fromLocalFile(QString::fromStdString(s.folder.string())).toString());
   s.window.set_file_dialog_name(QStringLiteral("essai.txt"));
   s.window.set_file_dialog_mode(kSaveAs);
-  s.pump();
-  const QStringList texts = popup_texts(s.window.window());
-  const bool french = std::ranges::all_of(kFrench, [&](const char* t) { return texts.contains(QString::fromUtf8(t)); });
+  // The dialog's popup and its items come with the next frames.
+  QStringList texts;
+  const bool french = s.eventually([&] {
+    texts = popup_texts(s.window.window());
+    return std::ranges::all_of(kFrench, [&](const char* t) { return texts.contains(QString::fromUtf8(t)); });
+  });
   const bool english =
       std::ranges::any_of(kEnglish, [&](const char* t) { return texts.contains(QString::fromUtf8(t)); });
   s.report.check("boîte « Enregistrer sous » de secours en français", french && !english);
@@ -38,14 +41,16 @@ RowResult row_dialog_french(Script& s) {
 // The dialog of row 54, still open, in the dark theme; closed afterwards, the theme light.
 RowResult row_dialog_dark(Script& s) {
   emit s.window.choose_theme(2);
-  const QImage shot = s.picture(s.main());
-  QQuickItem* bar = file_dialog_path_bar(s.window.window());
-  // A folder's button: its name against the bar's background.
-  QQuickItem* folder = find_item_if(bar, [](QQuickItem* item) {
-    return item->property("folderName").isValid() && !item->property("text").toString().isEmpty();
+  const bool readable = s.eventually([&s] {
+    const QImage shot = s.picture(s.main());
+    QQuickItem* bar = file_dialog_path_bar(s.window.window());
+    // A folder's button: its name against the bar's background.
+    QQuickItem* folder = find_item_if(bar, [](QQuickItem* item) {
+      return item->property("folderName").isValid() && !item->property("text").toString().isEmpty();
+    });
+    return folder != nullptr && ink_strength(shot, window_rect(folder)) >= kReadable;
   });
-  s.report.check("barre de chemin lisible en thème sombre",
-                 folder != nullptr && ink_strength(shot, window_rect(folder)) >= kReadable);
+  s.report.check("barre de chemin lisible en thème sombre", readable);
   s.window.set_file_dialog_mode(0);
   emit s.window.choose_theme(1);
   s.pump();

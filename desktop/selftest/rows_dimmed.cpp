@@ -25,14 +25,16 @@ QRectF inside(const QQuickItem* item) { return window_rect(item).adjusted(kInset
 RowResult row_tool_dimmed(Script& s) {
   s.state().new_document();
   emit s.window.choose_theme(2);
-  const QImage shot = s.picture(s.main());
-  QQuickItem* undo = s.window.item(QStringLiteral("tool_undo"));
-  QQuickItem* fresh = s.window.item(QStringLiteral("tool_new"));
-  QQuickItem* undo_icon = undo ? app::find_item(undo, QStringLiteral("icon")) : nullptr;
-  QQuickItem* new_icon = fresh ? app::find_item(fresh, QStringLiteral("icon")) : nullptr;
-  s.report.check("thème sombre : icône inactive de la barre d'outils grisée",
-                 undo_icon && new_icon && !s.window.can_undo() &&
-                     ink_strength(shot, window_rect(undo_icon)) <= kDimmed * ink_strength(shot, window_rect(new_icon)));
+  const bool dimmed = s.eventually([&s] {
+    const QImage shot = s.picture(s.main());
+    QQuickItem* undo = s.window.item(QStringLiteral("tool_undo"));
+    QQuickItem* fresh = s.window.item(QStringLiteral("tool_new"));
+    QQuickItem* undo_icon = undo ? app::find_item(undo, QStringLiteral("icon")) : nullptr;
+    QQuickItem* new_icon = fresh ? app::find_item(fresh, QStringLiteral("icon")) : nullptr;
+    return undo_icon && new_icon && !s.window.can_undo() &&
+           ink_strength(shot, window_rect(undo_icon)) <= kDimmed * ink_strength(shot, window_rect(new_icon));
+  });
+  s.report.check("thème sombre : icône inactive de la barre d'outils grisée", dimmed);
   emit s.window.choose_theme(1);
   s.pump();
   return {};
@@ -47,12 +49,14 @@ RowResult row_remove_dimmed(Script& s) {
     headless::place_at_scale(settings->window(), 1, kSettingsSize);
     settings->set_current_tab(kPersonalTab);
     settings->set_word_selected(-1);
-    const QImage shot = s.picture(settings->window());
-    QQuickItem* root = settings->window().contentItem();
-    QQuickItem* remove = app::find_item(root, QStringLiteral("remove"));
-    QQuickItem* reset = app::find_item(root, QStringLiteral("reset_settings"));
-    dimmed = remove && reset && !remove->isEnabled() &&
+    dimmed = s.eventually([&] {
+      const QImage shot = s.picture(settings->window());
+      QQuickItem* root = settings->window().contentItem();
+      QQuickItem* remove = app::find_item(root, QStringLiteral("remove"));
+      QQuickItem* reset = app::find_item(root, QStringLiteral("reset_settings"));
+      return remove && reset && !remove->isEnabled() &&
              ink_strength(shot, inside(remove)) <= kDimmed * ink_strength(shot, inside(reset));
+    });
     settings->window().hide();
   }
   s.report.check("« Retirer » grisé sans mot choisi", dimmed);

@@ -29,15 +29,9 @@ bool contains(const QRectF& outer, const QQuickItem* inner) {
   return inner != nullptr && outer.contains(window_rect(inner));
 }
 
-}  // namespace
-
-RowResult row_card_fits(Script& s) {
-  s.type_document(kCardText);
-  std::optional<std::uint64_t> key;
-  for (const DiagEntry& entry : s.state().findings().entries())
-    if (!key && entry.diag.suggestions.size() >= 3) key = entry.key;
-  if (key) emit s.window.diag_selected(ui_key(*key));
-  s.pump();
+// Every button of the card inside it, every suggestion chip in its upper part, and the
+// list above it keeping its rows.
+bool card_fits(Script& s) {
   const QRectF area = window_rect(s.window.item(QStringLiteral("details_slot")));
   const QRectF upper = window_rect(s.window.item(QStringLiteral("details_upper")));
   const bool buttons = std::ranges::all_of(kCardButtons, [&](const char* name) {
@@ -51,8 +45,31 @@ RowResult row_card_fits(Script& s) {
     chips = chips && contains(upper, s.window.item(QStringLiteral("suggestion_%1").arg(i)));
   const double list = window_rect(s.window.item(QStringLiteral("list_area"))).height();
   const double rows = std::min<double>(3, static_cast<double>(s.window.diagnostics_model().rowCount()));
-  s.report.check("fiche à 1180 × 760 : boutons et suggestions visibles avec 3 suggestions ou plus",
-                 key.has_value() && buttons && chips && list >= std::max(120.0, 52 * rows));
+  return buttons && chips && list >= std::max(120.0, 52 * rows);
+}
+
+// The context menu: inside the window, off the caret's line, at most three quarters high.
+bool menu_clear_of_line(Script& s) {
+  auto* menu = s.main().property("open_menu").value<QObject*>();
+  const QRectF shown = window_rect(menu ? menu->property("background").value<QQuickItem*>() : nullptr);
+  // The press put the caret on the line it was made on.
+  const QRectF line(0, s.window.editor_origin_y() + s.window.caret_y(), s.main().width(), s.window.caret_height());
+  const QRectF window(0, 0, s.main().width(), s.main().height());
+  return !shown.isEmpty() && !line.isEmpty() && !shown.intersects(line) && window.contains(shown) &&
+         shown.height() <= 0.75 * window.height();
+}
+
+}  // namespace
+
+RowResult row_card_fits(Script& s) {
+  const bool analysed = s.type_document(kCardText);
+  std::optional<std::uint64_t> key;
+  for (const DiagEntry& entry : s.state().findings().entries())
+    if (!key && entry.diag.suggestions.size() >= 3) key = entry.key;
+  if (key) emit s.window.diag_selected(ui_key(*key));
+  // The card and the list take their sizes in the frames that follow the selection.
+  const bool fits = key.has_value() && s.eventually([&s] { return card_fits(s); });
+  s.report.check("fiche à 1180 × 760 : boutons et suggestions visibles avec 3 suggestions ou plus", analysed && fits);
   return {};
 }
 
@@ -61,7 +78,7 @@ RowResult row_card_fits(Script& s) {
 RowResult row_menu_fits(Script& s) {
   std::vector<QString> lines(kMenuLines - 1, QStringLiteral("Ligne."));
   lines.push_back(QStringLiteral("Un chevau ici."));
-  s.type_document(lines);
+  const bool analysed = s.type_document(lines);
   with_modifier(s.main(), Qt::Key_Control, Qt::Key_End);
   s.pump();
   const QPointF at{s.window.editor_origin_x() + kWordX,
@@ -69,15 +86,10 @@ RowResult row_menu_fits(Script& s) {
   pointer_move(s.main(), at);
   pointer_press(s.main(), at, Qt::RightButton);
   pointer_release(s.main(), at, Qt::RightButton);
-  s.pump();
-  auto* menu = s.main().property("open_menu").value<QObject*>();
-  const QRectF shown = window_rect(menu ? menu->property("background").value<QQuickItem*>() : nullptr);
-  // The press put the caret on the line it was made on.
-  const QRectF line(0, s.window.editor_origin_y() + s.window.caret_y(), s.main().width(), s.window.caret_height());
-  const QRectF window(0, 0, s.main().width(), s.main().height());
+  // The menu takes its height from its entries once they are laid out.
+  const bool clear = s.eventually([&s] { return menu_clear_of_line(s); });
   s.report.check("menu contextuel à 8 suggestions : dans la fenêtre, sans couvrir sa ligne",
-                 s.window.ctx_suggestions().size() >= kMenuSuggestions && !shown.isEmpty() && !line.isEmpty() &&
-                     !shown.intersects(line) && window.contains(shown) && shown.height() <= 0.75 * window.height());
+                 analysed && s.window.ctx_suggestions().size() >= kMenuSuggestions && clear);
   return {};
 }
 

@@ -37,15 +37,18 @@ QQuickItem* label_of(QQuickItem* entry) {
 
 QObject* context_menu(Script& s) { return s.main().property("open_menu").value<QObject*>(); }
 
-// Whether `title` is disabled and drawn fainter than "Coller", enabled, of the same menu.
+// Whether `title` is disabled and drawn fainter than "Coller", enabled, of the same menu
+// (the menu's entries are found and drawn as the frames come).
 bool dimmed(Script& s, const QString& title) {
-  QObject* menu = context_menu(s);
-  QQuickItem* entry = entry_titled(menu, title);
-  QQuickItem* enabled = entry_titled(menu, QStringLiteral("Coller"));
-  if (entry == nullptr || enabled == nullptr || entry->isEnabled() || !enabled->isEnabled()) return false;
-  const QImage shot = s.picture(s.main());
-  return ink_strength(shot, window_rect(label_of(entry))) <=
-         kDimmed * ink_strength(shot, window_rect(label_of(enabled)));
+  return s.eventually([&] {
+    QObject* menu = context_menu(s);
+    QQuickItem* entry = entry_titled(menu, title);
+    QQuickItem* enabled = entry_titled(menu, QStringLiteral("Coller"));
+    if (entry == nullptr || enabled == nullptr || entry->isEnabled() || !enabled->isEnabled()) return false;
+    const QImage shot = s.picture(s.main());
+    return ink_strength(shot, window_rect(label_of(entry))) <=
+           kDimmed * ink_strength(shot, window_rect(label_of(enabled)));
+  });
 }
 
 // Whether the titles of entries `a` and `b` of the menu bar's menu `name` start at one x.
@@ -53,12 +56,15 @@ bool aligned(Script& s, const char* name, int a, int b) {
   auto* menu = s.main().findChild<QObject*>(QString::fromLatin1(name), Qt::FindChildrenRecursively);
   if (menu == nullptr) return false;
   QMetaObject::invokeMethod(menu, "open");
-  s.pump();
-  const QRectF first = window_rect(label_of(entry_at(menu, a)));
-  const QRectF second = window_rect(label_of(entry_at(menu, b)));
+  // The entries take their places once the open menu is laid out.
+  const bool same_x = s.eventually([&] {
+    const QRectF first = window_rect(label_of(entry_at(menu, a)));
+    const QRectF second = window_rect(label_of(entry_at(menu, b)));
+    return !first.isEmpty() && !second.isEmpty() && std::fabs(first.x() - second.x()) <= 1;
+  });
   QMetaObject::invokeMethod(menu, "close");
   s.pump();
-  return !first.isEmpty() && !second.isEmpty() && std::fabs(first.x() - second.x()) <= 1;
+  return same_x;
 }
 
 }  // namespace

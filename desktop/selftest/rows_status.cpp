@@ -29,15 +29,16 @@ double counts_end(Script& s) {
 }  // namespace
 
 RowResult row_counts_still(Script& s) {
-  s.type_document(kCountsText);
+  const bool analysed = s.type_document(kCountsText);
   type_text(s.main(), QStringLiteral(" Oui."));
   const QString waiting = s.window.analysis_status();
   const double before = counts_end(s);
-  s.wait_for(std::chrono::seconds(10), [&s] { return s.state().analyzed_generation() == s.state().generation(); });
-  const QString done = s.window.analysis_status();
-  s.report.check("compteurs immobiles de « En attente » à « À jour »", waiting == QStringLiteral("En attente") &&
-                                                                           done == QStringLiteral("À jour") &&
-                                                                           counts_end(s) == before);
+  const bool done = s.wait_for(std::chrono::seconds(10), [&s] {
+    return s.state().analyzed_generation() == s.state().generation() &&
+           s.window.analysis_status() == QStringLiteral("À jour");
+  });
+  s.report.check("compteurs immobiles de « En attente » à « À jour »",
+                 analysed && waiting == QStringLiteral("En attente") && done && counts_end(s) == before);
   return {};
 }
 
@@ -48,16 +49,16 @@ RowResult row_message_tooltip(Script& s) {
   s.window.invoke_find_edited(kMissing);
   s.window.set_replace_text(QStringLiteral("x"));
   emit s.window.replace_all();
-  s.pump();
   QQuickItem* message = s.window.item(QStringLiteral("status_message"));
-  pointer_move(s.main(), window_rect(message).center());
-  s.pump();
-  auto* tooltip = s.main().findChild<QObject*>(QStringLiteral("status_message_tooltip"), Qt::FindChildrenRecursively);
   const QString whole = s.window.status_message();
-  s.report.check("message tronqué de la barre d'état lisible en infobulle",
-                 message && message->property("truncated").toBool() && tooltip &&
-                     tooltip->property("visible").toBool() && tooltip->property("text").toString() == whole &&
-                     whole.contains(kMissing));
+  // The bar is laid out in a frame: only then does the message know it is cut, and where.
+  const bool truncated = message && s.eventually([&] { return message->property("truncated").toBool(); });
+  if (truncated) pointer_move(s.main(), window_rect(message).center());
+  auto* tooltip = s.main().findChild<QObject*>(QStringLiteral("status_message_tooltip"), Qt::FindChildrenRecursively);
+  const bool shown = truncated && tooltip && s.eventually([&] {
+    return tooltip->property("visible").toBool() && tooltip->property("text").toString() == whole;
+  });
+  s.report.check("message tronqué de la barre d'état lisible en infobulle", shown && whole.contains(kMissing));
   pointer_move(s.main(), kAway);
   emit s.window.close_find();
   s.pump();

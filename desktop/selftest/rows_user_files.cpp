@@ -55,8 +55,10 @@ RowResult row_unreadable_word_list(Script& s) {
     if (app::SettingsWindow* window = other->state().settings_window()) {
       window->set_current_tab(kPersonalTab);
       window->invoke_add_word(QStringLiteral("Kebec"));  // refused: the file would lose its words
-      s.pump();
-      shown = word_list_text(*window);
+      s.eventually([&] {
+        shown = word_list_text(*window);
+        return shown.startsWith(QString::fromUtf8(kNotice.data(), qsizetype(kNotice.size())));
+      });
       window->window().hide();
     }
   }

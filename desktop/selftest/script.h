@@ -61,6 +61,11 @@ struct Script {
   // Pumps until `condition` holds or `limit` has passed since the wait began, polling every
   // 5 ms. Whether the condition held.
   bool wait_for(std::chrono::milliseconds limit, const std::function<bool()>& condition);
+  // The same wait, at most kSettleLimit, for what one pump may not yet show: the layout of
+  // items and the size of a popup come with the next frames, a picture may need them, and
+  // a loaded machine delays both. A check reads the window through this, not after a pump.
+  static constexpr std::chrono::seconds kSettleLimit{5};
+  bool eventually(const std::function<bool()>& condition) { return wait_for(kSettleLimit, condition); }
   void pump();
   // The main window made the active one again, as a click on it would: showing the
   // secondary windows made each the active one, and keys reach only the active window's
@@ -94,48 +99,48 @@ std::span<const Row> rows();
 RowResult run_rows(Script& script, std::span<const Row> table = rows());
 
 // The rows, by subject.
-RowResult row_main_render(Script&);           // 1
-RowResult row_first_frame(Script&);           // 2
-RowResult row_engine_loaded(Script&);         // 3
-RowResult row_typing(Script&);                // 4
-RowResult row_live_analysis(Script&);         // 5
-RowResult row_some_finding(Script&);          // 6
-RowResult row_underlines(Script&);            // 7
-RowResult row_suggestion(Script&);            // 8
-RowResult row_select_finding(Script&);        // 9
-RowResult row_correction(Script&);            // 10
-RowResult row_undo_correction(Script&);       // 11
-RowResult row_redo_correction(Script&);       // 12
-RowResult row_generation(Script&);            // 13
-RowResult row_not_up_to_date(Script&);        // 14
-RowResult row_shift_end(Script&);             // 15
-RowResult row_copy_paste(Script&);            // 16
-RowResult row_double_click(Script&);          // 17
-RowResult row_triple_click(Script&);          // 18
-RowResult row_context_word(Script&);          // 19
-RowResult row_find_count(Script&);            // 20
-RowResult row_replace_all(Script&);           // 21
-RowResult row_undo_replace(Script&);          // 22
-RowResult row_zoom_in(Script&);               // 23
-RowResult row_no_wrap(Script&);               // 24
-RowResult row_dark_theme(Script&);            // 25
-RowResult row_dictionary(Script&);            // 26
-RowResult row_settings(Script&);              // 27
-RowResult row_settings_json(Script&);         // 28
-RowResult row_personal_file(Script&);         // 29
-RowResult row_personal_engine(Script&);       // 30
-RowResult row_rule_options(Script&);          // 31
-RowResult row_integration(Script&);           // 32
-RowResult row_about(Script&);                 // 33
-RowResult row_open_bom_crlf(Script&);         // 34
-RowResult row_save(Script&);                  // 35
-RowResult row_saved_bytes(Script&);           // 36
-RowResult row_no_temporary(Script&);          // 37
-RowResult row_unsaved_question(Script&);      // 38
-RowResult row_cancel_keeps(Script&);          // 39
-RowResult row_scale_two(Script&);             // 40
-RowResult row_idle(Script&);                  // 41
-RowResult row_blink_again(Script&);           // 42
+RowResult row_main_render(Script&);       // 1
+RowResult row_first_frame(Script&);       // 2
+RowResult row_engine_loaded(Script&);     // 3
+RowResult row_typing(Script&);            // 4
+RowResult row_live_analysis(Script&);     // 5
+RowResult row_some_finding(Script&);      // 6
+RowResult row_underlines(Script&);        // 7
+RowResult row_suggestion(Script&);        // 8
+RowResult row_select_finding(Script&);    // 9
+RowResult row_correction(Script&);        // 10
+RowResult row_undo_correction(Script&);   // 11
+RowResult row_redo_correction(Script&);   // 12
+RowResult row_generation(Script&);        // 13
+RowResult row_not_up_to_date(Script&);    // 14
+RowResult row_shift_end(Script&);         // 15
+RowResult row_copy_paste(Script&);        // 16
+RowResult row_double_click(Script&);      // 17
+RowResult row_triple_click(Script&);      // 18
+RowResult row_context_word(Script&);      // 19
+RowResult row_find_count(Script&);        // 20
+RowResult row_replace_all(Script&);       // 21
+RowResult row_undo_replace(Script&);      // 22
+RowResult row_zoom_in(Script&);           // 23
+RowResult row_no_wrap(Script&);           // 24
+RowResult row_dark_theme(Script&);        // 25
+RowResult row_dictionary(Script&);        // 26
+RowResult row_settings(Script&);          // 27
+RowResult row_settings_json(Script&);     // 28
+RowResult row_personal_file(Script&);     // 29
+RowResult row_personal_engine(Script&);   // 30
+RowResult row_rule_options(Script&);      // 31
+RowResult row_integration(Script&);       // 32
+RowResult row_about(Script&);             // 33
+RowResult row_open_bom_crlf(Script&);     // 34
+RowResult row_save(Script&);              // 35
+RowResult row_saved_bytes(Script&);       // 36
+RowResult row_no_temporary(Script&);      // 37
+RowResult row_unsaved_question(Script&);  // 38
+RowResult row_cancel_keeps(Script&);      // 39
+RowResult row_scale_two(Script&);         // 40
+RowResult row_idle(Script&);              // 41
+RowResult row_blink_again(Script&);       // 42
 // Quitting, watched from outside; the saved text, the whole text, the user's files.
 RowResult row_quit_menu(Script&);             // 43
 RowResult row_quit_ctrl_q(Script&);           // 44
@@ -150,19 +155,19 @@ RowResult row_unreadable_word_list(Script&);  // 52
 RowResult row_integration_cli(Script&);       // 53
 // What a user sees at the default size: the fallback file dialog, the panel and the menus
 // that fit, dimmed disabled states, the status bar, the completion column and the icon.
-RowResult row_dialog_french(Script&);         // 54
-RowResult row_dialog_dark(Script&);           // 55
-RowResult row_card_fits(Script&);             // 56
-RowResult row_menu_fits(Script&);             // 57
-RowResult row_menu_dimmed(Script&);           // 58
-RowResult row_synonyms_dimmed(Script&);       // 59
-RowResult row_submenus_aligned(Script&);      // 60
-RowResult row_tool_dimmed(Script&);           // 61
-RowResult row_remove_dimmed(Script&);         // 62
-RowResult row_counts_still(Script&);          // 63
-RowResult row_message_tooltip(Script&);       // 64
-RowResult row_completion_hint(Script&);       // 65
-RowResult row_window_icons(Script&);          // 66
+RowResult row_dialog_french(Script&);     // 54
+RowResult row_dialog_dark(Script&);       // 55
+RowResult row_card_fits(Script&);         // 56
+RowResult row_menu_fits(Script&);         // 57
+RowResult row_menu_dimmed(Script&);       // 58
+RowResult row_synonyms_dimmed(Script&);   // 59
+RowResult row_submenus_aligned(Script&);  // 60
+RowResult row_tool_dimmed(Script&);       // 61
+RowResult row_remove_dimmed(Script&);     // 62
+RowResult row_counts_still(Script&);      // 63
+RowResult row_message_tooltip(Script&);   // 64
+RowResult row_completion_hint(Script&);   // 65
+RowResult row_window_icons(Script&);      // 66
 
 }  // namespace elvarin::desktop::selftest
 
