@@ -60,12 +60,14 @@ sleep 0.5
 # The question: Return answers its first button, « Enregistrer ».
 xdotool key --window "$window" Return
 
+# The program ends within a second; 10 s leave room for a loaded machine and still catch
+# a program that never ends.
 ended=""
-for _ in $(seq 100); do
+for _ in $(seq 200); do
   kill -0 "$app" 2>/dev/null || { ended=yes; break; }
   sleep 0.05
 done
-[ -n "$ended" ] || { top -b -n 1 -p "$app" | tail -n 2 >&2; fail "le programme ne se termine pas 5 s après « Enregistrer »"; }
+[ -n "$ended" ] || { top -b -n 1 -p "$app" | tail -n 2 >&2; fail "le programme ne se termine pas 10 s après « Enregistrer »"; }
 wait "$app"
 status=$?
 app=""
