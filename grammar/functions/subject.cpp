@@ -61,7 +61,8 @@ Word word_at(const Parser& parser, std::size_t i) {
     all_adverbs = all_adverbs && tags.starts_with(":W");
     if (tags.starts_with(":N")) {
       w.noun = true;
-      if (gn) w.noun_gender = merge(w.noun_gender, gn->first, 'e'), w.noun_number = merge(w.noun_number, gn->second, 'i');
+      if (gn)
+        w.noun_gender = merge(w.noun_gender, gn->first, 'e'), w.noun_number = merge(w.noun_number, gn->second, 'i');
     } else if (tags.starts_with(":G:D") || tags.starts_with(":B")) {
       w.det = true;
       if (gn) w.det_gender = merge(w.det_gender, gn->first, 'e'), w.det_number = merge(w.det_number, gn->second, 'i');
@@ -93,8 +94,8 @@ bool negation(const Word& w) {
 }
 
 bool object_pronoun(const Word& w) {
-  return listed(w.value, {"me", "m’", "te", "t’", "se", "s’", "nous", "vous", "lui", "leur", "le", "la", "l’", "les",
-                          "y", "en"});
+  return listed(
+      w.value, {"me", "m’", "te", "t’", "se", "s’", "nous", "vous", "lui", "leur", "le", "la", "l’", "les", "y", "en"});
 }
 
 // A noun of the subject's chain, with what its gender and number come from.

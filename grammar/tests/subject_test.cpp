@@ -59,17 +59,17 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
   };
   const Case cases[] = {
       {"la taille est", 3, ":f:s"},
-      {"la taille de la page est", 6, ":f:s"},                // a complement is not the head
+      {"la taille de la page est", 6, ":f:s"},                  // a complement is not the head
       {"les propriétés d’ un point d’ arrêt sont", 8, ":f:p"},  // two complements, elided « d’ »
-      {"la plage de cellules qui doit être", 7, ":f:s"},      // « qui »: the number picks the antecedent
-      {"les fichiers pouvant être", 4, ":m:p"},               // the noun before the present participle
-      {"la plupart des équipes sont", 5, ":f:p"},             // a quantity gives way to its complement
-      {"les élèves ont été", 4, ":m:p"},                      // epicene plural: masculine
-      {"la mémoire partagée peut être", 5, ":f:s"},           // epicene singular: the article's gender
-      {"la taille ne lui est pas", 5, ":f:s"},                // negation and object pronoun skipped
-      {"pour les écritures sont", 4, ""},                     // only a complement: no subject
-      {"la taille sont", 3, ""},                              // the verb's number does not match
-      {"est", 1, ""},                                         // nothing before
+      {"la plage de cellules qui doit être", 7, ":f:s"},        // « qui »: the number picks the antecedent
+      {"les fichiers pouvant être", 4, ":m:p"},                 // the noun before the present participle
+      {"la plupart des équipes sont", 5, ":f:p"},               // a quantity gives way to its complement
+      {"les élèves ont été", 4, ":m:p"},                        // epicene plural: masculine
+      {"la mémoire partagée peut être", 5, ":f:s"},             // epicene singular: the article's gender
+      {"la taille ne lui est pas", 5, ":f:s"},                  // negation and object pronoun skipped
+      {"pour les écritures sont", 4, ""},                       // only a complement: no subject
+      {"la taille sont", 3, ""},                                // the verb's number does not match
+      {"est", 1, ""},                                           // nothing before
   };
   ParserFixture f = words();
   for (const Case& c : cases) {
