@@ -7,6 +7,7 @@
 #include "common/sorted_spans.h"
 #include "common/utf8.h"
 #include "core/chars.h"
+#include "core/code_strings.h"
 
 namespace elvarin::core {
 
@@ -357,6 +358,16 @@ void add_redirected_strings(std::string_view p, std::vector<CodeSpan>& out) {
   out.insert(out.end(), more.begin(), more.end());
 }
 
+// Code strings that no span found so far overlaps: "$HOME" stays a variable.
+void add_code_strings(std::string_view p, const KnownWord& known, std::vector<CodeSpan>& out) {
+  const auto found = static_cast<std::ptrdiff_t>(out.size());
+  for (const CodeSpan& s : code_strings(p, known)) {
+    if (std::none_of(out.begin(), out.begin() + found,
+                     [&](const CodeSpan& c) { return c.start < s.end && s.start < c.end; }))
+      out.push_back(s);
+  }
+}
+
 void add_unknown_words(std::span<const Token> tokens, const KnownWord& known, std::vector<CodeSpan>& out) {
   const Coverage coverage(out);
   for (const Token& t : tokens) {
@@ -374,6 +385,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   add_quoted(paragraph, out);
   add_chunks(paragraph, known, out);
   add_redirected_strings(paragraph, out);
+  add_code_strings(paragraph, known, out);
   add_unknown_words(tokens, known, out);
   std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
   // Spans met from different starts may still overlap (a call over later chunks): merge them.

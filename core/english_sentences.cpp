@@ -1,0 +1,86 @@
+#include "core/english_sentences.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "common/case_map.h"
+#include "core/chars.h"
+
+namespace elvarin::core {
+
+namespace {
+
+using spell::tokenizer::Token;
+using spell::tokenizer::TokenKind;
+
+// English words that French text does not use, and French words that English text does not
+// use; sorted by bytes for the binary search.
+constexpr auto kEnglish = std::to_array<std::string_view>(
+    {"about", "after",   "all",     "also", "and",   "any",   "are",    "be",     "because", "been",    "before",
+     "being", "between", "both",    "but",  "by",    "can",   "cannot", "could",  "does",    "doesn't", "don't",
+     "each",  "either",  "for",     "from", "had",   "has",   "have",   "he",     "her",     "here",    "his",
+     "how",   "if",      "in",      "into", "is",    "isn't", "it",     "its",    "may",     "more",    "most",
+     "must",  "neither", "no",      "not",  "of",    "only",  "other",  "our",    "shall",   "she",     "should",
+     "so",    "some",    "such",    "than", "that",  "the",   "their",  "them",   "there",   "these",   "they",
+     "this",  "those",   "through", "to",   "under", "upon",  "was",    "we",     "were",    "what",    "when",
+     "where", "which",   "while",   "who",  "whose", "will",  "with",   "within", "without"});
+constexpr auto kFrench = std::to_array<std::string_view>(
+    {"au",   "aussi", "aux",  "avec",  "ce",      "ces",  "cette", "comme", "dans", "de",  "des",
+     "donc", "du",    "elle", "elles", "en",      "est",  "et",    "fait",  "il",   "ils", "la",
+     "le",   "les",   "leur", "leurs", "lorsque", "mais", "ne",    "nous",  "ou",   "par", "pas",
+     "peut", "plus",  "pour", "quand", "que",     "qui",  "sa",    "sans",  "se",   "ses", "si",
+     "son",  "sont",  "sur",  "très",  "un",      "une",  "vous",  "été",   "être"});
+static_assert(std::is_sorted(kEnglish.begin(), kEnglish.end()) && std::is_sorted(kFrench.begin(), kFrench.end()));
+
+template <std::size_t N>
+bool listed(const std::array<std::string_view, N>& list, std::string_view w) {
+  return std::binary_search(list.begin(), list.end(), w);
+}
+
+bool ends_sentence(const Token& t) {
+  return t.kind == TokenKind::Punc && (t.value == "." || t.value == "!" || t.value == "?" || t.value == "\u2026");
+}
+
+struct Counts {
+  std::size_t english = 0;
+  std::size_t french = 0;
+  std::size_t words = 0;
+};
+
+void count(const Token& t, Counts& c) {
+  if (t.kind == TokenKind::WordElided) {  // l’, d’, qu’: French
+    ++c.french;
+    ++c.words;
+    return;
+  }
+  if (t.kind != TokenKind::Word) return;
+  ++c.words;
+  const std::string lower = case_map::lower(t.value);
+  if (listed(kEnglish, lower)) ++c.english;
+  if (listed(kFrench, lower)) ++c.french;
+}
+
+bool reads_as_english(const Counts& c) {
+  if (c.english >= 3 && c.french == 0) return true;
+  return c.english >= 2 && c.english >= 3 * c.french && c.english * 6 >= c.words;
+}
+
+}  // namespace
+
+std::vector<TextRange> english_sentences(std::span<const Token> tokens) {
+  std::vector<TextRange> out;
+  std::size_t first = 0;
+  Counts counts;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    count(tokens[i], counts);
+    if (!ends_sentence(tokens[i]) && i + 1 != tokens.size()) continue;
+    if (reads_as_english(counts)) out.push_back({tokens[first].start, tokens[i].end});
+    first = i + 1;
+    counts = {};
+  }
+  return out;
+}
+
+}  // namespace elvarin::core
