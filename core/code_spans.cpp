@@ -190,6 +190,25 @@ bool is_pattern(std::string_view s) {
   return false;
 }
 
+// P,Q,X,Shape or x,y,z: arguments or outputs listed without spaces (a French list has them).
+bool is_code_list(std::string_view s) {
+  if (count(s, ',') < 2) return false;
+  bool marked = true;  // every piece short, or one with a capital or a digit
+  bool capital_or_digit = false;
+  for (std::size_t pos = 0; pos <= s.size();) {
+    const std::size_t end = std::min(s.find(',', pos), s.size());
+    const std::string_view piece = s.substr(pos, end - pos);
+    if (piece.empty() || piece.size() > 8 ||
+        !std::all_of(piece.begin(), piece.end(), [](char c) { return ascii_alnum(c) || c == '_'; }))
+      return false;
+    marked = marked && piece.size() <= 2;
+    capital_or_digit = capital_or_digit || std::any_of(piece.begin(), piece.end(),
+                                                       [](char c) { return ascii_digit(c) || (c >= 'A' && c <= 'Z'); });
+    pos = end + 1;
+  }
+  return marked || capital_or_digit;
+}
+
 // The length of the smiley :-) ;-) :) … that the text starts with, 0 when none.
 std::size_t emoticon_length(std::string_view s) {
   if (s.size() < 2 || (s[0] != ':' && s[0] != ';')) return 0;
@@ -218,7 +237,7 @@ std::optional<CodeKind> classify(std::string_view s, const KnownWord& known) {
   if (s.size() > 1 && s[0] == '.' && ascii_alpha(s[1])) return CodeKind::FileName;
   if (is_path(s, known)) return CodeKind::Path;
   if (is_pattern(s)) return CodeKind::Pattern;
-  if (is_identifier(s)) return CodeKind::Identifier;
+  if (is_identifier(s) || is_code_list(s)) return CodeKind::Identifier;
   if (is_dotted_name(s)) return CodeKind::DottedName;
   return std::nullopt;
 }
@@ -344,6 +363,42 @@ void add_chunks(std::string_view p, const KnownWord& known, std::vector<CodeSpan
   }
 }
 
+// Words after which a sign standing alone names a key or a character: « la touche + »,
+// « du type ? », « appuyez sur . et , ».
+constexpr std::array<std::string_view, 6> kSignWords = {"touche", "touches", "tapez", "taper", "type", "raccourci"};
+constexpr std::array<std::string_view, 6> kPressWords = {"appuyez", "appuyer", "appuie", "tapez", "pressez", "presser"};
+// Modifier keys written right before the key they go with: « Ctrl;. ».
+constexpr std::array<std::string_view, 7> kModifierKeys = {"Ctrl", "Alt", "AltGr", "Maj", "Shift", "Super", "Cmd"};
+constexpr std::string_view kSigns = ".,;:?!+-*/=<>|~^&%#@_\\";
+
+template <std::size_t N>
+bool one_of(const std::array<std::string_view, N>& list, std::string_view s) {
+  return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+// Signs named as keys or characters: a sign alone after a word that announces one, or after
+// such a sign and « et »/« ou »; the first of two signs glued to a modifier key.
+void add_named_signs(std::string_view p, std::vector<CodeSpan>& out) {
+  std::string previous, before_previous;
+  bool listing = false;  // the chunk before was « et » or « ou » right after a named sign
+  bool named_before = false;
+  for (const Range& chunk : chunks_of(p)) {
+    const std::string_view c = p.substr(chunk.start, chunk.end - chunk.start);
+    const bool sign = c.size() == 1 && has(kSigns, c[0]);
+    const bool named = sign && (one_of(kSignWords, previous) || listing ||
+                                (previous == "sur" && one_of(kPressWords, before_previous)));
+    if (named) out.push_back({chunk.start, chunk.end, CodeKind::Key});
+    listing = named_before && (c == "et" || c == "ou");
+    named_before = named;
+    for (std::string_view key : kModifierKeys)
+      if (c.size() >= key.size() + 2 && c.starts_with(key) && has(kSigns, c[key.size()]) &&
+          has(kSigns, c[key.size() + 1]))
+        out.push_back({chunk.start + key.size(), chunk.start + key.size() + 1, CodeKind::Key});
+    before_previous = std::move(previous);
+    previous = lower_ascii(c);
+  }
+}
+
 // echo "texte" >fichier: a string in straight quotes written to a file or a pipe is code.
 void add_redirected_strings(std::string_view p, std::vector<CodeSpan>& out) {
   std::vector<CodeSpan> more;
@@ -385,6 +440,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   add_quoted(paragraph, out);
   add_chunks(paragraph, known, out);
   add_redirected_strings(paragraph, out);
+  add_named_signs(paragraph, out);
   add_code_strings(paragraph, known, out);
   add_unknown_words(tokens, known, out);
   std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
