@@ -75,7 +75,9 @@ std::vector<TextRange> english_sentences(std::span<const Token> tokens) {
   Counts counts;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     count(tokens[i], counts);
-    if (!ends_sentence(tokens[i]) && i + 1 != tokens.size()) continue;
+    // A full stop glued to what follows (« 5.5.2 », « ld.so ») ends nothing.
+    const bool last = i + 1 == tokens.size();
+    if (!last && !(ends_sentence(tokens[i]) && tokens[i + 1].start > tokens[i].end)) continue;
     if (reads_as_english(counts)) out.push_back({tokens[first].start, tokens[i].end});
     first = i + 1;
     counts = {};

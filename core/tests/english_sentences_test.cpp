@@ -28,6 +28,8 @@ TEST(EnglishSentences, Found) {
       {"Le paquet est installé. It has the same size as the input. Voir plus bas.",
        {"It has the same size as the input."}},
       {"Autotools is a suite of programming tools", {"Autotools is a suite of programming tools"}},
+      {"#15983: regressed in 5.5.2 due to a too intrusive fix.",
+       {"#15983: regressed in 5.5.2 due to a too intrusive fix."}},
       {"Possible values are \"on\" and \"off\"! The default is off?",
        {"Possible values are \"on\" and \"off\"!", "The default is off?"}},
   };
