@@ -365,7 +365,7 @@ void add_chunks(std::string_view p, const KnownWord& known, std::vector<CodeSpan
 
 // Words after which a sign standing alone names a key or a character: « la touche + »,
 // « du type ? », « appuyez sur . et , ».
-constexpr std::array<std::string_view, 6> kSignWords = {"touche", "touches", "tapez", "taper", "type", "raccourci"};
+constexpr std::array<std::string_view, 5> kSignWords = {"touche", "touches", "tapez", "taper", "type"};
 constexpr std::array<std::string_view, 6> kPressWords = {"appuyez", "appuyer", "appuie", "tapez", "pressez", "presser"};
 // Modifier keys written right before the key they go with: « Ctrl;. ».
 constexpr std::array<std::string_view, 7> kModifierKeys = {"Ctrl", "Alt", "AltGr", "Maj", "Shift", "Super", "Cmd"};
