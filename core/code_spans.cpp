@@ -243,7 +243,7 @@ std::optional<CodeKind> classify(std::string_view s, const KnownWord& known) {
 }
 
 // The end of a call ident(…) starting at pos, or nothing. Plural marks such as « fichier(s) »
-// are no calls.
+// are no calls; « format() » is one.
 std::optional<std::size_t> call_end(std::string_view p, std::size_t pos) {
   std::size_t i = pos;
   if (i >= p.size() || !(ascii_alpha(p[i]) || p[i] == '_')) return std::nullopt;
@@ -255,7 +255,8 @@ std::optional<std::size_t> call_end(std::string_view p, std::size_t pos) {
     if (p[i] == '(') ++depth;
     if (p[i] == ')' && --depth == 0) {
       const std::string_view inner = p.substr(open + 1, i - open - 1);
-      if (inner.size() <= 3 && std::all_of(inner.begin(), inner.end(), [](char c) { return ascii_lower(c); }))
+      if (!inner.empty() && inner.size() <= 3 &&
+          std::all_of(inner.begin(), inner.end(), [](char c) { return ascii_lower(c); }))
         return std::nullopt;
       return i + 1;
     }
@@ -349,6 +350,8 @@ void add_chunks(std::string_view p, const KnownWord& known, std::vector<CodeSpan
       add({chunk.start, chunk.start + n, CodeKind::Pattern});
     } else if (const auto end = call_end(p, core.start)) {
       add({core.start, *end, CodeKind::Call});
+    } else if (const auto formula = s.starts_with('=') ? call_end(p, core.start + 1) : std::nullopt) {
+      add({core.start, *formula, CodeKind::Call});  // a spreadsheet formula: =EXACT("a";"b")
     } else if (s.size() == 1 && ascii_alpha(s[0]) &&
                std::find(kKeyWords.begin(), kKeyWords.end(), previous) != kKeyWords.end()) {
       add({core.start, core.end, CodeKind::Key});
@@ -364,36 +367,59 @@ void add_chunks(std::string_view p, const KnownWord& known, std::vector<CodeSpan
 }
 
 // Words after which a sign standing alone names a key or a character: « la touche + »,
-// « du type ? », « appuyez sur . et , ».
+// « du type ? », « appuyez sur . et , »; after the others only a sign that is no punctuation of
+// the sentence: « est un - », « l’argument -- ».
 constexpr std::array<std::string_view, 5> kSignWords = {"touche", "touches", "tapez", "taper", "type"};
+constexpr std::array<std::string_view, 8> kCharacterWords = {"un",      "le",       "caractère",  "signe",
+                                                             "symbole", "argument", "l'argument", "l’argument"};
 constexpr std::array<std::string_view, 6> kPressWords = {"appuyez", "appuyer", "appuie", "tapez", "pressez", "presser"};
 // Modifier keys written right before the key they go with: « Ctrl;. ».
 constexpr std::array<std::string_view, 7> kModifierKeys = {"Ctrl", "Alt", "AltGr", "Maj", "Shift", "Super", "Cmd"};
 constexpr std::string_view kSigns = ".,;:?!+-*/=<>|~^&%#@_\\";
+constexpr std::string_view kSentencePunctuation = ".,;:?!";
 
 template <std::size_t N>
 bool one_of(const std::array<std::string_view, N>& list, std::string_view s) {
   return std::find(list.begin(), list.end(), s) != list.end();
 }
 
+// One sign, or two of the same (« -- », « ++ »), standing alone.
+bool sign_chunk(std::string_view c) { return (c.size() == 1 || (c.size() == 2 && c[0] == c[1])) && has(kSigns, c[0]); }
+
+// A word or a sign that may follow a named sign: not a capital opening the next sentence.
+bool continues_sentence(std::string_view next) {
+  if (next.empty()) return false;
+  const auto first = first_char(next);
+  return first && !is_upper(*first);
+}
+
 // Signs named as keys or characters: a sign alone after a word that announces one, or after
-// such a sign and « et »/« ou »; the first of two signs glued to a modifier key.
+// such a sign and « et »/« ou »; the first of two signs glued to a modifier key. A full stop or
+// a comma is named only when the sentence goes on after it (« du type . » is a hole of the text).
 void add_named_signs(std::string_view p, std::vector<CodeSpan>& out) {
+  const std::vector<Range> chunks = chunks_of(p);
   std::string previous, before_previous;
   bool listing = false;  // the chunk before was « et » or « ou » right after a named sign
   bool named_before = false;
-  for (const Range& chunk : chunks_of(p)) {
-    const std::string_view c = p.substr(chunk.start, chunk.end - chunk.start);
-    const bool sign = c.size() == 1 && has(kSigns, c[0]);
-    const bool named = sign && (one_of(kSignWords, previous) || listing ||
-                                (previous == "sur" && one_of(kPressWords, before_previous)));
-    if (named) out.push_back({chunk.start, chunk.end, CodeKind::Key});
+  for (std::size_t i = 0; i < chunks.size(); ++i) {
+    const std::string_view c = p.substr(chunks[i].start, chunks[i].end - chunks[i].start);
+    const std::string_view next =
+        i + 1 < chunks.size() ? p.substr(chunks[i + 1].start, chunks[i + 1].end - chunks[i + 1].start) : "";
+    const bool punctuation = has(kSentencePunctuation, c[0]);
+    bool named = false;
+    if (sign_chunk(c)) {
+      const bool announced =
+          one_of(kSignWords, previous) || listing || (previous == "sur" && one_of(kPressWords, before_previous));
+      named = punctuation ? announced && (c.size() > 1 || continues_sentence(next))
+                          : announced || one_of(kCharacterWords, previous);
+    }
+    if (named) out.push_back({chunks[i].start, chunks[i].end, CodeKind::Key});
     listing = named_before && (c == "et" || c == "ou");
     named_before = named;
     for (std::string_view key : kModifierKeys)
       if (c.size() >= key.size() + 2 && c.starts_with(key) && has(kSigns, c[key.size()]) &&
           has(kSigns, c[key.size() + 1]))
-        out.push_back({chunk.start + key.size(), chunk.start + key.size() + 1, CodeKind::Key});
+        out.push_back({chunks[i].start + key.size(), chunks[i].start + key.size() + 1, CodeKind::Key});
     before_previous = std::move(previous);
     previous = lower_ascii(c);
   }

@@ -65,6 +65,8 @@ bool code_by_form(std::string_view piece) {
 }
 
 bool code_by_form_all(std::string_view s) {
+  // An operator anywhere makes an expression: « LHS = RHS », « a < b ».
+  if (s.find_first_of("=+*/\\<>{}[]|^$%#@") != std::string_view::npos) return true;
   bool any = false;
   for (std::size_t pos = 0; pos < s.size();) {
     const std::size_t end = std::min(s.find(' ', pos), s.size());
@@ -139,15 +141,32 @@ bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std
   const std::string_view inner = p.substr(open + 1, close - open - 1);
   if (inner.size() > kMaxCodeBytes || !utf8::is_valid(inner)) return false;
   if (code_by_form_all(inner)) return true;
+  const std::string_view before = p.substr(0, p.find_last_not_of(' ', open == 0 ? 0 : open - 1) + 1);
+  if (open > 0 && before.ends_with('=')) return true;  // conversion = "double"
   if (!lower_ascii_word(inner)) return false;
   return !known(inner) || after_value_word(p.substr(0, open)) ||
          (previous_end != std::string_view::npos && list_gap(p.substr(previous_end, open - previous_end)));
+}
+
+// A paragraph of quoted strings and separators only is a table cell of values: "mn" ; "min".
+bool only_strings(std::string_view p) {
+  bool inside = false, any = false;
+  for (char c : p) {
+    if (c == '"') {
+      inside = !inside;
+      any = true;
+    } else if (!inside && std::string_view(" ,;/|()\t").find(c) == std::string_view::npos) {
+      return false;
+    }
+  }
+  return any && !inside;
 }
 
 }  // namespace
 
 std::vector<CodeSpan> code_strings(std::string_view paragraph, const KnownWord& known) {
   std::vector<CodeSpan> out;
+  const bool cell = only_strings(paragraph);
   std::size_t previous_end = std::string_view::npos;
   for (std::size_t open = paragraph.find('"'); open != std::string_view::npos;) {
     if (!opens_string(paragraph, open)) {
@@ -156,7 +175,7 @@ std::vector<CodeSpan> code_strings(std::string_view paragraph, const KnownWord& 
     }
     const std::size_t close = paragraph.find('"', open + 1);
     if (close == std::string_view::npos) break;
-    if (closes_string(paragraph, close) && is_code_string(paragraph, open, close, previous_end, known)) {
+    if (closes_string(paragraph, close) && (cell || is_code_string(paragraph, open, close, previous_end, known))) {
       out.push_back({open, close + 1, CodeKind::Quoted});
       previous_end = close + 1;
     }

@@ -66,8 +66,9 @@ bool known_word(const spell::SpellChecker& speller, const quebec::QuebecLexicon&
 
 // The findings of the French checks (all but spelling) made inside English sentences go: the
 // rules misread English as faulty French.
-void drop_inside_english(std::span<const spell::tokenizer::Token> tokens, std::vector<Diagnostic>& out) {
-  const std::vector<TextRange> english = english_sentences(tokens);
+void drop_inside_english(std::span<const spell::tokenizer::Token> tokens, const KnownWord& known,
+                         std::vector<Diagnostic>& out) {
+  const std::vector<TextRange> english = english_sentences(tokens, known);
   if (english.empty()) return;
   std::erase_if(out, [&](const Diagnostic& d) {
     return d.category != Category::Spelling &&
@@ -211,7 +212,7 @@ std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, co
   if (options.check_grammar) quantifier::add_quantifier_findings(paragraph, tokens, all_morphs, out);
   if (options.show_regional)
     add_regional_findings(paragraph, regional_words(tokens, *speller_), regional_, options.profile, code, out);
-  drop_inside_english(tokens, out);
+  drop_inside_english(tokens, known, out);
   if (options.check_style) style::add_style_findings(paragraph, tokens, all_morphs, options.long_sentence_words, out);
   sort_findings(out);
   return out;

@@ -47,9 +47,10 @@ struct Counts {
   std::size_t english = 0;
   std::size_t french = 0;
   std::size_t words = 0;
+  std::size_t unknown = 0;  // words French lacks
 };
 
-void count(const Token& t, Counts& c) {
+void count(const Token& t, const KnownWord& known, Counts& c) {
   if (t.kind == TokenKind::WordElided) {  // l’, d’, qu’: French
     ++c.french;
     ++c.words;
@@ -60,21 +61,23 @@ void count(const Token& t, Counts& c) {
   const std::string lower = case_map::lower(t.value);
   if (listed(kEnglish, lower)) ++c.english;
   if (listed(kFrench, lower)) ++c.french;
+  if (!known(t.value) && !known(lower)) ++c.unknown;
 }
 
 bool reads_as_english(const Counts& c) {
   if (c.english >= 3 && c.french == 0) return true;
+  if (c.french == 0 && c.english >= 1 && c.words >= 4 && c.unknown * 2 > c.words) return true;
   return c.english >= 2 && c.english >= 3 * c.french && c.english * 6 >= c.words;
 }
 
 }  // namespace
 
-std::vector<TextRange> english_sentences(std::span<const Token> tokens) {
+std::vector<TextRange> english_sentences(std::span<const Token> tokens, const KnownWord& known) {
   std::vector<TextRange> out;
   std::size_t first = 0;
   Counts counts;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
-    count(tokens[i], counts);
+    count(tokens[i], known, counts);
     // A full stop glued to what follows (« 5.5.2 », « ld.so ») ends nothing.
     const bool last = i + 1 == tokens.size();
     if (!last && !(ends_sentence(tokens[i]) && tokens[i + 1].start > tokens[i].end)) continue;

@@ -14,8 +14,9 @@ namespace elvarin::core {
 namespace {
 
 const std::set<std::string, std::less<>> kFrench = {
-    "et",   "ou",   "lecture", "écriture", "fichier",  "le", "la",      "taper", "touche", "tapez",
-    "puis", "voir", "mot",     "dire",     "variable", "s",  "appuyez", "sur",   "du",     "type"};
+    "et",    "ou",   "lecture", "écriture", "fichier", "le",       "la",       "taper",     "touche",
+    "tapez", "puis", "voir",    "mot",      "dire",    "variable", "s",        "appuyez",   "sur",
+    "du",    "type", "une",     "commande", "est",     "un",       "argument", "l’argument"};
 
 std::vector<std::pair<std::string, CodeKind>> spans_of(std::string_view text) {
   spell::tokenizer::Tokenizer tokenizer("fr");
@@ -55,6 +56,8 @@ TEST(CodeSpans, Recognised) {
       {"la touche + et la touche - ou appuyez sur . et , puis sur Ctrl;.",
        {{"+", K::Key}, {"-", K::Key}, {".", K::Key}, {",", K::Key}, {";", K::Key}}},
       {"du type ? et la touche q, puis le mot . et ,", {{"?", K::Key}, {"q", K::Key}}},
+      {"une commande du type . Le mot est un - ou l’argument -- puis", {{"-", K::Key}, {"--", K::Key}}},
+      {"voir format() et =EXACT(\"a\";\"b\") puis", {{"format()", K::Call}, {"=EXACT(\"a\";\"b\")", K::Call}}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(spans_of(text), expected) << text;
 }

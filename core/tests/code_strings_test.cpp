@@ -33,6 +33,7 @@ TEST(CodeStrings, CodeByItsForm) {
       {R"(la plage "Tableau1.A1:E4" de la feuille "SheetY")", {R"("Tableau1.A1:E4")", R"("SheetY")"}},
       {R"(les valeurs "NaN" et "MarkerFaceColor")", {R"("NaN")", R"("MarkerFaceColor")"}},
       {R"(le mot "coeff" n'est pas connu)", {R"("coeff")"}},
+      {R"(une instruction "LHS = RHS" ou "a < b")", {R"("LHS = RHS")", R"("a < b")"}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
 }
@@ -40,6 +41,9 @@ TEST(CodeStrings, CodeByItsForm) {
 TEST(CodeStrings, LowerCaseWordAfterAValueWordOrInAList) {
   const std::vector<std::pair<std::string_view, Strings>> cases = {
       {R"(si elle est égale à "black" ou "none")", {R"("black")", R"("none")"}},
+      {R"(Par défaut, conversion = "simple".)", {R"("simple")"}},
+      {R"("Pica" ; "picapt")", {R"("Pica")", R"("picapt")"}},  // a cell of values
+      {R"("True"/"False")", {R"("True")", R"("False")"}},
       {R"(la valeur "vrai", puis)", {R"("vrai")"}},
       {R"(une tlist de type "simple")", {R"("simple")"}},
       {R"(les chaînes "l", "vide" et "oui")", {R"("l")", R"("vide")", R"("oui")"}},

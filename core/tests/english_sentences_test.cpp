@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "core/tests/isolated_engine.h"
@@ -14,8 +15,16 @@ namespace {
 std::vector<std::string> english_of(std::string_view text) {
   const spell::tokenizer::Tokenizer tokenizer("fr");
   const auto tokens = tokenizer.gen_tokens(text, false);
+  // French words of the cases; the others are unknown to French.
+  static const std::set<std::string, std::less<>> french = {
+      "le",      "paquet",   "est",       "installé", "voir",       "plus",   "bas",   "consultez", "guide",   "pour",
+      "de",      "détails",  "ce",        "tutoriel", "disponible", "sous",   "titre", "mot",       "in",      "fine",
+      "ou",      "a",        "priori",    "ne",       "change",     "rien",   "et",    "on",        "sait",    "un",
+      "message", "d'erreur", "s'affiche", "quand",    "type",       "faux",   "it",    "pronom",    "anglais", "the",
+      "article", "cette",    "commande",  "lance",    "outils",     "options"};
+  const KnownWord known = [](std::string_view w) { return french.contains(w); };
   std::vector<std::string> out;
-  for (const TextRange& r : english_sentences(tokens)) out.emplace_back(text.substr(r.start, r.end - r.start));
+  for (const TextRange& r : english_sentences(tokens, known)) out.emplace_back(text.substr(r.start, r.end - r.start));
   return out;
 }
 
@@ -43,6 +52,8 @@ TEST(EnglishSentences, FrenchStaysFrench) {
       "Le mot in fine ou a priori ne change rien, et on le sait.",
       "Un message d'erreur « Datatype is not supported » s'affiche quand le type est faux.",
       "It est un pronom anglais ; the est un article.",
+      "Options : in, apt, dpkg.",
+      "Cette commande lance dpkg, apt et aptitude in situ.",
       "",
       "...",
   };
