@@ -386,11 +386,12 @@ bool one_of(const std::array<std::string_view, N>& list, std::string_view s) {
 // One sign, or two of the same (« -- », « ++ »), standing alone.
 bool sign_chunk(std::string_view c) { return (c.size() == 1 || (c.size() == 2 && c[0] == c[1])) && has(kSigns, c[0]); }
 
-// A word or a sign that may follow a named sign: not a capital opening the next sentence.
+// A word that may follow a named sign: it begins in lower case (no capital opening the next
+// sentence, no other sign: « du type , , ou » is a hole of the text).
 bool continues_sentence(std::string_view next) {
   if (next.empty()) return false;
   const auto first = first_char(next);
-  return first && !is_upper(*first);
+  return first && is_lower(*first);
 }
 
 // Signs named as keys or characters: a sign alone after a word that announces one, or after

@@ -56,7 +56,7 @@ TEST(CodeSpans, Recognised) {
       {"la touche + et la touche - ou appuyez sur . et , puis sur Ctrl;.",
        {{"+", K::Key}, {"-", K::Key}, {".", K::Key}, {",", K::Key}, {";", K::Key}}},
       {"du type ? et la touche q, puis le mot . et ,", {{"?", K::Key}, {"q", K::Key}}},
-      {"une commande du type . Le mot est un - ou l’argument -- puis", {{"-", K::Key}, {"--", K::Key}}},
+      {"une commande du type . Le mot est un - ou l’argument -- puis du type , , ou", {{"-", K::Key}, {"--", K::Key}}},
       {"voir format() et =EXACT(\"a\";\"b\") puis", {{"format()", K::Call}, {"=EXACT(\"a\";\"b\")", K::Call}}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(spans_of(text), expected) << text;
