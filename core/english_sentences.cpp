@@ -18,16 +18,16 @@ using spell::tokenizer::TokenKind;
 // English words that French text does not use, and French words that English text does not
 // use; sorted by bytes for the binary search.
 constexpr auto kEnglish = std::to_array<std::string_view>(
-    {"about",   "after",   "against", "all",     "also",   "and",   "any",     "are",    "be",      "because",
-     "been",    "before",  "being",   "between", "both",   "but",   "by",      "can",    "cannot",  "could",
-     "does",    "doesn't", "don't",   "each",    "either", "for",   "from",    "had",    "has",     "have",
-     "he",      "her",     "here",    "his",     "how",    "if",    "in",      "into",   "is",      "isn't",
-     "it",      "its",     "just",    "like",    "many",   "may",   "more",    "most",   "much",    "must",
-     "neither", "no",      "not",     "of",      "only",   "other", "our",     "own",    "same",    "shall",
-     "she",     "should",  "so",      "some",    "such",   "than",  "that",    "the",    "their",   "them",
-     "then",    "there",   "these",   "they",    "this",   "those", "through", "to",     "too",     "under",
-     "upon",    "very",    "was",     "we",      "were",   "what",  "when",    "where",  "whether", "which",
-     "while",   "who",     "whom",    "whose",   "why",    "will",  "with",    "within", "without", "yours"});
+    {"about",   "after",   "against", "all",     "also",  "and",   "any",   "are",     "at",     "be",    "because",
+     "been",    "before",  "being",   "between", "both",  "but",   "by",    "can",     "cannot", "could", "does",
+     "doesn't", "don't",   "each",    "either",  "for",   "from",  "had",   "has",     "have",   "he",    "her",
+     "here",    "his",     "how",     "if",      "in",    "into",  "is",    "isn't",   "it",     "its",   "just",
+     "like",    "many",    "may",     "more",    "most",  "much",  "must",  "neither", "no",     "not",   "of",
+     "only",    "other",   "our",     "own",     "same",  "shall", "she",   "should",  "so",     "some",  "such",
+     "than",    "that",    "the",     "their",   "them",  "then",  "there", "these",   "they",   "this",  "those",
+     "through", "to",      "too",     "under",   "upon",  "user",  "very",  "was",     "we",     "were",  "what",
+     "when",    "where",   "whether", "which",   "while", "who",   "whom",  "whose",   "why",    "will",  "with",
+     "within",  "without", "yours"});
 constexpr auto kFrench = std::to_array<std::string_view>(
     {"au",   "aussi", "aux",  "avec",  "ce",      "ces",  "cette", "comme", "dans", "de",  "des",
      "donc", "du",    "elle", "elles", "en",      "est",  "et",    "fait",  "il",   "ils", "la",

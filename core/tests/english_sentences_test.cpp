@@ -17,11 +17,12 @@ std::vector<std::string> english_of(std::string_view text) {
   const auto tokens = tokenizer.gen_tokens(text, false);
   // French words of the cases; the others are unknown to French.
   static const std::set<std::string, std::less<>> french = {
-      "le",      "paquet",   "est",       "installé", "voir",       "plus",   "bas",   "consultez", "guide",   "pour",
-      "de",      "détails",  "ce",        "tutoriel", "disponible", "sous",   "titre", "mot",       "in",      "fine",
-      "ou",      "a",        "priori",    "ne",       "change",     "rien",   "et",    "on",        "sait",    "un",
-      "message", "d'erreur", "s'affiche", "quand",    "type",       "faux",   "it",    "pronom",    "anglais", "the",
-      "article", "cette",    "commande",  "lance",    "outils",     "options"};
+      "le",      "paquet", "est",        "installé", "voir",     "plus",       "bas",      "consultez", "guide",
+      "pour",    "de",     "détails",    "ce",       "tutoriel", "disponible", "sous",     "titre",     "mot",
+      "in",      "fine",   "ou",         "a",        "priori",   "ne",         "change",   "rien",      "et",
+      "on",      "sait",   "un",         "message",  "d'erreur", "s'affiche",  "quand",    "type",      "faux",
+      "it",      "pronom", "anglais",    "the",      "article",  "cette",      "commande", "lance",     "outils",
+      "options", "pause",  "simulation", "input",    "event",    "prompt",     "chaque",   "dossier"};
   const KnownWord known = [](std::string_view w) { return french.contains(w); };
   std::vector<std::string> out;
   for (const TextRange& r : english_sentences(tokens, known)) out.emplace_back(text.substr(r.start, r.end - r.start));
@@ -39,6 +40,9 @@ TEST(EnglishSentences, Found) {
       {"Autotools is a suite of programming tools", {"Autotools is a suite of programming tools"}},
       {"#15983: regressed in 5.5.2 due to a too intrusive fix.",
        {"#15983: regressed in 5.5.2 due to a too intrusive fix."}},
+      // Headings of reference pages, their words known to French: « at » and « user » tell.
+      {"HALT_f — Pause the simulation at an input event", {"HALT_f — Pause the simulation at an input event"}},
+      {"input — prompt for user input", {"input — prompt for user input"}},
       {"Possible values are \"on\" and \"off\"! The default is off?",
        {"Possible values are \"on\" and \"off\"!", "The default is off?"}},
   };
@@ -54,6 +58,7 @@ TEST(EnglishSentences, FrenchStaysFrench) {
       "It est un pronom anglais ; the est un article.",
       "Options : in, apt, dpkg.",
       "Cette commande lance dpkg, apt et aptitude in situ.",
+      "Chaque user a son dossier.",
       "",
       "...",
   };
