@@ -7,6 +7,7 @@
 #include "common/sorted_spans.h"
 #include "common/utf8.h"
 #include "core/chars.h"
+#include "core/code_strings.h"
 
 namespace elvarin::core {
 
@@ -189,6 +190,25 @@ bool is_pattern(std::string_view s) {
   return false;
 }
 
+// P,Q,X,Shape or x,y,z: arguments or outputs listed without spaces (a French list has them).
+bool is_code_list(std::string_view s) {
+  if (count(s, ',') < 2) return false;
+  bool marked = true;  // every piece short, or one with a capital or a digit
+  bool capital_or_digit = false;
+  for (std::size_t pos = 0; pos <= s.size();) {
+    const std::size_t end = std::min(s.find(',', pos), s.size());
+    const std::string_view piece = s.substr(pos, end - pos);
+    if (piece.empty() || piece.size() > 8 ||
+        !std::all_of(piece.begin(), piece.end(), [](char c) { return ascii_alnum(c) || c == '_'; }))
+      return false;
+    marked = marked && piece.size() <= 2;
+    capital_or_digit = capital_or_digit || std::any_of(piece.begin(), piece.end(),
+                                                       [](char c) { return ascii_digit(c) || (c >= 'A' && c <= 'Z'); });
+    pos = end + 1;
+  }
+  return marked || capital_or_digit;
+}
+
 // The length of the smiley :-) ;-) :) … that the text starts with, 0 when none.
 std::size_t emoticon_length(std::string_view s) {
   if (s.size() < 2 || (s[0] != ':' && s[0] != ';')) return 0;
@@ -217,13 +237,13 @@ std::optional<CodeKind> classify(std::string_view s, const KnownWord& known) {
   if (s.size() > 1 && s[0] == '.' && ascii_alpha(s[1])) return CodeKind::FileName;
   if (is_path(s, known)) return CodeKind::Path;
   if (is_pattern(s)) return CodeKind::Pattern;
-  if (is_identifier(s)) return CodeKind::Identifier;
+  if (is_identifier(s) || is_code_list(s)) return CodeKind::Identifier;
   if (is_dotted_name(s)) return CodeKind::DottedName;
   return std::nullopt;
 }
 
 // The end of a call ident(…) starting at pos, or nothing. Plural marks such as « fichier(s) »
-// are no calls.
+// are no calls; « format() » is one.
 std::optional<std::size_t> call_end(std::string_view p, std::size_t pos) {
   std::size_t i = pos;
   if (i >= p.size() || !(ascii_alpha(p[i]) || p[i] == '_')) return std::nullopt;
@@ -235,7 +255,8 @@ std::optional<std::size_t> call_end(std::string_view p, std::size_t pos) {
     if (p[i] == '(') ++depth;
     if (p[i] == ')' && --depth == 0) {
       const std::string_view inner = p.substr(open + 1, i - open - 1);
-      if (inner.size() <= 3 && std::all_of(inner.begin(), inner.end(), [](char c) { return ascii_lower(c); }))
+      if (!inner.empty() && inner.size() <= 3 &&
+          std::all_of(inner.begin(), inner.end(), [](char c) { return ascii_lower(c); }))
         return std::nullopt;
       return i + 1;
     }
@@ -329,6 +350,8 @@ void add_chunks(std::string_view p, const KnownWord& known, std::vector<CodeSpan
       add({chunk.start, chunk.start + n, CodeKind::Pattern});
     } else if (const auto end = call_end(p, core.start)) {
       add({core.start, *end, CodeKind::Call});
+    } else if (const auto formula = s.starts_with('=') ? call_end(p, core.start + 1) : std::nullopt) {
+      add({core.start, *formula, CodeKind::Call});  // a spreadsheet formula: =EXACT("a";"b")
     } else if (s.size() == 1 && ascii_alpha(s[0]) &&
                std::find(kKeyWords.begin(), kKeyWords.end(), previous) != kKeyWords.end()) {
       add({core.start, core.end, CodeKind::Key});
@@ -340,6 +363,66 @@ void add_chunks(std::string_view p, const KnownWord& known, std::vector<CodeSpan
     }
     previous = lower_ascii(s);
     previous_core = core.end == chunk.end ? std::optional<Range>(core) : std::nullopt;
+  }
+}
+
+// Words after which a sign standing alone names a key or a character: « la touche + »,
+// « du type ? », « appuyez sur . et , »; after the others only a sign that is no punctuation of
+// the sentence: « est un - », « l’argument -- ».
+constexpr std::array<std::string_view, 5> kSignWords = {"touche", "touches", "tapez", "taper", "type"};
+constexpr std::array<std::string_view, 8> kCharacterWords = {"un",      "le",       "caractère",  "signe",
+                                                             "symbole", "argument", "l'argument", "l’argument"};
+constexpr std::array<std::string_view, 6> kPressWords = {"appuyez", "appuyer", "appuie", "tapez", "pressez", "presser"};
+// Modifier keys written right before the key they go with: « Ctrl;. ».
+constexpr std::array<std::string_view, 7> kModifierKeys = {"Ctrl", "Alt", "AltGr", "Maj", "Shift", "Super", "Cmd"};
+constexpr std::string_view kSigns = ".,;:?!+-*/=<>|~^&%#@_\\";
+constexpr std::string_view kSentencePunctuation = ".,;:?!";
+
+template <std::size_t N>
+bool one_of(const std::array<std::string_view, N>& list, std::string_view s) {
+  return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+// One sign, or two of the same (« -- », « ++ »), standing alone.
+bool sign_chunk(std::string_view c) { return (c.size() == 1 || (c.size() == 2 && c[0] == c[1])) && has(kSigns, c[0]); }
+
+// A word that may follow a named sign: it begins in lower case (no capital opening the next
+// sentence, no other sign: « du type , , ou » is a hole of the text).
+bool continues_sentence(std::string_view next) {
+  if (next.empty()) return false;
+  const auto first = first_char(next);
+  return first && is_lower(*first);
+}
+
+// Signs named as keys or characters: a sign alone after a word that announces one, or after
+// such a sign and « et »/« ou »; the first of two signs glued to a modifier key. A full stop or
+// a comma is named only when the sentence goes on after it (« du type . » is a hole of the text).
+void add_named_signs(std::string_view p, std::vector<CodeSpan>& out) {
+  const std::vector<Range> chunks = chunks_of(p);
+  std::string previous, before_previous;
+  bool listing = false;  // the chunk before was « et » or « ou » right after a named sign
+  bool named_before = false;
+  for (std::size_t i = 0; i < chunks.size(); ++i) {
+    const std::string_view c = p.substr(chunks[i].start, chunks[i].end - chunks[i].start);
+    const std::string_view next =
+        i + 1 < chunks.size() ? p.substr(chunks[i + 1].start, chunks[i + 1].end - chunks[i + 1].start) : "";
+    const bool punctuation = has(kSentencePunctuation, c[0]);
+    bool named = false;
+    if (sign_chunk(c)) {
+      const bool announced =
+          one_of(kSignWords, previous) || listing || (previous == "sur" && one_of(kPressWords, before_previous));
+      named = punctuation ? announced && (c.size() > 1 || continues_sentence(next))
+                          : announced || one_of(kCharacterWords, previous);
+    }
+    if (named) out.push_back({chunks[i].start, chunks[i].end, CodeKind::Key});
+    listing = named_before && (c == "et" || c == "ou");
+    named_before = named;
+    for (std::string_view key : kModifierKeys)
+      if (c.size() >= key.size() + 2 && c.starts_with(key) && has(kSigns, c[key.size()]) &&
+          has(kSigns, c[key.size() + 1]))
+        out.push_back({chunks[i].start + key.size(), chunks[i].start + key.size() + 1, CodeKind::Key});
+    before_previous = std::move(previous);
+    previous = lower_ascii(c);
   }
 }
 
@@ -355,6 +438,16 @@ void add_redirected_strings(std::string_view p, std::vector<CodeSpan>& out) {
     more.push_back({open, close + 1, CodeKind::Quoted});
   }
   out.insert(out.end(), more.begin(), more.end());
+}
+
+// Code strings that no span found so far overlaps: "$HOME" stays a variable.
+void add_code_strings(std::string_view p, const KnownWord& known, std::vector<CodeSpan>& out) {
+  const auto found = static_cast<std::ptrdiff_t>(out.size());
+  for (const CodeSpan& s : code_strings(p, known)) {
+    if (std::none_of(out.begin(), out.begin() + found,
+                     [&](const CodeSpan& c) { return c.start < s.end && s.start < c.end; }))
+      out.push_back(s);
+  }
 }
 
 void add_unknown_words(std::span<const Token> tokens, const KnownWord& known, std::vector<CodeSpan>& out) {
@@ -374,6 +467,8 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   add_quoted(paragraph, out);
   add_chunks(paragraph, known, out);
   add_redirected_strings(paragraph, out);
+  add_named_signs(paragraph, out);
+  add_code_strings(paragraph, known, out);
   add_unknown_words(tokens, known, out);
   std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
   // Spans met from different starts may still overlap (a call over later chunks): merge them.

@@ -1,9 +1,12 @@
 #include "core/engine.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "common/sorted_spans.h"
 #include "common/utf8.h"
 #include "core/engine_links.h"
+#include "core/english_sentences.h"
 #include "core/grammar_options.h"
 #include "core/grammar_phase.h"
 #include "core/make_diag.h"
@@ -48,6 +51,29 @@ void open_database(const EngineConfig& config, const DataPlaces& places, Engine:
   } else {
     parts.dictionary_error = found->string() + " : " + opened.error().message();
   }
+}
+
+// A word of the dictionary or of the regional lexicon; a word known only as a prefix
+// (« proto », « multi ») written alone is none: it names code.
+bool known_word(const spell::SpellChecker& speller, const quebec::QuebecLexicon& regional, std::string_view w) {
+  if (regional.lookup(w) != nullptr) return true;
+  if (!speller.is_valid_token(w)) return false;
+  if (w.find('-') != std::string_view::npos) return true;  // « méta-données » reads as prefix and word
+  const auto morphs = speller.get_morph(w);
+  return !morphs || !std::all_of(morphs->begin(), morphs->end(),
+                                 [](const std::string& m) { return m.find("/:Zp") != std::string::npos; });
+}
+
+// The findings of the French checks (all but spelling) made inside English sentences go: the
+// rules misread English as faulty French.
+void drop_inside_english(std::span<const spell::tokenizer::Token> tokens, const KnownWord& known,
+                         std::vector<Diagnostic>& out) {
+  const std::vector<TextRange> english = english_sentences(tokens, known);
+  if (english.empty()) return;
+  std::erase_if(out, [&](const Diagnostic& d) {
+    return d.category != Category::Spelling &&
+           sorted_spans::overlaps(std::span<const TextRange>(english), d.start, d.end);
+  });
 }
 
 // Ill-formed bytes become U+001A one for one, so that byte offsets are kept.
@@ -167,7 +193,7 @@ std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, co
   const auto tokens = speller_->get_tokenizer().gen_tokens(paragraph, false);
   const MorphLookup variant_morphs = morphs_from(*variant);
   const MorphLookup all_morphs = morphs_from(*speller_);
-  const KnownWord known = [&](std::string_view w) { return speller_->is_valid_token(w) || regional_.lookup(w); };
+  const KnownWord known = [&](std::string_view w) { return known_word(*speller_, regional_, w); };
   const std::vector<CodeSpan> code = find_code_spans(paragraph, tokens, known);
   std::vector<Diagnostic> out;
 
@@ -186,6 +212,7 @@ std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, co
   if (options.check_grammar) quantifier::add_quantifier_findings(paragraph, tokens, all_morphs, out);
   if (options.show_regional)
     add_regional_findings(paragraph, regional_words(tokens, *speller_), regional_, options.profile, code, out);
+  drop_inside_english(tokens, known, out);
   if (options.check_style) style::add_style_findings(paragraph, tokens, all_morphs, options.long_sentence_words, out);
   sort_findings(out);
   return out;

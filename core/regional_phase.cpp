@@ -6,6 +6,7 @@
 
 #include "core/chars.h"
 #include "core/make_diag.h"
+#include "quebec/foreign_use.h"
 #include "common/pystr.h"
 
 namespace elvarin::core {
@@ -64,8 +65,15 @@ void add_regional_findings(std::string_view paragraph, std::span<const quebec::W
   for (const CodeSpan& c : code)
     if (c.kind != CodeKind::UnknownWord) spans.push_back({c.start, c.end});
   const utf8::CharIndex chars(paragraph);
-  for (const auto& a : lexicon.annotate(paragraph, words, profile == Profile::International, spans))
+  for (const auto& a : lexicon.annotate(paragraph, words, profile == Profile::International, spans)) {
+    // One word used in English, in code or as a name is no regional usage.
+    const auto word = std::find_if(words.begin(), words.end(),
+                                   [&](const quebec::WordToken& w) { return w.start == a.start && w.end == a.end; });
+    if (word != words.end() &&
+        (quebec::foreign_use(paragraph, words, static_cast<std::size_t>(word - words.begin()), spans)))
+      continue;
     out.push_back(regional_diagnostic(chars, a));
+  }
 }
 
 }  // namespace elvarin::core

@@ -5,6 +5,7 @@
 
 #include "common/sorted_spans.h"
 #include "common/utf8.h"
+#include "quebec/chars.h"
 #include "quebec/lexicon.h"
 #include "quebec/text.h"
 
@@ -94,9 +95,21 @@ std::vector<TokenKeys> token_keys(std::span<const WordToken> tokens) {
   return out;
 }
 
+// Only spaces between two tokens: an expression does not run across punctuation (« En fait,
+// certains serveurs » holds no « faire certain »).
+bool only_spaces(std::string_view between) {
+  for (std::size_t i = 0; i < between.size();) {
+    const auto d = chars::at(between, i);
+    if (!chars::is_space(d.cp)) return false;
+    i += d.len;
+  }
+  return true;
+}
+
 // The first expression, longest first, that starts at token i.
 const MultiWordExpression* expression_at(const QuebecLexicon::ExpressionIndex& index,
-                                         const std::vector<TokenKeys>& keys, std::size_t i) {
+                                         const std::vector<TokenKeys>& keys, std::string_view paragraph,
+                                         std::span<const WordToken> tokens, std::size_t i) {
   for (const std::string& candidate : keys[i].keys) {
     const auto it = index.find(candidate);
     if (it == index.end()) continue;
@@ -105,7 +118,10 @@ const MultiWordExpression* expression_at(const QuebecLexicon::ExpressionIndex& i
       bool all = true;
       for (std::size_t j = 0; j < e.words.size() && all; ++j) {
         const auto& k = keys[i + j].keys;
-        all = std::ranges::find(k, e.words[j]) != k.end();
+        all = std::ranges::find(k, e.words[j]) != k.end() &&
+              (j == 0 ||
+               (tokens[i + j - 1].end <= tokens[i + j].start &&
+                only_spaces(paragraph.substr(tokens[i + j - 1].end, tokens[i + j].start - tokens[i + j - 1].end))));
       }
       if (all) return &e;
     }
@@ -157,7 +173,7 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
 
   if (!multi_word_.empty()) {
     for (std::size_t i = 0; i < tokens.size();) {
-      const MultiWordExpression* e = expression_at(multi_word_, keys, i);
+      const MultiWordExpression* e = expression_at(multi_word_, keys, paragraph, tokens, i);
       if (e == nullptr) {
         ++i;
         continue;

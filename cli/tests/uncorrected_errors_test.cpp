@@ -54,8 +54,8 @@ TEST_F(UncorrectedErrors, CountAndQuotedWords) {
       {"Budget", "Le fropin, le zorglub, le brantouf, le mirlak et le vosquet.",
        "Le message contient encore 5 fautes d'orthographe ou de grammaire.", "fropin, zorglub, brantouf…"},
       // The comparison of quoted words is exact: another case is another word.
-      {"Budget", "Le fropin.\nFropin est là.", "Le message contient encore 2 fautes d'orthographe ou de grammaire.",
-       "fropin, Fropin"},
+      {"Budget", "Le fropin.\nLe fropiN est là.", "Le message contient encore 2 fautes d'orthographe ou de grammaire.",
+       "fropin, fropiN"},
       // Errors in the subject count, those of quoted lines do not.
       {"Le zorglub", "Bonjour,\n> le fropin\n  > le brantouf\nMerci.",
        "Le message contient encore une faute d'orthographe ou de grammaire.", "zorglub"},

@@ -13,9 +13,10 @@
 namespace elvarin::core {
 namespace {
 
-const std::set<std::string, std::less<>> kFrench = {"et",  "ou",    "lecture",  "écriture", "fichier", "le",
-                                                    "la",  "taper", "touche",   "tapez",    "puis",    "voir",
-                                                    "mot", "dire",  "variable", "s"};
+const std::set<std::string, std::less<>> kFrench = {
+    "et",    "ou",   "lecture", "écriture", "fichier", "le",       "la",       "taper",     "touche",
+    "tapez", "puis", "voir",    "mot",      "dire",    "variable", "s",        "appuyez",   "sur",
+    "du",    "type", "une",     "commande", "est",     "un",       "argument", "l’argument"};
 
 std::vector<std::pair<std::string, CodeKind>> spans_of(std::string_view text) {
   spell::tokenizer::Tokenizer tokenizer("fr");
@@ -51,6 +52,12 @@ TEST(CodeSpans, Recognised) {
       {"le 31/04/2021 et 3.14", {}},
       {"puis \"texte\" >fichier", {{"\"texte\"", K::Quoted}, {">fichier", K::Pattern}}},
       {"le mot ; :-)", {{":-)", K::Pattern}}},
+      {"le mot P,Q,Xn et x,y,z.", {{"P,Q,Xn", K::Identifier}, {"x,y,z", K::Identifier}}},
+      {"la touche + et la touche - ou appuyez sur . et , puis sur Ctrl;.",
+       {{"+", K::Key}, {"-", K::Key}, {".", K::Key}, {",", K::Key}, {";", K::Key}}},
+      {"du type ? et la touche q, puis le mot . et ,", {{"?", K::Key}, {"q", K::Key}}},
+      {"une commande du type . Le mot est un - ou l’argument -- puis du type , , ou", {{"-", K::Key}, {"--", K::Key}}},
+      {"voir format() et =EXACT(\"a\";\"b\") puis", {{"format()", K::Call}, {"=EXACT(\"a\";\"b\")", K::Call}}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(spans_of(text), expected) << text;
 }
@@ -144,6 +151,8 @@ TEST_F(CodeInProse, FrenchAroundCodeStillChecked) {
   const auto elision = findings("La commande apt-get remplace le ancien outil.");
   EXPECT_TRUE(std::any_of(elision.begin(), elision.end(), [](const std::string& f) { return f.starts_with("eleu_"); }))
       << elision.size();
+  EXPECT_EQ(findings("Les fruits pommes,poires,bananes sont là."),
+            (std::vector<std::string>{"typo_espace_manquant_après1 « , »", "typo_espace_manquant_après1 « , »"}));
 }
 
 }  // namespace

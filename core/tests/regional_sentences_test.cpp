@@ -116,5 +116,16 @@ TEST_F(RegionalSentences, StandardUsesStayQuiet) {
   EXPECT_LE(static_cast<double>(flagged), 0.02 * static_cast<double>(sentences.size())) << alarms;
 }
 
+// « courriel » is the term recommended in France too: no annotation in either profile, while
+// the Québec apposition « adresse courriel » stays one in the international profile.
+TEST_F(RegionalSentences, CourrielIsCommonFrench) {
+  for (const bool international : {false, true})
+    for (const char* text :
+         {"Envoie-moi un courriel ce soir.", "Je l’ai reçu par courriel.", "Tes courriels sont lus."})
+      EXPECT_EQ(describe(regional(text, international)), "") << text << " " << international;
+  EXPECT_EQ(describe(regional("Donne-moi ton adresse courriel.", true)),
+            " « adresse courriel » → adresse électronique");
+}
+
 }  // namespace
 }  // namespace elvarin::core

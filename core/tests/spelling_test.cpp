@@ -68,6 +68,11 @@ class SpellingTest : public ::testing::Test {
       {"zorglub", {"Zorglub", "zorglub"}},
       {"Zorglub", {"Zorglub", "zorglub"}},
       {"amiz", {"amis", "Amis", "ami"}},
+      {"Xorg", {"Kong", "For", "Fort"}},
+      {"Tad", {"Tard", "Taud"}},
+      {"Lse", {"Use", "Les"}},
+      {"LilyPond", {"Millions", "LilyPonds", "Million"}},
+      {"Debian", {"Débina", "Devin", "Dublin"}},
   });
 
  private:
@@ -136,26 +141,49 @@ TEST_F(SpellingTest, AccentVariantNeedsTheSameKey) {
   EXPECT_EQ(accent_variant("zorglub", suggest_), std::nullopt);  // only case differs
 }
 
+// A capitalised unknown word is a name (a warning) inside a sentence and at its start, unless
+// it is short and one edit away from a common word: then a typing error (an error).
 TEST_F(SpellingTest, CapitalisedUnknownWordByPosition) {
   struct Case {
     std::string_view paragraph;
+    std::string_view text;
     std::string_view rule;
     Severity severity;
   };
-  for (const auto& c : {Case{"Hier, Zorglub est venu.", "spell_nom_propre", Severity::Warning},
-                        Case{"Zorglub est venu.", "spell", Severity::Error},
-                        Case{"Il part. Zorglub est venu.", "spell", Severity::Error},
-                        Case{"Il dit : « Zorglub est venu.", "spell", Severity::Error},
-                        Case{"Il part.   Zorglub est venu.", "spell", Severity::Error}}) {
+  for (const auto& c : {Case{"Hier, Zorglub est venu.", "Zorglub", "spell_nom_propre", Severity::Warning},
+                        Case{"Zorglub est venu.", "Zorglub", "spell_nom_propre", Severity::Warning},
+                        Case{"Il part. Zorglub est venu.", "Zorglub", "spell_nom_propre", Severity::Warning},
+                        Case{"Il dit : « Zorglub est venu.", "Zorglub", "spell_nom_propre", Severity::Warning},
+                        Case{"Il part.   Zorglub est venu.", "Zorglub", "spell_nom_propre", Severity::Warning},
+                        Case{"Xorg démarre.", "Xorg", "spell_nom_propre", Severity::Warning},
+                        Case{"Lse paquets sont là.", "Lse", "spell", Severity::Error},
+                        Case{"Hier, Lse paquets sont là.", "Lse", "spell_nom_propre", Severity::Warning}}) {
     const auto found = check(c.paragraph, false);
     ASSERT_EQ(found.size(), 1u) << c.paragraph;
     EXPECT_EQ(found[0].rule_id, c.rule) << c.paragraph;
     EXPECT_EQ(found[0].severity, c.severity) << c.paragraph;
-    EXPECT_EQ(found[0].text, "Zorglub");
+    EXPECT_EQ(found[0].text, c.text);
   }
   const auto noun = check("Hier, Zorglub est venu.", false);
   EXPECT_EQ(noun[0].message, "Nom propre ou mot inconnu : « Zorglub ».");
   EXPECT_EQ(noun[0].suggestions, (std::vector<std::string>{"Zorglub", "zorglub"}));
+}
+
+// A name's suggestions are the close ones only.
+TEST_F(SpellingTest, NamesKeepCloseSuggestionsOnly) {
+  const auto found = check("LilyPond grave la partition, et Debian la publie.", false);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].suggestions, (std::vector<std::string>{"LilyPonds"}));
+  EXPECT_EQ(found[1].suggestions, (std::vector<std::string>{"Débina"}));
+}
+
+TEST(WordEdits, EditDistanceCountsSwapsOnce) {
+  EXPECT_EQ(edit_distance("debian", "debina"), 1u);
+  EXPECT_EQ(edit_distance("debian", "devin"), 2u);
+  EXPECT_EQ(edit_distance("lilypond", "millions"), 4u);
+  EXPECT_EQ(edit_distance("", "abc"), 3u);
+  EXPECT_EQ(edit_distance("élève", "élève"), 0u);
+  EXPECT_EQ(edit_distance("élève", "élevé"), 2u);
 }
 
 TEST_F(SpellingTest, ShortProperNounOpeningASentence) {

@@ -153,6 +153,18 @@ TEST(Annotate, ExpressionsMatchThroughLemmasAndApostrophes) {
   EXPECT_EQ(corn[0].end, text.size());
 }
 
+// Punctuation between the words breaks an expression: « à cause, que » is « à cause » and a
+// word after it, never « à cause que ».
+TEST(Annotate, ExpressionsDoNotRunAcrossPunctuation) {
+  const std::string_view text = "Il part à cause, que dire ?";
+  const std::size_t comma = text.find(',');
+  const auto as = run(text, false);
+  ASSERT_FALSE(as.empty());
+  for (const Annotation& a : as) EXPECT_TRUE(a.end <= comma || a.start > comma) << a.message;
+  EXPECT_THAT(run("Il avait, de la misère", false, {{"avait", {"avoir"}}}), IsEmpty());
+  EXPECT_THAT(run("Il avait de la misère", false, {{"avait", {"avoir"}}}), SizeIs(1));
+}
+
 TEST(Annotate, AnExpressionOverlappingAPatternGivesNothingAndSkipsItsWords) {
   const auto as = run("mon char de police party", false);
   ASSERT_THAT(as, SizeIs(2));

@@ -1,0 +1,187 @@
+#include "core/code_strings.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/case_map.h"
+#include "common/utf8.h"
+#include "core/chars.h"
+
+namespace elvarin::core {
+
+namespace {
+
+// A quoted code value is short; a longer string is a phrase.
+constexpr std::size_t kMaxCodeBytes = 40;
+
+// Words after which a quoted lower-case word is a value: « l’option "sec" », « égal à "black" »;
+// singular only: « des valeurs "fixes" » is an adjective in quotes.
+constexpr auto kValueWords =
+    std::to_array<std::string_view>({"argument", "chaîne", "drapeau", "mode", "mot-clé", "option", "paramètre",
+                                     "propriété", "type", "valeur", "vaut", "égal", "égale"});
+// Words that may stand between the value word and the string, or between listed strings.
+constexpr auto kLinkWords = std::to_array<std::string_view>({"and", "de", "et", "ou", "or", "soit", "à"});
+// Listed strings are close to one another: « "l", "i" ou "s" ».
+constexpr std::size_t kMaxListGapBytes = 12;
+
+bool ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
+bool ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
+bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+template <std::size_t N>
+bool listed(const std::array<std::string_view, N>& list, std::string_view w) {
+  return std::find(list.begin(), list.end(), w) != list.end();
+}
+
+// « Aucun(e) », « fichier(s) »: a plural or feminine mark, no code.
+std::string_view without_mark(std::string_view s) {
+  const std::size_t open = s.rfind('(');
+  if (open == std::string_view::npos || open == 0 || s.back() != ')' || s.size() - open > 4) return s;
+  const std::string_view mark = s.substr(open + 1, s.size() - open - 2);
+  return std::all_of(mark.begin(), mark.end(), ascii_lower) ? s.substr(0, open) : s;
+}
+
+// Capitals inside a word: « SheetY », « NaN », « eBook », « MarkerFaceColor » are identifiers;
+// a name of two capitalised parts (« LibreOffice », « LineStyle ») is only one after a value word.
+bool identifier_case(std::string_view s) {
+  std::size_t humps = ascii_upper(s.front()) ? 1 : 0;
+  for (std::size_t i = 1; i < s.size(); ++i)
+    if (ascii_upper(s[i]) && ascii_lower(s[i - 1])) ++humps;
+  if (humps == 0 || (humps == 1 && ascii_upper(s.front()))) return false;
+  return humps >= 3 || ascii_lower(s.front()) || ascii_upper(s.back());
+}
+
+// One piece of a string (no space in it) that is code by its form alone.
+bool code_by_form(std::string_view piece) {
+  const std::string_view s = without_mark(piece);
+  const std::u32string chars = code_points(s);
+  const bool letters = std::any_of(chars.begin(), chars.end(), [](char32_t c) { return is_alphabetic(c); });
+  if (!letters || chars.size() == 1) return true;                 // "0", "(", "25-01-2001"; "r", "A"
+  if (std::any_of(s.begin(), s.end(), ascii_digit)) return true;  // "4-3i", "2x", "Tableau1.A1:E4"
+  if (s.find_first_of("+*/\\=<>{}[]()|_~^$%#@;:?") != std::string_view::npos) return true;  // "x+yi", "(?I)"
+  for (std::size_t i = 1; i + 1 < s.size(); ++i)
+    if (s[i] == '.' && s[i - 1] != '.' && s[i + 1] != '.') return true;  // "A1.B2", not "etc..."
+  return identifier_case(s);
+}
+
+bool code_by_form_all(std::string_view s) {
+  // An operator anywhere makes an expression: « LHS = RHS », « a < b ».
+  if (s.find_first_of("=+*/\\<>{}[]|^$%#@") != std::string_view::npos) return true;
+  bool any = false;
+  for (std::size_t pos = 0; pos < s.size();) {
+    const std::size_t end = std::min(s.find(' ', pos), s.size());
+    if (end > pos) {
+      if (!code_by_form(s.substr(pos, end - pos))) return false;
+      any = true;
+    }
+    pos = end + 1;
+  }
+  return any;
+}
+
+bool lower_ascii_word(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return ascii_lower(c) || c == '-'; });
+}
+
+// The words of `text` from its end, lower-cased, at most `n`.
+std::vector<std::string> last_words(std::string_view text, std::size_t n) {
+  std::vector<std::string> out;
+  std::size_t end = text.size();
+  while (out.size() < n && end > 0) {
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == ',' || text[end - 1] == '\'')) --end;
+    std::size_t start = end;
+    while (start > 0 && text[start - 1] != ' ' && text[start - 1] != ',' && text[start - 1] != '\'' &&
+           text[start - 1] != '"' && text[start - 1] != '(')
+      --start;
+    if (start == end) break;
+    out.push_back(case_map::lower(text.substr(start, end - start)));
+    end = start;
+  }
+  return out;
+}
+
+// A value word ends the text, maybe followed by link words: « égal à », « de type ».
+bool after_value_word(std::string_view before) {
+  for (const std::string& w : last_words(before, 3)) {
+    if (listed(kValueWords, w)) return true;
+    if (!listed(kLinkWords, w)) return false;
+  }
+  return false;
+}
+
+// Between two listed strings: separators and link words only.
+bool list_gap(std::string_view between) {
+  if (between.size() > kMaxListGapBytes) return false;
+  for (std::size_t pos = 0; pos < between.size();) {
+    const std::size_t end = std::min(between.find_first_of(" ,;/", pos), between.size());
+    if (end > pos && !listed(kLinkWords, between.substr(pos, end - pos))) return false;
+    pos = end + 1;
+  }
+  return true;
+}
+
+bool opens_string(std::string_view p, std::size_t i) {
+  if (i + 1 >= p.size() || p[i + 1] == ' ' || p[i + 1] == '"') return false;
+  if (i == 0) return true;
+  const char before = p[i - 1];
+  return !(ascii_lower(before) || ascii_upper(before) || ascii_digit(before));
+}
+
+// A closing quote is not glued to a letter or digit: « "a"b » is no string.
+bool closes_string(std::string_view p, std::size_t i) {
+  if (i + 1 >= p.size()) return true;
+  const char after = p[i + 1];
+  return !(ascii_lower(after) || ascii_upper(after) || ascii_digit(after));
+}
+
+// Whether the string between the quotes at `open` and `close` is code; `previous_end` is the
+// end of the last code string, or npos.
+bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std::size_t previous_end,
+                    const KnownWord& known) {
+  const std::string_view inner = p.substr(open + 1, close - open - 1);
+  if (inner.size() > kMaxCodeBytes || !utf8::is_valid(inner)) return false;
+  if (code_by_form_all(inner)) return true;
+  const std::string_view before = p.substr(0, p.find_last_not_of(' ', open == 0 ? 0 : open - 1) + 1);
+  if (open > 0 && before.ends_with('=')) return true;  // conversion = "double"
+  if (!lower_ascii_word(inner)) return false;
+  return !known(inner) || after_value_word(p.substr(0, open)) ||
+         (previous_end != std::string_view::npos && list_gap(p.substr(previous_end, open - previous_end)));
+}
+
+// A paragraph of quoted strings and separators only is a table cell of values: "mn" ; "min".
+bool only_strings(std::string_view p) {
+  bool inside = false, any = false;
+  for (char c : p) {
+    if (c == '"') {
+      inside = !inside;
+      any = true;
+    } else if (!inside && std::string_view(" ,;/|()\t").find(c) == std::string_view::npos) {
+      return false;
+    }
+  }
+  return any && !inside;
+}
+
+}  // namespace
+
+std::vector<CodeSpan> code_strings(std::string_view paragraph, const KnownWord& known) {
+  std::vector<CodeSpan> out;
+  const bool cell = only_strings(paragraph);
+  std::size_t previous_end = std::string_view::npos;
+  for (std::size_t open = paragraph.find('"'); open != std::string_view::npos;) {
+    if (!opens_string(paragraph, open)) {
+      open = paragraph.find('"', open + 1);
+      continue;
+    }
+    const std::size_t close = paragraph.find('"', open + 1);
+    if (close == std::string_view::npos) break;
+    if (closes_string(paragraph, close) && (cell || is_code_string(paragraph, open, close, previous_end, known))) {
+      out.push_back({open, close + 1, CodeKind::Quoted});
+      previous_end = close + 1;
+    }
+    open = paragraph.find('"', close + 1);
+  }
+  return out;
+}
+
+}  // namespace elvarin::core

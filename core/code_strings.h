@@ -1,0 +1,26 @@
+// Strings in straight double quotes that hold code rather than French: option values and
+// format letters (« "r" », « "ul" »), digits and dates (« "0" », « "25-01-2001" »), formulas,
+// expressions and identifiers (« "x+yi" », « "LHS = RHS" », « "Tableau1.A1:E4" », « "SheetY" »),
+// lower-case words after a word that announces a value or after « = » (« la valeur "vrai" »,
+// « de type "contents" », « conversion = "double" ») with the strings listed after one of them
+// (« "l", "i", "s" ou "d" »), and every string of a paragraph that holds nothing else (a table
+// cell: « "mn" ; "min" »). The typography rules would ask French quotation marks for them; a
+// French label in quotes (« le style "Titre" ») stays theirs.
+//
+// Pure function; safe to call from several threads at once.
+#ifndef ELVARIN_CORE_CODE_STRINGS_H_
+#define ELVARIN_CORE_CODE_STRINGS_H_
+
+#include <string_view>
+#include <vector>
+
+#include "core/code_spans.h"
+
+namespace elvarin::core {
+
+// The code strings of a paragraph, quotes included, as Quoted spans sorted by start.
+std::vector<CodeSpan> code_strings(std::string_view paragraph, const KnownWord& known);
+
+}  // namespace elvarin::core
+
+#endif  // ELVARIN_CORE_CODE_STRINGS_H_

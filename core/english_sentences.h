@@ -1,0 +1,38 @@
+// Sentences written in English inside a French paragraph: untranslated passages of a manual,
+// program messages, quoted titles long enough to be sentences. The rules of a French checker
+// read them as faulty French (« a user » as a participle, "3" as quotes to replace), so the
+// engine keeps its grammar, typography and regional findings off them; spelling still runs.
+//
+// A sentence counts as English when English function words (« the », « of », « is »…) are
+// many and French ones few: at least three English ones and no French one, or at least two,
+// three times as many as French ones and one word in six; or, in a sentence of four words or
+// more without French ones, one English word among words that French mostly lacks (« enable
+// control of keyboard »). Words shared by the two languages (« a », « on », « or », « as »,
+// « an ») count for neither.
+//
+// Pure functions; safe to call from several threads at once.
+#ifndef ELVARIN_CORE_ENGLISH_SENTENCES_H_
+#define ELVARIN_CORE_ENGLISH_SENTENCES_H_
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "core/code_spans.h"
+#include "spell/tokenizer.h"
+
+namespace elvarin::core {
+
+struct TextRange {
+  std::size_t start;
+  std::size_t end;  // excluded
+};
+
+// The byte ranges of the English sentences among `tokens` (a paragraph's tokens without
+// markers), sorted and never overlapping. Sentences end after « . », « ! », « ? » or « … »
+// followed by a space. `known` tells the words French has.
+std::vector<TextRange> english_sentences(std::span<const spell::tokenizer::Token> tokens, const KnownWord& known);
+
+}  // namespace elvarin::core
+
+#endif  // ELVARIN_CORE_ENGLISH_SENTENCES_H_

@@ -1,0 +1,73 @@
+// Strings in straight quotes: which hold code (their quotes are no fault of French
+// typography) and which are French in quotes (still to be written « … »).
+#include "core/code_strings.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace elvarin::core {
+namespace {
+
+const std::set<std::string, std::less<>> kFrench = {"vrai", "black", "none",   "fixes",  "chapeau", "le",
+                                                    "oui",  "vide",  "simple", "libres", "mot"};
+
+std::vector<std::string> strings_of(std::string_view text) {
+  const KnownWord known = [](std::string_view w) { return kFrench.contains(w); };
+  std::vector<std::string> out;
+  for (const CodeSpan& s : code_strings(text, known)) {
+    EXPECT_EQ(s.kind, CodeKind::Quoted);
+    out.emplace_back(text.substr(s.start, s.end - s.start));
+  }
+  return out;
+}
+
+using Strings = std::vector<std::string>;
+
+TEST(CodeStrings, CodeByItsForm) {
+  const std::vector<std::pair<std::string_view, Strings>> cases = {
+      {R"(avec l'option "r" ou "C")", {R"("r")", R"("C")"}},
+      {R"(la valeur "0" ou "25-01-2001", puis "(?I) .0")", {R"("0")", R"("25-01-2001")", R"("(?I) .0")"}},
+      {R"(sous la forme "x+yi" ou "4-3i")", {R"("x+yi")", R"("4-3i")"}},
+      {R"(la plage "Tableau1.A1:E4" de la feuille "SheetY")", {R"("Tableau1.A1:E4")", R"("SheetY")"}},
+      {R"(les valeurs "NaN" et "MarkerFaceColor")", {R"("NaN")", R"("MarkerFaceColor")"}},
+      {R"(le mot "coeff" n'est pas connu)", {R"("coeff")"}},
+      {R"(une instruction "LHS = RHS" ou "a < b")", {R"("LHS = RHS")", R"("a < b")"}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
+}
+
+TEST(CodeStrings, LowerCaseWordAfterAValueWordOrInAList) {
+  const std::vector<std::pair<std::string_view, Strings>> cases = {
+      {R"(si elle est égale à "black" ou "none")", {R"("black")", R"("none")"}},
+      {R"(Par défaut, conversion = "simple".)", {R"("simple")"}},
+      {R"("Pica" ; "picapt")", {R"("Pica")", R"("picapt")"}},  // a cell of values
+      {R"("True"/"False")", {R"("True")", R"("False")"}},
+      {R"(la valeur "vrai", puis)", {R"("vrai")"}},
+      {R"(une tlist de type "simple")", {R"("simple")"}},
+      {R"(les chaînes "l", "vide" et "oui")", {R"("l")", R"("vide")", R"("oui")"}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
+}
+
+TEST(CodeStrings, FrenchInQuotesStaysFrench) {
+  const std::string_view cases[] = {
+      R"(Cliquez sur "Texte conditionnel" puis sur "Oui".)",
+      R"(Pour utiliser des valeurs "fixes", désactivez l'option.)",
+      R"(Dans la formule "{a + b}" le "chapeau" s'affiche centré.)",
+      R"q(Le format correspond à l'entrée "Aucun(e)" de la liste.)q",
+      R"(Ouvrez "LibreOffice" ou "PowerPoint 3".)",
+      R"(Des licences que nous considérons comme "libres".)",
+      R"(Un écran 15" et le "mot" choisi.)",
+      R"(Le texte "a"b n'est pas une chaîne.)",
+  };
+  for (std::string_view text : cases) {
+    const Strings found = strings_of(text);
+    const bool only_formula = found == Strings{R"("{a + b}")"};
+    EXPECT_TRUE(found.empty() || only_formula) << text << " : " << (found.empty() ? "" : found.front());
+  }
+}
+
+}  // namespace
+}  // namespace elvarin::core

@@ -1,0 +1,82 @@
+// English sentences inside French paragraphs: which are found, and that the French around
+// them, and French sentences holding an English title, are still read as French.
+#include "core/english_sentences.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/tests/isolated_engine.h"
+
+namespace elvarin::core {
+namespace {
+
+std::vector<std::string> english_of(std::string_view text) {
+  const spell::tokenizer::Tokenizer tokenizer("fr");
+  const auto tokens = tokenizer.gen_tokens(text, false);
+  // French words of the cases; the others are unknown to French.
+  static const std::set<std::string, std::less<>> french = {
+      "le",      "paquet", "est",        "installé", "voir",     "plus",       "bas",      "consultez", "guide",
+      "pour",    "de",     "détails",    "ce",       "tutoriel", "disponible", "sous",     "titre",     "mot",
+      "in",      "fine",   "ou",         "a",        "priori",   "ne",         "change",   "rien",      "et",
+      "on",      "sait",   "un",         "message",  "d'erreur", "s'affiche",  "quand",    "type",      "faux",
+      "it",      "pronom", "anglais",    "the",      "article",  "cette",      "commande", "lance",     "outils",
+      "options", "pause",  "simulation", "input",    "event",    "prompt",     "chaque",   "dossier"};
+  const KnownWord known = [](std::string_view w) { return french.contains(w); };
+  std::vector<std::string> out;
+  for (const TextRange& r : english_sentences(tokens, known)) out.emplace_back(text.substr(r.start, r.end - r.start));
+  return out;
+}
+
+using Texts = std::vector<std::string>;
+
+TEST(EnglishSentences, Found) {
+  const std::vector<std::pair<std::string_view, Texts>> cases = {
+      {"On success, these functions return a pointer to a string.",
+       {"On success, these functions return a pointer to a string."}},
+      {"Le paquet est installé. It has the same size as the input. Voir plus bas.",
+       {"It has the same size as the input."}},
+      {"Autotools is a suite of programming tools", {"Autotools is a suite of programming tools"}},
+      {"#15983: regressed in 5.5.2 due to a too intrusive fix.",
+       {"#15983: regressed in 5.5.2 due to a too intrusive fix."}},
+      // Headings of reference pages, their words known to French: « at » and « user » tell.
+      {"HALT_f — Pause the simulation at an input event", {"HALT_f — Pause the simulation at an input event"}},
+      {"input — prompt for user input", {"input — prompt for user input"}},
+      {"Possible values are \"on\" and \"off\"! The default is off?",
+       {"Possible values are \"on\" and \"off\"!", "The default is off?"}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(english_of(text), expected) << text;
+}
+
+TEST(EnglishSentences, FrenchStaysFrench) {
+  const std::string_view cases[] = {
+      "Consultez le guide « The Debian Administrator's Handbook » pour plus de détails.",
+      "Ce tutoriel est disponible sous le titre \"Guide for Debian Maintainers\".",
+      "Le mot in fine ou a priori ne change rien, et on le sait.",
+      "Un message d'erreur « Datatype is not supported » s'affiche quand le type est faux.",
+      "It est un pronom anglais ; the est un article.",
+      "Options : in, apt, dpkg.",
+      "Cette commande lance dpkg, apt et aptitude in situ.",
+      "Chaque user a son dossier.",
+      "",
+      "...",
+  };
+  for (std::string_view text : cases) EXPECT_EQ(english_of(text), Texts{}) << text;
+}
+
+class EnglishInFrench : public testing::IsolatedEngineTest {};
+
+TEST_F(EnglishInFrench, OnlyTheFrenchSentenceIsChecked) {
+  AnalysisOptions options;
+  options.check_spelling = false;
+  const std::string text =
+      "Il a dit \"oui\" hier. For instance, \"3\" and \"times italic\" are the same font, and a user may choose it.";
+  std::vector<std::string> found;
+  for (const Diagnostic& d : engine().analyze_text(text, options)) found.push_back(d.rule_id + " " + d.text);
+  EXPECT_EQ(found, (std::vector<std::string>{"typo_guillemets_typographiques_doubles_ouvrants \"",
+                                             "typo_guillemets_typographiques_doubles_fermants \""}));
+}
+
+}  // namespace
+}  // namespace elvarin::core

@@ -1,0 +1,180 @@
+#include "quebec/foreign_use.h"
+
+#include <algorithm>
+#include <array>
+
+#include <unicode/uchar.h>
+
+#include "common/utf8.h"
+#include "quebec/chars.h"
+#include "quebec/text.h"
+
+namespace elvarin::quebec {
+
+namespace {
+
+// Nouns that name a piece of code: the word written right after them is its name
+// (« le champ bin », « l’option de montage silent »).
+constexpr auto kCodeNouns = std::to_array<std::string_view>(
+    {"argument",    "attribut",   "balise",  "bibliothèque", "bouton",  "champ",     "classe",    "commande",
+     "compte",      "démon",      "dossier", "drapeau",      "fichier", "fonction",  "format",    "groupe",
+     "interface",   "macro",      "membre",  "menu",         "module",  "montage",   "méthode",   "onglet",
+     "option",      "outil",      "paquet",  "paramètre",    "pilote",  "procédure", "programme", "propriété",
+     "protocole",   "répertoire", "script",  "service",      "signal",  "structure", "touche",    "type",
+     "utilisateur", "valeur",     "variable"});
+
+// Characters that end a clause: a word beyond them is no neighbour.
+constexpr std::u32string_view kClauseEnd = U".!?;:()[]«»\"“”";
+
+bool upper_initial(std::string_view w) {
+  if (w.empty()) return false;
+  const auto d = chars::at(w, 0);
+  return u_isupper(static_cast<UChar32>(d.cp)) != 0;
+}
+
+bool all_capitals(std::string_view w) {
+  for (std::size_t i = 0; i < w.size();) {
+    const auto d = chars::at(w, i);
+    if (u_islower(static_cast<UChar32>(d.cp))) return false;
+    i += d.len;
+  }
+  return true;
+}
+
+// The text between two tokens holds no clause end.
+bool same_clause(std::string_view between) {
+  for (std::size_t i = 0; i < between.size();) {
+    const auto d = chars::at(between, i);
+    if (kClauseEnd.find(d.cp) != std::u32string_view::npos) return false;
+    i += d.len;
+  }
+  return true;
+}
+
+// The last character before `pos` that is not white space, U+0000 when none.
+char32_t previous_char(std::string_view p, std::size_t pos) {
+  while (pos > 0) {
+    pos = utf8::previous_start(p, pos);
+    const auto d = chars::at(p, pos);
+    if (!chars::is_space(d.cp)) return d.cp;
+  }
+  return U'\0';
+}
+
+// The word starts a sentence: nothing but spaces before it, a sentence end or an opening
+// dash or quote (« Merci ! — Bienvenue ! »).
+bool sentence_start(std::string_view paragraph, std::size_t start) {
+  const char32_t c = previous_char(paragraph, start);
+  return c == U'\0' || std::u32string_view(U".!?:\u2014\u2013\u00AB\"\u201C").find(c) != std::u32string_view::npos;
+}
+
+// A neighbour that French lacks (no lemma): an English phrase or code. A compound with a
+// hyphen or an apostrophe (« dépêche-toi ») may lack one and still be French.
+bool unknown_neighbour(std::string_view paragraph, const WordToken& w, const WordToken& n) {
+  const std::size_t from = std::min(w.end, n.end), to = std::max(w.start, n.start);
+  if (from > to || !same_clause(paragraph.substr(from, to - from))) return false;
+  return n.lemmas.empty() && has_alphabetic(n.text) && n.text.find_first_of("-'") == std::string::npos &&
+         n.text.find("\u2019") == std::string::npos;
+}
+
+bool glued_to_code_signs(std::string_view p, const WordToken& w) {
+  const char before = w.start > 0 ? p[w.start - 1] : ' ';
+  const char after = w.end < p.size() ? p[w.end] : ' ';
+  const char after2 = w.end + 1 < p.size() ? p[w.end + 1] : ' ';
+  if (before == '.' || before == '_' || before == '/' || before == '(' || before == '=') return true;
+  if (p.substr(w.end).starts_with(" ()")) return true;  // « input () »
+  return after == '(' || after == '_' || after == '/' || after == '=' ||
+         (after == '.' && after2 != ' ' && after2 != '\0');
+}
+
+// An English word opening a quotation: « hose value », "fill in".
+bool quoted_english(std::string_view p, const WordToken& w) {
+  const char32_t c = previous_char(p, w.start);
+  return w.lemmas.empty() && (c == U'\u00AB' || c == U'\u201C' || c == U'"');
+}
+
+bool after_code(std::span<const ByteSpan> code, std::string_view p, std::size_t start) {
+  for (const ByteSpan& c : code) {
+    if (c.end > start) break;
+    const std::string_view between = p.substr(c.end, start - c.end);
+    if (between.size() <= 2 && between.find_first_not_of(" ,") == std::string_view::npos) return true;
+  }
+  return false;
+}
+
+bool after_code_noun(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
+  if (i == 0) return false;
+  const WordToken& prev = tokens[i - 1];
+  const std::string_view between = p.substr(prev.end, tokens[i].start - prev.end);
+  if (between.find_first_not_of(' ') != std::string_view::npos) return false;
+  const std::string key = norm_key(prev.text);
+  return std::find(kCodeNouns.begin(), kCodeNouns.end(), key) != kCodeNouns.end();
+}
+
+// The paragraph opens with a term described after it: « printer : le nom… », « pad Cela
+// devrait… », « caller [expr] Renvoyer… », the title of a reference page.
+bool paragraph_term(std::string_view p, std::span<const WordToken> tokens) {
+  const WordToken& w = tokens.front();
+  if (p.substr(0, w.start).find_first_not_of(' ') != std::string_view::npos) return false;
+  std::string_view rest = p.substr(w.end);
+  if (rest.starts_with(":") || rest.starts_with(" :") || rest.starts_with(" \u2014 ") || rest.starts_with(" - "))
+    return true;  // « fix — arrondi vers zéro »
+  if (rest.starts_with(" [") || rest.starts_with(" (")) {
+    const std::size_t close = rest.find_first_of("])");
+    if (close == std::string_view::npos) return false;
+    rest = rest.substr(close + 1);
+  }
+  const std::size_t next = rest.find_first_not_of(' ');
+  return next != std::string_view::npos && next > 0 && !upper_initial(w.text) && upper_initial(rest.substr(next));
+}
+
+// A short gloss in parentheses: « (standard input) », « (background) ».
+bool in_short_parentheses(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
+  const std::size_t open = p.rfind('(', tokens[i].start);
+  if (open == std::string_view::npos || p.substr(open, tokens[i].start - open).find(')') != std::string_view::npos)
+    return false;
+  const std::size_t close = p.find(')', tokens[i].end);
+  if (close == std::string_view::npos) return false;
+  const auto inside =
+      std::count_if(tokens.begin(), tokens.end(), [&](const WordToken& t) { return t.start > open && t.end < close; });
+  return inside <= 3;
+}
+
+// A heading or a label of at most three words without a full stop (« Sinks palette »), or a
+// clause of four words or more of which French lacks most: English or code.
+bool english_around(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
+  const std::string_view trimmed = p.substr(0, p.find_last_not_of(" \t") + 1);
+  if (tokens.size() <= 3 && !trimmed.empty() && trimmed.find_last_of(".!?") != trimmed.size() - 1) return true;
+  std::size_t first = i, last = i;
+  while (first > 0 && same_clause(p.substr(tokens[first - 1].end, tokens[first].start - tokens[first - 1].end)))
+    --first;
+  while (last + 1 < tokens.size() && same_clause(p.substr(tokens[last].end, tokens[last + 1].start - tokens[last].end)))
+    ++last;
+  const std::size_t words = last - first + 1;
+  const auto unknown = std::count_if(tokens.begin() + static_cast<std::ptrdiff_t>(first),
+                                     tokens.begin() + static_cast<std::ptrdiff_t>(last) + 1,
+                                     [](const WordToken& t) { return t.lemmas.empty() && has_alphabetic(t.text); });
+  return words >= 4 && static_cast<std::size_t>(unknown) * 2 > words;
+}
+
+}  // namespace
+
+bool foreign_use(std::string_view paragraph, std::span<const WordToken> tokens, std::size_t i,
+                 std::span<const ByteSpan> code) {
+  const WordToken& w = tokens[i];
+  if (upper_initial(w.text) && !all_capitals(w.text)) {
+    if (!sentence_start(paragraph, w.start)) return true;  // a name or a label
+    if (i + 1 < tokens.size() && upper_initial(tokens[i + 1].text) &&
+        same_clause(paragraph.substr(w.end, tokens[i + 1].start - w.end)))
+      return true;  // « Ben Collins »
+  }
+  if (tokens.size() == 1) return true;  // a label alone: « Background »
+  if (i == 0 && paragraph_term(paragraph, tokens)) return true;
+  if (i > 0 && unknown_neighbour(paragraph, w, tokens[i - 1])) return true;
+  if (i + 1 < tokens.size() && unknown_neighbour(paragraph, w, tokens[i + 1])) return true;
+  if (in_short_parentheses(paragraph, tokens, i) || english_around(paragraph, tokens, i)) return true;
+  return glued_to_code_signs(paragraph, w) || quoted_english(paragraph, w) || after_code(code, paragraph, w.start) ||
+         after_code_noun(paragraph, tokens, i);
+}
+
+}  // namespace elvarin::quebec

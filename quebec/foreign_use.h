@@ -1,0 +1,26 @@
+// Single words of the regional list that a paragraph uses in English, in code or as a name
+// rather than in French: « Cell Array », « Fonction Fix » (names), « round trip time » (an
+// English phrase), « la procédure dispatch », « le champ bin » (names of code), « -w
+// deadline » (an option's value), « ld-linux.so » (a file), « arrière-plan (background) » (a
+// gloss). An anglicism or a familiar word is only one inside French.
+//
+// Pure function; safe to call from several threads at once.
+#ifndef ELVARIN_QUEBEC_FOREIGN_USE_H_
+#define ELVARIN_QUEBEC_FOREIGN_USE_H_
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "quebec/annotation.h"
+
+namespace elvarin::quebec {
+
+// Whether tokens[i] stands in English text, in code or as a name. `code` are the paragraph's
+// code spans, sorted and never overlapping.
+bool foreign_use(std::string_view paragraph, std::span<const WordToken> tokens, std::size_t i,
+                 std::span<const ByteSpan> code);
+
+}  // namespace elvarin::quebec
+
+#endif  // ELVARIN_QUEBEC_FOREIGN_USE_H_

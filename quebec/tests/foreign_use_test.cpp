@@ -1,0 +1,90 @@
+// Single regional words written in English, in code or as names, against the same words used
+// in French.
+#include "quebec/foreign_use.h"
+
+#include <gtest/gtest.h>
+
+#include "quebec/tests/tokens.h"
+
+namespace elvarin::quebec {
+namespace {
+
+// Lemmas of the French words of the cases: a word without one is unknown to French.
+const std::map<std::string, std::vector<std::string>> kFrench = {
+    {"Le", {"le"}},
+    {"le", {"le"}},
+    {"est", {"être"}},
+    {"fourni", {"fournir"}},
+    {"a", {"avoir"}},
+    {"écrit", {"écrire"}},
+    {"affiche", {"afficher"}},
+    {"champ", {"champ"}},
+    {"pointe", {"pointer"}},
+    {"Voir", {"voir"}},
+    {"pour", {"pour"}},
+    {"la", {"le"}},
+    {"suite", {"suite"}},
+    {"nom", {"nom"}},
+    {"de", {"de"}},
+    {"file", {"file"}},
+    {"Mon", {"mon"}},
+    {"cool", {"cool"}},
+    {"C’", {"ce"}},
+    {"bon", {"bon"}},
+    {"Merci", {"merci"}},
+    {"module", {"module"}},
+    {"un", {"un"}},
+    {"gros", {"gros"}},
+    {"dans", {"dans"}},
+    {"cour", {"cour"}},
+    {"basse", {"bas"}},
+    {"valeur", {"valeur"}},
+    {"Lancez", {"lancer"}},
+    {"ou", {"ou"}},
+};
+
+bool foreign(std::string_view text, std::string_view word) {
+  const auto words = testing::tokens(text, kFrench);
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (words[i].text == word) return foreign_use(text, words, i, {});
+  ADD_FAILURE() << "« " << word << " » absent de « " << text << " »";
+  return false;
+}
+
+TEST(ForeignUse, EnglishCodeOrNames) {
+  const std::vector<std::pair<std::string_view, std::string_view>> cases = {
+      {"Le module Cell Array est fourni.", "Cell"},                       // a name inside the sentence
+      {"Ben Collins a écrit.", "Ben"},                                    // a name opening it
+      {"ping affiche le round trip time.", "trip"},                       // an English phrase
+      {"Le champ bin pointe.", "bin"},                                    // the name of a field
+      {"Voir ld-linux.so pour la suite.", "so"},                          // a file name
+      {"printer : le nom de la file.", "printer"},                        // a term described
+      {"Background", "Background"},                                       // a label alone
+      {"la valeur basse « hose value ».", "hose"},                        // an English gloss
+      {"le flux « entrée standard » (standard input) est lu.", "input"},  // a gloss in parentheses
+      {"Sinks palette", "Sinks"},                                         // a heading
+      {"This section focuses on typical workstations.", "focuses"},       // English around it
+  };
+  for (const auto& [text, word] : cases) EXPECT_TRUE(foreign(text, word)) << text;
+}
+
+TEST(ForeignUse, FrenchStaysRegional) {
+  const std::vector<std::pair<std::string_view, std::string_view>> cases = {
+      {"Mon chum est cool.", "chum"},        {"C’est full bon.", "full"}, {"Merci ! — Bienvenue !", "Bienvenue"},
+      {"Le char est dans la cour.", "char"}, {"Un gros party.", "party"},
+  };
+  for (const auto& [text, word] : cases) EXPECT_FALSE(foreign(text, word)) << text;
+}
+
+TEST(ForeignUse, AfterCode) {
+  const std::string_view text = "Lancez ping -w deadline ou un gros deadline.";
+  const auto words = testing::tokens(text, kFrench);
+  const std::vector<ByteSpan> code = {{12, 14}};  // -w
+  std::vector<bool> got;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    if (words[i].text == "deadline") got.push_back(foreign_use(text, words, i, code));
+  EXPECT_EQ(got, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace elvarin::quebec
