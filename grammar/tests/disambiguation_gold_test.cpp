@@ -79,7 +79,7 @@ TEST(DisambiguationGold, AtLeast97PercentOfTheReadingsAreRight) {
                                   row.pattern, found));
   }
   const double right = 1.0 - static_cast<double>(wrong.size()) / static_cast<double>(rows.size());
-  // The figure of grammar/rules/README.md, and the rows to look at.
+  // The figure kept in docs/measures/grammar.md, and the rows to look at.
   std::printf("%s\n%zu lectures justes sur %zu (%.1f %%)\n", fmt::format("{}", fmt::join(wrong, "\n")).c_str(),
               rows.size() - wrong.size(), rows.size(), 100.0 * right);
   EXPECT_GE(right, 0.97) << fmt::format("{} lectures fausses sur {} :\n{}", wrong.size(), rows.size(),

@@ -1,6 +1,6 @@
 // pos_ambiguity FILE: the share of word tokens whose readings hold more than one part of
 // speech, before the graphs and after the preparing graphs (see sentence_readings.h), on
-// a text of one paragraph per line. A measure for grammar/rules/README.md, not a test.
+// a text of one paragraph per line. A measure for docs/measures/grammar.md, not a test.
 #include <cstdio>
 #include <fstream>
 #include <set>

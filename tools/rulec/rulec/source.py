@@ -2,7 +2,7 @@
 
 A file is a list of directives at the left margin, each followed by indented lines that
 belong to it. Comments start with « # » followed by a space. A line whose parentheses are
-not closed continues on the next line. See grammar/rules/README.md for the language.
+not closed continues on the next line. See grammar/rules/LANGUAGE.md for the language.
 """
 
 import os
