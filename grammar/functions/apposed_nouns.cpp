@@ -1,0 +1,51 @@
+#include "grammar/functions/apposed_nouns.h"
+
+#include <algorithm>
+#include <array>
+
+namespace elvarin::grammar::functions {
+namespace {
+
+// Sorted: looked up with binary search.
+constexpr std::array NAMING = std::to_array<std::string_view>({
+    "argument", "attribut", "balise", "bit",       "bouton",   "champ",    "commande", "constante",
+    "drapeau",  "exception", "feuille", "fonction", "icône",    "macro",    "mode",     "onglet",
+    "option",   "paramètre", "propriété", "relation", "signal",  "structure", "symbole", "touche",
+    "valeur",   "variable",  "état",
+});
+
+constexpr std::array APPOSED = std::to_array<std::string_view>({
+    "client", "enfant", "esclave", "fille", "hôte", "indicateur", "maître", "mère", "parent",
+    "pilote", "serveur", "tangente", "témoin",
+});
+
+constexpr std::array QUALIFYING = std::to_array<std::string_view>({
+    "actuel",  "ancien",   "correspondant", "courant", "dernier", "existant", "final",   "global",
+    "général", "inférieur", "initial",      "nouveau", "original", "particulier", "premier", "principal",
+    "prochain", "précédent", "seul",        "spécial", "suivant", "supérieur", "unique",
+});
+
+static_assert(std::ranges::is_sorted(NAMING) && std::ranges::is_sorted(APPOSED) && std::ranges::is_sorted(QUALIFYING));
+
+template <std::size_t N>
+bool has(const std::array<std::string_view, N>& table, std::string_view lemma) {
+  return std::ranges::binary_search(table, lemma);
+}
+
+}  // namespace
+
+bool introduces_name(std::string_view lemma) { return has(NAMING, lemma); }
+bool apposed_noun(std::string_view lemma) { return has(APPOSED, lemma); }
+bool qualifying_adjective(std::string_view lemma) { return has(QUALIFYING, lemma); }
+
+std::vector<std::string_view> lemmas_with(const std::vector<std::string>& morphs, std::string_view tag) {
+  std::vector<std::string_view> lemmas;
+  for (const std::string& m : morphs) {
+    if (!m.starts_with('>') || m.find(tag) == std::string::npos) continue;
+    const auto slash = m.find('/');
+    if (slash != std::string::npos) lemmas.push_back(std::string_view(m).substr(1, slash - 1));
+  }
+  return lemmas;
+}
+
+}  // namespace elvarin::grammar::functions
