@@ -10,15 +10,15 @@
 namespace elvarin::grammar::functions {
 
 // A noun that introduces a name or a code value: « la valeur vrai », « la touche menu »,
-// « la commande local », « l’option automatique ».
+// « l’option automatique ».
 bool introduces_name(std::string_view lemma);
+
+// A word that such a noun introduces as a value or a name (« vrai », « bleu », « menu »);
+// any other adjective agrees (« la valeur référentielle »).
+bool names_value(std::string_view lemma);
 
 // A noun that serves itself in apposition: « les processus enfant », « une interface client ».
 bool apposed_noun(std::string_view lemma);
-
-// An adjective that mostly qualifies the noun before it even when it has a noun reading
-// (« la commande suivant » is a fault, not a name).
-bool qualifying_adjective(std::string_view lemma);
 
 // The lemmas of the readings that carry `tag` (":N", ":A").
 std::vector<std::string_view> lemmas_with(const std::vector<std::string>& morphs, std::string_view tag);

@@ -12,12 +12,12 @@
 namespace elvarin::grammar::functions {
 
 // Whether `word` (raw token index, as the other token tests take) agrees in gender and number
-// with a noun of the few words before the complement that starts at `first`: its determiner,
-// or its noun when the determiner is left out (« de tableau »). The complement opens with a
-// preposition (« à », « de », « pour »…) or a contracted article (« du », « des », « au »,
-// « aux »). across_gender: only when the complement's own noun and `word` differ in gender
-// (« l’utilisation interactives » stays a fault of number). False when no such complement is
-// there. Reads only; thread safe as the parser is.
+// with the noun just before the complement that starts at `first` (one adjective between that
+// agrees with it is passed over; a noun of either gender tells nothing): `first` is the complement's definite article,
+// or its noun. The complement opens with « de », « à », « en », « pour », « sur », « par » or a contracted article («
+// du », « des », « au », « aux »). across_gender: only when the complement's own noun and `word` differ in gender («
+// l’utilisation interactives » stays a fault of number). False when no such complement is there. Reads only; thread
+// safe as the parser is.
 bool g_agreement_before(const Parser& parser, std::int64_t first, std::int64_t word, bool across_gender = false);
 
 }  // namespace elvarin::grammar::functions

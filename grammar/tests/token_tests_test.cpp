@@ -230,16 +230,15 @@ TEST(MorphTest, Apposition) {
   EXPECT_FALSE(apposition(p, "inconnu", "grenouille"));
 }
 
-// Noun-and-adjective words after a noun: names and values after a naming noun, nouns that
-// serve in apposition; participles, qualifying adjectives and a plural noun with a singular
-// name still agree.
+// Noun-and-adjective words after a noun: values after a naming noun, nouns that serve in
+// apposition; other adjectives and a plural noun with a singular value still agree.
 TEST(MorphTest, AppositionOfNounAndAdjective) {
   ParserFixture f({{"valeur", {">valeur/:N:f:s/*"}},
                    {"valeurs", {">valeur/:N:f:p/*"}},
                    {"vrai", {">vrai/:N:m:s/*", ">vrai/:A:m:s/*"}},
                    {"possible", {">possible/:N:m:s/*", ">possible/:A:e:s/*"}},
-                   {"données", {">donnée/:N:f:p/*", ">donné/:A:f:p/*"}},
-                   {"feuille", {">feuille/:N:f:s/*"}},
+                   {"bleu", {">bleu/:N:m:s/*", ">bleu/:A:m:s/*"}},
+                   {"actif", {">actif/:N:m:s/*", ">actif/:A:m:s/*"}},
                    {"commande", {">commande/:N:f:s/*"}},
                    {"suivant", {">suivant/:N:m:s/*", ">suivant/:A:m:s/*"}},
                    {"macro", {">macro/:N:f:s/*"}},
@@ -254,14 +253,16 @@ TEST(MorphTest, AppositionOfNounAndAdjective) {
     bool apposed;
   };
   for (const Case& c :
-       {Case{"valeur", "vrai", true}, Case{"feuille", "données", true}, Case{"valeurs", "possible", false},
-        Case{"commande", "suivant", false}, Case{"macro", "sélectionné", false}, Case{"processus", "enfant", true},
-        Case{"maison", "géant", false}, Case{"inconnu", "enfant", false}})
+       {Case{"valeur", "vrai", true}, Case{"valeur", "bleu", true}, Case{"valeur", "actif", false},
+        Case{"valeurs", "vrai", false}, Case{"valeurs", "possible", false}, Case{"commande", "suivant", false},
+        Case{"macro", "sélectionné", false}, Case{"processus", "enfant", true}, Case{"maison", "géant", false},
+        Case{"inconnu", "enfant", false}})
     EXPECT_EQ(apposition(p, c.noun, c.word), c.apposed) << c.noun << " " << c.word;
 }
 
-// The noun before a complement: the word agrees with it across « à la », « des », « de »;
-// across_gender keeps a fault of number alone (« l’utilisation interactives »).
+// The noun just before a complement (one adjective passed over): the word agrees with it
+// across « à la », « des », « de », not across « à une » nor farther back; across_gender keeps
+// a fault of number alone (« l’utilisation interactives »).
 TEST(MorphTest, AgreementBeforeAComplement) {
   ParserFixture f({{"retour", {">retour/:N:m:s/*"}},
                    {"la", {">le/:D:f:s/*"}},
@@ -281,14 +282,19 @@ TEST(MorphTest, AgreementBeforeAComplement) {
                    {"dialogue", {">dialogue/:N:m:s/*"}},
                    {"laquelle", {">lequel/:R:f:s/*"}},
                    {"chat", {">chat/:N:m:s/*"}},
-                   {"dans", {">dans/:R/*"}}});
+                   {"dans", {">dans/:R/*"}},
+                   {"une", {">un/:D:f:s/*"}},
+                   {"critique", {">critique/:A:e:s/*"}},
+                   {"page", {">page/:N:e:s/*"}}});
   struct Case {
     std::string_view sentence;
     std::int64_t first, word;
     bool across_gender, agrees;
   };
   for (const Case& c :
-       {Case{"retour à la ligne manuel", 3, 5, true, true}, Case{"code de table des matières défini", 4, 6, true, true},
+       {Case{"retour à la ligne manuel", 3, 5, true, true}, Case{"retour critique à la ligne manuel", 4, 6, true, true},
+        Case{"page à la ligne manuel", 3, 5, true, false}, Case{"code de table des matières défini", 4, 6, true, false},
+        Case{"code des matières défini", 2, 4, true, true}, Case{"retour à une ligne manuel", 3, 5, true, false},
         Case{"effets de couleurs à l’ utilisation interactives", 5, 7, false, true},
         Case{"effets de couleurs à l’ utilisation interactives", 5, 7, true, false},
         Case{"boîte de dialogue dans laquelle", 3, 5, false, true},
