@@ -5,6 +5,7 @@
 
 #include "common/case_map.h"
 #include "common/utf8.h"
+#include "grammar/functions/apposed_nouns.h"
 #include "grammar/cregex.h"
 #include "common/pystr.h"
 
@@ -155,16 +156,34 @@ bool g_agreement(const Parser& parser, std::int64_t token1, std::int64_t token2,
   return cregex::agreement(*morphs1, *morphs2);
 }
 
+namespace {
+
+bool only_number(std::span<const std::string> morphs, char number) {
+  return std::ranges::all_of(morphs, [number](const std::string& m) {
+    return m.find(std::string{':', number}) != std::string::npos;
+  });
+}
+
+// A word with a noun and an adjective reading, after a noun: a value or a name after a noun
+// that introduces one (« la valeur vrai »; « les valeurs vrai » and « la valeur référentiel »
+// stay faults), or a noun that serves in apposition (« les processus enfant »).
+bool noun_adjective_apposed(const lexicon::MorphList& morphs1, const lexicon::MorphList& morphs2) {
+  const auto nouns1 = lemmas_with(morphs1, ":N");
+  const auto nouns2 = lemmas_with(morphs2, ":N");
+  if (nouns1.empty()) return false;
+  if (std::ranges::any_of(nouns2, apposed_noun)) return true;
+  return std::ranges::any_of(nouns1, introduces_name) && std::ranges::any_of(nouns2, names_value) &&
+         !(only_number(morphs1, 'p') && only_number(morphs2, 's'));
+}
+
+}  // namespace
+
 bool apposition(const Parser& parser, std::string_view word1, std::string_view word2) {
   if (utf8::count_chars(word2) < 2) return true;
-  bool noun = false;
   const lexicon::Morphs morphs2 = parser.lexicon().get_morph(word2);
-  for (const std::string& m : *morphs2) {
-    if (m.find(":A") != std::string::npos) return false;
-    noun = noun || m.find(":N") != std::string::npos;
-  }
-  if (!noun) return false;
+  if (!contains(*morphs2, ":N")) return false;
   const lexicon::Morphs morphs1 = parser.lexicon().get_morph(word1);
+  if (contains(*morphs2, ":A")) return noun_adjective_apposed(*morphs1, *morphs2);
   return std::ranges::any_of(*morphs1, [](const std::string& m) { return cregex::PN_NOT_A.search(m); });
 }
 

@@ -71,7 +71,9 @@ bool g_tagafter(const Parser& parser, std::int64_t token, std::string_view tag);
 // token1 an ":[AB]" one.
 bool g_agreement(const Parser& parser, std::int64_t token1, std::int64_t token2, bool only_with_adjective = false);
 
-// Whether word2 may follow word1 in apposition, without agreeing with it.
+// Whether word2 may follow word1 in apposition, without agreeing with it: a noun that is no
+// adjective, or a noun-and-adjective word that names a value or serves in apposition
+// (apposed_nouns.h).
 bool apposition(const Parser& parser, std::string_view word1, std::string_view word2);
 
 // Whether the word has a feminine (masculine) form: a lemma with feminine forms, a verb

@@ -1,5 +1,7 @@
 #include "grammar/functions/token_tests.h"
 
+#include "grammar/functions/complement_head.h"
+
 #include <gtest/gtest.h>
 
 #include "grammar/tests/helper_fixture.h"
@@ -226,6 +228,80 @@ TEST(MorphTest, Apposition) {
   EXPECT_TRUE(apposition(p, "aimé", "grenouille")) << "a past participle";
   EXPECT_FALSE(apposition(p, "grand", "grenouille")) << "a noun tag followed by :A";
   EXPECT_FALSE(apposition(p, "inconnu", "grenouille"));
+}
+
+// Noun-and-adjective words after a noun: values after a naming noun, nouns that serve in
+// apposition; other adjectives and a plural noun with a singular value still agree.
+TEST(MorphTest, AppositionOfNounAndAdjective) {
+  ParserFixture f({{"valeur", {">valeur/:N:f:s/*"}},
+                   {"valeurs", {">valeur/:N:f:p/*"}},
+                   {"vrai", {">vrai/:N:m:s/*", ">vrai/:A:m:s/*"}},
+                   {"possible", {">possible/:N:m:s/*", ">possible/:A:e:s/*"}},
+                   {"bleu", {">bleu/:N:m:s/*", ">bleu/:A:m:s/*"}},
+                   {"actif", {">actif/:N:m:s/*", ">actif/:A:m:s/*"}},
+                   {"commande", {">commande/:N:f:s/*"}},
+                   {"suivant", {">suivant/:N:m:s/*", ">suivant/:A:m:s/*"}},
+                   {"macro", {">macro/:N:f:s/*"}},
+                   {"sélectionné", {">sélectionné/:N:m:s/*", ">sélectionner/:V1_it:Q:A:m:s/*"}},
+                   {"processus", {">processus/:N:m:i/*"}},
+                   {"enfant", {">enfant/:N:e:s/*", ">enfant/:A:e:s/*"}},
+                   {"maison", {">maison/:N:f:s/*"}},
+                   {"géant", {">géant/:N:m:s/*", ">géant/:A:m:s/*"}}});
+  const Parser& p = f.parse("x");
+  struct Case {
+    std::string_view noun, word;
+    bool apposed;
+  };
+  for (const Case& c :
+       {Case{"valeur", "vrai", true}, Case{"valeur", "bleu", true}, Case{"valeur", "actif", false},
+        Case{"valeurs", "vrai", false}, Case{"valeurs", "possible", false}, Case{"commande", "suivant", false},
+        Case{"macro", "sélectionné", false}, Case{"processus", "enfant", true}, Case{"maison", "géant", false},
+        Case{"inconnu", "enfant", false}})
+    EXPECT_EQ(apposition(p, c.noun, c.word), c.apposed) << c.noun << " " << c.word;
+}
+
+// The noun just before a complement (one adjective passed over): the word agrees with it
+// across « à la », « des », « de », not across « à une » nor farther back; across_gender keeps
+// a fault of number alone (« l’utilisation interactives »).
+TEST(MorphTest, AgreementBeforeAComplement) {
+  ParserFixture f({{"retour", {">retour/:N:m:s/*"}},
+                   {"la", {">le/:D:f:s/*"}},
+                   {"l’", {">le/:D:e:s/*"}},
+                   {"ligne", {">ligne/:N:f:s/*"}},
+                   {"manuel", {">manuel/:A:m:s/*"}},
+                   {"code", {">code/:N:m:s/*"}},
+                   {"table", {">table/:N:f:s/*"}},
+                   {"des", {">du/:D:e:p/*"}},
+                   {"matières", {">matière/:N:f:p/*"}},
+                   {"défini", {">définir/:V2_t:Q:A:m:s/*"}},
+                   {"effets", {">effet/:N:m:p/*"}},
+                   {"couleurs", {">couleur/:N:f:p/*"}},
+                   {"utilisation", {">utilisation/:N:f:s/*"}},
+                   {"interactives", {">interactif/:A:f:p/*"}},
+                   {"boîte", {">boîte/:N:f:s/*"}},
+                   {"dialogue", {">dialogue/:N:m:s/*"}},
+                   {"laquelle", {">lequel/:R:f:s/*"}},
+                   {"chat", {">chat/:N:m:s/*"}},
+                   {"dans", {">dans/:R/*"}},
+                   {"une", {">un/:D:f:s/*"}},
+                   {"critique", {">critique/:A:e:s/*"}},
+                   {"page", {">page/:N:e:s/*"}}});
+  struct Case {
+    std::string_view sentence;
+    std::int64_t first, word;
+    bool across_gender, agrees;
+  };
+  for (const Case& c :
+       {Case{"retour à la ligne manuel", 3, 5, true, true}, Case{"retour critique à la ligne manuel", 4, 6, true, true},
+        Case{"page à la ligne manuel", 3, 5, true, false}, Case{"code de table des matières défini", 4, 6, true, false},
+        Case{"code des matières défini", 2, 4, true, true}, Case{"retour à une ligne manuel", 3, 5, true, false},
+        Case{"effets de couleurs à l’ utilisation interactives", 5, 7, false, true},
+        Case{"effets de couleurs à l’ utilisation interactives", 5, 7, true, false},
+        Case{"boîte de dialogue dans laquelle", 3, 5, false, true},
+        Case{"chat dans la ligne manuel", 3, 5, true, false}, Case{"la ligne manuel", 1, 3, true, false}}) {
+    const Parser& p = f.parse(c.sentence);
+    EXPECT_EQ(g_agreement_before(p, c.first, c.word, c.across_gender), c.agrees) << c.sentence;
+  }
 }
 
 TEST(MorphTest, FeminineAndMasculineForms) {

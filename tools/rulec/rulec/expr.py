@@ -615,6 +615,11 @@ def _g_agreement(c, args):
     return Val("bool", T.call("g_agreement", "parser", c.as_tok(args[0]), c.as_tok(args[1]), only_adj))
 
 
+def _g_agreement_before(c, args):
+    across_gender = c.as_bool(args[2]) if len(args) > 2 else "false"
+    return Val("bool", T.call("g_agreement_before", "parser", c.as_tok(args[0]), c.as_tok(args[1]), across_gender))
+
+
 def _word_test(helper, n):
     def emit(c, args):
         return Val("bool", T.call(helper, "parser", *[c.as_text(a) for a in args[:n]]))
@@ -784,6 +789,7 @@ FUNCTIONS = {
     "option": (CONDS, 1, 1, _option),
     "is_valid": (ANY, 1, 1, _is_valid),
     "g_agreement": (G_ALL, 2, 3, _g_agreement),
+    "g_agreement_before": (G_ALL, 2, 3, _g_agreement_before),
     "apposition": (ANY, 2, 2, _word_test("apposition", 2)),
     "has_fem_form": (ANY, 1, 1, _word_test("has_fem_form", 1)),
     "has_mas_form": (ANY, 1, 1, _word_test("has_mas_form", 1)),
@@ -856,6 +862,7 @@ PARAMETERS = {
     "switch_gender": (("word", None), ("plural", None)),
     "format_number": (("text", None), ("simple_only", _FLAG)),
     "g_agreement": (("token1", None), ("token2", None), ("only_with_adjective", _FLAG)),
+    "g_agreement_before": (("first", None), ("word", None), ("across_gender", _FLAG)),
 }
 
 DA_STEPS = {"g_select", "g_define", "g_addmorph", "g_definefrom", "g_rewrite", "g_rewrite_re", "set_kind"}

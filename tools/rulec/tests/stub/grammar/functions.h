@@ -47,6 +47,7 @@ bool g_value(const Parser&, std::int64_t, std::string_view, Slice = std::nullopt
 bool g_tagbefore(const Parser&, std::int64_t, std::string_view);
 bool g_tagafter(const Parser&, std::int64_t, std::string_view);
 bool g_agreement(const Parser&, std::int64_t, std::int64_t, bool = false);
+bool g_agreement_before(const Parser&, std::int64_t, std::int64_t, bool = false);
 bool apposition(const Parser&, std::string_view, std::string_view);
 bool has_fem_form(const Parser&, std::string_view);
 bool has_mas_form(const Parser&, std::string_view);

@@ -1,0 +1,26 @@
+#pragma once
+// Nouns that let a noun-and-adjective word follow them in apposition, without agreement.
+//
+// Results only; the tables are constant, so every function is thread safe. Words are lemmas
+// in lower case, as the lexicon's readings give them (">valeur/:N:f:s/*" → "valeur").
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace elvarin::grammar::functions {
+
+// A noun that introduces a name or a code value: « la valeur vrai », « la touche menu »,
+// « l’option automatique ».
+bool introduces_name(std::string_view lemma);
+
+// A word that such a noun introduces as a value or a name (« vrai », « bleu », « menu »);
+// any other adjective agrees (« la valeur référentielle »).
+bool names_value(std::string_view lemma);
+
+// A noun that serves itself in apposition: « les processus enfant », « une interface client ».
+bool apposed_noun(std::string_view lemma);
+
+// The lemmas of the readings that carry `tag` (":N", ":A").
+std::vector<std::string_view> lemmas_with(const std::vector<std::string>& morphs, std::string_view tag);
+
+}  // namespace elvarin::grammar::functions

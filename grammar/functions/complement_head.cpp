@@ -1,0 +1,91 @@
+#include "grammar/functions/complement_head.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/case_map.h"
+#include "grammar/cregex.h"
+
+namespace elvarin::grammar::functions {
+namespace {
+
+// Prepositions that open a complement of the noun before them (« avec », « dans », « entre »
+// rather open one of the verb: « la différence entre un document chiffré »).
+constexpr std::string_view PREPOSITIONS = "|de|d’|à|en|pour|sur|par|";
+constexpr std::string_view CONTRACTED = "|du|des|au|aux|";
+// Only a definite article opens such a complement (« à la ligne »); « à une bibliothèque »
+// rather completes the verb (« avoir accès à une bibliothèque commune »).
+constexpr std::string_view DEFINITE = "|le|la|l’|les|";
+
+// The token's text in lower case with a typographic apostrophe.
+std::string word_at(const Parser& parser, std::size_t position) {
+  std::string w = case_map::lower(*parser.tokens[position]->value);
+  if (!w.empty() && w.back() == '\'') w.replace(w.size() - 1, 1, "’");
+  return w;
+}
+
+bool in(std::string_view list, std::string_view word) {
+  return !word.empty() && list.find("|" + std::string(word) + "|") != std::string_view::npos;
+}
+
+bool has(const lexicon::MorphList& morphs, std::string_view tag) {
+  return std::ranges::any_of(morphs, [tag](const std::string& m) { return m.find(tag) != std::string::npos; });
+}
+
+// The noun readings of the token.
+std::vector<std::string> nouns_at(const Parser& parser, std::size_t position) {
+  const lexicon::Morphs morphs = parser.token_morph(*parser.tokens[position]);
+  std::vector<std::string> nouns;
+  std::ranges::copy_if(*morphs, std::back_inserter(nouns),
+                       [](const std::string& m) { return m.find(":N") != std::string::npos; });
+  return nouns;
+}
+
+// The position of the word before the complement that starts at `first`, or 0 when none opens there.
+std::size_t before_complement(const Parser& parser, std::size_t first) {
+  const std::string word = word_at(parser, first);
+  if (in(CONTRACTED, word)) return first - 1;
+  if (has(*parser.token_morph(*parser.tokens[first]), ":D") && !in(DEFINITE, word)) return 0;
+  if (first > 1 && in(DEFINITE, word_at(parser, first - 1))) --first;
+  if (first < 2) return 0;
+  const std::string opening = word_at(parser, first - 1);
+  return in(PREPOSITIONS, opening) || in(CONTRACTED, opening) ? first - 2 : 0;
+}
+
+// The noun the complement follows: the word before it, or the one before that when the word
+// is an adjective that agrees with it (« un retour automatique à », the lexicon's readings, a
+// word the graphs took for a verb included; « être modifiée par » has no noun).
+std::size_t head_before(const Parser& parser, std::size_t position) {
+  if (position < 2 || !nouns_at(parser, position).empty()) return position;
+  const lexicon::Morphs adjective = parser.lexicon().get_morph(word_at(parser, position));
+  const std::vector<std::string> nouns = nouns_at(parser, position - 1);
+  return has(*adjective, ":A") && !nouns.empty() && cregex::agreement(nouns, *adjective) ? position - 1 : position;
+}
+
+// Whether the complement's own noun (`first`, or the word after it when `first` has no noun
+// reading) and the word differ in gender.
+bool gender_apart(const Parser& parser, std::size_t first, const lexicon::MorphList& word) {
+  std::vector<std::string> nouns = nouns_at(parser, first);
+  if (nouns.empty() && first + 1 < parser.tokens.size()) nouns = nouns_at(parser, first + 1);
+  const auto noun_gender = cregex::get_gender_number(nouns).first;
+  const auto word_gender = cregex::get_gender_number(word).first;
+  return noun_gender != ":e" && word_gender != ":e" && !noun_gender.empty() && !word_gender.empty() &&
+         noun_gender != word_gender;
+}
+
+}  // namespace
+
+bool g_agreement_before(const Parser& parser, std::int64_t first, std::int64_t word, bool across_gender) {
+  const std::size_t start = parser.token_index(first);
+  const std::size_t position = before_complement(parser, start);
+  const lexicon::Morphs agreeing = parser.token_morph(*parser.token(word));
+  if (position == 0 || (across_gender && !gender_apart(parser, start, *agreeing))) return false;
+  // A noun of either gender (« page », « bogue ») tells nothing.
+  const std::vector<std::string> nouns = nouns_at(parser, head_before(parser, position));
+  const auto gender = cregex::get_gender_number(nouns).first;
+  return !nouns.empty() && gender != ":e" && cregex::agreement(nouns, *agreeing);
+}
+
+}  // namespace elvarin::grammar::functions

@@ -1,0 +1,25 @@
+// Agreement across a noun complement: « le retour à la ligne manuel », « une boîte de dialogue
+// dans laquelle ». The adjective or pronoun may agree with the noun the complement follows
+// rather than with the complement's own noun; an agreement rule keeps quiet then, since the
+// word it agrees with is uncertain.
+#ifndef ELVARIN_GRAMMAR_FUNCTIONS_COMPLEMENT_HEAD_H_
+#define ELVARIN_GRAMMAR_FUNCTIONS_COMPLEMENT_HEAD_H_
+
+#include <cstdint>
+
+#include "grammar/engine.h"
+
+namespace elvarin::grammar::functions {
+
+// Whether `word` (raw token index, as the other token tests take) agrees in gender and number
+// with the noun just before the complement that starts at `first` (one adjective between that
+// agrees with it is passed over; a noun of either gender tells nothing): `first` is the complement's definite article,
+// or its noun. The complement opens with « de », « à », « en », « pour », « sur », « par » or a contracted article («
+// du », « des », « au », « aux »). across_gender: only when the complement's own noun and `word` differ in gender («
+// l’utilisation interactives » stays a fault of number). False when no such complement is there. Reads only; thread
+// safe as the parser is.
+bool g_agreement_before(const Parser& parser, std::int64_t first, std::int64_t word, bool across_gender = false);
+
+}  // namespace elvarin::grammar::functions
+
+#endif  // ELVARIN_GRAMMAR_FUNCTIONS_COMPLEMENT_HEAD_H_
