@@ -33,8 +33,9 @@ char merge(char had, char now, char both) { return had == 0 || had == now ? now 
 
 // What a token may be, from all its morphologies.
 struct Word {
-  std::string value;  // lower case
-  bool word = false;  // a token of kind WORD or WORDELD (« d’ »)
+  std::string value;     // lower case
+  bool word = false;     // a token of kind WORD or WORDELD (« d’ »)
+  bool capital = false;  // written with a capital first
   bool known = false;
   bool noun = false, det = false, prep = false, adjective = false, finite = false, present = false;
   bool adverb_only = false;
@@ -52,6 +53,7 @@ Word word_at(const Parser& parser, std::size_t i) {
   const engine::Token& t = *parser.tokens[i];
   w.word = t.kind == "WORD" || t.kind == "WORDELD";
   w.value = case_map::lower(*t.value);
+  w.capital = !t.value->empty() && case_map::lower_first(*t.value) != *t.value;
   const lexicon::Morphs morphs = parser.token_morph(t);
   w.known = morphs && !morphs->empty();
   bool all_adverbs = w.known;
@@ -119,8 +121,11 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
   start = end;
   while (start > 1) {
     Word w = word_at(parser, start - 1);
-    const bool link = w.noun || w.det || w.prep || w.adjective || w.present || (w.word && !w.known);
-    if (!w.word || !link || (w.finite && !w.noun && !w.adjective)) break;
+    // A capitalised word inside the sentence names what the noun before it is (« la boîte
+    // de dialogue Imprimer », « la liste Annuler »): part of the chain, never its head.
+    const bool name = w.word && w.capital && start - 1 > 1 && !w.noun;
+    const bool link = w.noun || w.det || w.prep || w.adjective || w.present || (w.word && !w.known) || name;
+    if (!w.word || !link || (w.finite && !w.noun && !w.adjective && !name)) break;
     words.insert(words.begin(), std::move(w));
     --start;
   }

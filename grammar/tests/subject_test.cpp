@@ -47,6 +47,8 @@ ParserFixture words() {
       {"doit", {">devoir/:V3_t:Ip:3s/*", ">doit/:N:m:s/*"}},
       {"si", {">si/:G:Cs/*", ">si/:N:m:s/*"}},
       {"chacune", {">chacun/:G:Oi:f:s/*"}},
+      {"Imprimer", {">imprimer/:V1_t:Y/*"}},
+      {"Affiche", {">afficher/:V1_t:Ip:3s/*"}},
       {"celles", {">celui/:G:Od:f:p/*"}},
       {"variable", {">variable/:A:e:s/*", ">variable/:N:f:s/*"}},
       {"et", {">et/:G:Cc/*"}},
@@ -80,6 +82,8 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
       {"chacune des équipes doit être", 5, ":f:s"},             // a pronoun heads the complements
       {"celles qui sont", 3, ":f:p"},                           // a pronoun before « qui »
       {"celles qui est", 3, ""},                                // its number must match
+      {"la taille Imprimer est", 4, ":f:s"},                    // a capitalised name in apposition
+      {"la taille Affiche est", 4, ":f:s"},                     // even when it reads as a verb
   };
   ParserFixture f = words();
   for (const Case& c : cases) {
