@@ -33,8 +33,9 @@ char merge(char had, char now, char both) { return had == 0 || had == now ? now 
 
 // What a token may be, from all its morphologies.
 struct Word {
-  std::string value;  // lower case
-  bool word = false;  // a token of kind WORD or WORDELD (« d’ »)
+  std::string value;     // lower case
+  bool word = false;     // a token of kind WORD or WORDELD (« d’ »)
+  bool capital = false;  // written with a capital first
   bool known = false;
   bool noun = false, det = false, prep = false, adjective = false, finite = false, present = false;
   bool adverb_only = false;
@@ -52,13 +53,17 @@ Word word_at(const Parser& parser, std::size_t i) {
   const engine::Token& t = *parser.tokens[i];
   w.word = t.kind == "WORD" || t.kind == "WORDELD";
   w.value = case_map::lower(*t.value);
+  w.capital = !t.value->empty() && case_map::lower_first(*t.value) != *t.value;
   const lexicon::Morphs morphs = parser.token_morph(t);
   w.known = morphs && !morphs->empty();
   bool all_adverbs = w.known;
+  bool function_word = false;
   for (const std::string& m : morphs ? *morphs : lexicon::MorphList{}) {
     const std::string_view tags = tags_of(m);
     const auto gn = gender_number(tags);
     all_adverbs = all_adverbs && tags.starts_with(":W");
+    function_word = function_word || tags.starts_with(":G:C") || tags.starts_with(":G:R") || tags.starts_with(":G:D") ||
+                    tags.starts_with(":G:O");
     if (tags.starts_with(":N")) {
       w.noun = true;
       if (gn)
@@ -80,6 +85,9 @@ Word word_at(const Parser& parser, std::size_t i) {
     }
   }
   w.adverb_only = all_adverbs;
+  // « si », « pour », « une » read as nouns too (the note, « le pour et le contre »):
+  // a conjunction, preposition, determiner or pronoun is never the subject's noun.
+  if (function_word) w.noun = false, w.noun_gender = 0, w.noun_number = 0;
   return w;
 }
 
@@ -106,14 +114,18 @@ struct Noun {
 };
 
 // Reads the chain of noun phrases ending before token `end`: determiners, nouns,
-// adjectives and participles, linking prepositions and present participles.
-std::vector<Noun> chain_before(const Parser& parser, std::size_t end) {
+// adjectives and participles, linking prepositions and present participles. `start` is
+// set to the index of its first token.
+std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_t& start) {
   std::vector<Word> words;
-  std::size_t start = end;
+  start = end;
   while (start > 1) {
     Word w = word_at(parser, start - 1);
-    const bool link = w.noun || w.det || w.prep || w.adjective || w.present || (w.word && !w.known);
-    if (!w.word || !link || (w.finite && !w.noun && !w.adjective)) break;
+    // A capitalised word inside the sentence names what the noun before it is (« la boîte
+    // de dialogue Imprimer », « la liste Annuler »): part of the chain, never its head.
+    const bool name = w.word && w.capital && start - 1 > 1 && !w.noun;
+    const bool link = w.noun || w.det || w.prep || w.adjective || w.present || (w.word && !w.known) || name;
+    if (!w.word || !link || (w.finite && !w.noun && !w.adjective && !name)) break;
     words.insert(words.begin(), std::move(w));
     --start;
   }
@@ -162,6 +174,23 @@ std::string agreed(const Noun& n, char number) {
   return std::string{':', g, ':', number};
 }
 
+// The gender and number a pronoun that can head the subject carries (« chacune de ces
+// sources », « celle qui »), or the empty text.
+std::string_view pronoun_gender_number(std::string_view value) {
+  struct Entry {
+    std::string_view pronoun, gn;
+  };
+  static constexpr std::array<Entry, 20> table{{
+      {"chacun", ":m:s"},    {"chacune", ":f:s"},   {"aucun", ":m:s"},    {"aucune", ":f:s"},   {"celui", ":m:s"},
+      {"celle", ":f:s"},     {"ceux", ":m:p"},      {"celles", ":f:p"},   {"celui-ci", ":m:s"}, {"celle-ci", ":f:s"},
+      {"ceux-ci", ":m:p"},   {"celles-ci", ":f:p"}, {"celui-là", ":m:s"}, {"celle-là", ":f:s"}, {"ceux-là", ":m:p"},
+      {"celles-là", ":f:p"}, {"lequel", ":m:s"},    {"laquelle", ":f:s"}, {"lesquels", ":m:p"}, {"lesquelles", ":f:p"},
+  }};
+  for (const Entry& e : table)
+    if (e.pronoun == value) return e.gn;
+  return {};
+}
+
 }  // namespace
 
 std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
@@ -180,7 +209,8 @@ std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
       --i;
       before = word_at(parser, i - 1);
     }
-    if (before.finite && !before.noun) {
+    // « doit » and « a » are nouns too (the debit, the letter): before « être », the verb.
+    if (before.finite && (!before.noun || listed(before.value, {"a", "doit"}))) {
       number = before.verb_number != 'i' ? before.verb_number : 0;
       --i;
     } else if (before.present) {
@@ -195,7 +225,8 @@ std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
     nearest = true;
     --i;
   }
-  const std::vector<Noun> nouns = chain_before(parser, i);
+  std::size_t start = i;
+  const std::vector<Noun> nouns = chain_before(parser, i, start);
   const auto fits = [&](const Noun& n) {
     const char nn = number_of(n);
     return !number || nn == number || nn == 'i';
@@ -211,7 +242,13 @@ std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
     for (; k < nouns.size() && !head; ++k)
       if (fits(nouns[k])) head = &nouns[k];
   }
-  if (!head) return {};
+  if (!head) {
+    // Only complements, or nothing: a pronoun that heads them (« chacune de ces sources »).
+    if (start <= 1) return {};
+    const std::string_view gn = pronoun_gender_number(word_at(parser, start - 1).value);
+    if (gn.empty() || (number && gn.back() != number)) return {};
+    return std::string(gn);
+  }
   const char n = number ? number : number_of(*head);
   return agreed(*head, n == 'i' ? number_of(*head) : n);
 }

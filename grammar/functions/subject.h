@@ -22,7 +22,9 @@ namespace elvarin::grammar::functions {
 // preposition (« la taille de la page »), or the noun before « qui » or before a present
 // participle (« les fichiers pouvant être »). The number of the conjugated verb, when
 // there is one, must match; a quantity noun (« la plupart des ») gives way to its
-// complement. Empty when no such noun is found, or its gender is not known.
+// complement. When only complements come before (« chacune de ces sources », « celle
+// qui »), a pronoun that heads them gives its gender and number. Empty when no such noun
+// or pronoun is found, or its gender is not known.
 std::string subject_gender_number(const Parser& parser, std::int64_t verb);
 
 // The past participle of `word` agreed with that subject (sugg_verb_ppas), or the empty

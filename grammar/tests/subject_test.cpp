@@ -21,7 +21,7 @@ ParserFixture words() {
       {"d’", {">de/:G:R/*", ">du/:G:D:e:i/*"}},
       {"de", {">de/:G:R/*", ">du/:G:D:e:i/*"}},
       {"des", {">du/:G:D:e:p/*", ">de/:G:R/*"}},
-      {"pour", {">pour/:G:R/*"}},
+      {"pour", {">pour/:G:R/*", ">pour/:N:m:s/*"}},
       {"qui", {">qui/:G:Or:e:i/*"}},
       {"ne", {">ne/:G:X/*"}},
       {"pas", {">pas/:G:X/*"}},
@@ -44,7 +44,14 @@ ParserFixture words() {
       {"sont", {">être/:V0e:Ip:3p/*"}},
       {"être", {">être/:V0e:Y/*", ">être/:N:m:s/*"}},
       {"peut", {">pouvoir/:V3_t:Ip:3s/*"}},
-      {"doit", {">pouvoir/:V3_t:Ip:3s/*"}},
+      {"doit", {">devoir/:V3_t:Ip:3s/*", ">doit/:N:m:s/*"}},
+      {"si", {">si/:G:Cs/*", ">si/:N:m:s/*"}},
+      {"chacune", {">chacun/:G:Oi:f:s/*"}},
+      {"Imprimer", {">imprimer/:V1_t:Y/*"}},
+      {"Affiche", {">afficher/:V1_t:Ip:3s/*"}},
+      {"celles", {">celui/:G:Od:f:p/*"}},
+      {"variable", {">variable/:A:e:s/*", ">variable/:N:f:s/*"}},
+      {"et", {">et/:G:Cc/*"}},
       {"pouvant", {">pouvoir/:V3_t:P/*"}},
       {"ont", {">avoir/:V0a:Ip:3p/*"}},
       {"été", {">être/:V0e:Q:m:s/*"}},
@@ -70,6 +77,13 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
       {"pour les écritures sont", 4, ""},                       // only a complement: no subject
       {"la taille sont", 3, ""},                                // the verb's number does not match
       {"est", 1, ""},                                           // nothing before
+      {"si une variable pour la page est", 6, ":f:s"},          // « si », « pour » are not nouns
+      {"la page et doit être", 5, ""},                          // « doit » is no subject of « être »
+      {"chacune des équipes doit être", 5, ":f:s"},             // a pronoun heads the complements
+      {"celles qui sont", 3, ":f:p"},                           // a pronoun before « qui »
+      {"celles qui est", 3, ""},                                // its number must match
+      {"la taille Imprimer est", 4, ":f:s"},                    // a capitalised name in apposition
+      {"la taille Affiche est", 4, ":f:s"},                     // even when it reads as a verb
   };
   ParserFixture f = words();
   for (const Case& c : cases) {
