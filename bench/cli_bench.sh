@@ -1,24 +1,18 @@
 #!/usr/bin/env bash
-# Whole-process figures of elvarin-cli: "verifier" on the sample letter (median of repeated
-# runs, engine build included), then "mesurer" on the shared corpus repeated to 300,000
-# words, then the same analysis in process (bench_cli) for comparison.
-# Usage: bench/cli_bench.sh [BUILD_DIR]   (hyperfine, python3)
+# Whole-process figures of elvarin-cli: start-up latency ("verifier" on the sample letter
+# and on an empty file, the engine build, aspell on the letter; cli_latency.py), then
+# "mesurer" on the shared corpus repeated to 300,000 words, then the same analysis in
+# process (bench_cli) for comparison.
+# Usage: bench/cli_bench.sh [BUILD_DIR]   (python3; installs aspell)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/bench/isolated_env.sh"
 
-# The letter has errors, so the program exits with 1: hyperfine must not stop on that.
-hyperfine -N --warmup 5 --runs 100 --ignore-failure --export-json "$work/letter.json" \
-  "$cli verifier $root/exemples/lettre.txt" >/dev/null 2>"$work/hyperfine.err" || {
-  cat "$work/hyperfine.err" >&2
-  exit 1
-}
-python3 - "$work/letter.json" <<'PY'
-import json, sys
-r = json.load(open(sys.argv[1]))["results"][0]
-print(f"verifier exemples/lettre.txt : médiane {r['median'] * 1000:.1f} ms "
-      f"(min {r['min'] * 1000:.1f} ms, max {r['max'] * 1000:.1f} ms, {len(r['times'])} exécutions)")
-PY
+# Start-up latency: the letter, an empty file and the engine build, pinned to one core
+# (ELVARIN_BENCH_CORE, else 2), with aspell on the same letter in the same rounds.
+"$root/scripts/deps.sh" aspell aspell-fr
+python3 "$root/bench/cli_latency.py" "$root/exemples/lettre.txt" "$cli" --core "${ELVARIN_BENCH_CORE:-2}" \
+  --runs "${ELVARIN_BENCH_RUNS:-21}"
 
 per_copy=$(wc -w <"$corpus")
 copies=$(((300000 + per_copy - 1) / per_copy))

@@ -1,5 +1,7 @@
 #include "common/json.h"
 
+#include "common/json_sax.h"
+
 #include <iterator>
 #include <optional>
 
@@ -174,6 +176,11 @@ std::string expected_but(std::string_view wanted, const Value& v) {
 std::string ParseError::message() const { return fmt::format("{} à la ligne {}, colonne {}", what, line, column); }
 
 std::expected<Value, ParseError> parse(std::string_view text) {
+  // Plain documents (the compiled-in headers and tables) take the quick reader; any
+  // other, and any error, the general parser, which places and words the error.
+  std::size_t unplaced = 0;
+  StrictBuilder quick(&unplaced);
+  if (sax_parse_plain(text, quick) && !quick.error()) return quick.take_root();
   std::size_t consumed = 0;
   StrictBuilder builder(&consumed);
   CountingIterator first(text.data(), &consumed);

@@ -4,7 +4,12 @@
 #include <pcre2.h>
 #include <re2/re2.h>
 
+#include <unicode/uchar.h>
+
+#include <cstdio>
+#include <mutex>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "common/utf8.h"
@@ -12,11 +17,20 @@
 namespace elvarin::regex {
 namespace {
 
-constexpr std::string_view kWordClass = "\\p{L}\\p{N}_";
-constexpr std::string_view kDigitClass = "\\p{Nd}";
-// The White_Space property.
-constexpr std::string_view kSpaceClass =
-    "\\t-\\r \\x{85}\\x{A0}\\x{1680}\\x{2000}-\\x{200A}\\x{2028}\\x{2029}\\x{202F}\\x{205F}\\x{3000}";
+// What \w, \d and \s stand for in a pattern of the linear engine: the members of the
+// classes, written for inside brackets.
+struct ShorthandClasses {
+  std::string_view word;
+  std::string_view digit;
+  std::string_view space;
+};
+
+constexpr ShorthandClasses kUnicodeClasses{
+    "\\p{L}\\p{N}_",
+    "\\p{Nd}",
+    // The White_Space property.
+    "\\t-\\r \\x{85}\\x{A0}\\x{1680}\\x{2000}-\\x{200A}\\x{2028}\\x{2029}\\x{202F}\\x{205F}\\x{3000}",
+};
 
 struct Pcre2CodeDeleter {
   void operator()(pcre2_code* c) const { pcre2_code_free(c); }
@@ -179,10 +193,126 @@ RE2::Options linear_options(const Limits& limits) {
   return o;
 }
 
+// The characters of nearly every French text: Latin letters to U+024F, and the general
+// punctuation, super- and subscripts and currency signs (U+2000–U+20FF: ’ « » … – € and
+// the narrow spaces). Within them the big Unicode classes hold few ranges, and the linear
+// engine builds a program with them at a small part of the full program's cost.
+namespace narrow {
+
+constexpr std::pair<char32_t, char32_t> kBlocks[] = {{0x0000, 0x0250}, {0x2000, 0x2100}};
+
+// Whether every character of `text` (valid UTF-8) is within the blocks.
+bool holds(std::string_view text) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = s[i];
+    if (c < 0x80) {
+      ++i;
+    } else if ((c >= 0xC2 && c <= 0xC8) || (c == 0xC9 && i + 1 < text.size() && s[i + 1] < 0x90)) {  // U+0080–U+024F
+      i += 2;
+    } else if (c == 0xE2 && i + 1 < text.size() && s[i + 1] <= 0x83) {  // U+2000–U+20FF
+      i += 3;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The members of the blocks that pass `in`, as ranges written for inside brackets.
+template <typename In>
+std::string members(In in) {
+  std::string out;
+  const auto add = [&](char32_t lo, char32_t hi) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, lo == hi ? "\\x{%X}" : "\\x{%X}-\\x{%X}", static_cast<unsigned>(lo),
+                  static_cast<unsigned>(hi));
+    out += buf;
+  };
+  for (const auto& [begin, end] : kBlocks) {
+    for (char32_t c = begin; c < end;) {
+      if (!in(static_cast<UChar32>(c))) {
+        ++c;
+        continue;
+      }
+      const char32_t lo = c;
+      while (c < end && in(static_cast<UChar32>(c))) ++c;
+      add(lo, c - 1);
+    }
+  }
+  return out;
+}
+
+// \w \d \s as kUnicodeClasses defines them, restricted to the blocks (read from ICU,
+// whose tables agree with the linear engine's on these long-settled blocks).
+struct Classes {
+  std::string word =
+      members([](UChar32 c) { return c == '_' || (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_N_MASK)) != 0; });
+  std::string digit = members([](UChar32 c) { return u_charType(c) == U_DECIMAL_DIGIT_NUMBER; });
+  std::string space = members([](UChar32 c) { return u_isUWhiteSpace(c) != 0; });
+  ShorthandClasses view{word, digit, space};
+};
+
+const ShorthandClasses& classes() {
+  // Leaked on purpose: threads that outlive main() may still compile patterns.
+  static const Classes& c = *std::make_unique<const Classes>().release();
+  return c.view;
+}
+
+}  // namespace narrow
+
+// Whether the pattern holds a "{" that is not part of an escape such as \x{E9} or \p{L}:
+// a counted repetition (or a literal brace, counted too).
+bool has_brace_outside_escapes(std::string_view p) {
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (p[i] == '{') return true;
+    if (p[i] != '\\' || i + 1 >= p.size()) continue;
+    ++i;
+    if ((p[i] == 'x' || p[i] == 'p' || p[i] == 'P') && i + 1 < p.size() && p[i + 1] == '{') {
+      const std::size_t close = p.find('}', i);
+      if (close == std::string_view::npos) return true;
+      i = close;
+    }
+  }
+  return false;
+}
+
+// The narrow program gives the full one's verdict on the pattern when both differ only in
+// the members of a few classes: the syntax is the same, and without counted repetition
+// the full program stays far below the memory limit.
+bool narrowing_keeps_errors(std::string_view pattern, int classes, const Limits& limits) {
+  return classes > 0 && classes <= 16 && !has_brace_outside_escapes(pattern) &&
+         limits.linear_max_mem >= (std::int64_t{8} << 20);
+}
+
+// The linear engine's program. A pattern with \w, \d, \s… also has a narrow program that
+// answers for every text within the narrow blocks; the full program is then built by the
+// first text beyond them (for most French texts, never).
+struct Linear {
+  std::unique_ptr<RE2> narrow;  // null when the pattern has no such class
+  std::string full_pattern;     // compiled by the first text beyond the narrow blocks
+  RE2::Options options;
+  mutable std::once_flag once;
+  mutable std::unique_ptr<RE2> full;  // set by the constructor when there is no narrow one
+
+  // The program for a text; `within_narrow` tells whether it holds only the narrow
+  // blocks' characters, asked only when there is a narrow program.
+  template <typename WithinNarrow>
+  const RE2& for_text(WithinNarrow within_narrow) const {
+    if (!narrow) return *full;
+    if (within_narrow()) return *narrow;
+    // Cannot fail where the narrow program compiled (narrowing_keeps_errors); if it did,
+    // the program would match nothing.
+    std::call_once(once, [this] { full = std::make_unique<RE2>(full_pattern, options); });
+    return *full;
+  }
+  const RE2& any() const { return narrow ? *narrow : *full; }
+};
+
 }  // namespace
 
 struct Regex::Impl {
-  std::variant<std::unique_ptr<RE2>, Backtracker> engine;
+  std::variant<Linear, Backtracker> engine;
 };
 
 Regex::Regex(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -190,10 +320,22 @@ Regex::Regex(Regex&&) noexcept = default;
 Regex& Regex::operator=(Regex&&) noexcept = default;
 Regex::~Regex() = default;
 
-std::optional<std::string> unicode_for_linear(std::string_view p) {
+namespace {
+
+// The pattern with \w \d \s \W \S \D written as classes of `classes`; `inserted` counts
+// the classes written. None when the linear engine cannot express the pattern.
+std::optional<std::string> rewrite_for_linear(std::string_view p, const ShorthandClasses& classes, int& inserted) {
   std::string out;
   out.reserve(p.size() + 16);
   bool in_class = false;
+  const auto add_class = [&](std::string_view members, bool negated) {
+    ++inserted;
+    if (in_class) {
+      out.append(members);
+    } else {
+      out.append(negated ? "[^" : "[").append(members).append("]");
+    }
+  };
   for (std::size_t i = 0; i < p.size(); ++i) {
     const char c = p[i];
     if (c == '\\') {
@@ -203,24 +345,14 @@ std::optional<std::string> unicode_for_linear(std::string_view p) {
       }
       const char e = p[++i];
       switch (e) {
-        case 'w':
-          if (in_class)
-            out.append(kWordClass);
-          else
-            out.append("[").append(kWordClass).append("]");
-          continue;
-        case 'd': out.append(kDigitClass); continue;
-        case 's':
-          if (in_class)
-            out.append(kSpaceClass);
-          else
-            out.append("[").append(kSpaceClass).append("]");
-          continue;
+        case 'w': add_class(classes.word, false); continue;
+        case 'd': add_class(classes.digit, false); continue;
+        case 's': add_class(classes.space, false); continue;
         case 'D': out.append("\\P{Nd}"); continue;
         case 'W':
         case 'S':
           if (in_class) return std::nullopt;
-          out.append("[^").append(e == 'W' ? kWordClass : kSpaceClass).append("]");
+          add_class(e == 'W' ? classes.word : classes.space, true);
           continue;
         case 'b':
         case 'B':
@@ -252,13 +384,32 @@ std::optional<std::string> unicode_for_linear(std::string_view p) {
   return out;
 }
 
+}  // namespace
+
+std::optional<std::string> unicode_for_linear(std::string_view p) {
+  int inserted = 0;
+  return rewrite_for_linear(p, kUnicodeClasses, inserted);
+}
+
 std::expected<Regex, std::string> Regex::linear(std::string_view pattern, const Limits& limits) {
-  auto rewritten = unicode_for_linear(pattern);
-  if (!rewritten) return std::unexpected(std::string("motif hors de portée du moteur linéaire"));
-  auto re = std::make_unique<RE2>(*rewritten, linear_options(limits));
-  if (!re->ok()) return std::unexpected(re->error());
+  int classes = 0;
+  auto full = rewrite_for_linear(pattern, kUnicodeClasses, classes);
+  if (!full) return std::unexpected(std::string("motif hors de portée du moteur linéaire"));
+  const RE2::Options options = linear_options(limits);
   auto impl = std::make_unique<Impl>();
-  impl->engine = std::move(re);
+  Linear& linear = impl->engine.emplace<Linear>();
+  if (narrowing_keeps_errors(pattern, classes, limits)) {
+    int again = 0;
+    linear.narrow = std::make_unique<RE2>(*rewrite_for_linear(pattern, narrow::classes(), again), options);
+    // The refusal is the same; its message, which quotes the pattern, is the full one's.
+    if (!linear.narrow->ok()) return std::unexpected(RE2(*full, options).error());
+    linear.full_pattern = std::move(*full);
+    linear.options = options;
+  } else {
+    auto re = std::make_unique<RE2>(*full, options);
+    if (!re->ok()) return std::unexpected(re->error());
+    linear.full = std::move(re);
+  }
   return Regex(std::move(impl));
 }
 
@@ -278,7 +429,7 @@ std::expected<Regex, std::string> Regex::backtracking(std::string_view pattern, 
   std::uint32_t captures = 0;
   pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &captures);
   auto impl = std::make_unique<Impl>();
-  impl->engine = Backtracker{std::unique_ptr<pcre2_code, Pcre2CodeDeleter>(code), limits, captures};
+  impl->engine.emplace<Backtracker>(std::unique_ptr<pcre2_code, Pcre2CodeDeleter>(code), limits, captures);
   return Regex(std::move(impl));
 }
 
@@ -293,7 +444,16 @@ Engine Regex::engine() const {
 
 std::size_t Regex::group_count() const {
   if (const auto* bt = std::get_if<Backtracker>(&impl_->engine)) return bt->groups;
-  return static_cast<std::size_t>(std::get<std::unique_ptr<RE2>>(impl_->engine)->NumberOfCapturingGroups());
+  return static_cast<std::size_t>(std::get<Linear>(impl_->engine).any().NumberOfCapturingGroups());
+}
+
+bool Budget::within_narrow_classes(std::string_view text) {
+  if (text.data() != narrow_text_ || text.size() != narrow_size_) {
+    narrow_text_ = text.data();
+    narrow_size_ = text.size();
+    within_narrow_ = narrow::holds(text);
+  }
+  return within_narrow_;
 }
 
 bool Budget::take(std::uint64_t steps) {
@@ -311,7 +471,7 @@ bool Regex::search(std::string_view text) const {
     Budget budget;
     return bt->find(text, 0, budget, md);
   }
-  const RE2& re = *std::get<std::unique_ptr<RE2>>(impl_->engine);
+  const RE2& re = std::get<Linear>(impl_->engine).for_text([&] { return narrow::holds(text); });
   return re.Match(re2::StringPiece(text.data(), text.size()), 0, text.size(), RE2::UNANCHORED, nullptr, 0);
 }
 
@@ -334,7 +494,7 @@ bool Regex::find_at(std::string_view text, std::size_t pos, std::vector<Span>& g
     }
     return true;
   }
-  const RE2& re = *std::get<std::unique_ptr<RE2>>(impl_->engine);
+  const RE2& re = std::get<Linear>(impl_->engine).for_text([&] { return budget.within_narrow_classes(text); });
   std::vector<re2::StringPiece> sub(n);
   if (!re.Match(re2::StringPiece(text.data(), text.size()), pos, text.size(), RE2::UNANCHORED, sub.data(),
                 static_cast<int>(n)))
@@ -354,7 +514,7 @@ std::optional<std::size_t> Regex::match_prefix(std::string_view text) const {
     if (bt->once(text, 0, PCRE2_ANCHORED, bt->limits.backtrack_limit, md) != Outcome::Match) return std::nullopt;
     return pcre2_get_ovector_pointer(md)[1];
   }
-  const RE2& re = *std::get<std::unique_ptr<RE2>>(impl_->engine);
+  const RE2& re = std::get<Linear>(impl_->engine).for_text([&] { return narrow::holds(text); });
   re2::StringPiece m;
   if (!re.Match(re2::StringPiece(text.data(), text.size()), 0, text.size(), RE2::ANCHOR_START, &m, 1))
     return std::nullopt;

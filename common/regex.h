@@ -5,11 +5,15 @@
 // Unicode-aware with both: on the RE2 side, \w \d \s and their negations are rewritten to
 // Unicode classes (letters, numbers and "_"; decimal digits; white space), and a pattern
 // with \b or \B goes to PCRE2. Positions are byte offsets into UTF-8 text; texts given to
-// the match functions must be valid UTF-8.
+// the match functions must be valid UTF-8. An RE2 pattern with such classes runs on
+// classes narrowed to Latin letters and general punctuation while the text holds only
+// those (same matches, a program far cheaper to build); the full program is built by the
+// first text beyond them.
 //
-// Thread safety: a compiled Regex is immutable; its const members may run on any number of
-// threads at once (RE2 is thread-safe, and the backtracking engine's match data and JIT stack
-// are per thread). Moving or destroying a Regex needs exclusive access.
+// Thread safety: a compiled Regex is immutable but for that one-time build of its full
+// program, which concurrent first callers wait for; its const members may run on any
+// number of threads at once (RE2 is thread-safe, and the backtracking engine's match data
+// and JIT stack are per thread). Moving or destroying a Regex needs exclusive access.
 #ifndef ELVARIN_COMMON_REGEX_H_
 #define ELVARIN_COMMON_REGEX_H_
 
@@ -52,7 +56,7 @@ struct Limits {
 // are then at most a few times scan_limit per start position (each is scanned a bounded
 // number of times while a hard one is located) plus the budget. Once spent, the
 // search and every later one given the same Budget report no match. Not thread-safe: one
-// Budget per loop.
+// Budget per loop, over one text that the loop does not change.
 class Budget {
  public:
   static constexpr std::uint64_t kDefaultSteps = 20'000'000;
@@ -63,10 +67,17 @@ class Budget {
   // Takes `steps` from the budget, or marks it spent when fewer are left.
   bool take(std::uint64_t steps);
   void exhaust() { exhausted_ = true; }
+  // Whether `text` holds only the characters of the narrowed classes (see Regex), worked
+  // out once for the text of the loop, which does not change while the loop runs: a
+  // text checked again at every match would make a loop over a long paragraph quadratic.
+  bool within_narrow_classes(std::string_view text);
 
  private:
   std::uint64_t left_;
   bool exhausted_ = false;
+  const char* narrow_text_ = nullptr;
+  std::size_t narrow_size_ = 0;
+  bool within_narrow_ = false;
 };
 
 class Regex {

@@ -1,6 +1,7 @@
 #include "common/utf8.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace elvarin::utf8 {
@@ -37,6 +38,18 @@ std::size_t check_sequence(std::string_view text, std::size_t pos, std::size_t& 
     bad = i + 1;
   }
   return len;
+}
+
+// Index of the first byte at or after `pos` that is not ASCII, eight bytes at a time
+// (most text checked here is mostly ASCII).
+std::size_t skip_ascii(std::string_view text, std::size_t pos) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  for (std::uint64_t word; pos + sizeof word <= text.size(); pos += sizeof word) {
+    std::memcpy(&word, text.data() + pos, sizeof word);
+    if ((word & kHighBits) != 0) break;
+  }
+  while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+  return pos;
 }
 
 }  // namespace
@@ -76,7 +89,7 @@ std::optional<std::size_t> first_invalid(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     if (static_cast<unsigned char>(text[pos]) < 0x80) {
-      ++pos;
+      pos = skip_ascii(text, pos);
       continue;
     }
     std::size_t bad;

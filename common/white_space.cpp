@@ -10,6 +10,7 @@ namespace {
 // The length of the white-space character at `pos`, or 0 when there is none (an ill-formed
 // byte included).
 std::size_t white_space_at(std::string_view text, std::size_t pos) {
+  if (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) return is_white_space(text[pos]) ? 1 : 0;
   const auto d = utf8::decode(text, pos);
   return d && is_white_space(d->cp) ? d->len : 0;
 }

@@ -15,6 +15,7 @@
 #include "grammar/functions/numbers.h"         // py_int, format_number, format_groups, format_nf, mb_unit
 #include "grammar/functions/ord_set.h"         // OrdSet, join_alternatives, clean_alternatives
 #include "grammar/functions/simil.h"           // sugg_simil
+#include "grammar/functions/subject.h"         // subject_gender_number, sugg_ppas_subject
 #include "grammar/functions/tables.h"          // Tables, builtin_tables
 #include "grammar/functions/text.h"            // re_sub, undo_ligature, normalize_inclusive_writing
 #include "grammar/functions/token_tests.h"     // g_morph…, morph, analyse, g_value, g_tag…, g_agreement…

@@ -50,6 +50,13 @@ std::string quoted(std::string_view text) {
 
 Compiled compile_engine(std::string_view source) {
   if (!pattern::has_metachar(source)) return {Compiled::Kind::Literal, std::string(source), std::nullopt, {}};
+  // The linear engine takes every gapped pattern: it is built when first needed.
+  if (auto gapped = GappedPattern::parse(source)) {
+    Compiled c{Compiled::Kind::Automaton, {}, std::nullopt, {}};
+    c.gapped = std::move(gapped);
+    c.lazy_regex.emplace(std::string(source));
+    return c;
+  }
   if (auto re = regex::Regex::linear(source)) return {Compiled::Kind::Automaton, {}, std::move(*re), {}};
   auto re = regex::Regex::backtracking(source);
   if (re) return {Compiled::Kind::Backtracking, {}, std::move(*re), {}};
@@ -60,8 +67,7 @@ Compiled compile_engine(std::string_view source) {
 
 Compiled compile_source(std::string_view source) {
   Compiled c = compile_engine(source);
-  if (c.kind == Compiled::Kind::Automaton) c.gapped = GappedPattern::parse(source);
-  if (c.regex) c.required = pattern::required_literal(source);
+  if (c.regex || c.gapped) c.required = pattern::required_literal(source);
   c.find_all = native::matcher_for(source);
   c.search = native::search_for(source);
   return c;
@@ -152,7 +158,7 @@ bool Pat::search(std::string_view text) const {
       [[fallthrough]];
     case Compiled::Kind::Backtracking:
       if (!c.required.empty() && text.find(c.required) == std::string_view::npos) return false;
-      return c.regex->search(text);
+      return c.engine().search(text);
     case Compiled::Kind::Invalid: break;
   }
   return false;
@@ -179,7 +185,7 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::
     case Compiled::Kind::Backtracking:
       if (pos > text.size()) return std::nullopt;
       if (!c.required.empty() && text.find(c.required, pos) == std::string_view::npos) return std::nullopt;
-      if (!c.regex->find_at(text, pos, caps.spans, budget)) return std::nullopt;
+      if (!c.engine().find_at(text, pos, caps.spans, budget)) return std::nullopt;
       return caps;
     case Compiled::Kind::Invalid: break;
   }

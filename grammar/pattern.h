@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/lazy_regex.h"
 #include "common/regex.h"
 #include "grammar/gapped_pattern.h"
 
@@ -28,13 +29,18 @@ struct Compiled {
   enum class Kind : std::uint8_t { Literal, Automaton, Backtracking, Invalid };
   Kind kind;
   std::string literal;                // Literal: the text searched
-  std::optional<regex::Regex> regex;  // Automaton, Backtracking
+  std::optional<regex::Regex> regex;  // Automaton, Backtracking, unless `gapped`
   std::string error;                  // Invalid: the backtracking engine's message
   // Bytes every match holds (Automaton, Backtracking; may be empty): a text without them
   // is refused before the engine runs.
   std::string required = {};
-  // The same pattern as pieces joined by ".*", used by search when it has that form.
+  // The same pattern as pieces joined by ".*", used by search when it has that form. Such
+  // a pattern (an Automaton one) gets its engine's form at its first find only, in
+  // `lazy_regex`: most are only ever searched.
   std::optional<GappedPattern> gapped = std::nullopt;
+  std::optional<regex::LazyRegex> lazy_regex = std::nullopt;
+  // The engine's form (Automaton, Backtracking).
+  const regex::Regex& engine() const { return regex ? *regex : *lazy_regex->get(); }
   // A hand-written matcher of the same matches, used by find_iter (see native_patterns.h).
   std::vector<Caps> (*find_all)(std::string_view text) = nullptr;
   // A hand-written search of the same answer, used by search (see native_patterns.h).

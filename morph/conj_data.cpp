@@ -13,6 +13,7 @@
 #include "common/embed.h"
 #include "common/fatal.h"
 #include "common/json.h"
+#include "common/json_sax.h"
 #include "common/utf8.h"
 #include "morph/json_read.h"
 
@@ -180,9 +181,7 @@ class FastReader final : public nlohmann::json_sax<json::Value> {
 std::optional<RawConj> read_fast(std::string_view document) {
   RawConj raw;
   FastReader reader(raw);
-  const bool ok =
-      json::Value::sax_parse(document.begin(), document.end(), &reader, nlohmann::detail::input_format_t::json, true);
-  if (!ok || !reader.complete()) return std::nullopt;
+  if (!json::sax_parse_plain(document, reader) || !reader.complete()) return std::nullopt;
   return raw;
 }
 

@@ -1,6 +1,6 @@
 #include "morph/fast_record.h"
 
-#include <nlohmann/json.hpp>
+#include "common/json_sax.h"
 
 namespace elvarin::morph::fast_record {
 namespace {
@@ -108,9 +108,7 @@ class Reader final : public nlohmann::json_sax<nlohmann::json> {
 
 bool read(std::string_view document, std::span<const Field> fields) {
   Reader reader(fields);
-  const bool ok = nlohmann::json::sax_parse(document.begin(), document.end(), &reader,
-                                            nlohmann::detail::input_format_t::json, true);
-  return ok && reader.complete();
+  return json::sax_parse_plain(document, reader) && reader.complete();
 }
 
 }  // namespace elvarin::morph::fast_record

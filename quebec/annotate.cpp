@@ -30,10 +30,16 @@ class Covered {
   std::vector<Span> spans_;
 };
 
-bool holds_space(const QcEntry& e) { return e.word.find(' ') != std::string::npos; }
+bool holds_space(const EntryRows& e) { return e.word().find(' ') != std::string::npos; }
 
 void keep(std::vector<Annotation>& out, std::optional<Annotation> a) {
   if (a) out.push_back(std::move(*a));
+}
+
+// Whether the text after a match starts with the pattern's excluded continuation.
+bool followed_by_exclusion(const ContextPattern& p, std::string_view rest) {
+  const regex::Regex* re = p.not_followed_by ? p.not_followed_by->get() : nullptr;
+  return re != nullptr && re->match_prefix(rest).has_value();
 }
 
 void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_view paragraph, bool international,
@@ -44,9 +50,11 @@ void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_
   const std::string lowered = norm_key(paragraph);
   for (const ContextPattern& p : patterns) {
     if (!p.required.empty() && lowered.find(p.required) == std::string::npos) continue;
+    const regex::Regex* re = p.pattern.get();
+    if (re == nullptr) continue;
     std::size_t pos = 0;
     regex::Budget budget;
-    while (pos <= paragraph.size() && p.pattern.find_at(paragraph, pos, groups, budget)) {
+    while (pos <= paragraph.size() && re->find_at(paragraph, pos, groups, budget)) {
       const regex::Span whole = groups[0];
       if (whole.end > whole.start) {
         pos = whole.end;
@@ -56,7 +64,7 @@ void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_
         pos = paragraph.size() + 1;
       }
       if (groups.size() < 2 || !groups[1].present()) continue;
-      if (p.not_followed_by && p.not_followed_by->match_prefix(paragraph.substr(whole.end))) continue;
+      if (followed_by_exclusion(p, paragraph.substr(whole.end))) continue;
       const regex::Span g = groups[1];
       if (sorted_spans::overlaps(code, g.start, g.end)) continue;
       keep(out, make_annotation(g.start, g.end, p.word, std::span(&p.sense, 1), international, false));
@@ -123,18 +131,19 @@ bool is_capitalised_word(std::string_view w) {
 // first lemma that has one written without a space, provided the token has no standard reading,
 // that is no lemma without an entry (the noun « texte » beside the verb « texter », « parties »
 // of « partie » beside « party »): only a context pattern may then select the regional one.
-const QcEntry* single_word_entry(const QuebecLexicon::EntryMap& entries, const TokenKeys& token) {
+const QcEntry* single_word_entry(const QuebecLexicon& lexicon, const TokenKeys& token) {
+  const auto& entries = lexicon.entries();
   const auto& keys = token.keys;
   const auto own = entries.find(keys.front());
-  if (own != entries.end()) return holds_space(own->second) ? nullptr : &own->second;
+  if (own != entries.end()) return holds_space(own->second) ? nullptr : &own->second.entry(lexicon.header());
   if (keys.size() < 2 || token.lemma_is_own_text) return nullptr;
-  const QcEntry* found = nullptr;
+  const EntryRows* found = nullptr;
   for (std::size_t k = 1; k < keys.size(); ++k) {
     const auto it = entries.find(keys[k]);
     if (it == entries.end()) return nullptr;  // a standard reading
     if (found == nullptr && !holds_space(it->second)) found = &it->second;
   }
-  return found;
+  return found == nullptr ? nullptr : &found->entry(lexicon.header());
 }
 
 }  // namespace
@@ -156,7 +165,7 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
       const std::size_t s = tokens[i].start;
       const std::size_t end = tokens[i + e->words.size() - 1].end;
       if (!covered.overlaps(s, end) && !sorted_spans::overlaps(code, s, end)) {
-        const QcEntry& entry = entries_.at(e->key);
+        const QcEntry& entry = entries_.at(e->key).entry(header_);
         keep(out, make_annotation(s, end, entry.word, entry.senses, international, false));
         covered.add(s, end);
       }
@@ -167,7 +176,7 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const WordToken& t = tokens[i];
     if (covered.overlaps(t.start, t.end) || sorted_spans::overlaps(code, t.start, t.end)) continue;
-    const QcEntry* entry = single_word_entry(entries_, keys[i]);
+    const QcEntry* entry = single_word_entry(*this, keys[i]);
     // An acronym and a lower-case word are different words, whichever is the entry.
     if (entry == nullptr || is_capitalised_word(t.text) != is_capitalised_word(entry->word)) continue;
     keep(out,

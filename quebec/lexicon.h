@@ -1,10 +1,13 @@
 // The regional-usage lexicon: Québec, Canadian and other regional words and expressions,
 // register-marked uses and anglicisms, with the context patterns of words that are regional
-// only in some uses. Built once per process from the compiled-in data, then read-only and
-// shared by every thread without locking.
+// only in some uses. Built once per process from the compiled-in data, then shared by every
+// thread without locking: the build reads only the keys of the table, and each entry is
+// read from its rows at its first look-up, behind a one-time initialisation of its own.
 #ifndef ELVARIN_QUEBEC_LEXICON_H_
 #define ELVARIN_QUEBEC_LEXICON_H_
 
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/regex.h"
+#include "common/lazy_regex.h"
 #include "quebec/annotation.h"
 #include "quebec/sense.h"
 
@@ -22,11 +25,12 @@ namespace elvarin::quebec {
 struct ContextPattern {
   std::string word;  // the entry word that the message names
   QcSense sense;     // pos "nom commun", no regions, sense number 0
-  // Case-insensitive; group 1 is the flagged segment.
-  regex::Regex pattern;
+  // Case-insensitive; group 1 is the flagged segment. Compiled on first use (most
+  // paragraphs lack `required`); a motif that does not compile never matches.
+  regex::LazyRegex pattern;
   // The body of the motif's trailing negative look-ahead, anchored: a match followed by it is
-  // not a hit.
-  std::optional<regex::Regex> not_followed_by;
+  // not a hit. One that does not compile excludes nothing.
+  std::optional<regex::LazyRegex> not_followed_by;
   // Lower-case text that every match of group 1 holds, empty when none is known: a paragraph
   // whose lower-case form lacks it is not searched.
   std::string required;
@@ -38,9 +42,29 @@ struct MultiWordExpression {
   std::string key;                 // its key in entries()
 };
 
+// The rows of one key of the lexicon table, as read (views into the lexicon's text).
+class EntryRows {
+ public:
+  explicit EntryRows(std::string word) : word_(std::move(word)) {}
+  EntryRows(const EntryRows&) = delete;
+  EntryRows& operator=(const EntryRows&) = delete;
+
+  // As written in the first row of the key.
+  const std::string& word() const { return word_; }
+  void add_row(std::string_view row) { rows_.push_back(row); }
+  // The entry, read from the rows by the first call; `header` is the table's header line.
+  const QcEntry& entry(std::string_view header) const;
+
+ private:
+  std::string word_;
+  std::vector<std::string_view> rows_;
+  mutable std::once_flag read_;
+  mutable std::optional<QcEntry> entry_;
+};
+
 class QuebecLexicon {
  public:
-  using EntryMap = std::unordered_map<std::string, QcEntry>;
+  using EntryMap = std::unordered_map<std::string, EntryRows>;
   using ExpressionIndex = std::unordered_map<std::string, std::vector<MultiWordExpression>>;
 
   // The process-wide lexicon, built from the compiled-in data on first use; never freed.
@@ -63,13 +87,20 @@ class QuebecLexicon {
                                    std::span<const ByteSpan> code = {}) const;
 
   const std::vector<ContextPattern>& patterns() const { return patterns_; }
+  // The rows of every key (an entry itself through lookup or EntryRows::entry).
   const EntryMap& entries() const { return entries_; }
+  // The table's header line, which EntryRows::entry reads the columns from.
+  std::string_view header() const { return header_; }
   // Expressions by first word, most words first; equal lengths keep table order.
   const ExpressionIndex& multi_word() const { return multi_word_; }
 
  private:
   QuebecLexicon() = default;
+  // The lexicon of texts that outlive it.
+  static QuebecLexicon parse_viewing(std::string_view lexicon_text, std::string_view context_text);
 
+  std::unique_ptr<const std::string> text_;  // the table given to parse(); none for the compiled-in one
+  std::string_view header_;
   std::vector<ContextPattern> patterns_;
   EntryMap entries_;
   ExpressionIndex multi_word_;

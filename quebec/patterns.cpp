@@ -86,18 +86,14 @@ std::string required_literal(std::string_view m) {
   return norm_key(best);
 }
 
-std::optional<ContextPattern> read_pattern(const std::vector<std::string_view>& f) {
+ContextPattern read_pattern(const std::vector<std::string_view>& f) {
   const Motif motif = split_motif(f[0]);
-  auto main = regex::Regex::compile("(?i)" + std::string(motif.main));
-  if (!main) return std::nullopt;
-  std::optional<regex::Regex> not_followed_by;
+  std::optional<regex::LazyRegex> not_followed_by;
   if (motif.look_ahead) {
-    // A look-ahead that does not compile is dropped; the pattern stays. The backtracking
-    // engine builds these short alternations at a third of the linear engine's cost, and the
-    // lexicon build is part of every program start.
-    if (auto la = regex::Regex::backtracking("(?i)^(?:" + std::string(*motif.look_ahead) + ")")) {
-      not_followed_by.emplace(std::move(*la));
-    }
+    // The backtracking engine builds these short alternations at a third of the linear
+    // engine's cost.
+    not_followed_by.emplace("(?i)^(?:" + std::string(*motif.look_ahead) + ")",
+                            regex::LazyRegex::Engines::BacktrackingOnly);
   }
   QcSense sense;
   sense.pos = "nom commun";
@@ -105,8 +101,8 @@ std::optional<ContextPattern> read_pattern(const std::vector<std::string_view>& 
   sense.gloss = f[3];
   sense.international_equivalents = csv_list(f[4]);
   sense.wiktionnaire_url = f[5];
-  return ContextPattern{std::string(f[1]), std::move(sense), std::move(*main), std::move(not_followed_by),
-                        required_literal(motif.main)};
+  return ContextPattern{std::string(f[1]), std::move(sense), regex::LazyRegex("(?i)" + std::string(motif.main)),
+                        std::move(not_followed_by), required_literal(motif.main)};
 }
 
 }  // namespace
@@ -117,7 +113,7 @@ std::vector<ContextPattern> read_patterns(std::string_view text) {
     if (lines::skipped(line)) return;
     const auto f = lines::fields(line);
     if (f.size() < kFieldCount) return;
-    if (auto p = read_pattern(f)) out.push_back(std::move(*p));
+    out.push_back(read_pattern(f));
   });
   return out;
 }

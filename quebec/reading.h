@@ -11,8 +11,10 @@
 
 namespace elvarin::quebec::reading {
 
-// The entries of the lexicon table; `key_order` receives each key once, in table order.
-QuebecLexicon::EntryMap read_table(std::string_view text, std::vector<std::string>& key_order);
+// The keys of the lexicon table with their rows; `key_order` receives each key once, in
+// table order, and `header` the header line. The rows are views into `text`.
+QuebecLexicon::EntryMap read_table(std::string_view text, std::vector<std::string>& key_order,
+                                   std::string_view& header);
 
 // The expression index of the entries whose word holds a space, lists in table order, then
 // stably sorted by number of words, most first.

@@ -56,6 +56,17 @@ class Header {
     const std::size_t i = index_[c];
     return i < row.size() ? row[i] : std::string_view();
   }
+  // The same from a line not cut yet: only the fields up to the column are looked at.
+  std::string_view get(std::string_view line, Column c) const {
+    std::size_t i = index_[c];
+    if (i == kMissing) return {};
+    for (; i > 0; --i) {
+      const std::size_t tab = line.find('\t');
+      if (tab == std::string_view::npos) return {};
+      line.remove_prefix(tab + 1);
+    }
+    return line.substr(0, line.find('\t'));
+  }
 
  private:
   static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
@@ -90,29 +101,23 @@ std::uint32_t parse_sense_number(std::string_view text) {
   return err == std::errc() && end == text.data() + text.size() ? n : 0;
 }
 
-QuebecLexicon::EntryMap read_table(std::string_view text, std::vector<std::string>& key_order) {
+QuebecLexicon::EntryMap read_table(std::string_view text, std::vector<std::string>& key_order,
+                                   std::string_view& header_line) {
   QuebecLexicon::EntryMap entries;
   std::optional<Header> header;
   lines::for_each(text, [&](std::string_view line) {
     if (!header) {
+      header_line = line;
       header.emplace(line);
       return;
     }
     if (lines::skipped(line)) return;
-    const auto row = lines::fields(line);
-    const std::string_view word = header->get(row, kWord);
-    if (!is_word_row(word, header->get(row, kPos))) return;
-
-    const bool non_regional =
-        header->get(row, kWordHasNonRegionalSense) == "true" || header->get(row, kHasNonRegionalSense) == "true";
+    const std::string_view word = header->get(line, kWord);
+    if (!is_word_row(word, header->get(line, kPos))) return;
     std::string key = norm_key(word);
-    auto [it, inserted] = entries.try_emplace(key);
-    if (inserted) {
-      it->second.word = word;
-      key_order.push_back(std::move(key));
-    }
-    if (non_regional) it->second.has_non_regional_sense = true;
-    it->second.senses.push_back(read_sense(*header, row));
+    auto [it, inserted] = entries.try_emplace(key, std::string(word));
+    if (inserted) key_order.push_back(std::move(key));
+    it->second.add_row(line);
   });
   return entries;
 }
@@ -121,9 +126,8 @@ QuebecLexicon::ExpressionIndex index_expressions(const QuebecLexicon::EntryMap& 
                                                  const std::vector<std::string>& key_order) {
   QuebecLexicon::ExpressionIndex index;
   for (const std::string& key : key_order) {
-    const QcEntry& entry = entries.at(key);
-    if (entry.word.find(' ') == std::string::npos) continue;
-    std::vector<std::string> words = split_words(entry.word);
+    if (entries.at(key).word().find(' ') == std::string::npos) continue;
+    std::vector<std::string> words = split_key(key);
     if (words.size() < 2) continue;
     const std::string first = words.front();
     index[first].push_back(MultiWordExpression{std::move(words), key});
@@ -135,3 +139,24 @@ QuebecLexicon::ExpressionIndex index_expressions(const QuebecLexicon::EntryMap& 
 }
 
 }  // namespace elvarin::quebec::reading
+
+namespace elvarin::quebec {
+
+const QcEntry& EntryRows::entry(std::string_view header_line) const {
+  std::call_once(read_, [&] {
+    const reading::Header header(header_line);
+    QcEntry e;
+    e.word = word_;
+    for (const std::string_view line : rows_) {
+      const auto row = lines::fields(line);
+      e.has_non_regional_sense = e.has_non_regional_sense ||
+                                 header.get(row, reading::kWordHasNonRegionalSense) == "true" ||
+                                 header.get(row, reading::kHasNonRegionalSense) == "true";
+      e.senses.push_back(reading::read_sense(header, row));
+    }
+    entry_.emplace(std::move(e));
+  });
+  return *entry_;
+}
+
+}  // namespace elvarin::quebec

@@ -1,5 +1,7 @@
 #include "quebec/text.h"
 
+#include <algorithm>
+
 #include "common/case_map.h"
 #include "common/utf8.h"
 #include "common/white_space.h"
@@ -26,6 +28,16 @@ void for_each_word(std::string_view text, Fn piece) {
     pos += d.len;
   }
   if (begin != std::string_view::npos) piece(text.substr(begin));
+}
+
+// Appends the pieces of a key, cut after every "’".
+void cut_after_apostrophes(std::string_view rest, std::vector<std::string>& words) {
+  for (std::size_t cut; (cut = rest.find(kTypographicApostrophe)) != std::string_view::npos;) {
+    const std::size_t end = cut + kTypographicApostrophe.size();
+    words.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(end);
+  }
+  if (!rest.empty()) words.emplace_back(rest);
 }
 
 // Lower-case ASCII without space or straight apostrophe is its own key: most words and
@@ -65,21 +77,20 @@ std::string norm_key(std::string_view text) {
 
 std::vector<std::string> split_words(std::string_view text) {
   std::vector<std::string> words;
-  for_each_word(text, [&](std::string_view word) {
-    const std::string key = norm_key(word);
-    std::string_view rest = key;
-    for (std::size_t cut; (cut = rest.find(kTypographicApostrophe)) != std::string_view::npos;) {
-      const std::size_t end = cut + kTypographicApostrophe.size();
-      words.emplace_back(rest.substr(0, end));
-      rest.remove_prefix(end);
-    }
-    if (!rest.empty()) words.emplace_back(rest);
-  });
+  for_each_word(text, [&](std::string_view word) { cut_after_apostrophes(norm_key(word), words); });
+  return words;
+}
+
+std::vector<std::string> split_key(std::string_view key) {
+  std::vector<std::string> words;
+  for_each_word(key, [&](std::string_view word) { cut_after_apostrophes(word, words); });
   return words;
 }
 
 std::vector<std::string> csv_list(std::string_view text) {
   std::vector<std::string> out;
+  if (text.empty()) return out;
+  out.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
   for (;;) {
     const std::size_t comma = text.find(',');
     const std::string_view piece = trim_white_space(text.substr(0, comma));

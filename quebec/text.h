@@ -19,6 +19,10 @@ std::string norm_key(std::string_view text);
 // "J'ai pris l’autobus" gives "j’", "ai", "pris", "l’", "autobus".
 std::vector<std::string> split_words(std::string_view text);
 
+// The same for a text that is already a key: split_key(norm_key(t)) is split_words(t), the
+// lower-case mapping not looking across white space.
+std::vector<std::string> split_key(std::string_view key);
+
 // The pieces between commas, trimmed, empty ones dropped.
 std::vector<std::string> csv_list(std::string_view text);
 

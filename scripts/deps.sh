@@ -15,7 +15,11 @@ packages=(
   # The open and save dialogs: GTK's file chooser on a desktop, Qt Quick's own (which lists
   # folders with the folder-list model) elsewhere.
   qt6-gtk-platformtheme qml6-module-qt-labs-folderlistmodel
+  # Qt's French catalogs: the texts that Qt itself shows (dialog buttons among them).
+  qt6-translations-l10n
   fonts-noto-core fonts-noto-extra
+  # The test that runs the program under a real X server and drives it as a user would.
+  xvfb xdotool
   "$@"
 )
 

@@ -13,7 +13,6 @@
 #include "common/fatal.h"
 #include "common/utf8.h"
 #include "common/pystr.h"
-#include "spell/word_classes.h"
 
 namespace elvarin::spell::lexgraph_fr {
 namespace {
@@ -294,15 +293,23 @@ std::string label_or_unknown(std::string_view tag) {
 
 }  // namespace
 
-const Regexes& rx() {
-  static const Regexes& r = keep(Regexes{
-      compile(fmt::format("\\A((?i:[ldmtsnjcç]|lorsqu|presqu|jusqu|puisqu|quoiqu|quelqu|qu))[’'‘`ʼ]([{}\\-]+)",
-                          word_classes::word_class())),
-      compile(fmt::format("\\A([{}]+)(-(?i:(?:les?|la)-(?:moi|toi|lui|[nv]ous|leur)|t-(?:il|elle|on)|y|en|"
-                          "[mts]’(?:y|en)|les?|l[aà]|[mt]oi|leur|lui|je|tu|ils?|elles?|on|[nv]ous|ce))\\n?\\z",
-                          word_classes::word_class())),
-      compile(fmt::format("[:;/#][{}@*!][^:;/#]*", word_classes::word_class())),
-  });
+// \w is the word class (word_classes_test checks it), and takes the linear engine's
+// narrowed classes on Latin text, built at a small part of the full ones' cost.
+const regex::Regex& elision_rx() {
+  static const regex::Regex& r =
+      keep(compile("\\A((?i:[ldmtsnjcç]|lorsqu|presqu|jusqu|puisqu|quoiqu|quelqu|qu))[’'‘`ʼ]([\\w\\-]+)"));
+  return r;
+}
+
+const regex::Regex& pronoun_suffix_rx() {
+  static const regex::Regex& r =
+      keep(compile("\\A(\\w+)(-(?i:(?:les?|la)-(?:moi|toi|lui|[nv]ous|leur)|t-(?:il|elle|on)|y|en|"
+                   "[mts]’(?:y|en)|les?|l[aà]|[mt]oi|leur|lui|je|tu|ils?|elles?|on|[nv]ous|ce))\\n?\\z"));
+  return r;
+}
+
+const regex::Regex& tag_rx() {
+  static const regex::Regex& r = keep(compile("[:;/#][\\w@*!][^:;/#]*"));
   return r;
 }
 
@@ -331,11 +338,11 @@ Split split(std::string_view word) {
   Split out;
   std::string_view rest = word;
   std::vector<regex::Span> g;
-  if (rx().elision.find_at(word, 0, g)) {
+  if (elision_rx().find_at(word, 0, g)) {
     out.prefix = std::string(word.substr(g[1].start, g[1].end - g[1].start)).append(kApostrophe);
     rest = word.substr(g[2].start, g[2].end - g[2].start);
   }
-  if (rx().pronoun_suffix.find_at(rest, 0, g)) {
+  if (pronoun_suffix_rx().find_at(rest, 0, g)) {
     out.stem = rest.substr(g[1].start, g[1].end - g[1].start);
     out.suffix = rest.substr(g[2].start, g[2].end - g[2].start);
   } else {
@@ -403,7 +410,7 @@ std::string readable_morph(std::string_view morphology) {
 
   std::string r;
   std::vector<regex::Span> g;
-  for (std::size_t pos = 0; pos < m.size() && rx().tag.find_at(m, pos, g); pos = g[0].end) {
+  for (std::size_t pos = 0; pos < m.size() && tag_rx().find_at(m, pos, g); pos = g[0].end) {
     r += label_or_unknown(std::string_view(m).substr(g[0].start, g[0].end - g[0].start));
   }
   if (r.empty()) return fmt::format(" [{}]: étiquettes inconnues", m);

@@ -45,13 +45,11 @@ std::optional<std::string_view> get_tag_labels(std::string_view tag);
 // it usually begins with a space.
 std::string readable_morph(std::string_view morphology);
 
-// The shared patterns and tables, built on first call.
-struct Regexes {
-  regex::Regex elision;         // group 1: elided word; group 2: what follows the apostrophe
-  regex::Regex pronoun_suffix;  // group 1: stem; group 2: the suffix with its hyphen
-  regex::Regex tag;             // one tag of a morphology string
-};
-const Regexes& rx();
+// The shared patterns and tables, each built on its first call (a spelling suggestion needs
+// the first two patterns only).
+const regex::Regex& elision_rx();         // group 1: elided word; group 2: what follows the apostrophe
+const regex::Regex& pronoun_suffix_rx();  // group 1: stem; group 2: the suffix with its hyphen
+const regex::Regex& tag_rx();             // one tag of a morphology string
 
 using Table = StringMap<std::string>;
 const Table& d_sugg();

@@ -72,7 +72,7 @@ TEST_F(AtomicWrite, ReplacesALinkWhenAskedNotToFollowIt) {
   ASSERT_TRUE(atomic_write(real, "garde"));
   const fs::path link = dir_ / "lien.txt";
   fs::create_symlink(real, link);
-  ASSERT_TRUE(atomic_write(link, "nouveau", {.follow_links = false}));
+  ASSERT_TRUE(atomic_write(link, "nouveau", {.temp_extension = {}, .follow_links = false}));
   EXPECT_FALSE(fs::is_symlink(link));
   EXPECT_EQ(read(link), "nouveau");
   EXPECT_EQ(read(real), "garde");

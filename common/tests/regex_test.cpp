@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/utf8.h"
+
 #include <string>
 #include <thread>
 
@@ -52,6 +54,62 @@ TEST(Regex, ClassesAreUnicodeOnBothEngines) {
   auto boundary = Regex::compile("\\bété\\b");
   EXPECT_TRUE(boundary->search("cet été-là"));
   EXPECT_FALSE(boundary->search("étéa"));
+}
+
+// A text of Latin letters and general punctuation runs on a narrowed program: it must
+// classify every character of those blocks as the full classes do (a counted repetition
+// keeps the full program), and a text beyond them must get the full program.
+TEST(Regex, NarrowedClassesAgreeWithTheFullOnes) {
+  const char* const shorthands[] = {"\\w", "\\d", "\\s", "\\W", "\\S", "[\\w’-]", "[^\\s\\d]"};
+  for (const char* shorthand : shorthands) {
+    auto narrowed = Regex::linear(std::string("^") + shorthand + "$");
+    auto full = Regex::linear(std::string("^") + shorthand + "{1}$");
+    ASSERT_TRUE(narrowed && full) << shorthand;
+    for (char32_t c = 0; c < 0x2100; c = c == 0x24F ? 0x2000 : c + 1) {
+      const std::string text = utf8::encode(c);
+      EXPECT_EQ(narrowed->search(text), full->search(text)) << shorthand << " U+" << std::hex << unsigned(c);
+    }
+  }
+  // A refusal quotes the pattern with its full classes, as before the narrowing.
+  const auto refused = Regex::linear("(\\w");
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.error().find("\\p{L}"), std::string::npos) << refused.error();
+  auto word = Regex::linear("^\\w+$");
+  ASSERT_TRUE(word);
+  EXPECT_TRUE(word->search("élève"));
+  EXPECT_TRUE(word->search("αβγ"));      // Greek: beyond the narrow blocks
+  EXPECT_FALSE(word->search("élève😀"));  // an emoji
+  std::vector<Span> g;
+  auto groups = Regex::linear("(\\w+)’(\\w+)");
+  ASSERT_TRUE(groups);
+  ASSERT_TRUE(groups->find_at("l’été ça", 0, g));
+  EXPECT_EQ(g[2].end, std::string_view("l’été").size());
+  ASSERT_TRUE(groups->find_at("l’αβγ", 0, g));
+  EXPECT_EQ(g[2].end, std::string_view("l’αβγ").size());
+}
+
+TEST(Regex, ABudgetTellsTheProgramOfEachTextItMeets) {
+  auto word = Regex::linear("^\\w+$");
+  ASSERT_TRUE(word);
+  Budget budget;
+  std::vector<Span> g;
+  const std::string greek = "αβγ", latin = "été", emoji = "été\U0001F600";
+  EXPECT_TRUE(word->find_at(latin, 0, g, budget));
+  EXPECT_TRUE(word->find_at(greek, 0, g, budget));
+  EXPECT_FALSE(word->find_at(emoji, 0, g, budget));
+  EXPECT_TRUE(word->find_at(latin, 0, g, budget));
+}
+
+TEST(Regex, TheFullProgramIsBuiltOnceForConcurrentTexts) {
+  auto word = Regex::linear("^[\\w-]+$");
+  ASSERT_TRUE(word);
+  std::vector<std::thread> threads;
+  std::vector<int> found(8, 0);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    threads.emplace_back([&, i] { found[i] = word->search(i % 2 ? "αβ-γ" : "été-là") && !word->search("ω ω"); });
+  }
+  for (auto& t : threads) t.join();
+  for (int f : found) EXPECT_EQ(f, 1);
 }
 
 TEST(Regex, FindAtSeesThePrecedingText) {

@@ -2,3 +2,7 @@
 # est qu’un verbe pronominal).
 [:A]
 fier
+## Noms masculins au singulier et féminins au pluriel (« les grandes orgues », « des délices
+## exquises », « de folles amours ») : le pluriel a les deux genres.
+[:N:f:p]
+orgues=orgue délices=délice amours=amour

@@ -5,3 +5,6 @@
 anti archi auto bi co contre extra hyper hypo infra inter intra macro maxi méga méta micro
 mini mono multi néo non omni para pluri poly post pré pro proto pseudo quasi re ré rétro
 semi sous super supra sur télé trans tri ultra vice
+## Préfixe des composés d’adjectifs de la documentation (« sino-coréen »).
+[:Zp]
+sino

@@ -2,9 +2,9 @@
 [:N:m]
 courriel clavardage dépanneur cégep cégépien cellulaire char chum magasinage
 traversier autobus aréna stationnement déjeuner dîner souper bleuet pourriel hameçonnage
-baladodiffusion balado mitaine cabane traîneau tire sirop érable pouding pâté poutine
-cretons pâté-chinois ragoût cipaille tourtière sous-marin hot-dog
-casse-croûte dépanneur beigne muffin bécosse motoneige déneigement déneigeur
+balado traîneau sirop érable pouding pâté
+cretons pâté-chinois ragoût cipaille sous-marin hot-dog
+casse-croûte dépanneur beigne muffin bécosse déneigement déneigeur
 banc-de-neige chasse-neige cellulaire chiffrier logiciel courriel téléavertisseur
 frette fun party shift boss gang lunch brunch break bill poste ouaouaron caribou orignal
 chevreuil huard écureuil suisse wapiti maringouin brûlot frappe-à-bord siffleux
@@ -16,11 +16,11 @@ dépanneur guichet publipostage télécopieur
 tuque mitaine poudrerie sloche gadoue slush barbotte érablière cabane
 tire gomme liqueur patate frite poutine tourtière fève chaudrée soupane galette
 job blonde gang piastre cenne tabagie épicerie pharmacie polyvalente cantine
-motoneige pourvoirie sucrerie toune bébelle niaiserie jasette placotage broue
-courriel infolettre baladodiffusion clavarde patinoire glissade raquette
-balado crèmerie caisse pinotte binerie laveuse sécheuse toilette
-garderie CPE concession bleuetière bleuetterie brunante noirceur froidure embâcle
-débâcle batture érable sève coulée ouaouaronnière planche-à-neige
+motoneige pourvoirie sucrerie toune bébelle niaiserie jasette broue
+infolettre baladodiffusion patinoire glissade raquette
+crèmerie caisse pinotte binerie laveuse sécheuse toilette
+garderie concession bleuetière bleuetterie brunante noirceur froidure
+débâcle batture sève coulée ouaouaronnière planche-à-neige
 [:A]
 plate/plate/plates/plates tannant écœurant niaiseux/niaiseuse/niaiseux/niaiseuses
 quétaine/quétaine/quétaines/quétaines gossant achalant pogné
@@ -45,3 +45,7 @@ administratrice conseillère agente soldate camionneuse plombière électricienn
 pompière policière factrice chauffeuse vendeuse coiffeuse rédactrice éditrice réalisatrice
 productrice animatrice présidente vice-présidente directrice
 mairesse préfète avocate greffière huissière
+
+## Noms d’un seul genre que les blocs ci-dessus donnaient des deux : courriel, placotage,
+## balado, embâcle, érable (masculins) ; baladodiffusion, cabane, mitaine, tire, poutine,
+## tourtière, motoneige (féminins) ; « clavarde » (forme de clavarder) n’est pas un nom.

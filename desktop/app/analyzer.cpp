@@ -1,37 +1,24 @@
 #include "desktop/app/analyzer.h"
 
+#include "common/utf8.h"
 #include "core/engine.h"
 
 #include <pthread.h>
 
 namespace elvarin::desktop::analysis {
 
-std::string_view realtime_prefix(std::string_view text, std::size_t bound) {
-  std::size_t line_start = 0;
-  while (line_start < text.size()) {
-    std::size_t line_end = text.find('\n', line_start);
-    if (line_end == std::string_view::npos) line_end = text.size();
-    if (line_end - line_start > bound) {
-      std::size_t cut = line_start + bound;
-      while (cut > line_start && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-      const std::size_t space = text.rfind(' ', cut);
-      if (space != std::string_view::npos && space > line_start) cut = space + 1;
-      return text.substr(0, cut);
-    }
-    line_start = line_end + 1;
-  }
-  return text;
-}
-
 AnalyseFn engine_analysis(std::shared_ptr<const core::Engine> engine) {
   return [engine = std::move(engine)](std::string_view text, const core::AnalysisOptions& options,
                                       const std::atomic<bool>& cancel) {
-    return engine->analyze_text_cancellable(realtime_prefix(text), options, cancel);
+    return engine->analyze_text_cancellable(text, options, cancel);
   };
 }
 
-Analyzer::Analyzer(AnalyseFn analyse, ResultFn on_result)
-    : analyse_(std::move(analyse)), on_result_(std::move(on_result)), thread_([this] { run(); }) {
+Analyzer::Analyzer(AnalyseFn analyse, ResultFn on_result, ProgressFn on_progress)
+    : analyse_(std::move(analyse)),
+      on_result_(std::move(on_result)),
+      on_progress_(std::move(on_progress)),
+      thread_([this] { run(); }) {
   pthread_setname_np(thread_.native_handle(), "elvarin-analyse");
 }
 
@@ -46,14 +33,14 @@ Analyzer::~Analyzer() {
   thread_.join();
 }
 
-void Analyzer::submit(std::uint64_t generation, std::string text, core::AnalysisOptions options) {
+void Analyzer::submit(std::uint64_t generation, std::string text, core::AnalysisOptions options, Scope scope) {
   auto flag = std::make_shared<std::atomic<bool>>(false);
   {
     std::lock_guard lock(mutex_);
     if (current_cancel_) current_cancel_->store(true);
     current_cancel_ = flag;
     if (closed_) return;
-    waiting_ = Request{std::move(text), generation, std::move(options), std::move(flag)};
+    waiting_ = Request{std::move(text), generation, std::move(options), std::move(flag), scope};
   }
   wake_.notify_one();
 }
@@ -76,12 +63,39 @@ void Analyzer::run() {
     const std::atomic<bool>& cancel = *request->cancel;
     if (cancel.load()) continue;
     const auto start = std::chrono::steady_clock::now();
-    std::optional<std::vector<core::Diagnostic>> findings = analyse_(request->text, request->options, cancel);
+    std::optional<std::vector<core::Diagnostic>> findings =
+        request->scope == Scope::Whole ? analyse_whole(*request)
+                                       : analyse_(realtime_prefix(request->text), request->options, cancel);
     if (!findings || cancel.load()) continue;
     const auto elapsed = std::chrono::steady_clock::now() - start;
     on_result_(
         AnalysisResult{std::move(*findings), request->generation, std::max(std::chrono::nanoseconds(0), elapsed)});
   }
+}
+
+std::optional<std::vector<core::Diagnostic>> Analyzer::analyse_whole(const Request& request) {
+  const std::string_view text = request.text;
+  const std::vector<Piece> pieces = whole_text_pieces(text);
+  std::vector<core::Diagnostic> all;
+  std::size_t chars = 0;  // characters before the piece
+  std::size_t counted = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& piece = pieces[i];
+    auto found = analyse_(text.substr(piece.start, piece.end - piece.start), request.options, *request.cancel);
+    if (!found || request.cancel->load()) return std::nullopt;
+    chars += utf8::count_chars(text.substr(counted, piece.start - counted));
+    counted = piece.start;
+    for (core::Diagnostic& d : *found) {
+      d.start += piece.start;
+      d.end += piece.start;
+      d.start_char += chars;
+      d.end_char += chars;
+      all.push_back(std::move(d));
+    }
+    if (on_progress_ && i + 1 < pieces.size())
+      on_progress_(request.generation, static_cast<int>(piece.end * 100 / text.size()));
+  }
+  return all;
 }
 
 }  // namespace elvarin::desktop::analysis

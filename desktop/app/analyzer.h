@@ -9,6 +9,7 @@
 #define ELVARIN_DESKTOP_APP_ANALYZER_H_
 
 #include "core/types.h"
+#include "desktop/app/analysis_pieces.h"
 
 #include <atomic>
 #include <chrono>
@@ -31,12 +32,19 @@ namespace elvarin::desktop::analysis {
 
 using CancelFlag = std::shared_ptr<std::atomic<bool>>;
 
+// How much of the text a request checks (analysis_pieces.h).
+enum class Scope {
+  Realtime,  // up to the first over-long line
+  Whole,     // all of it, in pieces, with its progress told
+};
+
 // One request, moved from the UI thread to the worker.
 struct Request {
   std::string text;  // a copy of the whole editor text
   std::uint64_t generation = 0;
   core::AnalysisOptions options;
   CancelFlag cancel;
+  Scope scope = Scope::Realtime;
 };
 
 // What the worker hands back for one completed request.
@@ -50,39 +58,37 @@ struct AnalysisResult {
 using AnalyseFn = std::function<std::optional<std::vector<core::Diagnostic>>(
     std::string_view text, const core::AnalysisOptions& options, const std::atomic<bool>& cancel)>;
 using ResultFn = std::function<void(AnalysisResult)>;
+// A whole-text request's progress: its generation and the share of the text checked, in
+// percent (below 100; the result itself ends it). Called on the worker thread.
+using ProgressFn = std::function<void(std::uint64_t generation, int percent)>;
 
-// The engine checks cancellation between paragraphs only, so a paragraph longer than this is
-// checked up to here in real time: quitting or a newer request then waits a bounded time.
-inline constexpr std::size_t kMaxRealtimeParagraph = 32 * 1024;
-
-// The part of `text` analysed in real time: all of it when no line is longer than `bound`
-// bytes, else the text up to the first over-long line's first `bound` bytes (cut after a
-// space when there is one, always at a character boundary). A prefix keeps every offset.
-std::string_view realtime_prefix(std::string_view text, std::size_t bound = kMaxRealtimeParagraph);
-
-// The engine's cancellable analysis of the real-time prefix.
+// The engine's cancellable analysis of a text (or of a piece of it).
 AnalyseFn engine_analysis(std::shared_ptr<const core::Engine> engine);
 
 class Analyzer {
  public:
   // Starts the worker thread; throws std::system_error when it cannot be created.
-  Analyzer(AnalyseFn analyse, ResultFn on_result);
+  Analyzer(AnalyseFn analyse, ResultFn on_result, ProgressFn on_progress = {});
   ~Analyzer();
   Analyzer(const Analyzer&) = delete;
   Analyzer& operator=(const Analyzer&) = delete;
 
   // Cancels the previous request (running or waiting) and leaves this one waiting in its
   // place. Never blocks on an analysis.
-  void submit(std::uint64_t generation, std::string text, core::AnalysisOptions options);
+  void submit(std::uint64_t generation, std::string text, core::AnalysisOptions options, Scope scope = Scope::Realtime);
   // Cancels the most recently submitted request; nothing without one.
   void cancel();
 
  private:
   void run();
   std::optional<Request> next_request();
+  // The findings of the whole text, piece by piece, offsets those of the text; none once
+  // cancelled.
+  std::optional<std::vector<core::Diagnostic>> analyse_whole(const Request& request);
 
   const AnalyseFn analyse_;
   const ResultFn on_result_;
+  const ProgressFn on_progress_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::optional<Request> waiting_;  // guarded by mutex_

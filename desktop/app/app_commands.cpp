@@ -68,7 +68,7 @@ void AppState::analyze_now() {
   count_words();
   analyzed_generation_.reset();
   requested_generation_.reset();
-  submit_analysis();
+  submit_analysis(analysis::Scope::Whole);  // asked for: the whole text, past the real-time cut
   if (!engine_loaded_) status_message_ = "Les dictionnaires sont en cours de chargement ; l'analyse démarrera ensuite.";
   update_status();
 }

@@ -3,6 +3,8 @@
 #include "desktop/app/config_folder.h"
 #include "desktop/app/system_fonts.h"
 
+#include <QThread>
+
 #include <pthread.h>
 
 #include <algorithm>
@@ -135,15 +137,23 @@ void AppState::set_realtime(bool on) {
 
 core::AnalysisOptions AppState::analysis_options() const { return settings_.analysis_options(); }
 
-void AppState::submit_analysis() {
+void AppState::submit_analysis(analysis::Scope scope) {
   const std::uint64_t generation = editor_.revision();
   if (analyzed_generation_ == generation || requested_generation_ == generation) return;
   if (!analyzer_) {
     analysis_pending_ = true;
+    if (scope == analysis::Scope::Whole) pending_scope_ = scope;
     return;
   }
   requested_generation_ = generation;
-  analyzer_->submit(generation, editor_.text(), analysis_options());
+  analysis_progress_.reset();
+  analyzer_->submit(generation, editor_.text(), analysis_options(), scope);
+  update_status();
+}
+
+void AppState::on_analysis_progress(std::uint64_t generation, int percent) {
+  if (requested_generation_ != generation || generation != editor_.revision()) return;
+  analysis_progress_ = percent;
   update_status();
 }
 
@@ -157,10 +167,16 @@ void AppState::on_engine_loaded(LoadResult loaded) {
   }
   std::weak_ptr<AppCell> weak = cell_;
   try {
-    analyzer_ =
-        std::make_unique<analysis::Analyzer>(analysis_factory_(*loaded), [weak](analysis::AnalysisResult result) {
+    analyzer_ = std::make_unique<analysis::Analyzer>(
+        analysis_factory_(*loaded),
+        [weak](analysis::AnalysisResult result) {
           post<AppState, analysis::AnalysisResult>(
               weak, std::move(result), [](AppState& s, analysis::AnalysisResult r) { s.on_analysis(std::move(r)); });
+        },
+        [weak](std::uint64_t generation, int percent) {
+          post<AppState, std::pair<std::uint64_t, int>>(
+              weak, {generation, percent},
+              [](AppState& s, std::pair<std::uint64_t, int> p) { s.on_analysis_progress(p.first, p.second); });
         });
   } catch (const std::system_error& error) {
     qFatal("elvarin : fil d'analyse : %s", error.what());
@@ -168,7 +184,8 @@ void AppState::on_engine_loaded(LoadResult loaded) {
   engine_ = std::move(*loaded);
   engine_loaded_ = true;
   engine_error_.reset();
-  if (std::exchange(analysis_pending_, false) || settings_.realtime) submit_analysis();
+  if (std::exchange(analysis_pending_, false) || settings_.realtime)
+    submit_analysis(std::exchange(pending_scope_, analysis::Scope::Realtime));
   status_message_ = "Dictionnaires chargés";
   dictionary_engine_loaded();
   hand_over_personal_words();
@@ -227,14 +244,22 @@ void AppState::on_word_count(std::pair<std::uint64_t, std::size_t> counted) {
 void AppState::quit_now() {
   quit_requested_ = true;
   if (analyzer_) analyzer_->cancel();
-  QCoreApplication::quit();
+  if (dictionary_window_) dictionary_window_->window().hide();
+  if (settings_window_) settings_window_->window().hide();
+  if (about_window_) about_window_->window().hide();
+  if (window_) window_->window().hide();
+  // exit(), not quit(): quit() asks every window to close, and the close request of the main
+  // window would come back here while the state is held. Outside an event loop (tests, the
+  // headless self-test) nothing is asked: exit() would end the next loop before it starts.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 std::string AppState::analysis_status() const {
   if (engine_error_) return "Moteur indisponible : " + *engine_error_;
   if (!engine_loaded_) return "Chargement…";
   if (analyzed_generation_ == editor_.revision()) return "À jour";
-  if (requested_generation_ == editor_.revision()) return "Analyse…";
+  if (requested_generation_ == editor_.revision())
+    return analysis_progress_ ? "Analyse… " + std::to_string(*analysis_progress_) + "\u00A0%" : "Analyse…";
   return settings_.realtime ? "En attente" : "Non analysé (F7)";
 }
 

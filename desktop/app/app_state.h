@@ -162,8 +162,11 @@ class AppState {
 
   // --- Analysis ---
   // Sends the current text unless it is already analysed or on its way; before the engine
-  // has loaded it only marks an analysis as pending.
-  void submit_analysis();
+  // has loaded it only marks an analysis as pending. While typing only the text up to its
+  // first over-long line is checked; `Whole` checks it all and shows its progress.
+  void submit_analysis(analysis::Scope scope = analysis::Scope::Realtime);
+  // A whole-text analysis has checked `percent` of its text (shown while it is current).
+  void on_analysis_progress(std::uint64_t generation, int percent);
   // The debounce action: with real-time checking on, submit_analysis.
   void schedule_analysis();
   // Runs the debounce's pending action now (tests need no real time).
@@ -181,7 +184,9 @@ class AppState {
   AppWindow* window() const { return window_; }
   // Writes the analysis state, the counts and the message into the window.
   void update_status();
-  // Cancels the analysis and asks the event loop to quit.
+  // Cancels the analysis, hides every window (the Dictionary, Settings and About windows,
+  // then the main one) and ends the event loop when one runs. Asks no window whether it may
+  // close, so no close request comes back while the state is held.
   void quit_now();
 
   // --- Window commands (app_commands.cpp) ---
@@ -441,6 +446,8 @@ class AppState {
   void show_next_dialog();
   bool save_checked(const Dialog& checks, std::optional<PendingAction> then);
   void answer_save_question(Dialog dialog, int button);
+  // The status bar says that a save wrote nothing.
+  void status_not_saved(std::string message);
   // The document's name, character set and line ends in the window.
   void show_document();
   // The word added and its findings dropped; the status text of a failed write, or the
@@ -502,6 +509,8 @@ class AppState {
   std::optional<std::uint64_t> requested_generation_;
   std::optional<std::uint64_t> analyzed_generation_;
   bool analysis_pending_ = false;
+  analysis::Scope pending_scope_ = analysis::Scope::Realtime;  // of the analysis pending
+  std::optional<int> analysis_progress_;                       // of the request on its way
   QTimer debounce_;
   Clipboard clipboard_;
   editor::Search search_;
@@ -538,8 +547,8 @@ void connect_settings_window(const std::shared_ptr<AppCell>& cell, SettingsWindo
 
 // The window-event hooks of the main window (window_hooks.cpp): a resize or a change of
 // screen refreshes the editor on the next turn; a dropped file is opened through
-// request_open; the close button quits at once when the text is not modified, otherwise it
-// asks first (through request). The hooks live as long as the window.
+// request_open; the close button quits at once (quit_now) when the text is not modified,
+// otherwise it asks first (through request). The hooks live as long as the window.
 void install_window_hooks(const std::shared_ptr<AppCell>& cell, AppWindow& window);
 
 // The production engine loader: the engine's usual data places and the personal word list

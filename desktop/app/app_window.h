@@ -136,6 +136,9 @@ class AppWindow : public QObject {
   ELVARIN_WINDOW_PROPERTY(bool, ctx_can_add, false)
   ELVARIN_WINDOW_PROPERTY(bool, ctx_has_word, false)
   ELVARIN_WINDOW_PROPERTY(QString, ctx_word, QString())
+  // The visual line under the point, top and bottom on the surface: the menu keeps clear of it.
+  ELVARIN_WINDOW_PROPERTY(double, ctx_line_top, 0.0)
+  ELVARIN_WINDOW_PROPERTY(double, ctx_line_bottom, 0.0)
   // Modal dialog.
   ELVARIN_WINDOW_PROPERTY(QString, dialog_title, QString())
   ELVARIN_WINDOW_PROPERTY(QString, dialog_message, QString())

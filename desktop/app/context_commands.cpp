@@ -36,7 +36,7 @@ std::optional<std::uint64_t> finding_at(const editor::Editor& editor, const Find
 
 bool AppState::on_context(double x, double y) {
   hide_tooltip();
-  const std::size_t p = editor_.hit(static_cast<float>(x), static_cast<float>(y)).first;
+  const auto [p, affinity] = editor_.hit(static_cast<float>(x), static_cast<float>(y));
   const editor::Range sel = editor_.selection_range();
   // A point inside the selection keeps it, so that Cut and Copy act on it.
   if (sel.start == sel.end || p < sel.start || p > sel.end) editor_.set_selection(p, p);
@@ -66,6 +66,10 @@ bool AppState::on_context(double x, double y) {
     window_->set_ctx_can_add(entry != nullptr && entry->diag.category == core::Category::Spelling);
     window_->set_ctx_has_word(context_.word.has_value());
     window_->set_ctx_word(QString::fromStdString(context_.word.value_or("")));
+    const editor::Metrics& m = editor_.metrics();
+    const float top = (editor_.caret_doc_pos(p, affinity).y + m.pad() - editor_.scroll_y()) / m.scale;
+    window_->set_ctx_line_top(top);
+    window_->set_ctx_line_bottom(top + m.line_height() / m.scale);
   }
   update_all();
   return true;

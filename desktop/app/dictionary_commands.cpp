@@ -55,7 +55,8 @@ void AppState::dictionary_engine_loaded() {
   }
   if (!dictionary_window_) return;
   dictionary_window_->set_engine_ready(true);
-  dictionary_window_->set_notice(QString());
+  dictionary_window_->set_has_lexicon(ui_dictionary() != nullptr);
+  dictionary_window_->set_notice(notice_of(true, engine_.get()));
 }
 
 void AppState::open_dictionary(std::optional<std::string> word, int tab) {
@@ -78,6 +79,7 @@ void AppState::open_dictionary(std::optional<std::string> word, int tab) {
   }
   DictionaryWindow& dict = *dictionary_window_;
   dict.set_engine_ready(engine_loaded_);
+  dict.set_has_lexicon(engine_loaded_ && ui_dictionary() != nullptr);
   dict.set_notice(notice_of(engine_loaded_, engine_.get()));
   dict.set_current_tab(tab);
   if (word) {

@@ -32,6 +32,8 @@ class DictionaryWindow : public QObject {
   ELVARIN_WINDOW_PROPERTY(QString, searched_word, QString())
   ELVARIN_WINDOW_PROPERTY(QString, notice, QString())
   ELVARIN_WINDOW_PROPERTY(bool, engine_ready, false)
+  // The lexical database answers: completions can come.
+  ELVARIN_WINDOW_PROPERTY(bool, has_lexicon, false)
   ELVARIN_WINDOW_PROPERTY(int, current_tab, 0)
   ELVARIN_WINDOW_PROPERTY(QStringList, completions, QStringList())
   ELVARIN_WINDOW_PROPERTY(QStringList, regional_notes, QStringList())

@@ -151,6 +151,7 @@ bool AppState::save_checked(const Dialog& checks, std::optional<PendingAction> t
   if (refusal) {
     show_dialog(DialogKind::Message, "Enregistrement impossible",
                 "Impossible d'enregistrer « " + shown(path) + " » : " + *refusal + ".", {"OK"});
+    status_not_saved("Enregistrement impossible : « " + shown(path) + " » n'a pas été écrit");
     return false;
   }
   document_.path = path;
@@ -167,6 +168,12 @@ bool AppState::save_checked(const Dialog& checks, std::optional<PendingAction> t
   return true;
 }
 
+// A save that wrote nothing: an earlier "Enregistré : …" would say the opposite.
+void AppState::status_not_saved(std::string message) {
+  status_message_ = std::move(message);
+  update_status();
+}
+
 void AppState::answer_save_question(Dialog dialog, int button) {
   std::optional<PendingAction> then = std::move(dialog.action);
   const bool more_choices = dialog.kind != DialogKind::IncompatibleEncoding;
@@ -174,7 +181,10 @@ void AppState::answer_save_question(Dialog dialog, int button) {
     save_as(std::move(then));
     return;
   }
-  if (button != 0) return;  // "Annuler": nothing written, the follow-up dropped
+  if (button != 0) {  // "Annuler": nothing written, the follow-up dropped
+    status_not_saved("Enregistrement annulé : « " + shown(dialog.target) + " » n'a pas été écrit");
+    return;
+  }
   switch (dialog.kind) {
     case DialogKind::IncompatibleEncoding: document_.encoding = document::Encoding::Utf8; break;
     case DialogKind::LossySave: dialog.lossy_confirmed = true; break;

@@ -17,6 +17,15 @@ namespace elvarin::desktop::app {
 
 namespace {
 
+// The environment's places, and the checker of the build tree this program comes from.
+integration::Places program_places() {
+  integration::Places places = integration::Places::from_environment();
+#ifdef ELVARIN_BUILT_CLI
+  places.built_cli = std::filesystem::path(ELVARIN_BUILT_CLI);
+#endif
+  return places;
+}
+
 const integration::Product* product_named(const std::vector<integration::Product>& products, const std::string& key) {
   const auto it = std::find_if(products.begin(), products.end(), [&](const auto& p) { return p.key == key; });
   return it == products.end() ? nullptr : &*it;
@@ -35,13 +44,13 @@ void switch_product(AppState& state, const std::string& key, bool on,
   const auto kind = integration::kind_of(key);
   if (product == nullptr || !kind) return;
   const std::string name = product->name;
-  state.refresh_integration(outcome(name, change(integration::Places::from_environment(), *kind, on), true));
+  state.refresh_integration(outcome(name, change(program_places(), *kind, on), true));
 }
 
 }  // namespace
 
 void AppState::refresh_integration(std::optional<std::string> message) {
-  integration::Detection detection = integration::detect_all(integration::Places::from_environment());
+  integration::Detection detection = integration::detect_all(program_places());
   integration_products_ = std::move(detection.products);
   if (!settings_window_) return;
   std::vector<std::string> keys;
@@ -107,8 +116,7 @@ void AppState::on_browse_result(const std::string& key, const std::optional<std:
   const integration::Product* product = product_named(integration_products_, key);
   if (!kind) return;
   const std::string name = product ? product->name : std::string(integration::info(*kind).display_name);
-  refresh_integration(
-      outcome(name, integration::set_manual_path(integration::Places::from_environment(), *kind, *chosen), false));
+  refresh_integration(outcome(name, integration::set_manual_path(program_places(), *kind, *chosen), false));
 }
 
 }  // namespace elvarin::desktop::app

@@ -53,6 +53,8 @@ void AppState::refresh_settings_window() {
   QStringList words;
   for (const std::string& word : personal_words_.words()) words << q(word);
   w.set_personal_words(words);
+  const auto& unreadable = personal_words_.unreadable();
+  w.set_personal_words_notice(unreadable ? q(unreadable_word_list_page_text(*unreadable)) : QString());
   QStringList lines;
   for (const IgnoredItem& item : settings_.ignored) lines << q(ignored_line(item));
   w.set_ignored(settings_.ignored, lines);

@@ -50,6 +50,8 @@ class SettingsWindow : public QObject {
   ELVARIN_WINDOW_PROPERTY(bool, system_dark, false)
   // "Dictionnaire personnel" and "Mots ignorés".
   ELVARIN_WINDOW_PROPERTY(QStringList, personal_words, QStringList())
+  // Shown in place of the words when the file could not be read (empty otherwise).
+  ELVARIN_WINDOW_PROPERTY(QString, personal_words_notice, QString())
   ELVARIN_WINDOW_PROPERTY(int, word_selected, -1)
   ELVARIN_WINDOW_PROPERTY(QString, new_word, QString())
   ELVARIN_WINDOW_PROPERTY(QString, word_message, QString())

@@ -1,5 +1,6 @@
 // The main window's window-event hooks: they see the window's events before Qt Quick does.
-// The close button goes through the unsaved-changes question like the quit command.
+// The close button quits like the quit command: at once when nothing would be lost,
+// otherwise through the unsaved-changes question.
 #include "desktop/app/app_state.h"
 
 #include <QDropEvent>
@@ -52,8 +53,17 @@ class WindowHooks : public QObject {
       case QEvent::Close: {
         auto strong = cell_.lock();
         if (!strong) break;
-        // Closes at once only when nothing would be lost; otherwise the question decides.
-        if (strong->ask_now<bool>([](AppState& state) { return !state.modified(); }, false)) break;
+        // Quits at once when nothing would be lost, hiding the other windows too (they would
+        // keep the program running); otherwise, or while a handler holds the state, the
+        // window stays and the quit command decides on a later turn.
+        const bool quits = strong->ask_now<bool>(
+            [](AppState& state) {
+              if (state.modified()) return false;
+              state.quit_now();
+              return true;
+            },
+            false);
+        if (quits) break;
         event->ignore();
         strong->run_with([](AppState& state) { state.request_quit(); });
         return true;

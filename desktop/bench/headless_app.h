@@ -5,15 +5,16 @@
 #include <QGuiApplication>
 
 #include "desktop/headless.h"
-#include "desktop/ui/ui_font.h"
+#include "desktop/ui/program_setup.h"
 
 namespace elvarin::desktop::bench {
 
-// The headless platform chosen before Qt starts, the application, then the UI's font.
+// The headless platform chosen before Qt starts, the application, then what every run of
+// the program sets on it (program_setup.h).
 // `argc` and `argv` must outlive it (Qt keeps them).
 class HeadlessApp {
  public:
-  HeadlessApp(int& argc, char** argv) : app_((use_headless_platform(), argc), argv) { ui::install_ui_font(); }
+  HeadlessApp(int& argc, char** argv) : app_((use_headless_platform(), argc), argv) { ui::prepare_application(); }
 
  private:
   QGuiApplication app_;

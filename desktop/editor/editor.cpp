@@ -65,7 +65,7 @@ std::uint64_t Editor::set_text(std::string text) {
   current_match_.reset();
   highlight_.reset();
   ++revision_;
-  saved_revision_ = revision_;
+  saved_state_ = undo_.text_state();
   scroll_x_ = scroll_y_ = 0;
   render_dirty_ = true;
   return revision_;

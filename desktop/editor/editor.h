@@ -80,9 +80,17 @@ class Editor {
   // --- Text ---
   const std::string& text() const { return text_; }
   const LineIndex& lines() const { return lines_; }
+  // Counts every change of the text (undo and redo included): the analysis's generation.
   std::uint64_t revision() const { return revision_; }
-  bool modified() const { return saved_revision_ != revision_; }
-  void mark_saved() { saved_revision_ = revision_; }
+  // Whether the text differs from the one last saved (or set): undoing back to the saved
+  // text makes it unmodified again, redoing away from it modified.
+  bool modified() const { return saved_state_ != undo_.text_state(); }
+  // The text as it is now is the saved one; the next edit starts an undo group of its own,
+  // so that undo comes back to exactly this text.
+  void mark_saved() {
+    saved_state_ = undo_.text_state();
+    undo_.can_merge = false;
+  }
   // A new document: line ends normalised to LF, no history, no decorations, unmodified.
   std::uint64_t set_text(std::string text);
   std::vector<TextChange> take_changes() { return std::exchange(changes_, {}); }
@@ -95,7 +103,8 @@ class Editor {
   void set_selection(std::size_t anchor, std::size_t caret);
 
   // --- Edits ---
-  // The one primitive that changes the text (callers pass character boundaries).
+  // The one primitive that changes the text (callers pass character boundaries). It records
+  // nothing: modified() follows the undo history, which replace_range and undo keep.
   void raw_replace(std::size_t start, std::size_t end, std::string_view replacement);
   // Replaces and records for undo; false when both the range and the replacement are empty.
   bool replace_range(std::size_t start, std::size_t end, std::string_view replacement, EditKind kind,
@@ -228,7 +237,7 @@ class Editor {
   std::vector<TextChange> changes_;
   undo::UndoStack undo_;
   std::uint64_t revision_ = 0;
-  std::uint64_t saved_revision_ = 0;
+  std::uint64_t saved_state_ = 0;  // the undo history's text state when last saved or set
 
   std::vector<Underline> underlines_;
   std::size_t longest_underline_ = 0;

@@ -49,11 +49,15 @@ void UndoStack::record(EditRecord next, EditKind kind, Selection before, Selecti
     }
     last.after = after;
     last.time = now;
+    last.state = next_state_++;
     return;
   }
   const bool full = undo_.size() >= kMaxGroups;
-  undo_.push_back(UndoGroup{{std::move(next)}, now, before, after, kind});
-  if (full) undo_.erase(undo_.begin());
+  undo_.push_back(UndoGroup{{std::move(next)}, now, before, after, kind, next_state_++});
+  if (full) {
+    base_state_ = undo_.front().state;  // the oldest text can no longer be reached
+    undo_.erase(undo_.begin());
+  }
   can_merge = kind != EditKind::Other;
 }
 
@@ -61,13 +65,14 @@ void UndoStack::record_group(std::vector<EditRecord> records, Selection before, 
                              Clock::time_point now) {
   if (records.empty()) return;
   redo_.clear();
-  undo_.push_back(UndoGroup{std::move(records), now, before, after, EditKind::Other});
+  undo_.push_back(UndoGroup{std::move(records), now, before, after, EditKind::Other, next_state_++});
   can_merge = false;
 }
 
 void UndoStack::clear() {
   undo_.clear();
   redo_.clear();
+  base_state_ = next_state_++;
   can_merge = false;
 }
 

@@ -44,6 +44,7 @@ struct UndoGroup {
   Selection before;
   Selection after;
   EditKind kind = EditKind::Other;
+  std::uint64_t state = 0;  // the text's state after the group (see UndoStack::text_state)
 };
 
 // A replacement of [start, end) by text, as undo and redo apply them.
@@ -65,6 +66,11 @@ class UndoStack {
   std::optional<UndoGroup> pop_undo();
   std::optional<UndoGroup> pop_redo();
 
+  // The text's state: a number that names the text the history stands at. Every recorded
+  // or merged edit and clear() make a number never given before; undo and redo come back
+  // to the number of the text they restore. Equal numbers: equal texts.
+  std::uint64_t text_state() const { return undo_.empty() ? base_state_ : undo_.back().state; }
+
   bool can_undo() const { return !undo_.empty(); }
   bool can_redo() const { return !redo_.empty(); }
   const std::vector<UndoGroup>& undo_groups() const { return undo_; }
@@ -76,6 +82,8 @@ class UndoStack {
 
   std::vector<UndoGroup> undo_;  // oldest first
   std::vector<UndoGroup> redo_;
+  std::uint64_t base_state_ = 0;  // the text's state below the oldest group
+  std::uint64_t next_state_ = 1;
 };
 
 // Replacements that re-apply a group (first to last) or revert it (last to first).

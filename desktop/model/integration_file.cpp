@@ -81,7 +81,7 @@ std::expected<void, std::string> save_shared(const Places& places, json::Value c
   if (ec) return std::unexpected(fmt::format("{}: {}", path->parent_path().string(), system_error_text(ec)));
   // A link in the file's place is replaced, never written through: the file is shared with
   // other programs, and what the link points to is not ours to change.
-  return atomic_write(*path, shared_text(content), {.follow_links = false});
+  return atomic_write(*path, shared_text(content), {.temp_extension = {}, .follow_links = false});
 }
 
 }  // namespace elvarin::desktop::integration

@@ -57,9 +57,11 @@ std::optional<fs::path> Places::our_cli() const {
     if (cli_variable->empty() || !is_regular(*cli_variable)) return std::nullopt;
     return canonical_or_absolute(*cli_variable);
   }
-  const auto folder = program_folder();
-  if (!folder || !is_regular(*folder / "elvarin-cli")) return std::nullopt;
-  return canonical_or_absolute(*folder / "elvarin-cli");
+  if (const auto folder = program_folder(); folder && is_regular(*folder / "elvarin-cli"))
+    return canonical_or_absolute(*folder / "elvarin-cli");
+  // Run from the build tree, the program's folder holds no checker: it stands in its own.
+  if (built_cli && is_regular(*built_cli)) return canonical_or_absolute(*built_cli);
+  return std::nullopt;
 }
 
 std::optional<fs::path> Places::shared_file() const {

@@ -49,6 +49,7 @@ WordListChange PersonalWords::change(bool add, std::string_view word) {
     const auto done = add ? engine_->add_user_word(trimmed) : engine_->remove_user_word(trimmed);
     if (!done) return {done.error().message(), std::nullopt};
     words_ = engine_->user_words();
+    unreadable_.reset();  // the engine read the file again to write it
     return {};
   }
   if (trimmed.empty()) return {};
@@ -71,6 +72,7 @@ WordListChange PersonalWords::change(bool add, std::string_view word) {
     return {std::nullopt, saved.error().message()};
   }
   words_ = to_list(*saved);
+  unreadable_.reset();
   return {};
 }
 
@@ -79,6 +81,7 @@ std::optional<std::string> PersonalWords::hand_over(core::Engine& engine) {
   std::vector<std::string> missing;
   std::set_difference(words_.begin(), words_.end(), held.begin(), held.end(), std::back_inserter(missing));
   engine_ = &engine;
+  if (const auto& unread = engine.personal_dictionary_error()) unreadable_ = unread->message();
   if (auto added = engine.add_user_words(missing); !added) return added.error().message();
   words_ = engine.user_words();  // this list's words and those another copy of the program wrote
   return std::nullopt;
@@ -88,6 +91,13 @@ std::string unreadable_word_list_notice(std::string_view reason) {
   return fmt::format(
       "Dictionnaire personnel illisible ({}) : ses mots ne sont pas pris en compte et le fichier ne "
       "sera pas modifié.",
+      reason);
+}
+
+std::string unreadable_word_list_page_text(std::string_view reason) {
+  return fmt::format(
+      "Le fichier du dictionnaire personnel ne peut pas être lu : {}. Ses mots ne sont ni affichés ni pris en "
+      "compte, et il ne sera pas modifié.",
       reason);
 }
 

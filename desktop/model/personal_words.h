@@ -45,7 +45,8 @@ class PersonalWords {
   // The words in ascending byte order, each once.
   const std::vector<std::string>& words() const { return words_; }
   bool contains(std::string_view word) const;
-  // Why the file could not be read at load, in French, or null.
+  // Why the file could not be read (at load, or by the engine when it was handed over), in
+  // French, or null; a change written since (the file readable again) clears it.
   const std::optional<std::string>& unreadable() const { return unreadable_; }
   const std::optional<std::filesystem::path>& path() const { return path_; }
 
@@ -74,6 +75,8 @@ class PersonalWords {
 
 // The status-bar text of a word list that could not be read at start.
 std::string unreadable_word_list_notice(std::string_view reason);
+// The Settings page's text in place of the words of a list that could not be read.
+std::string unreadable_word_list_page_text(std::string_view reason);
 // The status-bar text of a failed write of the word list.
 std::string word_list_save_failure(std::string_view reason);
 

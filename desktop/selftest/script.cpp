@@ -2,6 +2,9 @@
 
 #include "common/read_file.h"
 #include "desktop/headless.h"
+#include "desktop/selftest/input.h"
+
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <thread>
@@ -53,9 +56,34 @@ constexpr Row kRows[] = {
     {40, row_scale_two},
     {41, row_idle},
     {42, row_blink_again},
+    {43, row_quit_menu},
+    {44, row_quit_ctrl_q},
+    {45, row_quit_save},
+    {46, row_quit_discard},
+    {47, row_quit_cancel},
+    {48, row_quit_windows},
+    {49, row_undo_to_saved},
+    {50, row_stale_saved_status},
+    {51, row_whole_text},
+    {52, row_unreadable_word_list},
+    {53, row_integration_cli},
+    {54, row_dialog_french},
+    {55, row_dialog_dark},
+    {56, row_card_fits},
+    {57, row_menu_fits},
+    {58, row_menu_dimmed},
+    {59, row_synonyms_dimmed},
+    {60, row_submenus_aligned},
+    {61, row_tool_dimmed},
+    {62, row_remove_dimmed},
+    {63, row_counts_still},
+    {64, row_message_tooltip},
+    {65, row_completion_hint},
+    {66, row_window_icons},
 };
 
 constexpr std::chrono::milliseconds kPollPause{5};
+constexpr std::chrono::seconds kAnalysisWait{10};
 
 }  // namespace
 
@@ -104,6 +132,24 @@ void Script::pump() { headless::pump(); }
 void Script::activate_main() {
   main().requestActivate();
   pump();
+}
+
+bool Script::type_document(std::span<const QString> lines) {
+  state().new_document();
+  activate_main();
+  window.focus_editor();
+  pump();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) key(main(), Qt::Key_Return);
+    type_text(main(), lines[i]);
+  }
+  return wait_for(kAnalysisWait, [this] { return state().analyzed_generation() == state().generation(); });
+}
+
+QImage Script::picture(QWindow& shown) {
+  pump();
+  auto* quick = qobject_cast<QQuickWindow*>(&shown);
+  return quick ? quick->grabWindow() : QImage();
 }
 
 void Script::screenshot(std::string_view name, QWindow& shown) {

@@ -12,6 +12,7 @@
 #include "desktop/selftest/idle_watch.h"
 #include "desktop/selftest/report.h"
 
+#include <QImage>
 #include <QString>
 #include <QWindow>
 
@@ -60,11 +61,21 @@ struct Script {
   // Pumps until `condition` holds or `limit` has passed since the wait began, polling every
   // 5 ms. Whether the condition held.
   bool wait_for(std::chrono::milliseconds limit, const std::function<bool()>& condition);
+  // The same wait, at most kSettleLimit, for what one pump may not yet show: the layout of
+  // items and the size of a popup come with the next frames, a picture may need them, and
+  // a loaded machine delays both. A check reads the window through this, not after a pump.
+  static constexpr std::chrono::seconds kSettleLimit{5};
+  bool eventually(const std::function<bool()>& condition) { return wait_for(kSettleLimit, condition); }
   void pump();
   // The main window made the active one again, as a click on it would: showing the
   // secondary windows made each the active one, and keys reach only the active window's
   // focused element.
   void activate_main();
+  // A new document typed line by line (Return between the lines) into the focused editor,
+  // then waited for until its analysis arrives (at most 10 s). Whether it arrived.
+  bool type_document(std::span<const QString> lines);
+  // The main window's picture as it stands (rendered anew).
+  QImage picture(QWindow& window);
 };
 
 // How many times `word` occurs in `text` (occurrences that do not overlap).
@@ -130,6 +141,33 @@ RowResult row_cancel_keeps(Script&);      // 39
 RowResult row_scale_two(Script&);         // 40
 RowResult row_idle(Script&);              // 41
 RowResult row_blink_again(Script&);       // 42
+// Quitting, watched from outside; the saved text, the whole text, the user's files.
+RowResult row_quit_menu(Script&);             // 43
+RowResult row_quit_ctrl_q(Script&);           // 44
+RowResult row_quit_save(Script&);             // 45
+RowResult row_quit_discard(Script&);          // 46
+RowResult row_quit_cancel(Script&);           // 47
+RowResult row_quit_windows(Script&);          // 48
+RowResult row_undo_to_saved(Script&);         // 49
+RowResult row_stale_saved_status(Script&);    // 50
+RowResult row_whole_text(Script&);            // 51
+RowResult row_unreadable_word_list(Script&);  // 52
+RowResult row_integration_cli(Script&);       // 53
+// What a user sees at the default size: the fallback file dialog, the panel and the menus
+// that fit, dimmed disabled states, the status bar, the completion column and the icon.
+RowResult row_dialog_french(Script&);     // 54
+RowResult row_dialog_dark(Script&);       // 55
+RowResult row_card_fits(Script&);         // 56
+RowResult row_menu_fits(Script&);         // 57
+RowResult row_menu_dimmed(Script&);       // 58
+RowResult row_synonyms_dimmed(Script&);   // 59
+RowResult row_submenus_aligned(Script&);  // 60
+RowResult row_tool_dimmed(Script&);       // 61
+RowResult row_remove_dimmed(Script&);     // 62
+RowResult row_counts_still(Script&);      // 63
+RowResult row_message_tooltip(Script&);   // 64
+RowResult row_completion_hint(Script&);   // 65
+RowResult row_window_icons(Script&);      // 66
 
 }  // namespace elvarin::desktop::selftest
 

@@ -1,9 +1,12 @@
 #include "desktop/selftest/selftest.h"
 
+#include "desktop/app/program.h"
 #include "desktop/headless.h"
+#include "desktop/selftest/quit_scenarios.h"
 #include "desktop/selftest/sandbox.h"
 #include "desktop/selftest/script.h"
-#include "desktop/ui/ui_font.h"
+#include "desktop/selftest/scripted_user.h"
+#include "desktop/ui/program_setup.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -11,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 namespace elvarin::desktop::selftest {
@@ -89,9 +93,30 @@ int run_program(Sandbox& sandbox, const std::optional<std::filesystem::path>& sc
   return report.exit_status();
 }
 
+// The program as a user starts it, on the headless platform, with the scenario's user.
+int run_quit_scenario(QuitScenario scenario, const std::optional<std::filesystem::path>& file,
+                      Clock::time_point started, char* program) {
+  use_headless_platform();
+  int qt_argc = 1;
+  char* qt_argv[] = {program, nullptr};
+  QGuiApplication qt(qt_argc, qt_argv);
+  ui::prepare_application();
+  app::StartOptions options;
+  options.file = file;
+  return app::run_program(std::move(options), started,
+                          [scenario](const std::shared_ptr<app::AppCell>& cell, app::AppWindow& window) {
+                            new ScriptedUser(cell, window, scenario);  // the window's child
+                          });
+}
+
 }  // namespace
 
-int run(const std::optional<std::filesystem::path>& screenshots, Clock::time_point started, char* program) {
+int run(const std::optional<std::filesystem::path>& screenshots, Clock::time_point started, char* program,
+        const std::optional<std::filesystem::path>& file) {
+  if (const char* name = std::getenv(kScenarioVariable)) {
+    if (const auto scenario = scenario_named(name)) return run_quit_scenario(*scenario, file, started, program);
+    return stop("scénario de fin inconnu", name);
+  }
   auto sandbox = Sandbox::create();
   if (!sandbox) return stop("dossier temporaire", sandbox.error());
   if (auto installed = headless::install_two_screens(sandbox->folder() / "ecrans.json"); !installed)
@@ -99,7 +124,7 @@ int run(const std::optional<std::filesystem::path>& screenshots, Clock::time_poi
   int qt_argc = 1;
   char* qt_argv[] = {program, nullptr};
   QGuiApplication qt(qt_argc, qt_argv);
-  ui::install_ui_font();
+  ui::prepare_application();
   if (screenshots) {
     std::error_code ignored;  // each screenshot then says why it failed
     std::filesystem::create_directories(*screenshots, ignored);

@@ -16,8 +16,10 @@ namespace elvarin::desktop::selftest {
 // temporary folder, the creation or the showing of the main window, the sample file; the
 // process then stops with the error on the standard error stream, without the summary).
 // `started`: when the process started. `program`: argv[0], for the application object.
+// With the variable of quit_scenarios.h set, this process is the program that the self-test
+// quits instead: `file` opened, the scenario's user acting, the program's own exit status.
 int run(const std::optional<std::filesystem::path>& screenshots, std::chrono::steady_clock::time_point started,
-        char* program);
+        char* program, const std::optional<std::filesystem::path>& file = std::nullopt);
 
 }  // namespace elvarin::desktop::selftest
 

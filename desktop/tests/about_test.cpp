@@ -5,11 +5,13 @@
 #include "desktop/model/tests/temp_folder.h"
 #include "desktop/tests/event_loop.h"
 #include "desktop/tests/harness.h"
+#include "desktop/ui/app_icon.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 
+#include <algorithm>
 #include <future>
 
 namespace elvarin::desktop::app {
@@ -98,6 +100,30 @@ TEST_F(AboutTest, TextsBeforeAndAfterTheEngineLoads) {
                                    engine.dictionary_status()));
 }
 
+// The icon of every window is the 64 × 64 rendering of the program's drawing; the logo is
+// the 128 × 128 one, drawn at 72: the same picture, the orange tile with transparent corners.
+TEST(AppIcon, WindowIconAndLogoAreOneArtworkAtTwoSizes) {
+  const QImage icon(QString::fromLatin1(ui::kIconPath));
+  const QImage logo(QString::fromLatin1(ui::kLogoPath));
+  ASSERT_EQ(icon.size(), QSize(64, 64));
+  ASSERT_EQ(logo.size(), QSize(128, 128));
+  EXPECT_TRUE(icon.hasAlphaChannel());
+  EXPECT_TRUE(logo.hasAlphaChannel());
+  for (const QImage* image : {&icon, &logo}) {
+    EXPECT_EQ(image->pixelColor(0, 0).alpha(), 0);                                     // rounded corner
+    EXPECT_GT(image->pixelColor(image->width() / 8, image->height() / 2).red(), 200);  // the orange tile
+  }
+  // The logo scaled down is the icon, within what antialiasing changes.
+  const QImage scaled = logo.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  int worst = 0;
+  for (int y = 0; y < 64; y += 4)
+    for (int x = 0; x < 64; x += 4)
+      worst = std::max(worst, testing::distance(scaled.pixelColor(x, y), icon.pixelColor(x, y)));
+  EXPECT_LE(worst, 60);
+  EXPECT_FALSE(ui::app_icon().isNull());
+  EXPECT_TRUE(ui::app_icon().availableSizes().contains(QSize(64, 64)));
+}
+
 TEST_F(AboutTest, FollowsTheThemeAndFermerHidesIt) {
   start();
   release();
@@ -107,6 +133,11 @@ TEST_F(AboutTest, FollowsTheThemeAndFermerHidesIt) {
   ASSERT_NE(about, nullptr);
   EXPECT_EQ(about->theme(), 2);
   QQuickWindow& window = about->window();
+  EXPECT_TRUE(window.icon().availableSizes().contains(QSize(64, 64)));
+  QQuickItem* logo = about->item("about_logo");
+  ASSERT_NE(logo, nullptr);
+  EXPECT_EQ(logo->implicitWidth(), 128);
+  EXPECT_EQ(logo->width(), 72);
   const QImage dark = window.grabWindow();
   EXPECT_EQ(testing::pixel_at(dark, {4, 4}).name(), "#1e1f22");
   testing::save_png(dark, "apropos-sombre.png");

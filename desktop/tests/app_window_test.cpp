@@ -425,6 +425,90 @@ TEST_F(AppWindowTest, ContextMenuIsFilledBeforeItOpensAndAStaleOneIsIgnored) {
   EXPECT_EQ(app_->current_context_menu(), before);
 }
 
+// A context menu with eight suggestions stays clear of the line it was opened on: below
+// it when it fits there, above it otherwise, and, taller than both sides (a short window),
+// on the larger one, scrolled; it never leaves the window. Rows are 26 high.
+TEST_F(AppWindowTest, ContextMenuKeepsClearOfItsLine) {
+  struct Case {
+    int width, height;
+    double line_top;  // on the surface; the line is 24 high
+    bool above;
+  };
+  for (const Case& c : {Case{1180, 760, 10, false}, Case{1180, 760, 560, true}, Case{1180, 760, 260, false},
+                        Case{640, 420, 150, true}, Case{640, 420, 40, false}}) {
+    lay_out(c.width, c.height);
+    app_->on_editor_context([&](double, double) {
+      app_->set_ctx_suggestions({"un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit"});
+      app_->set_ctx_has_diag(true);
+      app_->set_ctx_has_word(true);
+      app_->set_ctx_line_top(c.line_top);
+      app_->set_ctx_line_bottom(c.line_top + 24);
+      return true;
+    });
+    QQuickItem* surface = item("editor_surface");
+    const QPoint at = testing::Scene::at(surface, QPointF(120, c.line_top + 12)).toPoint();
+    QTest::mousePress(&app_->window(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(&app_->window(), Qt::RightButton, {}, at);
+    settle();
+    QObject* menu = app_->window().property("open_menu").value<QObject*>();
+    ASSERT_NE(menu, nullptr);
+    auto* box = menu->property("background").value<QQuickItem*>();
+    ASSERT_NE(box, nullptr);
+    const QRectF shown(box->mapToScene(QPointF(0, 0)), box->size());
+    const QRectF line(testing::Scene::at(surface, QPointF(0, c.line_top)), QSizeF(surface->width(), 24));
+    const std::string where = std::to_string(c.height) + " / " + std::to_string(c.line_top);
+    EXPECT_FALSE(shown.intersects(line)) << where;
+    EXPECT_TRUE(QRectF(0, 0, c.width, c.height).contains(shown)) << where;
+    EXPECT_EQ(shown.bottom() <= line.top(), c.above) << where;
+    QQuickItem* first = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->height(), 26);
+    QMetaObject::invokeMethod(menu, "close");
+    settle();
+  }
+}
+
+// The status bar's counts keep their place while the analysis state and the caret
+// position change; a message cut at the cell's end shows whole in a tooltip on hover.
+TEST_F(AppWindowTest, StatusCountsStayPutAndACutMessageHasATooltip) {
+  lay_out(1180, 760);
+  app_->set_engine_ready(true);
+  const auto errors_x = [&] {
+    settle();
+    return rect("status_errors").x();
+  };
+  app_->set_analysis_status("En attente");
+  app_->set_cursor_position("Ln 1, Col 9");
+  const double x = errors_x();
+  for (const char* state : {"À jour", "Analyse…", "Non analysé (F7)", "En attente"}) {
+    app_->set_analysis_status(state);
+    EXPECT_EQ(errors_x(), x) << state;
+  }
+  for (const char* position : {"Ln 1, Col 10", "Ln 12, Col 100", "Ln 999, Col 1"}) {
+    app_->set_cursor_position(position);
+    EXPECT_EQ(errors_x(), x) << position;
+  }
+  app_->set_zoom_percent(90);
+  EXPECT_EQ(errors_x(), x);
+
+  const auto tooltip_over_message = [&] {
+    QQuickItem* message = item("status_message");
+    QTest::mouseMove(&app_->window(), testing::Scene::at(message, QPointF(20, 14)).toPoint());
+    settle();
+    auto* tip = app_->window().findChild<QObject*>("status_message_tooltip", Qt::FindChildrenRecursively);
+    return tip != nullptr && tip->property("visible").toBool() ? tip->property("text").toString() : QString();
+  };
+  app_->set_status_message("Enregistré");
+  EXPECT_EQ(tooltip_over_message(), "");
+  QTest::mouseMove(&app_->window(), QPoint(5, 5));
+  const QString long_message =
+      "Orthographe (erreur) : Mot inconnu : « magazin ». — Suggestion : magasin — et une "
+      "suite assez longue pour dépasser la place du message dans la barre d'état";
+  app_->set_status_message(long_message);
+  EXPECT_EQ(tooltip_over_message(), long_message);
+}
+
 // Pointer events on the surface: what each button fires, drags against hovers, the wheel
 // consumed, and every press focusing the editor.
 TEST_F(AppWindowTest, PointerRouting) {

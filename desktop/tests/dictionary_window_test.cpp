@@ -169,8 +169,10 @@ TEST_F(DictionaryTest, CompletionsOfATrimmedPrefixMostFrequentFirst) {
   EXPECT_TRUE(dict().completions().isEmpty());
   EXPECT_EQ(dict().notice(), q("Chargement des dictionnaires…"));
   EXPECT_FALSE(dict().engine_ready());
+  EXPECT_FALSE(dict().has_lexicon());
   load_engine();
   EXPECT_TRUE(dict().engine_ready());
+  EXPECT_TRUE(dict().has_lexicon());
   EXPECT_EQ(dict().notice(), "");
   state().dict_prefix(" ch ");
   EXPECT_EQ(dict().completions(), (QStringList{"cheval", "chanter", "char", "chevaux"}));
@@ -210,10 +212,23 @@ TEST_F(DictionaryTest, AtMostSixtyCompletions) {
   EXPECT_EQ(dict().completions().last(), "mot10");
 }
 
+// Opened while the engine loads, the window keeps saying why there is no database once it
+// has loaded (it used to clear the notice), and knows there will be no completion.
+TEST_F(DictionaryTest, OpenedBeforeTheEngineWithoutDatabaseTheNoticeStays) {
+  start(false);
+  state().open_dictionary(std::nullopt, 0);
+  EXPECT_EQ(dict().notice(), q("Chargement des dictionnaires…"));
+  load_engine();
+  EXPECT_TRUE(dict().engine_ready());
+  EXPECT_FALSE(dict().has_lexicon());
+  EXPECT_THAT(dict().notice().toStdString(), ::testing::StartsWith("Base lexicale introuvable : "));
+}
+
 TEST_F(DictionaryTest, WithoutDatabaseTheNoticeSaysWhyAndConjugationStillWorks) {
   start(false);
   load_engine();
   state().open_dictionary("chanter", 0);
+  EXPECT_FALSE(dict().has_lexicon());
   const std::string status = state().engine()->dictionary_status();
   EXPECT_THAT(status, ::testing::HasSubstr("introuvable"));
   EXPECT_EQ(dict().notice().toStdString(),
@@ -356,6 +371,13 @@ TEST_F(WindowTest, FreshWindowAndItsStatusTexts) {
   EXPECT_TRUE(item("tab_0")->property("selected").toBool());
   EXPECT_EQ(text_of(item("completion_hint")), q("Chargement des dictionnaires…"));
   dict().set_engine_ready(true);
+  EXPECT_EQ(text_of(item("completion_hint")), q("Saisissez le début d'un mot."));
+  // Once a word is typed the hint says why no completion comes.
+  dict().set_query(q(" maison "));
+  EXPECT_EQ(text_of(item("completion_hint")), q("Complétion indisponible sans la base lexicale."));
+  dict().set_has_lexicon(true);
+  EXPECT_EQ(text_of(item("completion_hint")), q("Aucun mot ne commence par « maison »."));
+  dict().set_query(q("  "));
   EXPECT_EQ(text_of(item("completion_hint")), q("Saisissez le début d'un mot."));
 
   dict().set_notice("Chargement des dictionnaires…");

@@ -345,6 +345,9 @@ TEST_F(FileCommandsTest, ChangesMadeByAnotherProgramAreNotOverwrittenSilently) {
   answer(2);
   EXPECT_EQ(file_text(path), "version 2\n");
   EXPECT_TRUE(state().modified());
+  // Nothing was written: the status bar no longer says it was.
+  EXPECT_EQ(window_->status_message(),
+            "Enregistrement annulé : « " + QString::fromStdString(path.string()) + " » n'a pas été écrit");
   emit window_->file_save();
   turn();
   answer(0);  // "Remplacer"
@@ -410,6 +413,7 @@ TEST_F(FileCommandsTest, FailedSavesLoseNothing) {
   }
   EXPECT_FALSE(saved);
   EXPECT_EQ(title(), "Enregistrement impossible");
+  EXPECT_TRUE(window_->status_message().startsWith("Enregistrement impossible : « "));
   EXPECT_EQ(file_text(path), "ancien\n");
   EXPECT_TRUE(state().modified());
   EXPECT_EQ(state().text(), std::string(100000, 'x'));
@@ -558,7 +562,7 @@ TEST_F(FileCommandsTest, RecentFiles) {
   EXPECT_TRUE(state().settings().recent_files.empty());
 }
 
-// The window's close button: closes at once when nothing would be lost, otherwise asks.
+// The window's close button: quits at once when nothing would be lost, otherwise asks.
 TEST_F(FileCommandsTest, CloseButtonAsksAboutUnsavedChanges) {
   install_window_hooks(cell_, *window_);
   state().edit("à garder");
@@ -571,9 +575,35 @@ TEST_F(FileCommandsTest, CloseButtonAsksAboutUnsavedChanges) {
   answer(2);
   EXPECT_EQ(state().text(), "à garder");
   state().new_document();
+  // The Settings and About windows open would keep the program running: they go too.
+  state().open_settings();
+  state().open_about();
   QCloseEvent clean;
   QCoreApplication::sendEvent(&window_->window(), &clean);
   EXPECT_TRUE(clean.isAccepted());
+  EXPECT_TRUE(state().quit_requested());
+  EXPECT_FALSE(window_->window().isVisible());
+  EXPECT_FALSE(state().settings_window()->window().isVisible());
+  EXPECT_FALSE(state().about_window()->window().isVisible());
+}
+
+// A close request that comes while a handler holds the state (as the one a window system
+// sends during a command) keeps the window and quits on a later turn, once: no question
+// for an unchanged text, and nothing asked again and again.
+TEST_F(FileCommandsTest, CloseWhileBusyQuitsOnALaterTurn) {
+  install_window_hooks(cell_, *window_);
+  bool accepted = true;
+  cell_->run_with([&](AppState&) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&window_->window(), &close);
+    accepted = close.isAccepted();
+  });
+  EXPECT_FALSE(accepted);
+  EXPECT_FALSE(state().quit_requested());
+  turn();
+  EXPECT_TRUE(state().quit_requested());
+  EXPECT_FALSE(window_->window().isVisible());
+  EXPECT_FALSE(window_->dialog_visible());
 }
 
 }  // namespace

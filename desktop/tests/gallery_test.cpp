@@ -36,7 +36,7 @@ constexpr Case kCases[] = {
     {"btn_normal", 0, 15, 0, 0, Probe::kFill, "#dadad5", "#3a3b40"},
     {"btn_checked", 0, 15, 0, 0, Probe::kFill, "#f26f00", "#f26f00"},
     {"btn_normal", 4, 4, -8, -8, Probe::kInk, "#23252a", "#e6e6e3"},
-    {"btn_disabled", 4, 4, -8, -8, Probe::kInk, "#6b6e73", "#a8aaad"},
+    {"btn_disabled", 4, 4, -8, -8, Probe::kInk, "#a9abae", "#66686d"},
     {"pri_normal", 4, 15, 0, 0, Probe::kFill, "#f26f00", "#f26f00"},
     {"pri_normal", 0, 15, 0, 0, Probe::kFill, "#f26f00", "#f26f00"},
     {"pri_hover", 4, 15, 0, 0, Probe::kFill, "#ff8020", "#ff8020"},
@@ -55,7 +55,7 @@ constexpr Case kCases[] = {
     {"tool_disabled", 3, 17, 0, 0, Probe::kFill, "#f7f7f5", "#1e1f22"},
     {"tool_normal", 3, 3, -6, -6, Probe::kInk, "#23252a", "#e6e6e3"},
     {"tool_active", 3, 3, -6, -6, Probe::kInk, "#f26f00", "#f26f00"},
-    {"tool_disabled", 3, 3, -6, -6, Probe::kInk, "#b7b9ba", "#b7b9ba"},
+    {"tool_disabled", 3, 3, -6, -6, Probe::kInk, "#a9abae", "#66686d"},
     {"tool_tip", 3, 45, 0, 0, Probe::kFill, "#23252a", "#3a3b40"},
     {"tooltip", 3, 3, -6, -6, Probe::kInk, "#ffffff", "#ffffff"},
     // Tabs and section title.

@@ -103,32 +103,6 @@ void Scene::press_action(QQuickItem* item) {
   node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-QColor pixel_at(const QImage& image, QPointF window_point) {
-  const QPointF device = window_point * image.devicePixelRatio();
-  return image.pixelColor(static_cast<int>(std::floor(device.x())), static_cast<int>(std::floor(device.y())));
-}
-
-QColor ink(const QImage& image, QRectF window_area, QColor background) {
-  const qreal ratio = image.devicePixelRatio();
-  const QRect area = QRectF(window_area.topLeft() * ratio, window_area.size() * ratio).toAlignedRect() & image.rect();
-  QColor best = background;
-  int best_distance = -1;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (const int d = distance(c, background); d > best_distance) {
-        best = c;
-        best_distance = d;
-      }
-    }
-  }
-  return best;
-}
-
-int distance(QColor a, QColor b) {
-  return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
-}
-
 QString save_png(const QImage& image, const QString& name) {
   const QString path = QDir(QStringLiteral(ELVARIN_DESKTOP_TEST_OUTPUT)).filePath(name);
   EXPECT_TRUE(image.save(path, "PNG")) << path.toStdString();

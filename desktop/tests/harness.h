@@ -4,6 +4,7 @@
 #ifndef ELVARIN_DESKTOP_TESTS_HARNESS_H
 #define ELVARIN_DESKTOP_TESTS_HARNESS_H
 
+#include "desktop/selftest/looks.h"
 #include "desktop/ui/shared_globals.h"
 
 #include <QByteArray>
@@ -67,12 +68,11 @@ class Scene {
   QQuickWindow* window_ = nullptr;
 };
 
-// Colour of one pixel of an image at a window point (device pixels handled).
-QColor pixel_at(const QImage& image, QPointF window_point);
-// The pixel of `area` farthest from `background`: where a text's ink is fullest.
-QColor ink(const QImage& image, QRectF window_area, QColor background);
-// Largest difference of the three channels.
-int distance(QColor a, QColor b);
+// Pixel reading, shared with the self-test (looks.h): the colour at a window point, the
+// fullest ink of an area, the distance of two colours.
+using selftest::distance;
+using selftest::ink;
+using selftest::pixel_at;
 // Writes the image as NAME into the test's build folder; returns the path.
 QString save_png(const QImage& image, const QString& name);
 

@@ -1,6 +1,6 @@
 // Entry point of every desktop test binary: the headless platform, then the application.
 #include "desktop/headless.h"
-#include "desktop/ui/ui_font.h"
+#include "desktop/ui/program_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   elvarin::desktop::use_headless_platform();
   ::testing::InitGoogleTest(&argc, argv);
   QGuiApplication app(argc, argv);
-  elvarin::desktop::ui::install_ui_font();
+  elvarin::desktop::ui::prepare_application();
   // Accessibility nodes exist only while accessibility is on.
   QAccessible::setActive(true);
   return RUN_ALL_TESTS();

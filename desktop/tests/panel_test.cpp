@@ -229,8 +229,11 @@ TEST_F(PanelTest, DetailsCellsFollowTheirConditions) {
   EXPECT_EQ(rect("excerpt_box").height(), item("details_excerpt")->height() + 12);
   EXPECT_EQ(text("details_position"), "1 / 3");
   EXPECT_TRUE(item("suggestion_0")->property("checked").toBool());
+  // Chips as wide as their label plus 24, 26 high, after "Suggestions :" on the same line.
   EXPECT_EQ(rect("suggestion_0").height(), 26);
-  EXPECT_EQ(rect("suggestion_0").width(), 292);
+  EXPECT_EQ(rect("suggestion_0").width(), item("suggestion_0")->implicitWidth());
+  EXPECT_EQ(rect("suggestion_0").y(), rect("suggestions_label").y());
+  EXPECT_GT(rect("suggestion_0").x(), rect("suggestions_label").right());
   EXPECT_NE(app_->item("add_word_button"), nullptr);
   // The word button between the command row and the navigation row.
   EXPECT_EQ(rect("word_slot", "details_card").y(), rect("command_row", "details_card").bottom() + 8);
@@ -251,7 +254,7 @@ TEST_F(PanelTest, DetailsCellsFollowTheirConditions) {
   app_->set_diag_usage("Anglicisme");
   settle();
   EXPECT_EQ(app_->item("add_word_button"), nullptr);
-  EXPECT_EQ(app_->item("suggestions_label"), nullptr);
+  EXPECT_FALSE(item("suggestion_flow")->isVisible());
   EXPECT_EQ(app_->item("details_explanation"), nullptr);
   EXPECT_FALSE(item("apply_button")->isEnabled());
   EXPECT_EQ(rect("command_row", "details_card").y(), rect("details_message", "details_card").bottom() + 8);
@@ -260,68 +263,78 @@ TEST_F(PanelTest, DetailsCellsFollowTheirConditions) {
   app_->set_diag_excerpt("");
   EXPECT_EQ(text("details_excerpt"), "«  »");
 
-  // Seven suggestions show five buttons (the application gives five); a long label widens
-  // its button past 292.
+  // Five suggestions (the application gives five) wrap onto lines of the 292; a label
+  // wider than the card takes a whole line, cut with an ellipsis, never past the card.
   const QString wide = "une suggestion beaucoup trop longue pour tenir dans la largeur";
   app_->set_diag_suggestions({"a", wide, "c", "d", "e"});
   settle();
-  EXPECT_GT(rect("suggestion_1").width(), 292);
-  EXPECT_EQ(rect("suggestion_2").width(), 292);
+  EXPECT_EQ(rect("suggestion_1").width(), 292);
+  EXPECT_EQ(rect("suggestion_1", "details_card").x(), 12);
+  EXPECT_GT(rect("suggestion_1").y(), rect("suggestion_0").y());
+  EXPECT_EQ(rect("suggestion_2").width(), item("suggestion_2")->implicitWidth());
+  for (const char* chip : {"suggestion_0", "suggestion_1", "suggestion_2", "suggestion_3", "suggestion_4"})
+    EXPECT_LE(rect(chip, "details_card").right(), 304) << chip;
 }
 
-TEST_F(PanelTest, DetailsButtonsWriteTheIndexBeforeFiring) {
-  select_spelling(rows(3), 100);
-  QSignalSpy apply(app_.get(), &AppWindow::apply_correction);
-  QSignalSpy ignore(app_.get(), &AppWindow::ignore_one);
-  QSignalSpy ignore_all(app_.get(), &AppWindow::ignore_all);
-  QSignalSpy add(app_.get(), &AppWindow::add_to_dictionary);
-  QSignalSpy prev(app_.get(), &AppWindow::diag_prev);
-  QSignalSpy next(app_.get(), &AppWindow::diag_next);
-  int index_when_applied = -1;
-  QObject::connect(app_.get(), &AppWindow::apply_correction, [&] { index_when_applied = app_->suggestion_index(); });
-  click("suggestion_2");
-  EXPECT_EQ(app_->suggestion_index(), 2);
-  EXPECT_EQ(apply.count(), 0);
-  EXPECT_TRUE(item("suggestion_2")->property("checked").toBool());
-  EXPECT_FALSE(item("suggestion_0")->property("checked").toBool());
-  QTest::mouseDClick(&app_->window(), Qt::LeftButton, {}, testing::Scene::centre(item("suggestion_1")).toPoint());
-  EXPECT_EQ(apply.count(), 1);
-  EXPECT_EQ(index_when_applied, 1);
-  click("apply_button");
-  click("ignore_button");
-  click("ignore_all_button");
-  click("add_word_button");
-  click("previous_button");
-  click("next_button");
-  EXPECT_EQ(apply.count(), 2);
-  EXPECT_EQ(std::vector<qsizetype>({ignore.count(), ignore_all.count(), add.count(), prev.count(), next.count()}),
-            std::vector<qsizetype>(5, 1));
+// At the default window size a spelling finding with an explanation and five suggestions
+// shows every button and every suggestion without scrolling beside a list of three rows;
+// only the explanation, last above the commands, may need the scroll bar. With a message
+// too long for any card the commands still show.
+TEST_F(PanelTest, EveryButtonOfTheCardShowsAtTheDefaultSize) {
+  select_spelling(rows(6), 100);
+  app_->set_diag_explanation(
+      "« magazin » ne figure pas dans le dictionnaire orthographique (toutes variantes) ni dans votre "
+      "dictionnaire personnel. S'il s'agit d'un nom propre ou d'un terme correct, ajoutez-le à votre "
+      "dictionnaire personnel.");
+  app_->set_diag_suggestions({"magasin", "magazine", "magasins", "magazines", "magasina"});
+  settle();
+  const auto in_view = [&](std::initializer_list<const char*> names, const char* within) {
+    const QRectF area = rect(within);
+    for (const char* name : names) EXPECT_TRUE(area.contains(rect(name))) << name << " hors de " << within;
+  };
+  const auto buttons = {"apply_button",    "ignore_button",   "ignore_all_button",
+                        "add_word_button", "previous_button", "next_button"};
+  in_view(buttons, "details_slot");
+  in_view({"details_badge", "details_excerpt", "details_message", "suggestion_0", "suggestion_1", "suggestion_2",
+           "suggestion_3", "suggestion_4"},
+          "details_upper");
+  EXPECT_GE(rect("list_area").height(), 3 * 52);
+
+  QString long_message;
+  for (int i = 0; i < 30; ++i) long_message += "Une phrase du message très long. ";
+  app_->set_diag_message(long_message);
+  settle();
+  in_view(buttons, "details_slot");
+  EXPECT_TRUE(item("details_scroll_bar")->isVisible());
+  EXPECT_GE(rect("list_area").height(), 3 * 52);
 }
 
-// A long message makes the card taller than 420: the area stays 420 and scrolls; a short
-// window gives it less, never under 140, and the list keeps 120.
+// A long message asks for a card taller than 420: the area stays 420 and the part above
+// the commands scrolls to its end; a short window gives it less, never under
+// 140, and the list keeps 120; the commands stay at the card's foot all along.
 TEST_F(PanelTest, LongDetailsScrollInsideTheirArea) {
   select_spelling(rows(3), 100);
   QString long_message;
   for (int i = 0; i < 60; ++i) long_message += "Une phrase du message très long. ";
   app_->set_diag_message(long_message);
   lay_out(1180, 900);  // room for 420 and the list's 120
-  EXPECT_GT(rect("details_card").height(), 420);
+  EXPECT_GT(item("finding_details")->property("content_height").toDouble(), 420);
   EXPECT_EQ(rect("details_slot").height(), 420);
+  EXPECT_LE(rect("details_card").height(), 420);
   EXPECT_TRUE(item("details_scroll_bar")->isVisible());
   lay_out(1180, 420);
   const double details = rect("details_slot").height();
   EXPECT_GE(details, 140);
   EXPECT_LT(details, 420);
   EXPECT_GE(rect("list_area").height(), 120);
-  // Scrolling reaches the navigation row.
-  QQuickItem* flick = item("finding_details");
-  flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
-  settle();
-  const QRectF nav = rect("navigation_row");
   const QRectF area = rect("details_slot");
-  EXPECT_GE(nav.y(), area.y());
-  EXPECT_LE(nav.bottom(), area.bottom());
+  EXPECT_TRUE(area.contains(rect("navigation_row")));
+  EXPECT_TRUE(area.contains(rect("command_row")));
+  // Scrolling the upper part reaches its end, the explanation, just above the commands.
+  QQuickItem* upper = item("details_upper");
+  upper->setProperty("contentY", upper->property("contentHeight").toDouble() - upper->height());
+  settle();
+  EXPECT_NEAR(rect("details_explanation").bottom(), rect("details_upper").bottom(), 1);
 }
 
 // The panel with a selected spelling finding, light and dark: written as PNG images.

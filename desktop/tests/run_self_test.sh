@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs `elvarin --self-test --screenshots DOSSIER` as a user would, from a home folder of its
-# own, and checks what the run leaves: exit status 0 with a summary of all 42 checks passed
+# own, and checks what the run leaves: exit status 0 with a summary of all 66 checks passed
 # (none skipped), the home folder untouched (the self-test keeps to its private folder), that
 # folder gone, and as many screenshots that could not be written as IMPOSSIBLES says (0 by
 # default).
@@ -20,7 +20,7 @@ status=$?
 cat "$output"
 fault=0
 [ "$status" -eq 0 ] || { echo "statut de sortie $status" >&2; fault=1; }
-grep -q '^Résultat : 42 vérifications réussies, 0 échec(s)$' "$output" || { echo "résumé absent, incomplet ou en échec" >&2; fault=1; }
+grep -q '^Résultat : 66 vérifications réussies, 0 échec(s)$' "$output" || { echo "résumé absent, incomplet ou en échec" >&2; fault=1; }
 failed_captures="$(grep -c '^  capture impossible (' "$output")"
 [ "$failed_captures" -eq "$impossible" ] || { echo "$failed_captures captures impossibles au lieu de $impossible" >&2; fault=1; }
 [ -z "$(ls -A "$home")" ] || { echo "écrit dans le dossier personnel :" >&2; ls -A "$home" >&2; fault=1; }

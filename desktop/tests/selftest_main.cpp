@@ -1,7 +1,7 @@
 // Entry point of the self-test's own tests: the headless platform with the self-test's two
 // screens (scale 1 and 2), then the application.
 #include "desktop/headless.h"
-#include "desktop/ui/ui_font.h"
+#include "desktop/ui/program_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     QGuiApplication app(argc, argv);
-    elvarin::desktop::ui::install_ui_font();
+    elvarin::desktop::ui::prepare_application();
     status = RUN_ALL_TESTS();
   }
   std::error_code ignored;

@@ -236,7 +236,7 @@ TEST(SelftestScript, OccurrencesAndLines) {
   for (const auto& c : cases) EXPECT_EQ(has_line(c.text, "Ormane"), c.found) << c.text;
 }
 
-// The table itself: every row of the script from 1 to 42, once each, in order.
+// The table itself: every row of the script from 1 to 66, once each, in order.
 TEST(SelftestScript, TableHoldsEveryRowInOrder) {
   int expected = 1;
   for (const Row& row : rows()) {
@@ -244,7 +244,7 @@ TEST(SelftestScript, TableHoldsEveryRowInOrder) {
     EXPECT_NE(row.run, nullptr);
     expected = row.number + 1;
   }
-  EXPECT_EQ(expected, 43);  // the last row is 42
+  EXPECT_EQ(expected, 67);  // the last row is 66
 }
 
 }  // namespace

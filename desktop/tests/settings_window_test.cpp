@@ -392,6 +392,31 @@ TEST_F(SettingsState, QueuedRemovalsNameTheirWord) {
   EXPECT_EQ(bridge().word_message(), "Un mot du dictionnaire personnel ne peut pas contenir d'espace.");
 }
 
+// A word list that cannot be read is not shown as an empty one, and stays as it was.
+TEST_F(SettingsState, AnUnreadableWordListIsSaidSoAndKept) {
+  const std::string bytes = "Ormane\nmot\xFF\n";
+  std::filesystem::create_directories(root() / "elvarin");
+  write_file(root() / "elvarin" / "personal-dictionary.txt", bytes);
+  start();
+  bridge().set_current_tab(2);
+  QCoreApplication::processEvents();
+  QQuickItem* words = find_item(bridge().window().contentItem(), "words");
+  ASSERT_NE(words, nullptr);
+  QQuickItem* empty = find_item(words, "empty");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_TRUE(empty->isVisible());
+  EXPECT_THAT(empty->property("text").toString().toStdString(),
+              HasSubstr("Le fichier du dictionnaire personnel ne peut pas être lu"));
+  emit bridge().add_word("Kebec");
+  EXPECT_NE(bridge().word_message(), "");
+  EXPECT_EQ(file_text(root() / "elvarin" / "personal-dictionary.txt"), bytes);
+  // A readable list shows its own words, or says it is empty.
+  write_file(root() / "elvarin" / "personal-dictionary.txt", "");
+  emit bridge().add_word("Kebec");
+  EXPECT_EQ(bridge().personal_words(), QStringList{"Kebec"});
+  EXPECT_EQ(bridge().personal_words_notice(), "");
+}
+
 TEST_F(SettingsState, IgnoredFindingsNamedByTheirItemAndResetKeepsRecentFiles) {
   start();
   state().settings().realtime = false;

@@ -26,6 +26,7 @@ constexpr Pair kColours[] = {
     {"selected", "#fff1e3", "#3b2b1c"},
     {"text", "#23252a", "#e6e6e3"},
     {"text_muted", "#6b6e73", "#a8aaad"},
+    {"disabled", "#a9abae", "#66686d"},
     {"caret", "#c85a00", "#ffb066"},
     {"spelling", "#d32f2f", "#ff6b6b"},
     {"grammar", "#1e63d6", "#6ea8ff"},
@@ -60,6 +61,24 @@ TEST(Theme, BothPalettesAndTheConstants) {
       EXPECT_EQ(scene.theme().property(property).toInt(), value) << property;
     }
   }
+}
+
+// The standard widgets' disabled texts take Theme.disabled from the window's first frame
+// (a palette binding of the disabled group made at construction was lost in Qt 6.4, and
+// the light theme kept the enabled colour until the theme changed), then follow the theme.
+TEST(Theme, DisabledStandardWidgetsAreDimmedFromTheStart) {
+  Scene scene(
+      "import QtQuick\nimport QtQuick.Controls.Basic as Controls\nimport Elvarin.Ui\n"
+      "ThemedWindow { width: 200; height: 80; theme: 1\n"
+      "  Controls.Label { objectName: \"off\"; text: \"Inactif\"; enabled: false }\n"
+      "  Controls.Label { objectName: \"on\"; y: 30; text: \"Actif\" }\n}\n");
+  const auto colour_of = [&](const char* name) { return scene.get(name, "color").value<QColor>().name(); };
+  EXPECT_EQ(colour_of("off"), "#a9abae");
+  EXPECT_EQ(colour_of("on"), "#23252a");
+  scene.set_theme(2);
+  EXPECT_EQ(colour_of("off"), "#66686d");
+  scene.set_theme(1);
+  EXPECT_EQ(colour_of("off"), "#a9abae");
 }
 
 TEST(Theme, CategoryColourFollowsTheDarkSwitch) {

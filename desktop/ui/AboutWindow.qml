@@ -29,10 +29,13 @@ ThemedWindow {
             objectName: "about_header"
             spacing: 14
             Layout.fillWidth: true
+            // The 128 × 128 rendering of the program's icon, drawn at 72.
             Image {
                 objectName: "about_logo"
-                source: "image://tinted/logo/c85a00"
-                sourceSize: Qt.size(72, 72)
+                source: "qrc:/elvarin/icons/elvarin-128.png"
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                mipmap: true
                 Layout.preferredWidth: 72
                 Layout.preferredHeight: 72
                 Layout.alignment: Qt.AlignTop

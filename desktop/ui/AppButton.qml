@@ -43,7 +43,7 @@ Rectangle {
         maximumLineCount: 1
         font.pixelSize: Theme.font_normal
         font.weight: button.primary || button.checked ? Font.DemiBold : Font.Normal
-        color: !button.enabled ? Theme.text_muted : (button.primary ? "#ffffff" : Theme.text)
+        color: !button.enabled ? (button.primary ? Theme.text_muted : Theme.disabled) : (button.primary ? "#ffffff" : Theme.text)
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

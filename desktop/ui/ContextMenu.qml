@@ -4,11 +4,46 @@ import QtQuick.Controls.Basic as Controls
 // The editor's context menu, built once from the ctx_ values the application has just
 // written (a snapshot: the indexes it reports refer to the lists it shows) and destroyed
 // when it closes. Each entry reports itself through `app.context_activated` with the
-// menu's number, which the window uses to ignore a stale menu.
-Controls.Menu {
+// menu's number, which the window uses to ignore a stale menu. It opens below the line it
+// was called on, or above it when it does not fit below, and never covers that line: a
+// menu taller than both sides gets the larger one and scrolls.
+FittedMenu {
     id: menu
     required property QtObject app
     required property int number
+    // Room kept between the menu and the window's edges.
+    readonly property real edge: 4
+
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: menu.contentModel
+        interactive: contentHeight > height
+        clip: true
+        currentIndex: menu.currentIndex
+        boundsBehavior: Flickable.StopAtBounds
+        Controls.ScrollIndicator.vertical: Controls.ScrollIndicator {}
+    }
+
+    // Opens at x on the surface `parent`, beside the line from `top` to `bottom` there.
+    function open_beside(x, top, bottom) {
+        const window_height = menu.parent.Window.height
+        const top_in_window = menu.parent.mapToItem(null, 0, top).y
+        const bottom_in_window = menu.parent.mapToItem(null, 0, bottom).y
+        const below = window_height - bottom_in_window - edge
+        const above = top_in_window - edge
+        const wanted = menu.natural_height
+        let y = bottom
+        if (wanted > below && wanted <= above) {
+            y = top - wanted
+        } else if (wanted > below) {
+            // Neither side holds it all: the larger one, scrolled.
+            menu.height = Math.max(below, above)
+            if (above > below) y = top - menu.height
+        }
+        menu.x = x
+        menu.y = y
+        menu.open()
+    }
 
     // Kinds of entries, as AppWindow::ContextEntry numbers them.
     readonly property int suggestion: 0
@@ -20,9 +55,9 @@ Controls.Menu {
     readonly property int copy: 6
     readonly property int paste: 7
 
-    Component { id: entry_component; Controls.MenuItem {} }
+    Component { id: entry_component; MenuEntry {} }
     Component { id: separator_component; Controls.MenuSeparator {} }
-    Component { id: submenu_component; Controls.Menu {} }
+    Component { id: submenu_component; FittedMenu {} }
 
     function entry(into, node) {
         const item = entry_component.createObject(null, { text: node.title, enabled: node.enabled })

@@ -101,7 +101,8 @@ Rectangle {
             objectName: "list_area"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumHeight: 120
+            // Up to three rows, never less than 120: the list stays of use beside a tall card.
+            Layout.minimumHeight: Math.max(120, Math.min(panel.row_count, 3) * 52)
 
             Loader {
                 objectName: "empty_slot"
@@ -171,12 +172,15 @@ Rectangle {
             objectName: "details_slot"
             active: panel.app.has_current_diag
             visible: active
-            // Its card's height plus 2, between 140 and 420; it gives way to the list's 120
-            // in a short panel (a cell that does not fill never shrinks below its preference).
-            readonly property real wanted: item ? Math.min(420, Math.max(140, item.content_height + 2)) : 0
+            // Its card's height plus 2, at most 420; at least 140, and never so low that the
+            // header row or the commands at the card's foot would be cut. It gives way to
+            // the list's three rows in a short panel (a cell that does not fill never
+            // shrinks below its preference).
+            readonly property real least: item ? Math.max(140, item.least_height + 2) : 0
+            readonly property real wanted: item ? Math.max(least, Math.min(420, item.content_height + 2)) : 0
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumHeight: active ? 140 : 0
+            Layout.minimumHeight: active ? least : 0
             Layout.preferredHeight: wanted
             Layout.maximumHeight: wanted
             sourceComponent: FindingDetails {

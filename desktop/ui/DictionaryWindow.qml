@@ -128,7 +128,13 @@ ThemedWindow {
                     sourceComponent: Text {
                         objectName: "completion_hint"
                         width: 170
-                        text: dict.engine_ready ? "Saisissez le début d'un mot." : "Chargement des dictionnaires…"
+                        // Why the column is empty: loading, nothing typed, no database, or
+                        // no word with that beginning.
+                        readonly property string typed: dict.query.trim()
+                        text: !dict.engine_ready ? "Chargement des dictionnaires…"
+                            : typed === "" ? "Saisissez le début d'un mot."
+                            : !dict.has_lexicon ? "Complétion indisponible sans la base lexicale."
+                            : "Aucun mot ne commence par « " + typed + " »."
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         font.pixelSize: 11

@@ -5,16 +5,16 @@ import QtQuick.Dialogs
 // app.file_dialog_mode is 1 (open) or 2 (save as), in app.file_dialog_folder with the
 // suggested name app.file_dialog_name; the answer goes back through app.file_chosen (the
 // file's URL, empty when cancelled). The application closes it by setting the mode to 0.
-FileDialog {
+ThemedFileDialog {
     id: dialog
     property QtObject app
     readonly property bool saving: app.file_dialog_mode === 2
 
     title: saving ? "Enregistrer sous" : "Ouvrir un document"
     fileMode: saving ? FileDialog.SaveFile : FileDialog.OpenFile
+    acceptLabel: saving ? "Enregistrer" : "Ouvrir"
     nameFilters: saving ? ["Texte (*.txt)", "Markdown (*.md *.markdown)", "Tous les fichiers (*)"]
                         : ["Textes et Markdown (*.txt *.md *.markdown *.text)", "Tous les fichiers (*)"]
-    modality: Qt.WindowModal
 
     function follow_mode() {
         if (app.file_dialog_mode === 0) {

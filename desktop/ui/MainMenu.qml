@@ -9,19 +9,6 @@ Controls.MenuBar {
     id: bar
     required property QtObject app
 
-    // A menu as wide as its widest entry (the standard one stays 200 wide and cuts titles).
-    component FittedMenu: Controls.Menu {
-        id: fitted
-        width: {
-            let widest = 200
-            for (let i = 0; i < fitted.count; ++i) {
-                const entry = fitted.itemAt(i)
-                if (entry) widest = Math.max(widest, entry.implicitWidth)
-            }
-            return widest + fitted.leftPadding + fitted.rightPadding
-        }
-    }
-
     FittedMenu {
         objectName: "menu_file"
         title: "Fichier"

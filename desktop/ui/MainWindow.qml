@@ -45,7 +45,7 @@ ThemedWindow {
         if (number < 0) return
         if (open_menu) open_menu.close()
         open_menu = context_menu_component.createObject(surface, { app: app, number: number })
-        open_menu.popup(x, y)
+        open_menu.open_beside(x, app.ctx_line_top, app.ctx_line_bottom)
     }
 
     Item {

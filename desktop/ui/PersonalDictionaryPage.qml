@@ -62,6 +62,8 @@ ColumnLayout {
         Layout.fillHeight: true
         Layout.minimumHeight: 160
         model: bridge.personal_words
+        // A file that cannot be read is not an empty list: the page says so.
+        empty_text: bridge.personal_words_notice !== "" ? bridge.personal_words_notice : "(liste vide)"
         onSelectedChanged: bridge.word_selected = selected
         Binding { target: words; property: "selected"; value: bridge.word_selected }
     }

@@ -86,6 +86,7 @@ ThemedWindow {
         id: browse
         active: false
         source: "BrowseDialog.qml"
+        onLoaded: item.parentWindow = window
     }
     Connections {
         target: bridge

@@ -1,8 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Controls.Basic as Controls
 
 // The bottom strip of the main window: document, format, words, message, counts per
-// severity, analysis state, caret position and zoom. Read-only bindings on `app`.
+// severity, analysis state, caret position and zoom. Read-only bindings on `app`. The cells
+// right of the message keep the width of their widest usual text, so that the counts stay
+// put while the analysis state and the caret position change; a message cut at the cell's
+// end shows whole in a tooltip while the pointer rests on it.
 Rectangle {
     id: bar
     required property QtObject app
@@ -15,8 +19,20 @@ Rectangle {
     color: Theme.dark ? "#2d2e33" : "#efefec"
     implicitHeight: 28
 
+    FontMetrics {
+        id: metrics
+        font.pixelSize: 12
+    }
+
     component Cell: Text {
+        // The texts the cell usually shows: it takes the width of the widest one.
+        property var usual: []
         Layout.fillHeight: true
+        Layout.preferredWidth: {
+            let most = implicitWidth
+            for (const sample of usual) most = Math.max(most, Math.ceil(metrics.advanceWidth(sample)))
+            return most
+        }
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: 12
         color: bar.secondary
@@ -40,12 +56,29 @@ Rectangle {
         Cell { objectName: "status_line_ends"; text: bar.app.line_ending_label }
         Cell { objectName: "status_words"; text: bar.counted(bar.app.word_count, "mot", "mots") }
         Cell {
+            id: message
             objectName: "status_message"
             text: bar.app.status_message
             color: bar.primary
             elide: Text.ElideRight
             Layout.fillWidth: true
             Layout.minimumWidth: 0
+            HoverHandler { id: message_hover }
+            Controls.ToolTip {
+                objectName: "status_message_tooltip"
+                visible: message_hover.hovered && message.truncated
+                text: message.text
+                y: -height - 6
+                width: Math.min(implicitWidth, 640)
+                font.pixelSize: 12
+                contentItem: Text {
+                    text: message.text
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    color: "#ffffff"
+                }
+            }
         }
         RowLayout {
             spacing: 10
@@ -69,8 +102,17 @@ Rectangle {
         Cell {
             objectName: "status_analysis"
             text: bar.app.engine_ready ? bar.app.analysis_status : "Chargement des dictionnaires…"
+            usual: ["À jour", "Analyse…", "En attente", "Non analysé (F7)"]
         }
-        Cell { objectName: "status_cursor"; text: bar.app.cursor_position }
-        Cell { objectName: "status_zoom"; text: bar.app.zoom_percent + " %" }
+        Cell {
+            objectName: "status_cursor"
+            text: bar.app.cursor_position
+            usual: ["Ln 8888, Col 888"]
+        }
+        Cell {
+            objectName: "status_zoom"
+            text: bar.app.zoom_percent + " %"
+            usual: ["400 %"]
+        }
     }
 }

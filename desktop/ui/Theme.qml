@@ -17,6 +17,8 @@ QtObject {
     readonly property color selected: dark ? "#3b2b1c" : "#fff1e3"
     readonly property color text: dark ? "#e6e6e3" : "#23252a"
     readonly property color text_muted: dark ? "#a8aaad" : "#6b6e73"
+    // Labels and icons of what cannot be used now: fainter than muted text in both palettes.
+    readonly property color disabled: dark ? "#66686d" : "#a9abae"
     readonly property color caret: dark ? "#ffb066" : "#c85a00"
     readonly property color spelling: dark ? "#ff6b6b" : "#d32f2f"
     readonly property color grammar: dark ? "#6ea8ff" : "#1e63d6"

@@ -15,7 +15,7 @@ Rectangle {
     property bool pressed: area.pressed
     signal clicked()
 
-    readonly property color icon_color: !enabled ? Theme.neutral : (active ? Theme.primary : Theme.text)
+    readonly property color icon_color: !enabled ? Theme.disabled : (active ? Theme.primary : Theme.text)
 
     // From the label's natural width, so that a narrowed button elides its label instead.
     implicitWidth: row.leftPadding + 18 + (text !== "" ? row.spacing + Math.ceil(label.implicitWidth) : 0) + row.rightPadding
@@ -56,7 +56,7 @@ Rectangle {
             textFormat: Text.PlainText
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: Theme.font_normal
-            color: button.enabled ? Theme.text : Theme.text_muted
+            color: button.enabled ? Theme.text : Theme.disabled
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

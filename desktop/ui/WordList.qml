@@ -8,6 +8,8 @@ Rectangle {
     // A list of strings (an array, a string list or a one-role list model).
     property var model: []
     property int selected: -1
+    // What an empty list shows.
+    property string empty_text: "(liste vide)"
 
     color: Theme.surface
     border.width: 1
@@ -19,7 +21,10 @@ Rectangle {
         visible: view.count === 0
         x: 10
         y: 10
-        text: "(liste vide)"
+        width: list.width - 20
+        text: list.empty_text
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
         color: Theme.text_muted
         Accessible.role: Accessible.StaticText
         Accessible.name: text

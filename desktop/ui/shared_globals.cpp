@@ -1,5 +1,6 @@
 #include "desktop/ui/shared_globals.h"
 
+#include "desktop/ui/app_icon.h"
 #include "desktop/ui/image_providers.h"
 
 #include <QQmlComponent>
@@ -40,6 +41,9 @@ std::expected<QQuickWindow*, QString> SharedGlobals::window_adapter_ref() {
             .arg(errors.isEmpty() ? QStringLiteral("ce n'est pas une fenêtre") : errors.join(u"; ")));
   }
   QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
+  // Every window of the program shows its icon, also where no application icon was set
+  // (program_setup.h sets it for the windows the program does not make itself).
+  window->setIcon(app_icon());
   window_.reset(window);
   return window;
 }

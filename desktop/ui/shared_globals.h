@@ -3,8 +3,8 @@
 // Every window of the program (main, Settings, Dictionary, About) owns one SharedGlobals.
 // It holds a QML engine of its own, so the tree's Theme singleton (and with it the dark
 // switch) belongs to that window alone, the image providers the widgets use, and the
-// window, created from the root QML on first use. Lifetime: the window lives as long as
-// the holder and is destroyed before the engine.
+// window, created from the root QML on first use, with the program's icon. Lifetime: the
+// window lives as long as the holder and is destroyed before the engine.
 //
 // Thread safety: UI thread only.
 #ifndef ELVARIN_DESKTOP_UI_SHARED_GLOBALS_H

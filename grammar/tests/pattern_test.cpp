@@ -155,6 +155,36 @@ TEST(PatternTest, EscapedWordsMatchLiterally) {
   EXPECT_FALSE(pat.search(">axb/:N"));
 }
 
+// A gapped pattern is searched without its engine, which its first find builds.
+TEST(PatternTest, AGappedPatternFindsAsItsEngine) {
+  struct Case {
+    const char* source;
+    const char* text;
+  };
+  const Case cases[] = {
+      {":N.*:p", ">chevaux/:N:m:p/*"},
+      {":[NA]", ">grand/:A:m:s/*"},
+      {":V1.*:Q", ">aimer/:V1_it_q__a:Q:A:m:s/*"},
+      {":[123][sp]", ">être/:V0e:Ip:3s/*"},
+      {":N.*:p", ">chevaux/:N:m:s/*"},
+  };
+  for (const auto& c : cases) {
+    const Pat pat{std::string(c.source)};
+    ASSERT_EQ(pat.compiled().kind, Kind::Automaton) << c.source;
+    ASSERT_TRUE(pat.compiled().gapped.has_value()) << c.source;
+    auto engine = regex::Regex::linear(c.source);
+    ASSERT_TRUE(engine);
+    std::vector<regex::Span> g;
+    const bool found = engine->find_at(c.text, 0, g);
+    EXPECT_EQ(pat.search(c.text), found) << c.source;
+    const auto caps = pat.find_at(c.text, 0);
+    ASSERT_EQ(caps.has_value(), found) << c.source;
+    if (found) {
+      EXPECT_EQ(std::pair(caps->start(), caps->end()), std::pair(g[0].start, g[0].end)) << c.source;
+    }
+  }
+}
+
 TEST(PatternTest, ConcurrentFirstUsesCompileOnce) {
   const Pat pat("(?<=a)b+");
   std::vector<const Compiled*> seen(8);

@@ -103,7 +103,7 @@ TEST(LexiconData, EveryRowIsWellFormed) {
   // Nothing is dropped on reading.
   const auto lex = QuebecLexicon::parse(text, "");
   std::size_t read = 0;
-  for (const auto& [key, entry] : lex.entries()) read += entry.senses.size();
+  for (const auto& [key, key_rows] : lex.entries()) read += key_rows.entry(lex.header()).senses.size();
   EXPECT_EQ(read, rows);
 }
 
@@ -122,7 +122,8 @@ TEST(ContextData, EveryPatternCompiles) {
   const auto lex = QuebecLexicon::parse("", text);
   ASSERT_THAT(lex.patterns(), SizeIs(lines));
   for (const ContextPattern& p : lex.patterns()) {
-    EXPECT_EQ(p.pattern.group_count(), 1u) << p.word;
+    ASSERT_NE(p.pattern.get(), nullptr) << p.word;
+    EXPECT_EQ(p.pattern.get()->group_count(), 1u) << p.word;
     // A single word has its entry for the word notes; an expression has none, since the
     // lexicon would then find it without its context.
     if (p.word.find(' ') == std::string::npos) {
@@ -134,7 +135,7 @@ TEST(ContextData, EveryPatternCompiles) {
   // Every look-ahead of the shipped motifs survived.
   for (const ContextPattern& p : lex.patterns()) {
     if (p.word == "char" || p.word == "blonde" || p.word == "tanné") {
-      EXPECT_TRUE(p.not_followed_by) << p.word;
+      EXPECT_TRUE(p.not_followed_by && p.not_followed_by->get()) << p.word;
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "quebec/lexicon.h"
@@ -141,6 +142,25 @@ TEST(ParseTable, LineEndings) {
   EXPECT_EQ(lex.lookup("tuque")->senses[0].gloss, "Bonnet.");
 }
 
+TEST(ParseTable, ConcurrentFirstLookUpsReadAnEntryOnce) {
+  const auto lex = table(row("tuque") + row("tuque", "familier", "2") + row("char"));
+  std::vector<const QcEntry*> seen(8, nullptr);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < seen.size(); ++i) threads.emplace_back([&, i] { seen[i] = lex.lookup("Tuque"); });
+  for (auto& t : threads) t.join();
+  ASSERT_NE(seen[0], nullptr);
+  for (const QcEntry* e : seen) EXPECT_EQ(e, seen[0]);
+  EXPECT_THAT(seen[0]->senses, SizeIs(2));
+}
+
+TEST(ParseTable, TheLexiconKeepsItsOwnCopyOfTheTable) {
+  std::string text = std::string(kHeader) + row("tuque");
+  const auto lex = QuebecLexicon::parse(text, "");
+  text.assign(text.size(), 'x');  // the caller's text is gone before the first look-up
+  ASSERT_NE(lex.lookup("tuque"), nullptr);
+  EXPECT_EQ(lex.lookup("tuque")->senses[0].gloss, "Sens de tuque.");
+}
+
 TEST(ParseTable, EmptyTextsGiveAnEmptyLexicon) {
   const auto lex = QuebecLexicon::parse("", "");
   EXPECT_TRUE(lex.entries().empty());
@@ -214,12 +234,16 @@ TEST(ParsePatterns, SplitsOffTheTrailingLookAhead) {
   EXPECT_EQ(p.sense.wiktionnaire_url, "https://exemple.org/tanné");
   EXPECT_EQ(p.sense.sense_number, 0u);
   ASSERT_TRUE(p.not_followed_by.has_value());
+  const regex::Regex* look_ahead = p.not_followed_by->get();
+  ASSERT_NE(look_ahead, nullptr);
   // The look-ahead body is anchored and case-insensitive.
-  EXPECT_TRUE(p.not_followed_by->match_prefix("  AU soleil"));
-  EXPECT_TRUE(p.not_followed_by->match_prefix(" à l'écorce"));
-  EXPECT_FALSE(p.not_followed_by->match_prefix("x au soleil"));
-  EXPECT_TRUE(p.pattern.search("Je SUIS TANNÉ"));
-  EXPECT_EQ(p.pattern.group_count(), 1u);
+  EXPECT_TRUE(look_ahead->match_prefix("  AU soleil"));
+  EXPECT_TRUE(look_ahead->match_prefix(" à l'écorce"));
+  EXPECT_FALSE(look_ahead->match_prefix("x au soleil"));
+  const regex::Regex* main = p.pattern.get();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->search("Je SUIS TANNÉ"));
+  EXPECT_EQ(main->group_count(), 1u);
 }
 
 TEST(ParsePatterns, AMotifWithoutLookAheadIsCompiledWhole) {
@@ -228,11 +252,15 @@ TEST(ParsePatterns, AMotifWithoutLookAheadIsCompiledWhole) {
   EXPECT_FALSE(lex.patterns()[0].not_followed_by.has_value());
 }
 
-TEST(ParsePatterns, ABrokenLookAheadIsDroppedAndThePatternStays) {
+TEST(ParsePatterns, ABrokenLookAheadExcludesNothingAndThePatternStays) {
   const auto lex = patterns("\\b(char)\\b(?![d)\tchar\tfamilier\tVoiture.\t\t\n");
   ASSERT_THAT(lex.patterns(), SizeIs(1));
-  EXPECT_FALSE(lex.patterns()[0].not_followed_by.has_value());
-  EXPECT_TRUE(lex.patterns()[0].pattern.search("mon char"));
+  const ContextPattern& p = lex.patterns()[0];
+  ASSERT_TRUE(p.not_followed_by.has_value());
+  EXPECT_EQ(p.not_followed_by->get(), nullptr);
+  ASSERT_NE(p.pattern.get(), nullptr);
+  EXPECT_TRUE(p.pattern.get()->search("mon char"));
+  EXPECT_THAT(lex.annotate("mon char [d", {}, false), SizeIs(1));
 }
 
 TEST(ParsePatterns, SkipsCommentsShortLinesAndBrokenMotifs) {
@@ -240,13 +268,19 @@ TEST(ParsePatterns, SkipsCommentsShortLinesAndBrokenMotifs) {
       "# motif\tmot\tregistres\tsens\téquivalents\tsource\n"
       "   \n"
       "\\b(char)\\b\tchar\tfamilier\tVoiture.\tauto\n"        // five fields
-      "\\b(char(\tchar\tfamilier\tVoiture.\tauto\t\n"         // does not compile
       "\\b(bl\xff)\tblonde\tfamilier\tAmie.\t\t\n"            // ill-formed
       "\\b(blonde)\\b\tblonde\tfamilier\tAmie.\t\t\textra\n"  // fields after the sixth ignored
       "\r\n";
   const auto lex = patterns(text);
   ASSERT_THAT(lex.patterns(), SizeIs(1));
   EXPECT_EQ(lex.patterns()[0].word, "blonde");
+}
+
+TEST(ParsePatterns, AMotifThatDoesNotCompileNeverMatches) {
+  const auto lex = patterns("\\b(char(\tchar\tfamilier\tVoiture.\tauto\t\n");
+  ASSERT_THAT(lex.patterns(), SizeIs(1));
+  EXPECT_EQ(lex.patterns()[0].pattern.get(), nullptr);
+  EXPECT_THAT(lex.annotate("mon char(", {}, false), IsEmpty());
 }
 
 }  // namespace

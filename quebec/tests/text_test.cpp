@@ -40,6 +40,18 @@ TEST(SplitWords, CutsAtWhiteSpaceAndAfterApostrophes) {
   EXPECT_THAT(split_words(""), IsEmpty());
 }
 
+TEST(SplitWords, AKeySplitsAsItsText) {
+  const char* const texts[] = {"J'ai  pris l\u2019autobus",
+                               "Blé d'Inde",
+                               "fin\u00A0de semaine",
+                               " \t ",
+                               "ΣΟΦΟΣ ΛΟΓΟΣ",
+                               "À L'ÉCOLE  Ç'A",
+                               "İstanbul Ǆemal",
+                               "c\u2019t\u2019heure"};
+  for (const char* t : texts) EXPECT_EQ(split_key(norm_key(t)), split_words(t)) << t;
+}
+
 TEST(CsvList, TrimsAndDropsEmptyPieces) {
   EXPECT_THAT(csv_list(" fête, ,partie ,, bal "), ElementsAre("fête", "partie", "bal"));
   EXPECT_THAT(csv_list("Québec,Canada"), ElementsAre("Québec", "Canada"));

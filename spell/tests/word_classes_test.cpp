@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "common/pystr.h"
+#include "common/regex.h"
+#include "common/utf8.h"
 
 namespace elvarin::spell::word_classes {
 namespace {
@@ -77,6 +79,19 @@ TEST(WordClasses, WordClassMatchesTheWordCharacters) {
   EXPECT_EQ(first_difference([&](char32_t c) { return contains(ranges, c); }, pystr::char_isword), std::nullopt);
   EXPECT_FALSE(contains(ranges, U'-'));
   EXPECT_FALSE(contains(ranges, 0x301));
+}
+
+// The lexicographer's patterns write the word class as \w: the linear engine's class must
+// hold the same characters (its Unicode tables are not ICU's).
+TEST(WordClasses, TheLinearEnginesWordShorthandIsTheWordClass) {
+  const auto shorthand = regex::Regex::linear("^\\w$");
+  const auto written = regex::Regex::linear("^[" + std::string(word_class()) + "]$");
+  ASSERT_TRUE(shorthand && written);
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    const std::string text = utf8::encode(c);
+    ASSERT_EQ(shorthand->search(text), written->search(text)) << "U+" << std::hex << static_cast<unsigned>(c);
+  }
 }
 
 TEST(WordClasses, WordLettersAddCombiningMarksAndDropUnderscore) {

@@ -16,7 +16,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 import lexsources as src  # noqa: E402
-from lexhand import HandError, read_hand_lexicon, read_table  # noqa: E402
+from lexhand import HandError, read_hand_lexicon, read_table, sections  # noqa: E402
 from lexcomplete import complete  # noqa: E402
 from lexnominal import nominal_lines, with_variants  # noqa: E402
 from lexnorm import normalize  # noqa: E402
@@ -24,6 +24,10 @@ from lexnumbers import number_lines  # noqa: E402
 from lexreform import Reform  # noqa: E402
 from lextags import TagError, check_line  # noqa: E402
 from lexverbs import VerbLists, load_verbs, verb_lines  # noqa: E402
+
+# Hand files read as tables ("first rest" per line); the others hold words.
+TABLE_FILES = frozenset(("genres.txt", "verbes-ajouts.txt", "verbes-corrections.txt",
+                         "sous-etiquettes.txt", "formes-exclues.txt", "nombres.txt"))
 
 HEADER = "# Lexique français d’Elvarin — généré par tools/lexicon/build_lexicon.py ; ne pas modifier à la main.\n"
 
@@ -113,7 +117,23 @@ def render(lines):
     return HEADER + "".join(body)
 
 
-def write_report(path, report, lines, verbs, size):
+def hand_sections(data_dir):
+    """The report's list of hand additions and fixes: every "## " section of the files of
+    data/lexicon/, with its reason (the section's title) and its entries."""
+    out = ["## Ajouts et corrections à la main (sections « ## » de data/lexicon/)", ""]
+    for path in sorted(data_dir.iterdir()):
+        if path.suffix not in (".lex", ".tsv", ".txt"):
+            continue
+        for title, groups in sections(path, path.name in TABLE_FILES):
+            out.append(f"### {path.name} : {title}")
+            out.append("")
+            for header, entries in groups:
+                out.append((f"- `[{header}]` " if header else "- ") + ", ".join(entries))
+            out.append("")
+    return out
+
+
+def write_report(path, report, lines, verbs, size, data_dir):
     tags = Counter()
     codes = Counter(code for *_, code in lines)
     for _, _, tag_text, _ in lines:
@@ -148,6 +168,7 @@ def write_report(path, report, lines, verbs, size):
     out.append("- lignes par classe (première étiquette) : "
                + ", ".join(f":{t} {n}" for t, n in sorted(tags.items())))
     out.append("")
+    out.extend(hand_sections(data_dir))
     out.extend(coverage_section({form for form, *_ in lines}))
     path.write_text("\n".join(out), encoding="utf-8")
 
@@ -184,7 +205,8 @@ def main():
         print("lexique à jour" if same else "lexique périmé : relancer build_lexicon.py")
         return 0 if same else 1
     target.write_text(text, encoding="utf-8")
-    write_report(HERE / "REPORT.md", report, lines, verbs, len(text.encode("utf-8")))
+    write_report(HERE / "REPORT.md", report, lines, verbs, len(text.encode("utf-8")),
+                 args.root / "data" / "lexicon")
     print(f"{len(lines)} entrées écrites dans {target}")
     return 0
 

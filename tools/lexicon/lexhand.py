@@ -193,3 +193,32 @@ def read_hand_lexicon(data_dir):
         reader = read_tsv if path.suffix == ".tsv" else read_lex
         out.extend((line, path.name) for line in reader(path))
     return out
+
+
+# -- sections of the hand files, for the report -------------------------------------------
+
+def sections(path, table=False):
+    """The parts of a hand file that start with "## " comment lines: [(title, [(header,
+    entries)])]. The title joins the "## " lines. A block file gives one group per "[tags]"
+    header (its text without brackets) and its words; a list file one group (header "") of
+    words; a table file (`table`) one entry per line, "first (rest)"."""
+    try:
+        text = path.read_text(encoding="utf-8")
+    except (OSError, UnicodeDecodeError) as err:
+        raise HandError(f"{path}: {err}") from err
+    out, header = [], ""
+    for line in text.split("\n"):
+        line = line.strip()
+        if line.startswith("## "):
+            if not out or out[-1][1]:
+                out.append(["", []])
+            out[-1][0] = f"{out[-1][0]} {line[3:]}".strip()
+        elif line.startswith("["):
+            header = line[1:-1]
+        elif line and not line.startswith("#") and out:
+            groups = out[-1][1]
+            if not groups or groups[-1][0] != header:
+                groups.append((header, []))
+            first, _, rest = line.partition(" ")
+            groups[-1][1].extend([f"{first} ({rest.strip()})"] if table else line.split())
+    return [(title, groups) for title, groups in out]

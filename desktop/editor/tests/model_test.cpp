@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace elvarin::desktop::editor {
 namespace {
 
@@ -214,10 +216,57 @@ TEST(Edits, SetTextNormalisesLineEndsAndIsUnmodified) {
   EXPECT_EQ(ed.text(), "a\nb\nc");
   EXPECT_EQ(ed.lines().starts(), (std::vector<std::size_t>{0, 2, 4}));
   EXPECT_FALSE(ed.modified());
-  ed.insert_typed("x");
-  ed.undo();
-  EXPECT_EQ(ed.text(), "a\nb\nc");
-  EXPECT_TRUE(ed.modified());  // every replacement counts, undo included
+}
+
+// Modified means: not the text last saved. Each case starts from "ab" just set (saved), runs
+// its steps and says, after each, whether the text counts as modified.
+TEST(Edits, ModifiedComparesWithTheSavedText) {
+  using Step = std::function<void(Editor&)>;
+  const Step type_c = [](Editor& ed) { ed.insert_typed("c"); };
+  const Step space_d = [](Editor& ed) { ed.insert_typed(" d"); };
+  const Step undo = [](Editor& ed) { ed.undo(); };
+  const Step redo = [](Editor& ed) { ed.redo(); };
+  const Step save = [](Editor& ed) { ed.mark_saved(); };
+  const Step replace_all = [](Editor& ed) { ed.replace_all("a", "A", true); };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<Step, bool>> steps;
+  };
+  const Case cases[] = {
+      {"typing then undo", {{type_c, true}, {undo, false}, {redo, true}, {undo, false}}},
+      {"two groups, back one, back to the saved text", {{type_c, true}, {space_d, true}, {undo, true}, {undo, false}}},
+      {"saved between two edits that would merge",
+       {{type_c, true}, {save, false}, {type_c, true}, {undo, false}, {undo, true}, {redo, false}}},
+      {"undo below the saved text, then a new edit",
+       {{type_c, true}, {save, false}, {undo, true}, {space_d, true}, {undo, true}}},
+      {"replace all is one group", {{replace_all, true}, {undo, false}, {redo, true}}},
+      {"undo with nothing to undo", {{undo, false}}},
+  };
+  for (const Case& c : cases) {
+    Editor ed;
+    ed.set_text("ab");
+    ed.set_selection(2, 2);
+    int step = 0;
+    for (const auto& [run, modified] : c.steps) {
+      run(ed);
+      EXPECT_EQ(ed.modified(), modified) << c.what << ", step " << step << ": « " << ed.text() << " »";
+      ++step;
+    }
+  }
+}
+
+// A text whose oldest edit left the history is never the set one again, whatever is undone.
+TEST(Edits, ModifiedAfterTheOldestGroupIsDropped) {
+  Editor ed;
+  ed.set_text("");
+  for (std::size_t i = 0; i <= undo::UndoStack::kMaxGroups; ++i) {
+    ed.insert_typed(".");  // a non-space after a non-space merges: a pause keeps them apart
+    ed.undo_stack().can_merge = false;
+  }
+  while (ed.undo()) {
+  }
+  EXPECT_EQ(ed.text(), ".");
+  EXPECT_TRUE(ed.modified());
 }
 
 TEST(Edits, ReplaceAllIsOneGroupAndKeepsTheCaret) {

@@ -162,6 +162,30 @@ TEST_F(SharedFile, TheCheckerIsWrittenAbsoluteAndCanonical) {
   EXPECT_EQ(read_shared_text(file_text(shared())).content["cli"], fs::canonical(cli).string());
 }
 
+// Where the checker is looked for, first found wins: ELVARIN_CLI alone when set, else beside
+// the program, else in the build tree the program was built in.
+TEST_F(SharedFile, TheCheckerBesideTheProgramThenInTheBuildTree) {
+  const fs::path program = root() / "installe" / "elvarin";
+  const fs::path beside = root() / "installe" / "elvarin-cli";
+  const fs::path built = root() / "construction" / "cli" / "elvarin-cli";
+  fs::create_directories(built.parent_path());
+  fs::create_directories(program.parent_path());
+  write_file(program, "");
+  write_file(built, "#!/bin/sh\n");
+  integration::Places where = places();
+  where.program = program;
+  where.built_cli = built;
+  EXPECT_EQ(where.our_cli(), fs::canonical(built));
+  write_file(beside, "#!/bin/sh\n");
+  EXPECT_EQ(where.our_cli(), fs::canonical(beside));
+  fs::remove(beside);
+  fs::remove(built);
+  EXPECT_FALSE(where.our_cli());
+  write_file(built, "#!/bin/sh\n");
+  where.cli_variable = (root() / "absent").string();
+  EXPECT_FALSE(where.our_cli());
+}
+
 TEST_F(SharedFile, ChosenLocations) {
   give_cli();
   EXPECT_EQ(set_manual_path(places(), Kind::Ulmora, "/opt/ULMORA-7/bin/lanceur").value(),

@@ -143,6 +143,27 @@ class LexiconFile(unittest.TestCase):
                 self.assertEqual(found, [])
         self.assertEqual([e for e in self.entries if "/" in e[1]], [], "the lemma ends at the first « / »")
 
+    def test_genders(self):
+        # Nouns of two genders with two senses (« la tour », « le tour »), plurals that take
+        # both (« les grandes orgues »), lemmas the gender list gets wrong, and added words.
+        present = [("tour", "tour", ":N:e:s"), ("teneur", "teneur", ":N:e:s"), ("mort", "mort", ":N:e:s"),
+                   ("faune", "faune", ":N:e:s"), ("merci", "merci", ":N:e:s"),
+                   ("orgues", "orgue", ":N:f:p"), ("délices", "délice", ":N:f:p"),
+                   ("ligurien", "ligurien", ":N:m:s"), ("liguriennes", "ligurien", ":N:f:p"),
+                   ("PDG", "PDG", ":N:e:i"), ("PME", "PME", ":N:f:i"),
+                   ("désallocation", "désallocation", ":N:f:s"), ("mappage", "mappage", ":N:m:s"),
+                   ("ancrables", "ancrable", ":A:e:p"), ("évaluatrice", "évaluateur", ":N:f:s"),
+                   ("floutée", "flouter", ":V1__t_q__a:Q:f:s"), ("indente", "indenter", ":V1__t_q__a:Ip:3s")]
+        absent = [("ligurien", "ligurien", ":N:f:s"), ("courriel", "courriel", ":N:f:s"),
+                  ("érable", "érable", ":N:f:s"), ("cabane", "cabane", ":N:m:s"),
+                  ("clavarde", "clavarde", ":N:f:s"), ("PME", "PME", ":N:m:i"), ("SIDA", "SIDA", ":N:f:i")]
+        for form, lemma, tags in present:
+            with self.subTest(form=form, tags=tags):
+                self.assertTrue(any(a[0] == lemma and a[1].startswith(tags) for a in self.forms[form]))
+        for form, lemma, tags in absent:
+            with self.subTest(form=form, tags=tags):
+                self.assertFalse(any(a[0] == lemma and a[1] == tags for a in self.forms[form]))
+
     def test_reform_variants_pair_up(self):
         # A form proper to the traditional spelling has a reformed counterpart of the same
         # lemma and word class (the same tense for verbs): "céderai"/"cèderai",

@@ -140,6 +140,20 @@ class HandFiles(unittest.TestCase):
                     reader(path)
                 self.assertIn(f"{name}:", str(err.exception))
 
+    def test_sections_list_what_follows_their_title(self):
+        # Only what comes after a "## " title is listed, grouped by block header; a title
+        # of several lines is one title; a table file gives "first (rest)".
+        block = self.write("t.lex", "# en-tête\n[:N:m]\nvieux\n## Noms ajoutés :\n## revue.\n"
+                                    "[:N:f]\nsurcouche infobulle\n[:A]\nancrable\n# note\n"
+                                    "## Verbes.\n[:W]\nnativement\n")
+        self.assertEqual(lexhand.sections(block),
+                         [("Noms ajoutés : revue.", [(":N:f", ["surcouche", "infobulle"]), (":A", ["ancrable"])]),
+                          ("Verbes.", [(":W", ["nativement"])])])
+        table = self.write("genres.txt", "souris F\n## Deux genres.\ntour e\nmort  e\n")
+        self.assertEqual(lexhand.sections(table, table=True), [("Deux genres.", [("", ["tour (e)", "mort (e)"])])])
+        words = self.write("verbes.txt", "## Ajouts.\nflouter indenter\ndésaturer\n")
+        self.assertEqual(lexhand.sections(words), [("Ajouts.", [("", ["flouter", "indenter", "désaturer"])])])
+
     def test_tsv_lemma_shortcut_and_default_code(self):
         path = self.write("f.tsv", "le\t=\t:G:D:m:s\nla\tle\t:G:D:f:s\tC\n")
         self.assertEqual(lexhand.read_tsv(path),

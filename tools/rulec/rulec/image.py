@@ -123,6 +123,16 @@ def _target_pairs(w, pairs):
     w.sequence(pairs, lambda p: (w.text(p[0]), w.u32(p[1])))
 
 
+def _exact_arcs(w, pairs):
+    """An exact-match arc map, sorted by the bytes of its texts, a text given twice keeping
+    its later target: the decoder then keeps it as it is instead of sorting it at every
+    engine build."""
+    last = {}
+    for text, target in pairs:
+        last[text] = target
+    _target_pairs(w, sorted(last.items(), key=lambda p: p[0].encode("utf-8")))
+
+
 def _pattern_arcs(w, arcs):
     def one(arc):
         pattern, exclusion, target = arc
@@ -134,14 +144,14 @@ def _pattern_arcs(w, arcs):
 
 
 def _node(w, node):
-    _target_pairs(w, node.values)
+    _exact_arcs(w, node.values)
     _pattern_arcs(w, node.regex_values)
-    _target_pairs(w, node.lemmas)
+    _exact_arcs(w, node.lemmas)
     _target_pairs(w, node.phonetic)
     _target_pairs(w, node.morphs)
     _pattern_arcs(w, node.regex_morphs)
     _pattern_arcs(w, node.multi_token_morphs)
-    _target_pairs(w, node.tags)
+    _exact_arcs(w, node.tags)
     _target_pairs(w, node.token_types)
     w.optional(node.jump, w.u32)
     _target_pairs(w, node.rule_arcs)

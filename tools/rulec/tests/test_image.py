@@ -52,6 +52,21 @@ class RecordTest(unittest.TestCase):
         image._node(w, M.Node())
         self.assertEqual(w.bytes(), bytes(12))
 
+    def test_exact_arcs_are_sorted_by_bytes_and_keep_the_later_target(self):
+        node = M.Node()
+        node.values = [("b", 1), ("é", 2), ("a", 3), ("b", 4), ("z", 5)]
+        node.lemmas = [("x", 6), ("x", 7)]
+        node.tags = [("ü", 8), ("u", 9)]
+        w = image.Writer()
+        image._node(w, node)
+        want = M.Node()
+        want.values = [("a", 3), ("b", 4), ("z", 5), ("é", 2)]  # "é" is 0xC3 0xA9, after "z"
+        want.lemmas = [("x", 7)]
+        want.tags = [("u", 9), ("ü", 8)]
+        expected = image.Writer()
+        image._node(expected, want)
+        self.assertEqual(w.bytes(), expected.bytes())
+
     def test_told_graph_action(self):
         act = M.GraphAction(
             "g0__imp_verbes_composés_impératifs__b10_a1_1", "#2616", "imp", "", "-", "=_g_sugg_g0_20",

@@ -173,7 +173,7 @@ class GraphTest(unittest.TestCase):
 
     def test_arc_fields(self):
         root = self.graph[0]
-        self.assertEqual([k for k, _ in root["values"]], ["le", "*"])
+        self.assertEqual([k for k, _ in root["values"]], ["*", "le"])  # exact-match arcs sorted by bytes
         self.assertEqual(root["regex_values"][0][:2], ("^l[ae]s?$", "^les$"))
         self.assertEqual(root["lemmas"][0][0], "aller")
         self.assertEqual(root["phonetic"][0][0], "tard!")

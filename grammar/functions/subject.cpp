@@ -1,0 +1,224 @@
+#include "grammar/functions/subject.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "common/case_map.h"
+#include "grammar/functions/verbs.h"
+
+namespace elvarin::grammar::functions {
+namespace {
+
+// The tags of a morphology: ">lemme/:N:f:s/*" gives ":N:f:s".
+std::string_view tags_of(std::string_view morph) {
+  const std::size_t a = morph.find('/');
+  if (a == std::string_view::npos) return morph;
+  const std::size_t b = morph.find('/', a + 1);
+  return morph.substr(a + 1, b == std::string_view::npos ? std::string_view::npos : b - a - 1);
+}
+
+// Gender ('m', 'f', 'e') and number ('s', 'p', 'i') in the last two fields of the tags, if
+// they are there (":N:f:s", ":G:Di:e:p").
+std::optional<std::pair<char, char>> gender_number(std::string_view tags) {
+  if (tags.size() < 4 || tags[tags.size() - 2] != ':' || tags[tags.size() - 4] != ':') return std::nullopt;
+  const char g = tags[tags.size() - 3], n = tags[tags.size() - 1];
+  if (std::string_view("mfe").find(g) == std::string_view::npos) return std::nullopt;
+  if (std::string_view("spi").find(n) == std::string_view::npos) return std::nullopt;
+  return std::pair(g, n);
+}
+
+// Two readings met: the same letter stays, different ones give the "both" letter.
+char merge(char had, char now, char both) { return had == 0 || had == now ? now : both; }
+
+// What a token may be, from all its morphologies.
+struct Word {
+  std::string value;  // lower case
+  bool word = false;  // a token of kind WORD or WORDELD (« d’ »)
+  bool known = false;
+  bool noun = false, det = false, prep = false, adjective = false, finite = false, present = false;
+  bool adverb_only = false;
+  char noun_gender = 0, noun_number = 0, det_gender = 0, det_number = 0, verb_number = 0;
+};
+
+bool person_tags(std::string_view t) {
+  for (const std::string_view p : {":1s", ":2s", ":3s", ":1p", ":2p", ":3p"})
+    if (t.find(p) != std::string_view::npos) return true;
+  return false;
+}
+
+Word word_at(const Parser& parser, std::size_t i) {
+  Word w;
+  const engine::Token& t = *parser.tokens[i];
+  w.word = t.kind == "WORD" || t.kind == "WORDELD";
+  w.value = case_map::lower(*t.value);
+  const lexicon::Morphs morphs = parser.token_morph(t);
+  w.known = morphs && !morphs->empty();
+  bool all_adverbs = w.known;
+  for (const std::string& m : morphs ? *morphs : lexicon::MorphList{}) {
+    const std::string_view tags = tags_of(m);
+    const auto gn = gender_number(tags);
+    all_adverbs = all_adverbs && tags.starts_with(":W");
+    if (tags.starts_with(":N")) {
+      w.noun = true;
+      if (gn)
+        w.noun_gender = merge(w.noun_gender, gn->first, 'e'), w.noun_number = merge(w.noun_number, gn->second, 'i');
+    } else if (tags.starts_with(":G:D") || tags.starts_with(":B")) {
+      w.det = true;
+      if (gn) w.det_gender = merge(w.det_gender, gn->first, 'e'), w.det_number = merge(w.det_number, gn->second, 'i');
+    } else if (tags.starts_with(":G:R")) {
+      w.prep = true;
+    } else if (tags.starts_with(":A")) {
+      w.adjective = true;
+    } else if (tags.starts_with(":V")) {
+      if (tags.ends_with(":P")) w.present = true;
+      if (tags.find(":Q") != std::string_view::npos) w.adjective = true;
+      if (person_tags(tags)) {
+        w.finite = true;
+        w.verb_number = merge(w.verb_number, tags.back() == 's' ? 's' : 'p', 'i');
+      }
+    }
+  }
+  w.adverb_only = all_adverbs;
+  return w;
+}
+
+bool listed(std::string_view value, std::initializer_list<std::string_view> words) {
+  for (const std::string_view w : words)
+    if (value == w) return true;
+  return false;
+}
+
+bool negation(const Word& w) {
+  return listed(w.value, {"ne", "n’", "pas", "plus", "jamais", "point", "guère"}) || w.adverb_only;
+}
+
+bool object_pronoun(const Word& w) {
+  return listed(
+      w.value, {"me", "m’", "te", "t’", "se", "s’", "nous", "vous", "lui", "leur", "le", "la", "l’", "les", "y", "en"});
+}
+
+// A noun of the subject's chain, with what its gender and number come from.
+struct Noun {
+  std::size_t index = 0;
+  bool complement = false;  // introduced by a preposition
+  char gender = 0, number = 0, det_gender = 0, det_number = 0;
+};
+
+// Reads the chain of noun phrases ending before token `end`: determiners, nouns,
+// adjectives and participles, linking prepositions and present participles.
+std::vector<Noun> chain_before(const Parser& parser, std::size_t end) {
+  std::vector<Word> words;
+  std::size_t start = end;
+  while (start > 1) {
+    Word w = word_at(parser, start - 1);
+    const bool link = w.noun || w.det || w.prep || w.adjective || w.present || (w.word && !w.known);
+    if (!w.word || !link || (w.finite && !w.noun && !w.adjective)) break;
+    words.insert(words.begin(), std::move(w));
+    --start;
+  }
+  std::vector<Noun> nouns;
+  bool after_prep = false;
+  Noun pending;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    const Word& w = words[k];
+    // « des » after a noun is « de les »; « de », « des » that open the chain (« de grandes
+    // quantités ») are articles.
+    const bool prep = w.prep && !w.noun && (!w.det || (k > 0 && words[k - 1].noun));
+    if (prep) {
+      after_prep = true;
+      pending = Noun{};
+      continue;
+    }
+    if (w.det && !w.noun) {
+      pending.det_gender = w.det_gender;
+      pending.det_number = w.det_number;
+      continue;
+    }
+    if (w.noun && (!w.adjective || k == 0 || words[k - 1].det || words[k - 1].prep || !words[k - 1].noun)) {
+      Noun n = pending;
+      n.index = start + k;
+      n.complement = after_prep;
+      n.gender = w.noun_gender;
+      n.number = w.noun_number;
+      nouns.push_back(n);
+      after_prep = false;
+      pending = Noun{};
+    }
+  }
+  return nouns;
+}
+
+char number_of(const Noun& n) {
+  if (n.det_number == 's' || n.det_number == 'p') return n.det_number;
+  return n.number;
+}
+
+std::string agreed(const Noun& n, char number) {
+  char g = n.gender == 'm' || n.gender == 'f' ? n.gender : 0;
+  if (!g && (n.det_gender == 'm' || n.det_gender == 'f') && number == 's') g = n.det_gender;
+  if (!g && number == 'p') g = 'm';
+  if (!g || (number != 's' && number != 'p')) return {};
+  return std::string{':', g, ':', number};
+}
+
+}  // namespace
+
+std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
+  std::size_t i = parser.token_index(verb);
+  const Word v = word_at(parser, i);
+  char number = v.finite && v.verb_number != 'i' ? v.verb_number : 0;
+  bool nearest = false;
+  const auto skip_negation = [&] {
+    while (i > 1 && negation(word_at(parser, i - 1))) --i;
+  };
+  skip_negation();
+  if (!v.finite && i > 1) {
+    Word before = word_at(parser, i - 1);
+    // « ne peuvent qu’être »
+    if (listed(before.value, {"que", "qu’"}) && i > 2 && word_at(parser, i - 2).finite) {
+      --i;
+      before = word_at(parser, i - 1);
+    }
+    if (before.finite && !before.noun) {
+      number = before.verb_number != 'i' ? before.verb_number : 0;
+      --i;
+    } else if (before.present) {
+      nearest = true;
+      --i;
+    }
+    skip_negation();
+  }
+  while (i > 1 && object_pronoun(word_at(parser, i - 1))) --i;
+  skip_negation();
+  if (i > 1 && word_at(parser, i - 1).value == "qui") {
+    nearest = true;
+    --i;
+  }
+  const std::vector<Noun> nouns = chain_before(parser, i);
+  const auto fits = [&](const Noun& n) {
+    const char nn = number_of(n);
+    return !number || nn == number || nn == 'i';
+  };
+  const Noun* head = nullptr;
+  if (nearest) {
+    for (auto it = nouns.rbegin(); it != nouns.rend() && !head; ++it)
+      if (fits(*it)) head = &*it;
+  } else {
+    std::size_t k = 0;
+    while (k < nouns.size() && nouns[k].complement) ++k;
+    // A quantity (« la plupart des ») gives way to the first complement that agrees.
+    for (; k < nouns.size() && !head; ++k)
+      if (fits(nouns[k])) head = &nouns[k];
+  }
+  if (!head) return {};
+  const char n = number ? number : number_of(*head);
+  return agreed(*head, n == 'i' ? number_of(*head) : n);
+}
+
+std::string sugg_ppas_subject(const Parser& parser, std::string_view word, std::int64_t verb, const Tables& tables) {
+  const std::string gn = subject_gender_number(parser, verb);
+  return gn.empty() ? std::string() : sugg_verb_ppas(parser, word, gn, tables);
+}
+
+}  // namespace elvarin::grammar::functions

@@ -1,0 +1,35 @@
+// The subject of a form of « être » read back from the verb, for the participle that must
+// agree with it (« Les propriétés d'un point d'arrêt sont présentées »).
+//
+// Pure reading of the parser's tokens and their morphologies: nothing is changed, nothing
+// fails. Thread safety: as the Parser given (one check, one thread).
+#ifndef ELVARIN_GRAMMAR_FUNCTIONS_SUBJECT_H_
+#define ELVARIN_GRAMMAR_FUNCTIONS_SUBJECT_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "grammar/engine.h"
+#include "grammar/functions/tables.h"
+
+namespace elvarin::grammar::functions {
+
+// ":m:s", ":f:s", ":m:p" or ":f:p": the gender and number of the subject of the verb at
+// token index `verb` (a raw signed index, as the other token helpers take). The subject is
+// the noun phrase before the verb, across « ne », adverbs, object pronouns, a modal or
+// auxiliary verb and a relative « qui »; its head is the first noun not introduced by a
+// preposition (« la taille de la page »), or the noun before « qui » or before a present
+// participle (« les fichiers pouvant être »). The number of the conjugated verb, when
+// there is one, must match; a quantity noun (« la plupart des ») gives way to its
+// complement. Empty when no such noun is found, or its gender is not known.
+std::string subject_gender_number(const Parser& parser, std::int64_t verb);
+
+// The past participle of `word` agreed with that subject (sugg_verb_ppas), or the empty
+// text when the subject is not found.
+std::string sugg_ppas_subject(const Parser& parser, std::string_view word, std::int64_t verb,
+                              const Tables& tables = builtin_tables());
+
+}  // namespace elvarin::grammar::functions
+
+#endif  // ELVARIN_GRAMMAR_FUNCTIONS_SUBJECT_H_

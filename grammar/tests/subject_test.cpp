@@ -1,0 +1,82 @@
+#include "grammar/functions/subject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "grammar/tests/helper_fixture.h"
+
+namespace elvarin::grammar::functions {
+namespace {
+
+using testing::ParserFixture;
+
+ParserFixture words() {
+  return ParserFixture({
+      {"la", {">le/:G:D:f:s/*", ">le/:G:Oo:O3:f:s/*"}},
+      {"le", {">le/:G:D:m:s/*"}},
+      {"les", {">le/:G:D:e:p/*"}},
+      {"une", {">un/:G:D:f:s/*"}},
+      {"un", {">un/:G:D:m:s/*"}},
+      {"d’", {">de/:G:R/*", ">du/:G:D:e:i/*"}},
+      {"de", {">de/:G:R/*", ">du/:G:D:e:i/*"}},
+      {"des", {">du/:G:D:e:p/*", ">de/:G:R/*"}},
+      {"pour", {">pour/:G:R/*"}},
+      {"qui", {">qui/:G:Or:e:i/*"}},
+      {"ne", {">ne/:G:X/*"}},
+      {"pas", {">pas/:G:X/*"}},
+      {"lui", {">lui/:G:Oo:O3:m:s/*"}},
+      {"plupart", {">plupart/:N:f:s/*"}},
+      {"taille", {">taille/:N:f:s/*"}},
+      {"page", {">page/:N:f:s/*"}},
+      {"propriétés", {">propriété/:N:f:p/*"}},
+      {"point", {">point/:N:m:s/*"}},
+      {"arrêt", {">arrêt/:N:m:s/*"}},
+      {"cellules", {">cellule/:N:f:p/*"}},
+      {"plage", {">plage/:N:f:s/*"}},
+      {"fichiers", {">fichier/:N:m:p/*"}},
+      {"équipes", {">équipe/:N:f:p/*"}},
+      {"écritures", {">écriture/:N:f:p/*"}},
+      {"élèves", {">élève/:N:e:p/*"}},
+      {"mémoire", {">mémoire/:N:e:s/*"}},
+      {"partagée", {">partager/:V1_t:Q:A:f:s/*"}},
+      {"est", {">être/:V0e:Ip:3s/*"}},
+      {"sont", {">être/:V0e:Ip:3p/*"}},
+      {"être", {">être/:V0e:Y/*", ">être/:N:m:s/*"}},
+      {"peut", {">pouvoir/:V3_t:Ip:3s/*"}},
+      {"doit", {">pouvoir/:V3_t:Ip:3s/*"}},
+      {"pouvant", {">pouvoir/:V3_t:P/*"}},
+      {"ont", {">avoir/:V0a:Ip:3p/*"}},
+      {"été", {">être/:V0e:Q:m:s/*"}},
+  });
+}
+
+TEST(SubjectTest, GenderAndNumberOfTheSubject) {
+  struct Case {
+    const char* sentence;
+    std::size_t verb;  // token position of the form of « être » (0 is "<start>")
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"la taille est", 3, ":f:s"},
+      {"la taille de la page est", 6, ":f:s"},                  // a complement is not the head
+      {"les propriétés d’ un point d’ arrêt sont", 8, ":f:p"},  // two complements, elided « d’ »
+      {"la plage de cellules qui doit être", 7, ":f:s"},        // « qui »: the number picks the antecedent
+      {"les fichiers pouvant être", 4, ":m:p"},                 // the noun before the present participle
+      {"la plupart des équipes sont", 5, ":f:p"},               // a quantity gives way to its complement
+      {"les élèves ont été", 4, ":m:p"},                        // epicene plural: masculine
+      {"la mémoire partagée peut être", 5, ":f:s"},             // epicene singular: the article's gender
+      {"la taille ne lui est pas", 5, ":f:s"},                  // negation and object pronoun skipped
+      {"pour les écritures sont", 4, ""},                       // only a complement: no subject
+      {"la taille sont", 3, ""},                                // the verb's number does not match
+      {"est", 1, ""},                                           // nothing before
+  };
+  ParserFixture f = words();
+  for (const Case& c : cases) {
+    const Parser& p = f.parse(c.sentence);
+    EXPECT_EQ(subject_gender_number(p, static_cast<std::int64_t>(c.verb)), c.expected) << c.sentence;
+  }
+}
+
+}  // namespace
+}  // namespace elvarin::grammar::functions
