@@ -8,6 +8,7 @@
 #include "common/utf8.h"
 #include "core/chars.h"
 #include "core/code_strings.h"
+#include "core/command_line_signs.h"
 
 namespace elvarin::core {
 
@@ -468,6 +469,8 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   add_chunks(paragraph, known, out);
   add_redirected_strings(paragraph, out);
   add_named_signs(paragraph, out);
+  const std::vector<CodeSpan> signs = command_line_signs(paragraph, out);
+  out.insert(out.end(), signs.begin(), signs.end());
   add_code_strings(paragraph, known, out);
   add_unknown_words(tokens, known, out);
   std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });

@@ -103,6 +103,31 @@ TEST(CodeSpans, RunsOfClosers) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(spans_of(text), expected) << text;
 }
 
+// Signs of a command line or a synopsis are code; the same signs in a sentence stay its own.
+TEST(CodeSpans, CommandLineSigns) {
+  using K = CodeKind;
+  const std::vector<std::pair<std::string_view, std::vector<std::pair<std::string, CodeKind>>>> cases = {
+      {"cp [OPTION]... -t DOSSIER SOURCE...",
+       {{"cp", K::UnknownWord}, {"...", K::Pattern}, {"-t", K::Option}, {"...", K::Pattern}}},
+      {"groff -Tascii fichier ...", {{"groff", K::Identifier}, {"-Tascii", K::Option}, {"...", K::Pattern}}},
+      {"voir -exec ... + ou", {{"voir", K::Identifier}, {"-exec", K::Option}, {"...", K::Pattern}}},
+      {"le fichier et la commande...", {}},
+      {"groff -T fichier ... Le fichier et la commande ...",
+       {{"groff", K::Identifier}, {"-T", K::Option}, {"...", K::Pattern}}},
+      {"cat FICHIER1 - FICHIER2",
+       {{"cat", K::UnknownWord}, {"FICHIER1", K::Identifier}, {"-", K::Pattern}, {"FICHIER2", K::Identifier}}},
+      {"su --pty - nom_u -c",
+       {{"su", K::Identifier}, {"--pty", K::Option}, {"-", K::Pattern}, {"nom_u", K::Identifier}, {"-c", K::Option}}},
+      {"le fichier - la commande - Voir --pty - la touche", {{"--pty", K::Option}}},
+      {"-?, --help et -! --magic",
+       {{"-?", K::Option}, {"--help", K::Option}, {"-!", K::Option}, {"--magic", K::Option}}},
+      {"le mot -? et", {}},
+      {"-X \"lecture\", -f \"a:b c\", -d \"le fichier\"",
+       {{"-X", K::Option}, {"\"lecture\"", K::Quoted}, {"-f", K::Option}, {"\"a:b c\"", K::Quoted}, {"-d", K::Option}}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(spans_of(text), expected) << text;
+}
+
 TEST(CodeSpans, MaskKeepsOffsets) {
   const std::vector<CodeSpan> spans = {{3, 6, CodeKind::Option}};
   EXPECT_EQ(mask_code("ls -la /", spans), "ls ___ /");
@@ -141,6 +166,11 @@ TEST_F(CodeInProse, NoFinding) {
       "Les paquets amd64 et libfoo1 sont installés, etc.",
       "Ainsi, echo \"texte\" >fichier crée un fichier.",
       "La société Falcot SA est un fabricant.",
+      "cp [OPTION]... -t RÉPERTOIRE SOURCE...",
+      "Pour lire les deux, lancez cat FICHIER1 - FICHIER2 dans un terminal.",
+      "-?, --help Afficher l’aide puis quitter.",
+      "-X \"caractères\", --wordchars=\"caractères\" Indiquer les caractères.",
+      "Les paquets recommandés sont proposés. aptitude et apt-get les installent.",
   };
   for (std::string_view s : sentences) EXPECT_EQ(findings(s), std::vector<std::string>{}) << s;
 }
@@ -151,6 +181,13 @@ TEST_F(CodeInProse, FrenchAroundCodeStillChecked) {
   const auto elision = findings("La commande apt-get remplace le ancien outil.");
   EXPECT_TRUE(std::any_of(elision.begin(), elision.end(), [](const std::string& f) { return f.starts_with("eleu_"); }))
       << elision.size();
+  EXPECT_EQ(findings("Choisissez Outils - Options pour régler la page."),
+            std::vector<std::string>{"typo_tiret_incise « - »"});
+  EXPECT_EQ(findings("Lancez cp -r puis attendez..."), std::vector<std::string>{"typo_points_suspension1 « ... »"});
+  EXPECT_EQ(findings("Le paquet est là. il suffit de lancer apt-get."),
+            std::vector<std::string>{"majuscule_après_point « il »"});
+  EXPECT_EQ(findings("Les paquets sont proposés. aptitude et souplesse les installent."),
+            std::vector<std::string>{"majuscule_après_point « aptitude »"});
   EXPECT_EQ(findings("Les fruits pommes,poires,bananes sont là."),
             (std::vector<std::string>{"typo_espace_manquant_après1 « , »", "typo_espace_manquant_après1 « , »"}));
 }
