@@ -43,8 +43,10 @@ bool placeholder(std::string_view s) {
   std::size_t letters = 0;
   for (char32_t c : code_points(s)) {
     if (is_lower(c)) return false;
-    if (is_upper(c)) ++letters;
-    else if (!is_digit(c) && c != '_' && c != '-' && c != '=') return false;
+    if (is_upper(c))
+      ++letters;
+    else if (!is_digit(c) && c != '_' && c != '-' && c != '=')
+      return false;
   }
   return letters >= 2;
 }
