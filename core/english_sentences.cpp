@@ -36,6 +36,11 @@ constexpr auto kFrench = std::to_array<std::string_view>(
      "son",  "sont",  "sur",  "très",  "un",      "une",  "vous",  "été",   "être"});
 static_assert(std::is_sorted(kEnglish.begin(), kEnglish.end()) && std::is_sorted(kFrench.begin(), kFrench.end()));
 
+// English words that French text hardly ever holds even as a borrowed term or a code value.
+constexpr auto kStrongEnglish = std::to_array<std::string_view>(
+    {"and", "are", "from", "has", "have", "is", "of", "the", "this", "was", "were", "which", "with"});
+static_assert(std::is_sorted(kStrongEnglish.begin(), kStrongEnglish.end()));
+
 template <std::size_t N>
 bool listed(const std::array<std::string_view, N>& list, std::string_view w) {
   return std::binary_search(list.begin(), list.end(), w);
@@ -45,11 +50,23 @@ bool ends_sentence(const Token& t) {
   return t.kind == TokenKind::Punc && (t.value == "." || t.value == "!" || t.value == "?" || t.value == "\u2026");
 }
 
+bool capital_letter(const Token& t) {
+  return t.kind == TokenKind::Word && t.value.size() == 1 && t.value[0] >= 'A' && t.value[0] <= 'Z';
+}
+
+// Whether the full stop at `i` follows a lone capital letter: an initial.
+bool after_initial(std::span<const Token> tokens, std::size_t i) {
+  return i > 0 && tokens[i].value == "." && capital_letter(tokens[i - 1]) && tokens[i - 1].end == tokens[i].start;
+}
+
 struct Counts {
   std::size_t english = 0;
+  std::size_t strong = 0;  // of them, words of kStrongEnglish
   std::size_t french = 0;
   std::size_t words = 0;
-  std::size_t unknown = 0;  // words French lacks
+  std::size_t unknown = 0;        // words French lacks
+  std::size_t unknown_plain = 0;  // of them, in lower case or first: no name of a title
+  bool labels = false;            // a colon before a capital: « Title is: Export HTML »
 };
 
 void count(const Token& t, const KnownWord& known, Counts& c) {
@@ -58,17 +75,29 @@ void count(const Token& t, const KnownWord& known, Counts& c) {
     ++c.words;
     return;
   }
-  if (t.kind != TokenKind::Word) return;
+  // A lone capital (an initial, a point « A ») is neither language.
+  if (t.kind != TokenKind::Word || capital_letter(t)) return;
+  const bool first = c.words == 0;
   ++c.words;
   const std::string lower = case_map::lower(t.value);
-  if (listed(kEnglish, lower)) ++c.english;
+  const bool english = listed(kEnglish, lower);
+  if (english) ++c.english;
+  if (listed(kStrongEnglish, lower)) ++c.strong;
   if (listed(kFrench, lower)) ++c.french;
-  if (!known(t.value) && !known(lower)) ++c.unknown;
+  if (known(t.value) || known(lower)) return;
+  ++c.unknown;
+  if (first || lower == t.value) ++c.unknown_plain;
 }
 
 bool reads_as_english(const Counts& c) {
   if (c.english >= 3 && c.french == 0) return true;
   if (c.french == 0 && c.english >= 1 && c.words >= 4 && c.unknown * 2 > c.words) return true;
+  // A short heading or description (« Computes the variance. »): no French word, a word of
+  // kStrongEnglish, the others mostly unknown to French. Capitalised names do not count, and an
+  // English label before a title (« Title is: Assistant Rapport - Groupement ») leaves the title
+  // French.
+  if (c.french == 0 && c.strong >= 1 && c.words >= 3 && !c.labels && (c.english + c.unknown_plain) * 2 > c.words)
+    return true;
   return c.english >= 2 && c.english >= 3 * c.french && c.english * 6 >= c.words;
 }
 
@@ -80,9 +109,14 @@ std::vector<TextRange> english_sentences(std::span<const Token> tokens, const Kn
   Counts counts;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     count(tokens[i], known, counts);
-    // A full stop glued to what follows (« 5.5.2 », « ld.so ») ends nothing.
+    if (tokens[i].value == ":" && i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Word &&
+        case_map::lower(tokens[i + 1].value) != tokens[i + 1].value)
+      counts.labels = true;
+    // A full stop glued to what follows (« 5.5.2 », « ld.so ») ends nothing, nor does the
+    // one of an initial in a list of authors (« Nelder, J. A. and Mead, R. »).
     const bool last = i + 1 == tokens.size();
-    if (!last && !(ends_sentence(tokens[i]) && tokens[i + 1].start > tokens[i].end)) continue;
+    if (!last && !(ends_sentence(tokens[i]) && tokens[i + 1].start > tokens[i].end && !after_initial(tokens, i)))
+      continue;
     if (reads_as_english(counts)) out.push_back({tokens[first].start, tokens[i].end});
     first = i + 1;
     counts = {};

@@ -17,12 +17,13 @@ std::vector<std::string> english_of(std::string_view text) {
   const auto tokens = tokenizer.gen_tokens(text, false);
   // French words of the cases; the others are unknown to French.
   static const std::set<std::string, std::less<>> french = {
-      "le",      "paquet", "est",        "installé", "voir",     "plus",       "bas",      "consultez", "guide",
-      "pour",    "de",     "détails",    "ce",       "tutoriel", "disponible", "sous",     "titre",     "mot",
-      "in",      "fine",   "ou",         "a",        "priori",   "ne",         "change",   "rien",      "et",
-      "on",      "sait",   "un",         "message",  "d'erreur", "s'affiche",  "quand",    "type",      "faux",
-      "it",      "pronom", "anglais",    "the",      "article",  "cette",      "commande", "lance",     "outils",
-      "options", "pause",  "simulation", "input",    "event",    "prompt",     "chaque",   "dossier"};
+      "le",      "paquet",   "est",     "installé", "voir",     "plus",       "bas",        "consultez", "guide",
+      "pour",    "de",       "détails", "ce",       "tutoriel", "disponible", "sous",       "titre",     "mot",
+      "in",      "fine",     "ou",      "a",        "priori",   "ne",         "change",     "rien",      "et",
+      "on",      "sait",     "un",      "message",  "d'erreur", "s'affiche",  "quand",      "type",      "faux",
+      "it",      "pronom",   "anglais", "the",      "article",  "cette",      "commande",   "lance",     "outils",
+      "options", "avancées", "export",  "html",     "page",     "pause",      "simulation", "input",     "event",
+      "prompt",  "chaque",   "dossier"};
   const KnownWord known = [](std::string_view w) { return french.contains(w); };
   std::vector<std::string> out;
   for (const TextRange& r : english_sentences(tokens, known)) out.emplace_back(text.substr(r.start, r.end - r.start));
@@ -45,6 +46,14 @@ TEST(EnglishSentences, Found) {
       {"input — prompt for user input", {"input — prompt for user input"}},
       {"Possible values are \"on\" and \"off\"! The default is off?",
        {"Possible values are \"on\" and \"off\"!", "The default is off?"}},
+      // Short headings and descriptions of reference pages, one English word only.
+      {"Computes the variance.", {"Computes the variance."}},
+      {"get md5 checksum of a file or a string .", {"get md5 checksum of a file or a string ."}},
+      // An author list: the initials end no sentence.
+      {"\"A Simplex Method for Function Minimization\", Nelder, J. A. and Mead, R., The Computer Journal, 1965",
+       {"\"A Simplex Method for Function Minimization\", Nelder, J. A. and Mead, R., The Computer Journal, 1965"}},
+      {"U. Ascher, J. Christiansen and R.D. Russell, colsys - a collocation code for boundary value problems.",
+       {"U. Ascher, J. Christiansen and R.D. Russell, colsys - a collocation code for boundary value problems."}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(english_of(text), expected) << text;
 }
@@ -59,6 +68,11 @@ TEST(EnglishSentences, FrenchStaysFrench) {
       "Options : in, apt, dpkg.",
       "Cette commande lance dpkg, apt et aptitude in situ.",
       "Chaque user a son dossier.",
+      // One English word in a French heading, a French sentence after a lone capital, a French
+      // title after an English label.
+      "Options avancées : the.",
+      "Le point C. Il est placé sur the axe.",
+      "Title is: Export HTML - Page",
       "",
       "...",
   };
