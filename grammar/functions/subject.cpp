@@ -148,9 +148,18 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
       continue;
     }
     if (w.noun && (!w.adjective || k == 0 || words[k - 1].det || words[k - 1].prep || !words[k - 1].noun)) {
+      // A numeral or adjective that reads as a noun too (« les deux dimensions », « les
+      // autres cases ») gives way to the noun right after it.
+      const bool modifier = !after_prep && !nouns.empty() && nouns.back().index + 1 == start + k &&
+                            (words[k - 1].det || words[k - 1].adjective);
       Noun n = pending;
+      if (modifier) {
+        n = nouns.back();
+        nouns.pop_back();
+      } else {
+        n.complement = after_prep;
+      }
       n.index = start + k;
-      n.complement = after_prep;
       n.gender = w.noun_gender;
       n.number = w.noun_number;
       nouns.push_back(n);
@@ -191,6 +200,39 @@ std::string_view pronoun_gender_number(std::string_view value) {
   return {};
 }
 
+// 'm' or 'f' as the noun or its determiner tells, else 0.
+char gender_of(const Noun& n) {
+  if (n.gender == 'm' || n.gender == 'f') return n.gender;
+  return n.det_gender == 'm' || n.det_gender == 'f' ? n.det_gender : 0;
+}
+
+// The first noun of a chain that is not a complement, if any.
+const Noun* first_head(const std::vector<Noun>& nouns) {
+  for (const Noun& n : nouns)
+    if (!n.complement) return &n;
+  return nullptr;
+}
+
+// Two noun phrases joined by « et » before a plural verb (« l’accès et la modification
+// sont »): ":f:p" when both are feminine, ":m:p" otherwise; empty when the words before
+// `start` are no such pair. The first phrase must open the clause (sentence start, a
+// punctuation mark or a conjunction), so that an object of an earlier verb (« il ouvre la
+// porte et les fenêtres sont ») is not taken for a subject.
+std::string coordinated(const Parser& parser, std::size_t start, const std::vector<Noun>& nouns) {
+  if (start <= 2 || word_at(parser, start - 1).value != "et") return {};
+  const Noun* second = first_head(nouns);
+  std::size_t first_start = start - 1;
+  const std::vector<Noun> before = chain_before(parser, start - 1, first_start);
+  const Noun* first = first_head(before);
+  if (!first || !second || before.front().complement) return {};
+  if (first_start > 1) {
+    const Word opener = word_at(parser, first_start - 1);
+    if (opener.word && !listed(opener.value, {"que", "qu’", "si", "quand", "lorsque", "mais", "car", "où", "dont"}))
+      return {};
+  }
+  return gender_of(*first) == 'f' && gender_of(*second) == 'f' ? ":f:p" : ":m:p";
+}
+
 }  // namespace
 
 std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
@@ -227,6 +269,10 @@ std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
   }
   std::size_t start = i;
   const std::vector<Noun> nouns = chain_before(parser, i, start);
+  if (number == 'p' && !nearest) {
+    std::string pair = coordinated(parser, start, nouns);
+    if (!pair.empty()) return pair;
+  }
   const auto fits = [&](const Noun& n) {
     const char nn = number_of(n);
     return !number || nn == number || nn == 'i';
