@@ -7,6 +7,7 @@
 
 #include "common/case_map.h"
 #include "grammar/cregex.h"
+#include "grammar/functions/text.h"
 
 namespace elvarin::grammar::functions {
 namespace {
@@ -28,9 +29,7 @@ std::string word_at(const Parser& parser, std::size_t position) {
   return w;
 }
 
-bool in(std::string_view list, std::string_view word) {
-  return !word.empty() && list.find("|" + std::string(word) + "|") != std::string_view::npos;
-}
+bool in(std::string_view list, std::string_view word) { return !word.empty() && in_bar_list(list, word); }
 
 bool has(const lexicon::MorphList& morphs, std::string_view tag) {
   return std::ranges::any_of(morphs, [tag](const std::string& m) { return m.find(tag) != std::string::npos; });

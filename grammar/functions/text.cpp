@@ -49,4 +49,11 @@ std::string normalize_inclusive_writing(std::string_view text) {
   return pyfn::py_replace(pyfn::py_replace(out, "èr\u00B7", "er\u00B7"), "ÈR\u00B7", "ER\u00B7");
 }
 
+bool in_bar_list(std::string_view list, std::string_view word) {
+  std::string framed;
+  framed.reserve(word.size() + 2);
+  framed.append("|").append(word).append("|");
+  return list.find(framed) != std::string_view::npos;
+}
+
 }  // namespace elvarin::grammar::functions

@@ -26,6 +26,10 @@ std::string upper(std::string_view text);
 // "èr·" as "er·" and "ÈR·" as "ER·".
 std::string normalize_inclusive_writing(std::string_view text);
 
+// Whether `word` is one of the words of `list`, written as the rules write word lists:
+// "|de|du|des|" (a bar before and after every word). Exact match, case included.
+bool in_bar_list(std::string_view list, std::string_view word);
+
 }  // namespace elvarin::grammar::functions
 
 #endif  // ELVARIN_GRAMMAR_FUNCTIONS_TEXT_H_

@@ -6,6 +6,7 @@
 #include "common/case_map.h"
 #include "common/utf8.h"
 #include "grammar/functions/apposed_nouns.h"
+#include "grammar/functions/text.h"
 #include "grammar/cregex.h"
 #include "common/pystr.h"
 
@@ -121,15 +122,11 @@ bool analyse(const Parser& parser, std::string_view word, const Pat& pattern, co
 bool g_value(const Parser& parser, std::int64_t token, std::string_view values, Slice slice_start, Slice slice_end) {
   const std::string& whole = *parser.token(token)->value;
   const std::string_view value = value_or_slice(whole, slice_start, slice_end);
-  const std::string framed = "|" + std::string(value) + "|";
-  if (values.find(framed) != std::string_view::npos) return true;
-  if (pyfn::py_istitle(pyfn::char_slice(whole, 0, 2))) {
-    return values.find(case_map::lower(framed)) != std::string_view::npos;
-  }
+  if (in_bar_list(values, value)) return true;
+  if (pyfn::py_istitle(pyfn::char_slice(whole, 0, 2))) return in_bar_list(values, case_map::lower(value));
   if (pyfn::py_isupper(whole)) {
-    const std::string capitalized = "|" + case_map::upper_first_lower_rest(value) + "|";
-    return values.find(capitalized) != std::string_view::npos ||
-           values.find(case_map::lower(capitalized)) != std::string_view::npos;
+    const std::string capitalized = case_map::upper_first_lower_rest(value);
+    return in_bar_list(values, capitalized) || in_bar_list(values, case_map::lower(capitalized));
   }
   return false;
 }
