@@ -305,18 +305,21 @@ std::string clause_subject_gender_number(const Parser& parser, std::int64_t toke
   const std::vector<Noun> nouns = chain_before(parser, end, start);
   const Noun* head = first_head(nouns);
   if (!head || nouns.front().complement || start >= end || !word_at(parser, start).det) return {};
-  // « a », « doit » read as nouns too: after a noun they are the verb (« Le ministre a défendu
-  // un projet »), and the phrase before « et » is its object.
+  // « a », « doit », « présente » read as nouns or adjectives too: after a noun or an adjective
+  // they are the verb (« Le ministre a défendu un projet », « Le tableau suivant présente les
+  // événements »), and the phrase before « et » is its object.
   for (std::size_t k = start + 1; k < end; ++k) {
     const Word w = word_at(parser, k), before = word_at(parser, k - 1);
-    if (w.finite && !before.det && !before.prep && !before.adjective) return {};
+    if (w.finite && (!(before.det || before.prep) || before.noun || before.adjective)) return {};
   }
   if (start > 1) {
     const Word opener = word_at(parser, start - 1);
     // « , du système et total »: after a punctuation mark, « du », « des » go on an enumeration.
     if (!opener.word && listed(word_at(parser, start).value, {"du", "des", "de", "d’"})) return {};
-    if (opener.word ? !listed(opener.value, {"que", "qu’", "si", "s’", "quand", "lorsque", "lorsqu’", "puisque",
-                                             "puisqu’", "mais", "car", "où", "dont", "sinon", "alors", "donc"})
+    if (opener.word ? !listed(opener.value, {"que",      "qu’",        "si",      "s’",       "quand",      "lorsque",
+                                             "lorsqu’",  "puisque",    "puisqu’", "mais",     "car",        "où",
+                                             "dont",     "sinon",      "alors",   "donc",     "lequel",     "laquelle",
+                                             "lesquels", "lesquelles", "auquel",  "auxquels", "auxquelles", "duquel"})
                     : !after_punctuation)
       return {};
   }

@@ -99,9 +99,9 @@ bool morph_after(const Parser& parser, std::int64_t token, const Pat& pattern, c
       "lesquels|lesquelles|auquel|duquel|";
   const auto last = static_cast<std::int64_t>(parser.tokens.size()) - 1;  // "<end>"
   for (auto k = static_cast<std::int64_t>(parser.token_index(token)) + 1; k < last; ++k) {
-    if (in_clause &&
-        (parser.token(k)->kind != "WORD" && parser.token(k)->kind != "WORDELD" || g_value(parser, k, OPENERS)))
-      return false;
+    const std::string_view kind = parser.token(k)->kind;
+    const bool word = kind == "WORD" || kind == "WORDELD";
+    if (in_clause && (!word || g_value(parser, k, OPENERS))) return false;
     if (g_morph(parser, k, pattern, exclusion)) return true;
   }
   return false;

@@ -64,6 +64,7 @@ ParserFixture words() {
       {"dimensions", {">dimension/:N:f:p/*"}},
       {"cinquièmes", {">cinquième/:A:e:p/*", ">cinquième/:N:e:p/*"}},
       {"réduite", {">réduire/:V3_t:Q:A:f:s/*"}},
+      {"suivant", {">suivant/:A:m:s/*", ">suivant/:G:R/*"}},
       {"réduit", {">réduire/:V3_t:Q:A:m:s/*", ">réduire/:V3_t:Ip:3s/*"}},
   });
 }
@@ -123,6 +124,8 @@ TEST(SubjectTest, TheNounPhraseThatOpensItsClause) {
       {"ouvre la page et", 4, "", ""},                 // the object of a verb
       {"pour la page et", 4, "", ""},                  // a complement only
       {"la page doit et", 4, "", ""},                  // « doit » after a noun is the verb
+      {"la mémoire partagée doit et", 5, "", ""},      // after an adjective too
+      {"la mémoire suivant doit et", 5, "", ""},       // « suivant » reads as a preposition too
       {"taille et", 2, "", ""},                        // no determiner
       {"les équipes et", 3, ":f:p", ":f:p"},           // plural: given, the rule tests it
   };
