@@ -299,6 +299,53 @@ std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
   return agreed(*head, n == 'i' ? number_of(*head) : n);
 }
 
+std::string clause_subject_gender_number(const Parser& parser, std::int64_t token, bool after_punctuation) {
+  const std::size_t end = parser.token_index(token);
+  std::size_t start = end;
+  const std::vector<Noun> nouns = chain_before(parser, end, start);
+  const Noun* head = first_head(nouns);
+  if (!head || nouns.front().complement || start >= end || !word_at(parser, start).det) return {};
+  // « a », « doit », « présente » read as nouns or adjectives too: after a noun or an adjective
+  // they are the verb (« Le ministre a défendu un projet », « Le tableau suivant présente les
+  // événements »), and the phrase before « et » is its object.
+  for (std::size_t k = start + 1; k < end; ++k) {
+    const Word w = word_at(parser, k), before = word_at(parser, k - 1);
+    if (w.finite && (!(before.det || before.prep) || before.noun || before.adjective)) return {};
+  }
+  if (start > 1) {
+    const Word opener = word_at(parser, start - 1);
+    // « , du système et total »: after a punctuation mark, « du », « des » go on an enumeration.
+    if (!opener.word && listed(word_at(parser, start).value, {"du", "des", "de", "d’"})) return {};
+    if (opener.word ? !listed(opener.value, {"que",      "qu’",        "si",      "s’",       "quand",      "lorsque",
+                                             "lorsqu’",  "puisque",    "puisqu’", "mais",     "car",        "où",
+                                             "dont",     "sinon",      "alors",   "donc",     "lequel",     "laquelle",
+                                             "lesquels", "lesquelles", "auquel",  "auxquels", "auxquelles", "duquel"})
+                    : !after_punctuation)
+      return {};
+  }
+  return agreed(*head, number_of(*head));
+}
+
+bool g_subject_attribute(const Parser& parser, std::int64_t token, std::int64_t attribute) {
+  const std::string gn = clause_subject_gender_number(parser, token, true);
+  if (gn.size() != 4 || gn[3] != 's') return false;
+  const lexicon::Morphs morphs = parser.token_morph(*parser.token(attribute));
+  for (const std::string& m : morphs ? *morphs : lexicon::MorphList{}) {
+    const std::string_view tags = tags_of(m);
+    if (!tags.starts_with(":A") && !(tags.starts_with(":V") && tags.find(":Q") != std::string_view::npos)) continue;
+    const auto agreement = gender_number(tags);
+    if (agreement && (agreement->first == gn[1] || agreement->first == 'e') &&
+        (agreement->second == 's' || agreement->second == 'i'))
+      return true;
+  }
+  return false;
+}
+
+bool g_subject_opens(const Parser& parser, std::int64_t token) {
+  const std::string gn = clause_subject_gender_number(parser, token, false);
+  return gn.size() == 4 && gn[3] == 's';
+}
+
 std::string sugg_ppas_subject(const Parser& parser, std::string_view word, std::int64_t verb, const Tables& tables) {
   const std::string gn = subject_gender_number(parser, verb);
   return gn.empty() ? std::string() : sugg_verb_ppas(parser, word, gn, tables);

@@ -32,6 +32,21 @@ std::string subject_gender_number(const Parser& parser, std::int64_t verb);
 std::string sugg_ppas_subject(const Parser& parser, std::string_view word, std::int64_t verb,
                               const Tables& tables = builtin_tables());
 
+// The noun phrase that opens its clause and ends right before token `token` (« Si la taille de
+// la page | et »): it starts with its determiner, at the start of the sentence or after a
+// conjunction that opens a clause (« que », « si », « quand », « lorsque », « mais », « car »,
+// « où », « dont »…) or, when `after_punctuation`, after a punctuation mark; no conjugated verb
+// stands inside it. The gender and number of its head, as subject_gender_number gives them
+// (":f:s"…), or the empty text when the words before are no such phrase.
+std::string clause_subject_gender_number(const Parser& parser, std::int64_t token, bool after_punctuation);
+
+// Whether such a phrase ends before `token`, in the singular, and `attribute` has an adjective
+// or participle reading of its gender and number (« La taille de la page | et | réduite »).
+bool g_subject_attribute(const Parser& parser, std::int64_t token, std::int64_t attribute);
+// Whether such a phrase, opening the sentence or a clause after a conjunction (not a
+// punctuation mark), ends before `token` in the singular.
+bool g_subject_opens(const Parser& parser, std::int64_t token);
+
 }  // namespace elvarin::grammar::functions
 
 #endif  // ELVARIN_GRAMMAR_FUNCTIONS_SUBJECT_H_

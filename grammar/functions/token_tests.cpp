@@ -89,6 +89,36 @@ bool g_morphx(const Parser& parser, std::int64_t token, const Pat& pattern, cons
   return morphs && morph_test(*morphs, pattern, exclusion);
 }
 
+namespace {
+
+// Whether a token in (token, end of the sentence) passes g_morph; with `in_clause`, the search
+// stops at the first token that is not a word or that opens another clause.
+bool morph_after(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion,
+                 bool in_clause) {
+  static constexpr std::string_view OPENERS =
+      "|que|qu’|qui|si|s’|quand|lorsque|lorsqu’|puisque|puisqu’|car|mais|dont|où|comme|parce|lequel|laquelle|"
+      "lesquels|lesquelles|auquel|duquel|";
+  const auto last = static_cast<std::int64_t>(parser.tokens.size()) - 1;  // "<end>"
+  for (auto k = static_cast<std::int64_t>(parser.token_index(token)) + 1; k < last; ++k) {
+    const std::string_view kind = parser.token(k)->kind;
+    const bool word = kind == "WORD" || kind == "WORDELD";
+    if (in_clause && (!word || g_value(parser, k, OPENERS))) return false;
+    if (g_morph(parser, k, pattern, exclusion)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool g_morph_after(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion) {
+  return morph_after(parser, token, pattern, exclusion, false);
+}
+
+bool g_morph_in_clause_after(const Parser& parser, std::int64_t token, const Pat& pattern,
+                             const NegPattern& exclusion) {
+  return morph_after(parser, token, pattern, exclusion, true);
+}
+
 bool g_morph2(const Parser& parser, std::int64_t token1, std::int64_t token2, std::string_view joiner,
               const Pat& pattern, const NegPattern& exclusion, bool store) {
   std::string joined = *parser.value_at(token1);

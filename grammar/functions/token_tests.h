@@ -47,6 +47,13 @@ bool g_morph2(const Parser& parser, std::int64_t token1, std::int64_t token2, st
 // characters before the pronouns; a value without hyphen is tested whole).
 bool g_morphVC(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion);
 
+// Whether a token after `token`, up to the end of the sentence, passes g_morph (« Le résultat et
+// une liste de noms » has no plural verb after « et »: no second subject stands before one).
+bool g_morph_after(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion);
+// The same up to the end of the clause: the first punctuation mark or word that opens another
+// clause (« que », « qui », « si », « quand », « car », « mais »…) stops the search.
+bool g_morph_in_clause_after(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion);
+
 // A word taken from the sentence text (a capture group, nextword1, prevword1): the own
 // morphologies of the token that starts at its position when it has them, else the
 // Lexicon's of its text. No word: if_no_word.

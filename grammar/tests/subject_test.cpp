@@ -63,6 +63,9 @@ ParserFixture words() {
       {"deux", {">deux/:B:e:p/*", ">deux/:N:m:p/*"}},
       {"dimensions", {">dimension/:N:f:p/*"}},
       {"cinquièmes", {">cinquième/:A:e:p/*", ">cinquième/:N:e:p/*"}},
+      {"réduite", {">réduire/:V3_t:Q:A:f:s/*"}},
+      {"suivant", {">suivant/:A:m:s/*", ">suivant/:G:R/*"}},
+      {"réduit", {">réduire/:V3_t:Q:A:m:s/*", ">réduire/:V3_t:Ip:3s/*"}},
   });
 }
 
@@ -104,6 +107,46 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
     const Parser& p = f.parse(c.sentence);
     EXPECT_EQ(subject_gender_number(p, static_cast<std::int64_t>(c.verb)), c.expected) << c.sentence;
   }
+}
+
+TEST(SubjectTest, TheNounPhraseThatOpensItsClause) {
+  struct Case {
+    const char* sentence;  // "," is made a punctuation token
+    std::size_t et;        // position of the word the phrase ends before
+    const char* with_punctuation;
+    const char* without;
+  };
+  const Case cases[] = {
+      {"la taille de la page et", 6, ":f:s", ":f:s"},  // at the start, across a complement
+      {"si la taille et", 4, ":f:s", ":f:s"},          // after a conjunction
+      {", la taille et", 4, ":f:s", ""},               // after a punctuation mark, when asked
+      {", des équipes et", 4, "", ""},                 // « des » after a comma: an enumeration
+      {"ouvre la page et", 4, "", ""},                 // the object of a verb
+      {"pour la page et", 4, "", ""},                  // a complement only
+      {"la page doit et", 4, "", ""},                  // « doit » after a noun is the verb
+      {"la mémoire partagée doit et", 5, "", ""},      // after an adjective too
+      {"la mémoire suivant doit et", 5, "", ""},       // « suivant » reads as a preposition too
+      {"taille et", 2, "", ""},                        // no determiner
+      {"les équipes et", 3, ":f:p", ":f:p"},           // plural: given, the rule tests it
+  };
+  ParserFixture f = words();
+  for (const Case& c : cases) {
+    const Parser& p = f.parse(c.sentence);
+    if (p.tokens[1]->value->front() == ',') f.token(1).kind = "SIGN";
+    const auto et = static_cast<std::int64_t>(c.et);
+    EXPECT_EQ(clause_subject_gender_number(p, et, true), c.with_punctuation) << c.sentence;
+    EXPECT_EQ(clause_subject_gender_number(p, et, false), c.without) << c.sentence;
+  }
+}
+
+TEST(SubjectTest, AnAttributeAgreesWithTheSingularSubject) {
+  ParserFixture f = words();
+  EXPECT_TRUE(g_subject_attribute(f.parse("la taille de la page et réduite"), 6, 7));
+  EXPECT_FALSE(g_subject_attribute(f.parse("la taille de la page et réduit"), 6, 7)) << "gender";
+  EXPECT_FALSE(g_subject_attribute(f.parse("les équipes et réduite"), 3, 4)) << "a plural subject takes no « est »";
+  EXPECT_FALSE(g_subject_attribute(f.parse("la taille et page"), 3, 4)) << "a noun is no attribute";
+  EXPECT_TRUE(g_subject_opens(f.parse("la taille et une"), 3));
+  EXPECT_FALSE(g_subject_opens(f.parse("ouvre la taille et une"), 4));
 }
 
 }  // namespace

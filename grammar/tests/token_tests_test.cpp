@@ -102,6 +102,29 @@ TEST(MorphTest, MultiWordUnits) {
   EXPECT_FALSE(g_morphx(p, 1, N, NegPattern::none()));
 }
 
+TEST(MorphTest, ReadingsAfterATokenToTheEndOfTheSentenceOrOfTheClause) {
+  struct Case {
+    const char* sentence;  // "," is made a punctuation token
+    bool to_the_end, in_clause;
+  };
+  const Case cases[] = {
+      {"le chat donne", true, true},       // the verb after the token
+      {"le chat", false, false},           // « <end> » is not read
+      {"le chat qui donne", true, false},  // a relative opens another clause
+      {"le chat , donne", true, false},    // so does a punctuation mark
+      {"donne le chat", false, false},     // only what comes after the token
+  };
+  ParserFixture f = words();
+  for (const Case& c : cases) {
+    const Parser& p = f.parse(c.sentence);
+    for (std::size_t k = 1; k + 1 < p.tokens.size(); ++k)
+      if (*p.tokens[k]->value == ",") f.token(k).kind = "SIGN";
+    const std::int64_t token = *p.tokens[1]->value == "donne" ? 1 : 2;
+    EXPECT_EQ(g_morph_after(p, token, V, NegPattern::none()), c.to_the_end) << c.sentence;
+    EXPECT_EQ(g_morph_in_clause_after(p, token, V, NegPattern::none()), c.in_clause) << c.sentence;
+  }
+}
+
 TEST(MorphTest, JoinedWordsStoreTheirMorphologiesOnlyWhenTheTestHolds) {
   ParserFixture f = words();
   const Parser& p = f.parse("porte monnaie");

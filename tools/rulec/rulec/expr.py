@@ -615,6 +615,13 @@ def _g_agreement(c, args):
     return Val("bool", T.call("g_agreement", "parser", c.as_tok(args[0]), c.as_tok(args[1]), only_adj))
 
 
+def _token_test(helper):
+    """A test on tokens alone: helper(parser, token…)."""
+    def emit(c, args):
+        return Val("bool", T.call(helper, "parser", *(c.as_tok(a) for a in args)))
+    return emit
+
+
 def _g_agreement_before(c, args):
     across_gender = c.as_bool(args[2]) if len(args) > 2 else "false"
     return Val("bool", T.call("g_agreement_before", "parser", c.as_tok(args[0]), c.as_tok(args[1]), across_gender))
@@ -766,6 +773,8 @@ FUNCTIONS = {
     "g_morph0": (G_ALL, 2, 3, _morph_test("g_morph0", True)),
     "g_morphx": (G_ALL, 2, 3, _morph_test("g_morphx", False)),
     "g_morphVC": (G_ALL, 2, 3, _morph_test("g_morphVC", False)),
+    "g_morph_after": (G_ALL, 2, 3, _morph_test("g_morph_after", False)),
+    "g_morph_in_clause_after": (G_ALL, 2, 3, _morph_test("g_morph_in_clause_after", False)),
     "g_morph2": ((GRAPH_COND,), 4, 5, _g_morph2),
     "analyse": (ANY, 2, 3, _analyse),
     "morph": (REGEX, 2, 3, _morph),
@@ -790,6 +799,8 @@ FUNCTIONS = {
     "is_valid": (ANY, 1, 1, _is_valid),
     "g_agreement": (G_ALL, 2, 3, _g_agreement),
     "g_agreement_before": (G_ALL, 2, 3, _g_agreement_before),
+    "g_subject_attribute": (G_ALL, 2, 2, _token_test("g_subject_attribute")),
+    "g_subject_opens": (G_ALL, 1, 1, _token_test("g_subject_opens")),
     "apposition": (ANY, 2, 2, _word_test("apposition", 2)),
     "has_fem_form": (ANY, 1, 1, _word_test("has_fem_form", 1)),
     "has_mas_form": (ANY, 1, 1, _word_test("has_mas_form", 1)),

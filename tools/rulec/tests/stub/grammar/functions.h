@@ -41,6 +41,8 @@ bool g_morph0(const Parser&, std::int64_t, const Pat&, const NegPattern&, Slice 
 bool g_morphx(const Parser&, std::int64_t, const Pat&, const NegPattern&);
 bool g_morph2(const Parser&, std::int64_t, std::int64_t, std::string_view, const Pat&, const NegPattern&, bool);
 bool g_morphVC(const Parser&, std::int64_t, const Pat&, const NegPattern&);
+bool g_morph_after(const Parser&, std::int64_t, const Pat&, const NegPattern&);
+bool g_morph_in_clause_after(const Parser&, std::int64_t, const Pat&, const NegPattern&);
 bool morph(const Parser&, const std::optional<Word>&, const Pat&, const NegPattern&, bool);
 bool analyse(const Parser&, std::string_view, const Pat&, const NegPattern&);
 bool g_value(const Parser&, std::int64_t, std::string_view, Slice = std::nullopt, Slice = std::nullopt);
@@ -48,6 +50,8 @@ bool g_tagbefore(const Parser&, std::int64_t, std::string_view);
 bool g_tagafter(const Parser&, std::int64_t, std::string_view);
 bool g_agreement(const Parser&, std::int64_t, std::int64_t, bool = false);
 bool g_agreement_before(const Parser&, std::int64_t, std::int64_t, bool = false);
+bool g_subject_attribute(const Parser&, std::int64_t, std::int64_t);
+bool g_subject_opens(const Parser&, std::int64_t);
 bool apposition(const Parser&, std::string_view, std::string_view);
 bool has_fem_form(const Parser&, std::string_view);
 bool has_mas_form(const Parser&, std::string_view);
