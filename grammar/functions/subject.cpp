@@ -1,10 +1,12 @@
 #include "grammar/functions/subject.h"
 
 #include <array>
-#include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/case_map.h"
+#include "grammar/cregex.h"
 #include "grammar/functions/verbs.h"
 
 namespace elvarin::grammar::functions {
@@ -18,14 +20,9 @@ std::string_view tags_of(std::string_view morph) {
   return morph.substr(a + 1, b == std::string_view::npos ? std::string_view::npos : b - a - 1);
 }
 
-// Gender ('m', 'f', 'e') and number ('s', 'p', 'i') in the last two fields of the tags, if
-// they are there (":N:f:s", ":G:Di:e:p").
-std::optional<std::pair<char, char>> gender_number(std::string_view tags) {
-  if (tags.size() < 4 || tags[tags.size() - 2] != ':' || tags[tags.size() - 4] != ':') return std::nullopt;
-  const char g = tags[tags.size() - 3], n = tags[tags.size() - 1];
-  if (std::string_view("mfe").find(g) == std::string_view::npos) return std::nullopt;
-  if (std::string_view("spi").find(n) == std::string_view::npos) return std::nullopt;
-  return std::pair(g, n);
+// The letters of the shared reader's texts (":f", ":p" give 'f', 'p'; "" gives 0).
+std::pair<char, char> letters(std::pair<std::string_view, std::string_view> gn) {
+  return {gn.first.empty() ? '\0' : gn.first.back(), gn.second.empty() ? '\0' : gn.second.back()};
 }
 
 // Two readings met: the same letter stays, different ones give the "both" letter.
@@ -58,19 +55,18 @@ Word word_at(const Parser& parser, std::size_t i) {
   w.known = morphs && !morphs->empty();
   bool all_adverbs = w.known;
   bool function_word = false;
+  lexicon::MorphList noun_morphs, det_morphs;
   for (const std::string& m : morphs ? *morphs : lexicon::MorphList{}) {
     const std::string_view tags = tags_of(m);
-    const auto gn = gender_number(tags);
     all_adverbs = all_adverbs && tags.starts_with(":W");
     function_word = function_word || tags.starts_with(":G:C") || tags.starts_with(":G:R") || tags.starts_with(":G:D") ||
                     tags.starts_with(":G:O");
     if (tags.starts_with(":N")) {
       w.noun = true;
-      if (gn)
-        w.noun_gender = merge(w.noun_gender, gn->first, 'e'), w.noun_number = merge(w.noun_number, gn->second, 'i');
+      noun_morphs.push_back(m);
     } else if (tags.starts_with(":G:D") || tags.starts_with(":B")) {
       w.det = true;
-      if (gn) w.det_gender = merge(w.det_gender, gn->first, 'e'), w.det_number = merge(w.det_number, gn->second, 'i');
+      det_morphs.push_back(m);
     } else if (tags.starts_with(":G:R")) {
       w.prep = true;
     } else if (tags.starts_with(":A")) {
@@ -85,6 +81,8 @@ Word word_at(const Parser& parser, std::size_t i) {
     }
   }
   w.adverb_only = all_adverbs;
+  std::tie(w.noun_gender, w.noun_number) = letters(cregex::get_gender_number(noun_morphs));
+  std::tie(w.det_gender, w.det_number) = letters(cregex::get_gender_number(det_morphs));
   // « si », « pour », « une » read as nouns too (the note, « le pour et le contre »):
   // a conjunction, preposition, determiner or pronoun is never the subject's noun.
   if (function_word) w.noun = false, w.noun_gender = 0, w.noun_number = 0;
