@@ -1,208 +1,24 @@
 #include "grammar/functions/subject.h"
 
-#include <array>
-#include <tuple>
-#include <utility>
 #include <vector>
 
-#include "common/case_map.h"
-#include "grammar/cregex.h"
+#include "grammar/functions/noun_chain.h"
 #include "grammar/functions/verbs.h"
 
 namespace elvarin::grammar::functions {
 namespace {
 
-// The tags of a morphology: ">lemme/:N:f:s/*" gives ":N:f:s".
-std::string_view tags_of(std::string_view morph) {
-  const std::size_t a = morph.find('/');
-  if (a == std::string_view::npos) return morph;
-  const std::size_t b = morph.find('/', a + 1);
-  return morph.substr(a + 1, b == std::string_view::npos ? std::string_view::npos : b - a - 1);
-}
-
-// The letters of the shared reader's texts (":f", ":p" give 'f', 'p'; "" gives 0).
-std::pair<char, char> letters(std::pair<std::string_view, std::string_view> gn) {
-  return {gn.first.empty() ? '\0' : gn.first.back(), gn.second.empty() ? '\0' : gn.second.back()};
-}
-
-// Two readings met: the same letter stays, different ones give the "both" letter.
-char merge(char had, char now, char both) { return had == 0 || had == now ? now : both; }
-
-// What a token may be, from all its morphologies.
-struct Word {
-  std::string value;     // lower case
-  bool word = false;     // a token of kind WORD or WORDELD (« d’ »)
-  bool capital = false;  // written with a capital first
-  bool known = false;
-  bool noun = false, det = false, prep = false, adjective = false, finite = false, present = false;
-  bool adverb_only = false;
-  char noun_gender = 0, noun_number = 0, det_gender = 0, det_number = 0, verb_number = 0;
-};
-
-bool person_tags(std::string_view t) {
-  for (const std::string_view p : {":1s", ":2s", ":3s", ":1p", ":2p", ":3p"})
-    if (t.find(p) != std::string_view::npos) return true;
-  return false;
-}
-
-Word word_at(const Parser& parser, std::size_t i) {
-  Word w;
-  const engine::Token& t = *parser.tokens[i];
-  w.word = t.kind == "WORD" || t.kind == "WORDELD";
-  w.value = case_map::lower(*t.value);
-  w.capital = !t.value->empty() && case_map::lower_first(*t.value) != *t.value;
-  const lexicon::Morphs morphs = parser.token_morph(t);
-  w.known = morphs && !morphs->empty();
-  bool all_adverbs = w.known;
-  bool function_word = false;
-  lexicon::MorphList noun_morphs, det_morphs;
-  for (const std::string& m : morphs ? *morphs : lexicon::MorphList{}) {
-    const std::string_view tags = tags_of(m);
-    all_adverbs = all_adverbs && tags.starts_with(":W");
-    function_word = function_word || tags.starts_with(":G:C") || tags.starts_with(":G:R") || tags.starts_with(":G:D") ||
-                    tags.starts_with(":G:O");
-    if (tags.starts_with(":N")) {
-      w.noun = true;
-      noun_morphs.push_back(m);
-    } else if (tags.starts_with(":G:D") || tags.starts_with(":B")) {
-      w.det = true;
-      det_morphs.push_back(m);
-    } else if (tags.starts_with(":G:R")) {
-      w.prep = true;
-    } else if (tags.starts_with(":A")) {
-      w.adjective = true;
-    } else if (tags.starts_with(":V")) {
-      if (tags.ends_with(":P")) w.present = true;
-      if (tags.find(":Q") != std::string_view::npos) w.adjective = true;
-      if (person_tags(tags)) {
-        w.finite = true;
-        w.verb_number = merge(w.verb_number, tags.back() == 's' ? 's' : 'p', 'i');
-      }
-    }
-  }
-  w.adverb_only = all_adverbs;
-  std::tie(w.noun_gender, w.noun_number) = letters(cregex::get_gender_number(noun_morphs));
-  std::tie(w.det_gender, w.det_number) = letters(cregex::get_gender_number(det_morphs));
-  // « si », « pour », « une » read as nouns too (the note, « le pour et le contre »):
-  // a conjunction, preposition, determiner or pronoun is never the subject's noun.
-  if (function_word) w.noun = false, w.noun_gender = 0, w.noun_number = 0;
-  return w;
-}
-
-bool listed(std::string_view value, std::initializer_list<std::string_view> words) {
-  for (const std::string_view w : words)
-    if (value == w) return true;
-  return false;
-}
-
-bool negation(const Word& w) {
-  return listed(w.value, {"ne", "n’", "pas", "plus", "jamais", "point", "guère"}) || w.adverb_only;
-}
-
-bool object_pronoun(const Word& w) {
-  return listed(
-      w.value, {"me", "m’", "te", "t’", "se", "s’", "nous", "vous", "lui", "leur", "le", "la", "l’", "les", "y", "en"});
-}
-
-// A noun of the subject's chain, with what its gender and number come from.
-struct Noun {
-  std::size_t index = 0;
-  bool complement = false;  // introduced by a preposition
-  char gender = 0, number = 0, det_gender = 0, det_number = 0;
-};
-
-// Reads the chain of noun phrases ending before token `end`: determiners, nouns,
-// adjectives and participles, linking prepositions and present participles. `start` is
-// set to the index of its first token.
-std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_t& start) {
-  std::vector<Word> words;
-  start = end;
-  while (start > 1) {
-    Word w = word_at(parser, start - 1);
-    // A capitalised word inside the sentence names what the noun before it is (« la boîte
-    // de dialogue Imprimer », « la liste Annuler »): part of the chain, never its head.
-    const bool name = w.word && w.capital && start - 1 > 1 && !w.noun;
-    const bool link = w.noun || w.det || w.prep || w.adjective || w.present || (w.word && !w.known) || name;
-    if (!w.word || !link || (w.finite && !w.noun && !w.adjective && !name)) break;
-    words.insert(words.begin(), std::move(w));
-    --start;
-  }
-  std::vector<Noun> nouns;
-  bool after_prep = false;
-  Noun pending;
-  for (std::size_t k = 0; k < words.size(); ++k) {
-    const Word& w = words[k];
-    // « des » after a noun is « de les »; « de », « des » that open the chain (« de grandes
-    // quantités ») are articles.
-    const bool prep = w.prep && !w.noun && (!w.det || (k > 0 && words[k - 1].noun));
-    if (prep) {
-      after_prep = true;
-      pending = Noun{};
-      continue;
-    }
-    if (w.det && !w.noun) {
-      pending.det_gender = w.det_gender;
-      pending.det_number = w.det_number;
-      continue;
-    }
-    if (w.noun && (!w.adjective || k == 0 || words[k - 1].det || words[k - 1].prep || !words[k - 1].noun)) {
-      // A numeral or adjective that reads as a noun too (« les deux dimensions », « les
-      // autres cases ») gives way to the noun right after it.
-      const bool modifier = !after_prep && !nouns.empty() && nouns.back().index + 1 == start + k &&
-                            (words[k - 1].det || words[k - 1].adjective);
-      Noun n = pending;
-      if (modifier) {
-        n = nouns.back();
-        nouns.pop_back();
-      } else {
-        n.complement = after_prep;
-      }
-      n.index = start + k;
-      n.gender = w.noun_gender;
-      n.number = w.noun_number;
-      nouns.push_back(n);
-      after_prep = false;
-      pending = Noun{};
-    }
-  }
-  return nouns;
-}
-
-char number_of(const Noun& n) {
-  if (n.det_number == 's' || n.det_number == 'p') return n.det_number;
-  return n.number;
-}
-
-std::string agreed(const Noun& n, char number) {
-  char g = n.gender == 'm' || n.gender == 'f' ? n.gender : 0;
-  if (!g && (n.det_gender == 'm' || n.det_gender == 'f') && number == 's') g = n.det_gender;
-  if (!g && number == 'p') g = 'm';
-  if (!g || (number != 's' && number != 'p')) return {};
-  return std::string{':', g, ':', number};
-}
-
-// The gender and number a pronoun that can head the subject carries (« chacune de ces
-// sources », « celle qui »), or the empty text.
-std::string_view pronoun_gender_number(std::string_view value) {
-  struct Entry {
-    std::string_view pronoun, gn;
-  };
-  static constexpr std::array<Entry, 20> table{{
-      {"chacun", ":m:s"},    {"chacune", ":f:s"},   {"aucun", ":m:s"},    {"aucune", ":f:s"},   {"celui", ":m:s"},
-      {"celle", ":f:s"},     {"ceux", ":m:p"},      {"celles", ":f:p"},   {"celui-ci", ":m:s"}, {"celle-ci", ":f:s"},
-      {"ceux-ci", ":m:p"},   {"celles-ci", ":f:p"}, {"celui-là", ":m:s"}, {"celle-là", ":f:s"}, {"ceux-là", ":m:p"},
-      {"celles-là", ":f:p"}, {"lequel", ":m:s"},    {"laquelle", ":f:s"}, {"lesquels", ":m:p"}, {"lesquelles", ":f:p"},
-  }};
-  for (const Entry& e : table)
-    if (e.pronoun == value) return e.gn;
-  return {};
-}
-
-// 'm' or 'f' as the noun or its determiner tells, else 0.
-char gender_of(const Noun& n) {
-  if (n.gender == 'm' || n.gender == 'f') return n.gender;
-  return n.det_gender == 'm' || n.det_gender == 'f' ? n.det_gender : 0;
-}
+using chain::agreed;
+using chain::chain_before;
+using chain::gender_of;
+using chain::listed;
+using chain::negation;
+using chain::Noun;
+using chain::number_of;
+using chain::object_pronoun;
+using chain::pronoun_gender_number;
+using chain::Word;
+using chain::word_at;
 
 // The first noun of a chain that is not a complement, if any.
 const Noun* first_head(const std::vector<Noun>& nouns) {
