@@ -62,6 +62,7 @@ Word word_at(const Parser& parser, std::size_t i) {
       w.adjective = true;
     } else if (tags.starts_with(":V")) {
       if (tags.ends_with(":P")) w.present = true;
+      if (tags.ends_with(":Y")) w.infinitive = true;
       if (tags.find(":Q") != std::string_view::npos) w.adjective = true;
       if (person_tags(tags)) {
         w.finite = true;
@@ -76,6 +77,15 @@ Word word_at(const Parser& parser, std::size_t i) {
   // a conjunction, preposition, determiner or pronoun is never the subject's noun.
   if (function_word) w.noun = false, w.noun_gender = 0, w.noun_number = 0;
   return w;
+}
+
+bool lemma_among(const Parser& parser, std::size_t i, std::string_view tags,
+                 std::initializer_list<std::string_view> lemmas) {
+  const lexicon::Morphs morphs = parser.token_morph(*parser.tokens[i]);
+  if (!morphs) return false;
+  for (const std::string& m : *morphs)
+    if (tags_of(m).starts_with(tags) && listed(cregex::get_lemma_of_morph(m), lemmas)) return true;
+  return false;
 }
 
 bool listed(std::string_view value, std::initializer_list<std::string_view> words) {
@@ -111,17 +121,22 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
   Noun pending;
   for (std::size_t k = 0; k < words.size(); ++k) {
     const Word& w = words[k];
-    // « des » after a noun is « de les »; « de », « des » that open the chain (« de grandes
-    // quantités ») are articles.
-    const bool prep = w.prep && !w.noun && (!w.det || (k > 0 && words[k - 1].noun));
+    // « des », « du », « au », « aux » after a noun or its adjective are « de les », « de
+    // le »…: a preposition with its article. « de », « des » that open the chain (« de
+    // grandes quantités ») are articles.
+    const bool contracted =
+        k > 0 && (words[k - 1].noun || words[k - 1].adjective) && listed(w.value, {"du", "des", "au", "aux"});
+    const bool prep = contracted || (w.prep && !w.noun && (!w.det || (k > 0 && words[k - 1].noun)));
     if (prep) {
       after_prep = true;
       pending = Noun{};
+      if (contracted) pending.det_gender = w.det_gender, pending.det_number = w.det_number, pending.determined = true;
       continue;
     }
     if (w.det && !w.noun) {
       pending.det_gender = w.det_gender;
       pending.det_number = w.det_number;
+      pending.determined = true;
       continue;
     }
     if (w.noun && (!w.adjective || k == 0 || words[k - 1].det || words[k - 1].prep || !words[k - 1].noun)) {

@@ -26,12 +26,18 @@ struct Word {
   bool capital = false;  // written with a capital first
   bool known = false;
   bool noun = false, det = false, prep = false, adjective = false, finite = false, present = false;
+  bool infinitive = false;
   bool adverb_only = false;
   char noun_gender = 0, noun_number = 0, det_gender = 0, det_number = 0, verb_number = 0;
 };
 
 // The Word of token `i`.
 Word word_at(const Parser& parser, std::size_t i);
+
+// Whether one of the readings of token `i` whose tags start with `tags` (":N", ":V") has one
+// of these lemmas.
+bool lemma_among(const Parser& parser, std::size_t i, std::string_view tags,
+                 std::initializer_list<std::string_view> lemmas);
 
 // Whether `value` is one of `words`.
 bool listed(std::string_view value, std::initializer_list<std::string_view> words);
@@ -44,6 +50,7 @@ bool object_pronoun(const Word& w);
 struct Noun {
   std::size_t index = 0;
   bool complement = false;  // introduced by a preposition
+  bool determined = false;  // with a determiner (« de la page », « des fichiers »), not « de configuration »
   char gender = 0, number = 0, det_gender = 0, det_number = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "grammar/functions/subject.h"
 
+#include <array>
 #include <vector>
 
 #include "grammar/functions/noun_chain.h"
@@ -47,18 +48,135 @@ std::string coordinated(const Parser& parser, std::size_t start, const std::vect
   return gender_of(*first) == 'f' && gender_of(*second) == 'f' ? ":f:p" : ":m:p";
 }
 
-}  // namespace
+// « par ailleurs », « de nouveau »: two words that stand for an adverb.
+bool adverbial_pair(std::string_view first, std::string_view second) {
+  struct Pair {
+    std::string_view first, second;
+  };
+  static constexpr std::array<Pair, 16> pairs{{
+      {"par", "ailleurs"},
+      {"de", "nouveau"},
+      {"à", "nouveau"},
+      {"en", "fait"},
+      {"en", "effet"},
+      {"bien", "sûr"},
+      {"par", "exemple"},
+      {"en", "outre"},
+      {"de", "plus"},
+      {"du", "moins"},
+      {"au", "moins"},
+      {"quand", "même"},
+      {"en", "général"},
+      {"en", "principe"},
+      {"par", "défaut"},
+      {"en", "revanche"},
+  }};
+  for (const Pair& p : pairs)
+    if (p.first == first && p.second == second) return true;
+  return false;
+}
 
-std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
-  std::size_t i = parser.token_index(verb);
+// Index `i` moved back past « ne », « pas », adverbs and adverbial phrases (« doivent par
+// ailleurs être », « doivent donc être »).
+std::size_t skip_adverbs(const Parser& parser, std::size_t i) {
+  while (i > 1) {
+    const Word w = word_at(parser, i - 1);
+    if (i > 2 && adverbial_pair(word_at(parser, i - 2).value, w.value)) {
+      i -= 2;
+    } else if (negation(w) || listed(w.value, {"donc", "toutefois", "cependant", "pourtant", "néanmoins", "soit"})) {
+      --i;
+    } else {
+      break;
+    }
+  }
+  return i;
+}
+
+// « peut échouer ou être »: an infinitive joined by « ou », « et » before « être » shares its
+// modal.
+std::size_t skip_joined_infinitive(const Parser& parser, std::size_t i) {
+  if (i > 3 && listed(word_at(parser, i - 1).value, {"ou", "et"}) && word_at(parser, i - 2).infinitive &&
+      !word_at(parser, i - 2).noun)
+    return skip_adverbs(parser, i - 2);
+  return i;
+}
+
+// « risquent d’être », « ont besoin d’être », « sont censées être »: index `i` (of the word
+// after) moved back to the conjugated verb whose subject is that of « être ».
+std::size_t skip_to_modal(const Parser& parser, std::size_t i) {
+  if (i <= 2) return i;
+  const bool de = listed(word_at(parser, i - 1).value, {"de", "d’"});
+  const std::size_t k = de ? i - 2 : i - 1;
+  const Word w = word_at(parser, k);
+  if (de && w.finite &&
+      chain::lemma_among(parser, k, ":V",
+                         {"risquer", "venir", "mériter", "cesser", "finir", "éviter", "craindre", "refuser", "accepter",
+                          "essayer", "tenter", "attendre", "continuer", "menacer", "faillir"}))
+    return k + 1;
+  const bool adjective =
+      de ? listed(w.value, {"susceptible", "susceptibles", "capable", "capables", "besoin"})
+         : listed(w.value, {"censé", "censée", "censés", "censées", "supposé", "supposée", "supposés", "supposées"});
+  if (adjective && k > 1 && word_at(parser, k - 1).finite) return k;
+  return i;
+}
+
+// Whether the word before `i` makes the subject follow the verb: « où », « dont », or
+// « lequel » after a preposition (« dans laquelle est stocké le programme »).
+bool inverted(const Parser& parser, std::size_t i) {
+  if (i <= 1) return false;
+  const std::string value = word_at(parser, i - 1).value;
+  if (listed(value, {"où", "dont"})) return true;
+  return listed(value, {"lequel", "laquelle", "lesquels", "lesquelles", "auquel", "auxquels", "auxquelles", "duquel",
+                        "desquels", "desquelles"}) &&
+         i > 2 && (word_at(parser, i - 2).prep || listed(value.substr(0, 2), {"au", "du", "de"}));
+}
+
+// The subject after the participle that follows `verb` (« où sont rangés les verres »): a
+// determiner and a noun, whose number must be the verb's.
+std::string subject_after(const Parser& parser, std::size_t verb, char number) {
+  std::size_t i = verb + 2;
+  if (i + 1 >= parser.tokens.size()) return {};
+  const Word det = word_at(parser, i);
+  if (!det.det || det.noun) return {};
+  std::size_t end = i + 1;
+  while (end + 1 < parser.tokens.size() && word_at(parser, end).adjective && !word_at(parser, end).noun) ++end;
+  const Word noun = word_at(parser, end);
+  if (!noun.noun) return {};
+  Noun n;
+  n.index = end;
+  n.gender = noun.noun_gender, n.number = noun.noun_number, n.det_gender = det.det_gender,
+  n.det_number = det.det_number;
+  const char nn = number_of(n);
+  if (number && nn != number && nn != 'i') return {};
+  return agreed(n, number ? number : nn);
+}
+
+// The conjugated verb before « et », « ou », « mais », « puis » at `i` - 1 that the verb after
+// shares its subject with (« sont copiées sur le disque et doivent être »), within the
+// clause: 0 when there is none, or the nearest has another number.
+std::size_t joined_verb(const Parser& parser, std::size_t i, char number) {
+  if (i <= 2 || !listed(word_at(parser, i - 1).value, {"et", "ou", "mais", "puis"})) return 0;
+  const std::size_t floor = i > 26 ? i - 26 : 1;
+  for (std::size_t j = i - 2; j >= floor; --j) {
+    const Word w = word_at(parser, j);
+    if (listed(w.value, {"que", "qu’", "qui", "où", "dont", "si", "quand", "lorsque", ";", ":"})) return 0;
+    if (w.finite && !w.noun && !w.adjective) return !number || w.verb_number == number ? j : 0;
+  }
+  return 0;
+}
+
+// The subject of the verb at index `verb`; `joined`: a verb joined by « et » before may lend
+// its own (once).
+std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
+  std::size_t i = verb;
   const Word v = word_at(parser, i);
   char number = v.finite && v.verb_number != 'i' ? v.verb_number : 0;
   bool nearest = false;
-  const auto skip_negation = [&] {
-    while (i > 1 && negation(word_at(parser, i - 1))) --i;
-  };
+  const auto skip_negation = [&] { i = skip_adverbs(parser, i); };
   skip_negation();
   if (!v.finite && i > 1) {
+    i = skip_joined_infinitive(parser, i);
+    i = skip_to_modal(parser, i);
     Word before = word_at(parser, i - 1);
     // « ne peuvent qu’être »
     if (listed(before.value, {"que", "qu’"}) && i > 2 && word_at(parser, i - 2).finite) {
@@ -81,8 +199,11 @@ std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
     nearest = true;
     --i;
   }
+  if (inverted(parser, i)) return subject_after(parser, verb, number);
   std::size_t start = i;
   const std::vector<Noun> nouns = chain_before(parser, i, start);
+  if (const std::size_t earlier = nouns.empty() && joined ? joined_verb(parser, i, number) : 0; earlier)
+    return subject_at(parser, earlier, false);
   if (number == 'p' && !nearest) {
     std::string pair = coordinated(parser, start, nouns);
     if (!pair.empty()) return pair;
@@ -111,6 +232,12 @@ std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
   }
   const char n = number ? number : number_of(*head);
   return agreed(*head, n == 'i' ? number_of(*head) : n);
+}
+
+}  // namespace
+
+std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
+  return subject_at(parser, parser.token_index(verb), true);
 }
 
 std::string sugg_ppas_subject(const Parser& parser, std::string_view word, std::int64_t verb, const Tables& tables) {

@@ -63,6 +63,20 @@ ParserFixture words() {
       {"deux", {">deux/:B:e:p/*", ">deux/:N:m:p/*"}},
       {"dimensions", {">dimension/:N:f:p/*"}},
       {"cinquièmes", {">cinquième/:A:e:p/*", ">cinquième/:N:e:p/*"}},
+      {"doivent", {">devoir/:V3_t:Ip:3p/*"}},
+      {"par", {">par/:G:R/*"}},
+      {"ailleurs", {">ailleurs/:W/*"}},
+      {"risquent", {">risquer/:V1_t:Ip:3p/*"}},
+      {"permettent", {">permettre/:V3_t:Ip:3p/*"}},
+      {"copiée", {">copier/:V1_t:Q:A:f:s/*"}},
+      {"où", {">où/:G:Or/*"}},
+      {"dans", {">dans/:G:R/*"}},
+      {"laquelle", {">lequel/:G:Or:f:s/*"}},
+      {"rangés", {">ranger/:V1_t:Q:A:m:p/*"}},
+      {"rangé", {">ranger/:V1_t:Q:A:m:s/*"}},
+      {"échouer", {">échouer/:V1_i:Y/*"}},
+      {"ou", {">ou/:G:Cc/*"}},
+      {"censées", {">censer/:V1_t:Q:A:f:p/*"}},
   });
 }
 
@@ -98,6 +112,16 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
       {"ouvre le point et les équipes sont", 7, ":f:p"},           // an object of a verb is no subject
       {"les deux dimensions sont", 4, ":f:p"},                     // a numeral read as a noun too
       {"les cinquièmes équipes sont", 4, ":f:p"},                  // an adjective read as a noun too
+      {"les fichiers doivent par ailleurs être", 6, ":m:p"},       // an adverbial phrase after the modal
+      {"les équipes risquent d’ être", 5, ":f:p"},                 // a verb + « de » before « être »
+      {"les équipes permettent d’ être", 5, ""},                   // not any verb: « permettre d’être »
+      {"la taille peut échouer ou être", 6, ":f:s"},               // an infinitive joined by « ou »
+      {"les équipes sont censées être", 5, ":f:p"},                // « censé » before « être »
+      {"la page est copiée et doit être", 7, ":f:s"},              // a verb joined by « et » lends its subject
+      {"les équipes est copiée et doivent être", 7, ""},           // only when its number agrees
+      {"la page où sont rangés les fichiers", 4, ":m:p"},          // after « où », the subject follows
+      {"la page dans laquelle est rangé le point", 5, ":m:s"},     // after « dans laquelle » too
+      {"la page où sont rangés les équipes", 4, ":f:p"},           // its gender, not the one before
   };
   ParserFixture f = words();
   for (const Case& c : cases) {
