@@ -18,25 +18,26 @@ using chain::word_at;
 // Nouns after which « que » is no relative pronoun whose participle agrees: time and
 // measure (« les heures que j’ai dormi »), a clause (« l’idée que », « de sorte que »).
 bool no_antecedent(const Parser& parser, std::size_t i) {
-  return chain::lemma_among(parser, i, ":N",
-                    {"matin",    "matinée",   "soir",      "soirée",     "nuit",       "après-midi", "jour",
-                     "journée",  "an",        "année",     "semaine",    "mois",       "seconde",    "minute",
-                     "heure",    "siècle",    "décennie",  "fois",       "temps",      "durée",      "période",
-                     "moment",   "instant",   "euro",      "dollar",     "mètre",      "kilomètre",  "kilo",
-                     "preuve",   "idée",      "certitude", "impression", "sentiment",  "fait",       "peur",
-                     "crainte",  "espoir",    "nouvelle",  "chance",     "conviction", "sensation",  "raison",
-                     "sorte",    "façon",     "manière",   "condition",  "point",      "cas"});
+  return chain::lemma_among(
+      parser, i, ":N",
+      {"matin",     "matinée", "soir",      "soirée",  "nuit",    "après-midi", "jour",      "journée",
+       "an",        "année",   "semaine",   "mois",    "seconde", "minute",     "heure",     "siècle",
+       "décennie",  "fois",    "temps",     "durée",   "période", "moment",     "instant",   "euro",
+       "dollar",    "mètre",   "kilomètre", "kilo",    "preuve",  "idée",       "certitude", "impression",
+       "sentiment", "fait",    "peur",      "crainte", "espoir",  "nouvelle",   "chance",    "conviction",
+       "sensation", "raison",  "sorte",     "façon",   "manière", "condition",  "point",     "cas"});
 }
 
 // Nouns of quantity or kind, whose complement may be the antecedent as well (« le nombre
 // de pages que j’ai imprimées »).
 bool quantity(const Parser& parser, std::size_t i) {
-  return chain::lemma_among(parser, i, ":N",
-                    {"liste",    "nombre",   "ensemble", "série",    "groupe",   "moitié",   "plupart",  "partie",
-                     "majorité", "minorité", "reste",    "totalité", "quantité", "tiers",    "quart",    "dizaine",
-                     "douzaine", "vingtaine", "centaine", "millier", "million",  "milliard", "multitude", "foule",
-                     "type",     "sorte",    "genre",    "espèce",   "catégorie", "suite",   "tas",      "lot",
-                     "collection", "part",   "total",    "masse",    "poignée"});
+  return chain::lemma_among(
+      parser, i, ":N",
+      {"liste",      "nombre",    "ensemble", "série",    "groupe",    "moitié",   "plupart",   "partie",
+       "majorité",   "minorité",  "reste",    "totalité", "quantité",  "tiers",    "quart",     "dizaine",
+       "douzaine",   "vingtaine", "centaine", "millier",  "million",   "milliard", "multitude", "foule",
+       "type",       "sorte",     "genre",    "espèce",   "catégorie", "suite",    "tas",       "lot",
+       "collection", "part",      "total",    "masse",    "poignée"});
 }
 
 bool subject_pronoun(std::string_view value) {
@@ -73,10 +74,22 @@ std::size_t relative_que(const Parser& parser, std::size_t auxiliary) {
 
 bool determined(const Noun& n) { return n.determined || n.det_gender || n.det_number; }
 
-// Whether the words of the noun phrase, or the one before it, make « que » a comparison.
+// Whether only adjectives stand between the last noun and « que » (not « des traces de tout
+// ce qu’il a fait »).
+bool ends_with_noun(const Parser& parser, const Noun& last, std::size_t que) {
+  for (std::size_t i = last.index + 1; i < que; ++i) {
+    const Word w = word_at(parser, i);
+    if (!w.adjective || w.det || w.prep) return false;
+  }
+  return true;
+}
+
+// Whether the words of the noun phrase, or the one before it, make « que » a comparison or
+// the noun no antecedent of its own (« quelque chose que »).
 bool comparison(const Parser& parser, std::size_t start, std::size_t que) {
   for (std::size_t i = start; i < que; ++i)
-    if (listed(word_at(parser, i).value, {"même", "mêmes", "autre", "autres", "tel", "tels", "telle", "telles"}))
+    if (listed(word_at(parser, i).value,
+               {"même", "mêmes", "autre", "autres", "tel", "tels", "telle", "telles", "quelque"}))
       return true;
   return start > 1 && listed(word_at(parser, start - 1).value,
                              {"plus", "moins", "autant", "davantage", "tant", "aussi", "si", "tellement", "trop"});
@@ -90,7 +103,10 @@ std::string object_gender_number(const Parser& parser, std::int64_t auxiliary) {
   std::size_t start = que;
   const std::vector<Noun> nouns = chain::chain_before(parser, que, start);
   if (nouns.empty()) return start > 1 ? std::string(chain::pronoun_gender_number(word_at(parser, que - 1).value)) : "";
-  if (comparison(parser, start, que)) return {};
+  if (comparison(parser, start, que) || !ends_with_noun(parser, nouns.back(), que)) return {};
+  // « le mot ou l’abréviation que »: the coordination agrees in the masculine, « quelque
+  // chose que » too.
+  if (start > 1 && listed(word_at(parser, start - 1).value, {"et", "ou", "ni"})) return {};
   // Nouns without determiner qualify the noun before them (« les fichiers de
   // configuration », « l’adresse courriel »).
   std::size_t k = nouns.size() - 1;
@@ -102,8 +118,7 @@ std::string object_gender_number(const Parser& parser, std::int64_t auxiliary) {
     // « la liste de fichiers », not « la liste de diffusion »: a singular complement without
     // determiner names a kind.
     const Noun* next = n + 1 < nouns.data() + nouns.size() ? n + 1 : nullptr;
-    if (next && next->complement && (determined(*next) || chain::number_of(*next) == 'p') &&
-        quantity(parser, n->index))
+    if (next && next->complement && (determined(*next) || chain::number_of(*next) == 'p') && quantity(parser, n->index))
       candidates.push_back(next);
   }
   std::string gn;

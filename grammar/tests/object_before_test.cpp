@@ -46,6 +46,9 @@ ParserFixture words() {
       {"celles", {">celui/:G:Od:f:p/*"}},
       {"mêmes", {">même/:A:e:p/*"}},
       {"idée", {">idée/:N:f:s/*"}},
+      {"ou", {">ou/:G:Cc/*"}},
+      {"quelque", {">quelque/:G:D:e:s/*"}},
+      {"chose", {">chose/:N:f:s/*"}},
   });
 }
 
@@ -74,6 +77,9 @@ TEST(ObjectBeforeTest, GenderAndNumberOfTheAntecedentOfQue) {
       {"les mêmes fichiers que vous avez", 6, ""},                 // a comparison
       {"plus de pages que vous avez", 6, ""},                      // the same
       {"ce que vous avez", 4, ""},                                 // no noun before « que »
+      {"les mesures de ce que vous avez", 6, ""},                  // the same, after a noun
+      {"le site ou l’ adresse que vous avez", 7, ""},              // a coordination: masculine
+      {"quelque chose que vous avez", 5, ""},                      // « quelque chose » is masculine
       {"les fichiers vous avez", 4, ""},                           // no « que »
   };
   ParserFixture f = words();
