@@ -1,9 +1,10 @@
 #include "grammar/functions/object_before.h"
 
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "grammar/cregex.h"
 #include "grammar/functions/noun_chain.h"
 #include "grammar/functions/verbs.h"
 
@@ -33,11 +34,10 @@ bool no_antecedent(const Parser& parser, std::size_t i) {
 bool quantity(const Parser& parser, std::size_t i) {
   return chain::lemma_among(
       parser, i, ":N",
-      {"liste",      "nombre",    "ensemble", "série",    "groupe",    "moitié",   "plupart",   "partie",
-       "majorité",   "minorité",  "reste",    "totalité", "quantité",  "tiers",    "quart",     "dizaine",
-       "douzaine",   "vingtaine", "centaine", "millier",  "million",   "milliard", "multitude", "foule",
-       "type",       "sorte",     "genre",    "espèce",   "catégorie", "suite",    "tas",       "lot",
-       "collection", "part",      "total",    "masse",    "poignée"});
+      {"liste",     "nombre",  "ensemble", "série",    "groupe",     "moitié", "plupart", "partie",   "majorité",
+       "minorité",  "reste",   "totalité", "quantité", "tiers",      "quart",  "dizaine", "douzaine", "vingtaine",
+       "centaine",  "millier", "million",  "milliard", "multitude",  "foule",  "type",    "genre",    "espèce",
+       "catégorie", "suite",   "tas",      "lot",      "collection", "part",   "total",   "masse",    "poignée"});
 }
 
 bool subject_pronoun(std::string_view value) {
@@ -47,7 +47,7 @@ bool subject_pronoun(std::string_view value) {
 
 // The index of « que » before the subject of `auxiliary`, or 0.
 std::size_t relative_que(const Parser& parser, std::size_t auxiliary) {
-  const std::string_view aux = *parser.tokens[auxiliary]->value;
+  const std::string aux = word_at(parser, auxiliary).value;
   const bool first_plural = listed(aux, {"avons", "avions", "aurons", "aurions", "eûmes"});
   const bool second_plural = listed(aux, {"avez", "aviez", "aurez", "auriez", "eûtes"});
   std::size_t i = auxiliary;
