@@ -14,6 +14,7 @@
 #include "grammar/functions/gender_number.h"    // sugg_sing, sugg_plur, sugg_fem_sing…, switch_gender…
 #include "grammar/functions/neg_pattern.h"      // NegPattern, morph_test
 #include "grammar/functions/numbers.h"          // py_int, format_number, format_groups, format_nf, mb_unit
+#include "grammar/functions/object_before.h"    // object_gender_number, sugg_ppas_object…
 #include "grammar/functions/ord_set.h"          // OrdSet, join_alternatives, clean_alternatives
 #include "grammar/functions/simil.h"            // sugg_simil
 #include "grammar/functions/subject.h"          // subject_gender_number, sugg_ppas_subject

@@ -1,210 +1,27 @@
 #include "grammar/functions/subject.h"
 
 #include <array>
-#include <optional>
+#include <span>
 #include <vector>
 
-#include "common/case_map.h"
+#include "grammar/cregex.h"
+#include "grammar/functions/noun_chain.h"
 #include "grammar/functions/verbs.h"
 
 namespace elvarin::grammar::functions {
 namespace {
 
-// The tags of a morphology: ">lemme/:N:f:s/*" gives ":N:f:s".
-std::string_view tags_of(std::string_view morph) {
-  const std::size_t a = morph.find('/');
-  if (a == std::string_view::npos) return morph;
-  const std::size_t b = morph.find('/', a + 1);
-  return morph.substr(a + 1, b == std::string_view::npos ? std::string_view::npos : b - a - 1);
-}
-
-// Gender ('m', 'f', 'e') and number ('s', 'p', 'i') in the last two fields of the tags, if
-// they are there (":N:f:s", ":G:Di:e:p").
-std::optional<std::pair<char, char>> gender_number(std::string_view tags) {
-  if (tags.size() < 4 || tags[tags.size() - 2] != ':' || tags[tags.size() - 4] != ':') return std::nullopt;
-  const char g = tags[tags.size() - 3], n = tags[tags.size() - 1];
-  if (std::string_view("mfe").find(g) == std::string_view::npos) return std::nullopt;
-  if (std::string_view("spi").find(n) == std::string_view::npos) return std::nullopt;
-  return std::pair(g, n);
-}
-
-// Two readings met: the same letter stays, different ones give the "both" letter.
-char merge(char had, char now, char both) { return had == 0 || had == now ? now : both; }
-
-// What a token may be, from all its morphologies.
-struct Word {
-  std::string value;     // lower case
-  bool word = false;     // a token of kind WORD or WORDELD (« d’ »)
-  bool capital = false;  // written with a capital first
-  bool known = false;
-  bool noun = false, det = false, prep = false, adjective = false, finite = false, present = false;
-  bool adverb_only = false;
-  char noun_gender = 0, noun_number = 0, det_gender = 0, det_number = 0, verb_number = 0;
-};
-
-bool person_tags(std::string_view t) {
-  for (const std::string_view p : {":1s", ":2s", ":3s", ":1p", ":2p", ":3p"})
-    if (t.find(p) != std::string_view::npos) return true;
-  return false;
-}
-
-Word word_at(const Parser& parser, std::size_t i) {
-  Word w;
-  const engine::Token& t = *parser.tokens[i];
-  w.word = t.kind == "WORD" || t.kind == "WORDELD";
-  w.value = case_map::lower(*t.value);
-  w.capital = !t.value->empty() && case_map::lower_first(*t.value) != *t.value;
-  const lexicon::Morphs morphs = parser.token_morph(t);
-  w.known = morphs && !morphs->empty();
-  bool all_adverbs = w.known;
-  bool function_word = false;
-  for (const std::string& m : morphs ? *morphs : lexicon::MorphList{}) {
-    const std::string_view tags = tags_of(m);
-    const auto gn = gender_number(tags);
-    all_adverbs = all_adverbs && tags.starts_with(":W");
-    function_word = function_word || tags.starts_with(":G:C") || tags.starts_with(":G:R") || tags.starts_with(":G:D") ||
-                    tags.starts_with(":G:O");
-    if (tags.starts_with(":N")) {
-      w.noun = true;
-      if (gn)
-        w.noun_gender = merge(w.noun_gender, gn->first, 'e'), w.noun_number = merge(w.noun_number, gn->second, 'i');
-    } else if (tags.starts_with(":G:D") || tags.starts_with(":B")) {
-      w.det = true;
-      if (gn) w.det_gender = merge(w.det_gender, gn->first, 'e'), w.det_number = merge(w.det_number, gn->second, 'i');
-    } else if (tags.starts_with(":G:R")) {
-      w.prep = true;
-    } else if (tags.starts_with(":A")) {
-      w.adjective = true;
-    } else if (tags.starts_with(":V")) {
-      if (tags.ends_with(":P")) w.present = true;
-      if (tags.find(":Q") != std::string_view::npos) w.adjective = true;
-      if (person_tags(tags)) {
-        w.finite = true;
-        w.verb_number = merge(w.verb_number, tags.back() == 's' ? 's' : 'p', 'i');
-      }
-    }
-  }
-  w.adverb_only = all_adverbs;
-  // « si », « pour », « une » read as nouns too (the note, « le pour et le contre »):
-  // a conjunction, preposition, determiner or pronoun is never the subject's noun.
-  if (function_word) w.noun = false, w.noun_gender = 0, w.noun_number = 0;
-  return w;
-}
-
-bool listed(std::string_view value, std::initializer_list<std::string_view> words) {
-  for (const std::string_view w : words)
-    if (value == w) return true;
-  return false;
-}
-
-bool negation(const Word& w) {
-  return listed(w.value, {"ne", "n’", "pas", "plus", "jamais", "point", "guère"}) || w.adverb_only;
-}
-
-bool object_pronoun(const Word& w) {
-  return listed(
-      w.value, {"me", "m’", "te", "t’", "se", "s’", "nous", "vous", "lui", "leur", "le", "la", "l’", "les", "y", "en"});
-}
-
-// A noun of the subject's chain, with what its gender and number come from.
-struct Noun {
-  std::size_t index = 0;
-  bool complement = false;  // introduced by a preposition
-  char gender = 0, number = 0, det_gender = 0, det_number = 0;
-};
-
-// Reads the chain of noun phrases ending before token `end`: determiners, nouns,
-// adjectives and participles, linking prepositions and present participles. `start` is
-// set to the index of its first token.
-std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_t& start) {
-  std::vector<Word> words;
-  start = end;
-  while (start > 1) {
-    Word w = word_at(parser, start - 1);
-    // A capitalised word inside the sentence names what the noun before it is (« la boîte
-    // de dialogue Imprimer », « la liste Annuler »): part of the chain, never its head.
-    const bool name = w.word && w.capital && start - 1 > 1 && !w.noun;
-    const bool link = w.noun || w.det || w.prep || w.adjective || w.present || (w.word && !w.known) || name;
-    if (!w.word || !link || (w.finite && !w.noun && !w.adjective && !name)) break;
-    words.insert(words.begin(), std::move(w));
-    --start;
-  }
-  std::vector<Noun> nouns;
-  bool after_prep = false;
-  Noun pending;
-  for (std::size_t k = 0; k < words.size(); ++k) {
-    const Word& w = words[k];
-    // « des » after a noun is « de les »; « de », « des » that open the chain (« de grandes
-    // quantités ») are articles.
-    const bool prep = w.prep && !w.noun && (!w.det || (k > 0 && words[k - 1].noun));
-    if (prep) {
-      after_prep = true;
-      pending = Noun{};
-      continue;
-    }
-    if (w.det && !w.noun) {
-      pending.det_gender = w.det_gender;
-      pending.det_number = w.det_number;
-      continue;
-    }
-    if (w.noun && (!w.adjective || k == 0 || words[k - 1].det || words[k - 1].prep || !words[k - 1].noun)) {
-      // A numeral or adjective that reads as a noun too (« les deux dimensions », « les
-      // autres cases ») gives way to the noun right after it.
-      const bool modifier = !after_prep && !nouns.empty() && nouns.back().index + 1 == start + k &&
-                            (words[k - 1].det || words[k - 1].adjective);
-      Noun n = pending;
-      if (modifier) {
-        n = nouns.back();
-        nouns.pop_back();
-      } else {
-        n.complement = after_prep;
-      }
-      n.index = start + k;
-      n.gender = w.noun_gender;
-      n.number = w.noun_number;
-      nouns.push_back(n);
-      after_prep = false;
-      pending = Noun{};
-    }
-  }
-  return nouns;
-}
-
-char number_of(const Noun& n) {
-  if (n.det_number == 's' || n.det_number == 'p') return n.det_number;
-  return n.number;
-}
-
-std::string agreed(const Noun& n, char number) {
-  char g = n.gender == 'm' || n.gender == 'f' ? n.gender : 0;
-  if (!g && (n.det_gender == 'm' || n.det_gender == 'f') && number == 's') g = n.det_gender;
-  if (!g && number == 'p') g = 'm';
-  if (!g || (number != 's' && number != 'p')) return {};
-  return std::string{':', g, ':', number};
-}
-
-// The gender and number a pronoun that can head the subject carries (« chacune de ces
-// sources », « celle qui »), or the empty text.
-std::string_view pronoun_gender_number(std::string_view value) {
-  struct Entry {
-    std::string_view pronoun, gn;
-  };
-  static constexpr std::array<Entry, 20> table{{
-      {"chacun", ":m:s"},    {"chacune", ":f:s"},   {"aucun", ":m:s"},    {"aucune", ":f:s"},   {"celui", ":m:s"},
-      {"celle", ":f:s"},     {"ceux", ":m:p"},      {"celles", ":f:p"},   {"celui-ci", ":m:s"}, {"celle-ci", ":f:s"},
-      {"ceux-ci", ":m:p"},   {"celles-ci", ":f:p"}, {"celui-là", ":m:s"}, {"celle-là", ":f:s"}, {"ceux-là", ":m:p"},
-      {"celles-là", ":f:p"}, {"lequel", ":m:s"},    {"laquelle", ":f:s"}, {"lesquels", ":m:p"}, {"lesquelles", ":f:p"},
-  }};
-  for (const Entry& e : table)
-    if (e.pronoun == value) return e.gn;
-  return {};
-}
-
-// 'm' or 'f' as the noun or its determiner tells, else 0.
-char gender_of(const Noun& n) {
-  if (n.gender == 'm' || n.gender == 'f') return n.gender;
-  return n.det_gender == 'm' || n.det_gender == 'f' ? n.det_gender : 0;
-}
+using chain::agreed;
+using chain::chain_before;
+using chain::gender_of;
+using chain::listed;
+using chain::negation;
+using chain::Noun;
+using chain::number_of;
+using chain::object_pronoun;
+using chain::pronoun_gender_number;
+using chain::Word;
+using chain::word_at;
 
 // The first noun of a chain that is not a complement, if any.
 const Noun* first_head(const std::vector<Noun>& nouns) {
@@ -233,18 +50,135 @@ std::string coordinated(const Parser& parser, std::size_t start, const std::vect
   return gender_of(*first) == 'f' && gender_of(*second) == 'f' ? ":f:p" : ":m:p";
 }
 
-}  // namespace
+// « par ailleurs », « de nouveau »: two words that stand for an adverb.
+bool adverbial_pair(std::string_view first, std::string_view second) {
+  struct Pair {
+    std::string_view first, second;
+  };
+  static constexpr std::array<Pair, 16> pairs{{
+      {"par", "ailleurs"},
+      {"de", "nouveau"},
+      {"à", "nouveau"},
+      {"en", "fait"},
+      {"en", "effet"},
+      {"bien", "sûr"},
+      {"par", "exemple"},
+      {"en", "outre"},
+      {"de", "plus"},
+      {"du", "moins"},
+      {"au", "moins"},
+      {"quand", "même"},
+      {"en", "général"},
+      {"en", "principe"},
+      {"par", "défaut"},
+      {"en", "revanche"},
+  }};
+  for (const Pair& p : pairs)
+    if (p.first == first && p.second == second) return true;
+  return false;
+}
 
-std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
-  std::size_t i = parser.token_index(verb);
+// Index `i` moved back past « ne », « pas », adverbs and adverbial phrases (« doivent par
+// ailleurs être », « doivent donc être »).
+std::size_t skip_adverbs(const Parser& parser, std::size_t i) {
+  while (i > 1) {
+    const Word w = word_at(parser, i - 1);
+    if (i > 2 && adverbial_pair(word_at(parser, i - 2).value, w.value)) {
+      i -= 2;
+    } else if (negation(w) || listed(w.value, {"donc", "toutefois", "cependant", "pourtant", "néanmoins", "soit"})) {
+      --i;
+    } else {
+      break;
+    }
+  }
+  return i;
+}
+
+// « peut échouer ou être »: an infinitive joined by « ou », « et » before « être » shares its
+// modal.
+std::size_t skip_joined_infinitive(const Parser& parser, std::size_t i) {
+  if (i > 3 && listed(word_at(parser, i - 1).value, {"ou", "et"}) && word_at(parser, i - 2).infinitive &&
+      !word_at(parser, i - 2).noun)
+    return skip_adverbs(parser, i - 2);
+  return i;
+}
+
+// « risquent d’être », « ont besoin d’être », « sont censées être »: index `i` (of the word
+// after) moved back to the conjugated verb whose subject is that of « être ».
+std::size_t skip_to_modal(const Parser& parser, std::size_t i) {
+  if (i <= 2) return i;
+  const bool de = listed(word_at(parser, i - 1).value, {"de", "d’"});
+  const std::size_t k = de ? i - 2 : i - 1;
+  const Word w = word_at(parser, k);
+  if (de && w.finite &&
+      chain::lemma_among(parser, k, ":V",
+                         {"risquer", "venir", "mériter", "cesser", "finir", "éviter", "craindre", "refuser", "accepter",
+                          "essayer", "tenter", "attendre", "continuer", "menacer", "faillir"}))
+    return k + 1;
+  const bool adjective =
+      de ? listed(w.value, {"susceptible", "susceptibles", "capable", "capables", "besoin"})
+         : listed(w.value, {"censé", "censée", "censés", "censées", "supposé", "supposée", "supposés", "supposées"});
+  if (adjective && k > 1 && word_at(parser, k - 1).finite) return k;
+  return i;
+}
+
+// Whether the word before `i` makes the subject follow the verb: « où », « dont », or
+// « lequel » after a preposition (« dans laquelle est stocké le programme »).
+bool inverted(const Parser& parser, std::size_t i) {
+  if (i <= 1) return false;
+  const std::string value = word_at(parser, i - 1).value;
+  if (listed(value, {"où", "dont"})) return true;
+  return listed(value, {"lequel", "laquelle", "lesquels", "lesquelles", "auquel", "auxquels", "auxquelles", "duquel",
+                        "desquels", "desquelles"}) &&
+         i > 2 && (word_at(parser, i - 2).prep || listed(value.substr(0, 2), {"au", "du", "de"}));
+}
+
+// The subject after the participle that follows `verb` (« où sont rangés les verres »): a
+// determiner and a noun, whose number must be the verb's.
+std::string subject_after(const Parser& parser, std::size_t verb, char number) {
+  std::size_t i = verb + 2;
+  if (i + 1 >= parser.tokens.size()) return {};
+  const Word det = word_at(parser, i);
+  if (!det.det || det.noun) return {};
+  std::size_t end = i + 1;
+  while (end + 1 < parser.tokens.size() && word_at(parser, end).adjective && !word_at(parser, end).noun) ++end;
+  const Word noun = word_at(parser, end);
+  if (!noun.noun) return {};
+  Noun n;
+  n.index = end;
+  n.gender = noun.noun_gender, n.number = noun.noun_number, n.det_gender = det.det_gender,
+  n.det_number = det.det_number;
+  const char nn = number_of(n);
+  if (number && nn != number && nn != 'i') return {};
+  return agreed(n, number ? number : nn);
+}
+
+// The conjugated verb before « et », « ou », « mais », « puis » at `i` - 1 that the verb after
+// shares its subject with (« sont copiées sur le disque et doivent être »), within the
+// clause: 0 when there is none, or the nearest has another number.
+std::size_t joined_verb(const Parser& parser, std::size_t i, char number) {
+  if (i <= 2 || !listed(word_at(parser, i - 1).value, {"et", "ou", "mais", "puis"})) return 0;
+  const std::size_t floor = i > 26 ? i - 26 : 1;
+  for (std::size_t j = i - 2; j >= floor; --j) {
+    const Word w = word_at(parser, j);
+    if (listed(w.value, {"que", "qu’", "qui", "où", "dont", "si", "quand", "lorsque", ";", ":"})) return 0;
+    if (w.finite && !w.noun && !w.adjective) return !number || w.verb_number == number ? j : 0;
+  }
+  return 0;
+}
+
+// The subject of the verb at index `verb`; `joined`: a verb joined by « et » before may lend
+// its own (once).
+std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
+  std::size_t i = verb;
   const Word v = word_at(parser, i);
   char number = v.finite && v.verb_number != 'i' ? v.verb_number : 0;
   bool nearest = false;
-  const auto skip_negation = [&] {
-    while (i > 1 && negation(word_at(parser, i - 1))) --i;
-  };
+  const auto skip_negation = [&] { i = skip_adverbs(parser, i); };
   skip_negation();
   if (!v.finite && i > 1) {
+    i = skip_joined_infinitive(parser, i);
+    i = skip_to_modal(parser, i);
     Word before = word_at(parser, i - 1);
     // « ne peuvent qu’être »
     if (listed(before.value, {"que", "qu’"}) && i > 2 && word_at(parser, i - 2).finite) {
@@ -267,8 +201,11 @@ std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
     nearest = true;
     --i;
   }
+  if (inverted(parser, i)) return subject_after(parser, verb, number);
   std::size_t start = i;
   const std::vector<Noun> nouns = chain_before(parser, i, start);
+  if (const std::size_t earlier = nouns.empty() && joined ? joined_verb(parser, i, number) : 0; earlier)
+    return subject_at(parser, earlier, false);
   if (number == 'p' && !nearest) {
     std::string pair = coordinated(parser, start, nouns);
     if (!pair.empty()) return pair;
@@ -297,6 +234,12 @@ std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
   }
   const char n = number ? number : number_of(*head);
   return agreed(*head, n == 'i' ? number_of(*head) : n);
+}
+
+}  // namespace
+
+std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
+  return subject_at(parser, parser.token_index(verb), true);
 }
 
 std::string clause_subject_gender_number(const Parser& parser, std::int64_t token, bool after_punctuation) {
@@ -331,12 +274,11 @@ bool g_subject_attribute(const Parser& parser, std::int64_t token, std::int64_t 
   if (gn.size() != 4 || gn[3] != 's') return false;
   const lexicon::Morphs morphs = parser.token_morph(*parser.token(attribute));
   for (const std::string& m : morphs ? *morphs : lexicon::MorphList{}) {
-    const std::string_view tags = tags_of(m);
+    const std::string_view tags = chain::tags_of(m);
     if (!tags.starts_with(":A") && !(tags.starts_with(":V") && tags.find(":Q") != std::string_view::npos)) continue;
-    const auto agreement = gender_number(tags);
-    if (agreement && (agreement->first == gn[1] || agreement->first == 'e') &&
-        (agreement->second == 's' || agreement->second == 'i'))
-      return true;
+    const auto [gender, number] = cregex::get_gender_number(std::span(&m, 1));
+    if (gender.empty()) continue;
+    if ((gender[1] == gn[1] || gender == ":e") && (number == ":s" || number == ":i")) return true;
   }
   return false;
 }

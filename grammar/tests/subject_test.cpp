@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "grammar/functions/object_before.h"
 #include "grammar/tests/helper_fixture.h"
 
 namespace elvarin::grammar::functions {
@@ -11,6 +12,8 @@ namespace {
 
 using testing::ParserFixture;
 
+// The words of both readers of noun phrases: the subject of « être », the object before
+// « avoir ».
 ParserFixture words() {
   return ParserFixture({
       {"la", {">le/:G:D:f:s/*", ">le/:G:Oo:O3:f:s/*"}},
@@ -66,6 +69,46 @@ ParserFixture words() {
       {"réduite", {">réduire/:V3_t:Q:A:f:s/*"}},
       {"suivant", {">suivant/:A:m:s/*", ">suivant/:G:R/*"}},
       {"réduit", {">réduire/:V3_t:Q:A:m:s/*", ">réduire/:V3_t:Ip:3s/*"}},
+      {"doivent", {">devoir/:V3_t:Ip:3p/*"}},
+      {"par", {">par/:G:R/*"}},
+      {"ailleurs", {">ailleurs/:W/*"}},
+      {"risquent", {">risquer/:V1_t:Ip:3p/*"}},
+      {"permettent", {">permettre/:V3_t:Ip:3p/*"}},
+      {"copiée", {">copier/:V1_t:Q:A:f:s/*"}},
+      {"où", {">où/:G:Or/*"}},
+      {"dans", {">dans/:G:R/*"}},
+      {"laquelle", {">lequel/:G:Or:f:s/*"}},
+      {"rangés", {">ranger/:V1_t:Q:A:m:p/*"}},
+      {"rangé", {">ranger/:V1_t:Q:A:m:s/*"}},
+      {"échouer", {">échouer/:V1_i:Y/*"}},
+      {"ou", {">ou/:G:Cc/*"}},
+      {"censées", {">censer/:V1_t:Q:A:f:p/*"}},
+      {"ce", {">ce/:G:D:m:s/*", ">ce/:G:Od:m:s/*"}},
+      {"du", {">du/:G:D:m:s/*"}},
+      {"que", {">que/:G:Or/*", ">que/:G:Cs/*"}},
+      {"j’", {">je/:G:Os:O1:e:s/*"}},
+      {"vous", {">vous/:G:Os:O2:e:p/*"}},
+      {"nous", {">nous/:G:Os:O1:e:p/*"}},
+      {"n’", {">ne/:G:X/*"}},
+      {"plus", {">plus/:W/*"}},
+      {"ai", {">avoir/:V0a:Ip:1s/*"}},
+      {"a", {">avoir/:V0a:Ip:3s/*"}},
+      {"avez", {">avoir/:V0a:Ip:2p/*"}},
+      {"avons", {">avoir/:V0a:Ip:1p/*"}},
+      {"configuration", {">configuration/:N:f:s/*"}},
+      {"liste", {">liste/:N:f:s/*"}},
+      {"nombre", {">nombre/:N:m:s/*"}},
+      {"pages", {">page/:N:f:p/*"}},
+      {"heures", {">heure/:N:f:p/*"}},
+      {"mesures", {">mesure/:N:f:p/*"}},
+      {"ministre", {">ministre/:N:e:s/*"}},
+      {"site", {">site/:N:m:s/*"}},
+      {"adresse", {">adresse/:N:f:s/*"}},
+      {"courriel", {">courriel/:N:m:s/*"}},
+      {"mêmes", {">même/:A:e:p/*"}},
+      {"idée", {">idée/:N:f:s/*"}},
+      {"quelque", {">quelque/:G:D:e:s/*"}},
+      {"chose", {">chose/:N:f:s/*"}},
   });
 }
 
@@ -101,6 +144,16 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
       {"ouvre le point et les équipes sont", 7, ":f:p"},           // an object of a verb is no subject
       {"les deux dimensions sont", 4, ":f:p"},                     // a numeral read as a noun too
       {"les cinquièmes équipes sont", 4, ":f:p"},                  // an adjective read as a noun too
+      {"les fichiers doivent par ailleurs être", 6, ":m:p"},       // an adverbial phrase after the modal
+      {"les équipes risquent d’ être", 5, ":f:p"},                 // a verb + « de » before « être »
+      {"les équipes permettent d’ être", 5, ""},                   // not any verb: « permettre d’être »
+      {"la taille peut échouer ou être", 6, ":f:s"},               // an infinitive joined by « ou »
+      {"les équipes sont censées être", 5, ":f:p"},                // « censé » before « être »
+      {"la page est copiée et doit être", 7, ":f:s"},              // a verb joined by « et » lends its subject
+      {"les équipes est copiée et doivent être", 7, ""},           // only when its number agrees
+      {"la page où sont rangés les fichiers", 4, ":m:p"},          // after « où », the subject follows
+      {"la page dans laquelle est rangé le point", 5, ":m:s"},     // after « dans laquelle » too
+      {"la page où sont rangés les équipes", 4, ":f:p"},           // its gender, not the one before
   };
   ParserFixture f = words();
   for (const Case& c : cases) {
@@ -147,6 +200,43 @@ TEST(SubjectTest, AnAttributeAgreesWithTheSingularSubject) {
   EXPECT_FALSE(g_subject_attribute(f.parse("la taille et page"), 3, 4)) << "a noun is no attribute";
   EXPECT_TRUE(g_subject_opens(f.parse("la taille et une"), 3));
   EXPECT_FALSE(g_subject_opens(f.parse("ouvre la taille et une"), 4));
+}
+
+TEST(ObjectBeforeTest, GenderAndNumberOfTheAntecedentOfQue) {
+  struct Case {
+    const char* sentence;
+    std::size_t auxiliary;  // token position of the form of « avoir » (0 is "<start>")
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"les fichiers que vous avez", 5, ":m:p"},
+      {"les fichiers de configuration que vous avez", 7, ":m:p"},  // a complement without determiner
+      {"l’ adresse courriel que vous avez", 6, ":f:s"},            // a noun in apposition
+      {"les mesures que le ministre du site a", 8, ":f:p"},        // a long subject
+      {"les mesures que vous nous avez", 6, ":f:p"},               // « nous » object: the verb is 2p
+      {"les mesures que nous avons", 5, ":f:p"},                   // « nous » subject
+      {"les mesures que vous n’ avez plus", 6, ":f:p"},            // « ne » before the auxiliary
+      {"celles que vous avez", 4, ":f:p"},                         // a pronoun antecedent
+      {"la liste des fichiers que vous avez", 7, ""},              // liste or fichiers: in doubt
+      {"la liste de fichiers que vous avez", 7, ""},               // a noun of quantity
+      {"la liste de configuration que vous avez", 7, ":f:s"},      // a kind, not a quantity
+      {"le nombre de pages que j’ ai", 7, ""},                     // the same
+      {"la liste de la configuration que vous avez", 8, ":f:s"},   // both agree: no doubt
+      {"les heures que j’ ai", 5, ""},                             // time: « que » is no object
+      {"l’ idée que j’ ai", 5, ""},                                // a clause after « idée »
+      {"les mêmes fichiers que vous avez", 6, ""},                 // a comparison
+      {"plus de pages que vous avez", 6, ""},                      // the same
+      {"ce que vous avez", 4, ""},                                 // no noun before « que »
+      {"les mesures de ce que vous avez", 6, ""},                  // the same, after a noun
+      {"le site ou l’ adresse que vous avez", 7, ""},              // a coordination: masculine
+      {"quelque chose que vous avez", 5, ""},                      // « quelque chose » is masculine
+      {"les fichiers vous avez", 4, ""},                           // no « que »
+  };
+  ParserFixture f = words();
+  for (const Case& c : cases) {
+    const Parser& p = f.parse(c.sentence);
+    EXPECT_EQ(object_gender_number(p, static_cast<std::int64_t>(c.auxiliary)), c.expected) << c.sentence;
+  }
 }
 
 }  // namespace

@@ -824,6 +824,8 @@ FUNCTIONS = {
     "sugg_verb_impe": (COND_STR, 2, 2, _text_helper("sugg_verb_impe", "tb")),
     "sugg_verb_ppas": (COND_STR, 2, 2, _text_helper("sugg_verb_ppas", "ts")),
     "sugg_ppas_subject": ((GRAPH_COND, GRAPH_STR), 2, 2, _text_helper("sugg_ppas_subject", "tk")),
+    "sugg_ppas_object": ((GRAPH_COND, GRAPH_STR), 2, 2, _text_helper("sugg_ppas_object", "tk")),
+    "sugg_ppas_les": ((GRAPH_COND, GRAPH_STR), 2, 2, _text_helper("sugg_ppas_les", "tk")),
     "sugg_verb_tense": (COND_STR, 3, 3, _text_helper("sugg_verb_tense", "tss")),
     "sugg_verb_mode": (COND_STR, 3, 3, _text_helper("sugg_verb_mode", "tsx")),
     "sugg_verb_from": (COND_STR, 3, 3, _text_helper("sugg_verb_from", "sts")),

@@ -72,6 +72,8 @@ std::string sugg_verb(const Parser&, std::string_view, std::string_view, bool);
 std::string sugg_verb_impe(const Parser&, std::string_view, bool);
 std::string sugg_verb_ppas(const Parser&, std::string_view, std::string_view);
 std::string sugg_ppas_subject(const Parser&, std::string_view, std::int64_t);
+std::string sugg_ppas_object(const Parser&, std::string_view, std::int64_t);
+std::string sugg_ppas_les(const Parser&, std::string_view, std::int64_t);
 std::string sugg_verb_tense(const Parser&, std::string_view, std::string_view, std::string_view);
 std::string sugg_verb_mode(const Parser&, std::string_view, std::string_view, std::string_view);
 std::string sugg_verb_from(const Parser&, std::string_view, std::string_view, std::string_view);

@@ -1,0 +1,160 @@
+#include "grammar/functions/object_before.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grammar/functions/noun_chain.h"
+#include "grammar/functions/verbs.h"
+
+namespace elvarin::grammar::functions {
+namespace {
+
+using chain::listed;
+using chain::Noun;
+using chain::Word;
+using chain::word_at;
+
+// Nouns after which « que » is no relative pronoun whose participle agrees: time and
+// measure (« les heures que j’ai dormi »), a clause (« l’idée que », « de sorte que »).
+bool no_antecedent(const Parser& parser, std::size_t i) {
+  return chain::lemma_among(
+      parser, i, ":N",
+      {"matin",     "matinée", "soir",      "soirée",  "nuit",    "après-midi", "jour",      "journée",
+       "an",        "année",   "semaine",   "mois",    "seconde", "minute",     "heure",     "siècle",
+       "décennie",  "fois",    "temps",     "durée",   "période", "moment",     "instant",   "euro",
+       "dollar",    "mètre",   "kilomètre", "kilo",    "preuve",  "idée",       "certitude", "impression",
+       "sentiment", "fait",    "peur",      "crainte", "espoir",  "nouvelle",   "chance",    "conviction",
+       "sensation", "raison",  "sorte",     "façon",   "manière", "condition",  "point",     "cas"});
+}
+
+// Nouns of quantity or kind, whose complement may be the antecedent as well (« le nombre
+// de pages que j’ai imprimées »).
+bool quantity(const Parser& parser, std::size_t i) {
+  return chain::lemma_among(
+      parser, i, ":N",
+      {"liste",     "nombre",  "ensemble", "série",    "groupe",     "moitié", "plupart", "partie",   "majorité",
+       "minorité",  "reste",   "totalité", "quantité", "tiers",      "quart",  "dizaine", "douzaine", "vingtaine",
+       "centaine",  "millier", "million",  "milliard", "multitude",  "foule",  "type",    "genre",    "espèce",
+       "catégorie", "suite",   "tas",      "lot",      "collection", "part",   "total",   "masse",    "poignée"});
+}
+
+bool subject_pronoun(std::string_view value) {
+  return listed(value, {"j’", "je", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles", "cela", "ça", "ceci"}) ||
+         !chain::pronoun_gender_number(value).empty();
+}
+
+// The index of « que » before the subject of `auxiliary`, or 0.
+std::size_t relative_que(const Parser& parser, std::size_t auxiliary) {
+  const std::string aux = word_at(parser, auxiliary).value;
+  const bool first_plural = listed(aux, {"avons", "avions", "aurons", "aurions", "eûmes"});
+  const bool second_plural = listed(aux, {"avez", "aviez", "aurez", "auriez", "eûtes"});
+  std::size_t i = auxiliary;
+  // « ne », « y », indirect objects; « nous », « vous » are objects unless the verb's
+  // person says they are the subject (« que vous nous avez envoyées »).
+  for (int k = 0; k < 4 && i > 1; ++k) {
+    const std::string value = word_at(parser, i - 1).value;
+    const bool object = listed(value, {"ne", "n’", "y", "me", "m’", "te", "t’", "lui", "leur"}) ||
+                        (value == "nous" && !first_plural) || (value == "vous" && !second_plural);
+    if (!object) break;
+    --i;
+  }
+  if (i <= 2) return 0;
+  if (subject_pronoun(word_at(parser, i - 1).value)) {
+    --i;
+  } else {
+    std::size_t start = i;
+    const std::vector<Noun> nouns = chain::chain_before(parser, i, start);
+    if (nouns.empty() || nouns.front().complement) return 0;
+    i = start;
+  }
+  return i > 1 && listed(word_at(parser, i - 1).value, {"que", "qu’"}) ? i - 1 : 0;
+}
+
+bool determined(const Noun& n) { return n.determined || n.det_gender || n.det_number; }
+
+// Whether only adjectives stand between the last noun and « que » (not « des traces de tout
+// ce qu’il a fait »).
+bool ends_with_noun(const Parser& parser, const Noun& last, std::size_t que) {
+  for (std::size_t i = last.index + 1; i < que; ++i) {
+    const Word w = word_at(parser, i);
+    if (!w.adjective || w.det || w.prep) return false;
+  }
+  return true;
+}
+
+// Whether the words of the noun phrase, or the one before it, make « que » a comparison or
+// the noun no antecedent of its own (« quelque chose que »).
+bool comparison(const Parser& parser, std::size_t start, std::size_t que) {
+  for (std::size_t i = start; i < que; ++i)
+    if (listed(word_at(parser, i).value,
+               {"même", "mêmes", "autre", "autres", "tel", "tels", "telle", "telles", "quelque"}))
+      return true;
+  return start > 1 && listed(word_at(parser, start - 1).value,
+                             {"plus", "moins", "autant", "davantage", "tant", "aussi", "si", "tellement", "trop"});
+}
+
+}  // namespace
+
+std::string object_gender_number(const Parser& parser, std::int64_t auxiliary) {
+  const std::size_t que = relative_que(parser, parser.token_index(auxiliary));
+  if (que == 0) return {};
+  std::size_t start = que;
+  const std::vector<Noun> nouns = chain::chain_before(parser, que, start);
+  if (nouns.empty()) return start > 1 ? std::string(chain::pronoun_gender_number(word_at(parser, que - 1).value)) : "";
+  if (comparison(parser, start, que) || !ends_with_noun(parser, nouns.back(), que)) return {};
+  // « le mot ou l’abréviation que »: the coordination agrees in the masculine, « quelque
+  // chose que » too.
+  if (start > 1 && listed(word_at(parser, start - 1).value, {"et", "ou", "ni"})) return {};
+  // Nouns without determiner qualify the noun before them (« les fichiers de
+  // configuration », « l’adresse courriel »).
+  std::size_t k = nouns.size() - 1;
+  while (k > 0 && !determined(nouns[k])) --k;
+  std::vector<const Noun*> candidates{&nouns[k]};
+  if (nouns[k].complement && k > 0) candidates.push_back(&nouns[k - 1]);
+  for (std::size_t c = 0; c < candidates.size(); ++c) {
+    const Noun* n = candidates[c];
+    // « la liste de fichiers », not « la liste de diffusion »: a singular complement without
+    // determiner names a kind.
+    const Noun* next = n + 1 < nouns.data() + nouns.size() ? n + 1 : nullptr;
+    if (next && next->complement && (determined(*next) || chain::number_of(*next) == 'p') && quantity(parser, n->index))
+      candidates.push_back(next);
+  }
+  std::string gn;
+  for (const Noun* n : candidates) {
+    if (no_antecedent(parser, n->index) || !determined(*n)) return {};
+    const std::string agreed = chain::agreed(*n, chain::number_of(*n));
+    if (agreed.empty() || (!gn.empty() && agreed != gn)) return {};
+    gn = agreed;
+  }
+  return gn;
+}
+
+std::string sugg_ppas_les(const Parser& parser, std::string_view word, std::int64_t les, const Tables& tables) {
+  // The nearest plural noun of known gender before « les », within a few words.
+  char gender = 'm';
+  const std::size_t at = parser.token_index(les);
+  for (std::size_t i = at, seen = 0; i > 1 && seen < 16; --i, ++seen) {
+    const Word w = word_at(parser, i - 1);
+    if (w.noun && w.noun_number == 'p' && (w.noun_gender == 'm' || w.noun_gender == 'f')) {
+      gender = w.noun_gender;
+      break;
+    }
+  }
+  const std::string first = sugg_verb_ppas(parser, word, gender == 'f' ? ":f:p" : ":m:p", tables);
+  const std::string second = sugg_verb_ppas(parser, word, gender == 'f' ? ":m:p" : ":f:p", tables);
+  if (first.empty() || first == word) return {};
+  return second.empty() || second == first ? first : first + "|" + second;
+}
+
+std::string sugg_ppas_object(const Parser& parser, std::string_view word, std::int64_t auxiliary,
+                             const Tables& tables) {
+  const std::string gn = object_gender_number(parser, auxiliary);
+  if (gn.empty()) return {};
+  std::string agreed = sugg_verb_ppas(parser, word, gn, tables);
+  // « pris », « mis » are masculine plurals too.
+  return agreed.substr(0, agreed.find('|')) == word ? std::string() : agreed;
+}
+
+}  // namespace elvarin::grammar::functions
