@@ -41,6 +41,38 @@ const std::map<std::string, std::vector<std::string>> kFrench = {
     {"valeur", {"valeur"}},
     {"Lancez", {"lancer"}},
     {"ou", {"ou"}},
+    {"procédure", {"procédure"}},
+    {"distribution", {"distribution"}},
+    {"appelée", {"appeler"}},
+    {"service", {"service"}},
+    {"répond", {"répondre"}},
+    {"argument", {"argument"}},
+    {"final", {"final"}},
+    {"supplémentaire", {"supplémentaire"}},
+    {"qui", {"qui"}},
+    {"donne", {"donner"}},
+    {"l’", {"le"}},
+    {"adresse", {"adresse"}},
+    {"les", {"le"}},
+    {"systèmes", {"système"}},
+    {"fichiers", {"fichier"}},
+    {"sont", {"être"}},
+    {"montés", {"monter"}},
+    {"none", {"none"}},
+    {"Ne", {"ne"}},
+    {"jamais", {"jamais"}},
+    {"sauvegarder", {"sauvegarder"}},
+    {"position", {"position"}},
+    {"du", {"du"}},
+    {"bouton", {"bouton"}},
+    {"radio", {"radio"}},
+    {"Bon", {"bon"}},
+    {"ce", {"ce"}},
+    {"soir", {"soir"}},
+    {"SI", {"si"}},
+    {"A1", {}},
+    {"depuis", {"depuis"}},
+    {"hier", {"hier"}},
 };
 
 bool foreign(std::string_view text, std::string_view word) {
@@ -64,14 +96,28 @@ TEST(ForeignUse, EnglishCodeOrNames) {
       {"le flux « entrée standard » (standard input) est lu.", "input"},  // a gloss in parentheses
       {"Sinks palette", "Sinks"},                                         // a heading
       {"This section focuses on typical workstations.", "focuses"},       // English around it
+      // Names of code after a noun naming code, its adjectives or complement between.
+      {"La procédure de distribution dispatch est appelée.", "dispatch"},
+      {"Un argument final supplémentaire caller qui donne l’adresse.", "caller"},
+      {"Les systèmes de fichiers fuse sont montés.", "fuse"},
+      {"La position off du bouton.", "off"},
+      {"none, off Ne jamais sauvegarder.", "off"},           // a list of values, then its description
+      {"SI(A1<6;\"Business day\";\"Weekend\")", "Weekend"},  // a string of a formula
   };
   for (const auto& [text, word] : cases) EXPECT_TRUE(foreign(text, word)) << text;
 }
 
 TEST(ForeignUse, FrenchStaysRegional) {
   const std::vector<std::pair<std::string_view, std::string_view>> cases = {
-      {"Mon chum est cool.", "chum"},        {"C’est full bon.", "full"}, {"Merci ! — Bienvenue !", "Bienvenue"},
-      {"Le char est dans la cour.", "char"}, {"Un gros party.", "party"},
+      {"Mon chum est cool.", "chum"},
+      {"C’est full bon.", "full"},
+      {"Merci ! — Bienvenue !", "Bienvenue"},
+      {"Le char est dans la cour.", "char"},
+      {"Un gros party.", "party"},
+      // A noun naming code further back, with « être » between or a phrase of its own.
+      {"Le bouton de la radio est off depuis hier.", "off"},
+      {"Le service de dispatch répond.", "dispatch"},
+      {"Bon, off ce soir.", "off"},
   };
   for (const auto& [text, word] : cases) EXPECT_FALSE(foreign(text, word)) << text;
 }
