@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/case_map.h"
+#include "common/english_words.h"
 #include "core/chars.h"
 
 namespace elvarin::core {
@@ -14,49 +15,6 @@ namespace {
 
 using spell::tokenizer::Token;
 using spell::tokenizer::TokenKind;
-
-// English words that French text does not use, and French words that English text does not
-// use; sorted by bytes for the binary search.
-constexpr auto kEnglish = std::to_array<std::string_view>(
-    {"about",   "after",   "against", "all",     "also",  "and",   "any",   "are",     "at",     "be",    "because",
-     "been",    "before",  "being",   "between", "both",  "but",   "by",    "can",     "cannot", "could", "does",
-     "doesn't", "don't",   "each",    "either",  "for",   "from",  "had",   "has",     "have",   "he",    "her",
-     "here",    "his",     "how",     "if",      "in",    "into",  "is",    "isn't",   "it",     "its",   "just",
-     "like",    "many",    "may",     "more",    "most",  "much",  "must",  "neither", "no",     "not",   "of",
-     "only",    "other",   "our",     "own",     "same",  "shall", "she",   "should",  "so",     "some",  "such",
-     "than",    "that",    "the",     "their",   "them",  "then",  "there", "these",   "they",   "this",  "those",
-     "through", "to",      "too",     "under",   "upon",  "user",  "very",  "was",     "we",     "were",  "what",
-     "when",    "where",   "whether", "which",   "while", "who",   "whom",  "whose",   "why",    "will",  "with",
-     "within",  "without", "you",     "your",    "yours"});
-// Words of English reference pages that French lacks (« returns », « values », « string »):
-// English in lower case only, since capitalised they name code (« Integer, String, ReDim »).
-constexpr auto kEnglishTerms = std::to_array<std::string_view>(
-    {"character", "characters", "default", "defines", "following", "function",  "functions",
-     "given",     "matrix",     "number",  "output",  "returns",   "specified", "specifies",
-     "string",    "strings",    "used",    "using",   "value",     "values",    "vector"});
-constexpr auto kFrench = std::to_array<std::string_view>(
-    {"au",   "aussi", "aux",  "avec",  "ce",      "ces",  "cette", "comme", "dans", "de",  "des",
-     "donc", "du",    "elle", "elles", "en",      "est",  "et",    "fait",  "il",   "ils", "la",
-     "le",   "les",   "leur", "leurs", "lorsque", "mais", "ne",    "nous",  "ou",   "par", "pas",
-     "peut", "plus",  "pour", "quand", "que",     "qui",  "sa",    "sans",  "se",   "ses", "si",
-     "son",  "sont",  "sur",  "très",  "un",      "une",  "vous",  "été",   "être"});
-static_assert(std::is_sorted(kEnglish.begin(), kEnglish.end()) && std::is_sorted(kFrench.begin(), kFrench.end()) &&
-              std::is_sorted(kEnglishTerms.begin(), kEnglishTerms.end()));
-
-// English words that French text hardly ever holds even as a borrowed term or a code value.
-constexpr auto kStrongEnglish = std::to_array<std::string_view>(
-    {"and", "are", "from", "has", "have", "is", "of", "the", "this", "was", "were", "which", "with"});
-static_assert(std::is_sorted(kStrongEnglish.begin(), kStrongEnglish.end()));
-
-// Words both languages write (« a », « on », « or », « as », « an »): they count for neither,
-// and a sentence's share of English or unknown words is taken among the others.
-constexpr auto kShared = std::to_array<std::string_view>({"a", "an", "as", "on", "or"});
-static_assert(std::is_sorted(kShared.begin(), kShared.end()));
-
-template <std::size_t N>
-bool listed(const std::array<std::string_view, N>& list, std::string_view w) {
-  return std::binary_search(list.begin(), list.end(), w);
-}
 
 bool ends_sentence(const Token& t) {
   return t.kind == TokenKind::Punc && (t.value == "." || t.value == "!" || t.value == "?" || t.value == "\u2026");
@@ -73,10 +31,10 @@ bool after_initial(std::span<const Token> tokens, std::size_t i) {
 
 struct Counts {
   std::size_t english = 0;
-  std::size_t strong = 0;  // of them, words of kStrongEnglish
+  std::size_t strong = 0;  // of them, strong English words
   std::size_t french = 0;
   std::size_t words = 0;
-  std::size_t shared = 0;         // of them, words of kShared
+  std::size_t shared = 0;         // of them, words both languages write
   std::size_t unknown = 0;        // words French lacks
   std::size_t unknown_plain = 0;  // of them, in lower case or first: no name of a title
   std::size_t inflected = 0;      // of them, with an English ending: -ing, -ed, -ly
@@ -103,10 +61,10 @@ void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known,
   ++c.words;
   const std::string lower = case_map::lower(t.value);
   const bool plain = (first || lower == t.value) && !in_identifier(tokens, i);
-  if (listed(kEnglish, lower) || (plain && listed(kEnglishTerms, lower))) ++c.english;
-  if (listed(kStrongEnglish, lower)) ++c.strong;
-  if (listed(kFrench, lower)) ++c.french;
-  if (listed(kShared, lower)) ++c.shared;
+  if (english_words::english(lower) || (plain && english_words::english_term(lower))) ++c.english;
+  if (english_words::strong_english(lower)) ++c.strong;
+  if (english_words::french(lower)) ++c.french;
+  if (english_words::shared(lower)) ++c.shared;
   if (known(t.value) || known(lower)) return;
   ++c.unknown;
   if (!plain) return;
@@ -127,8 +85,8 @@ bool mostly_unknown(const Counts& c) {
 bool reads_as_english(const Counts& c) {
   if (c.english >= 3 && c.french == 0) return true;
   if (c.french == 0 && c.english >= 1 && c.words >= 4 && c.unknown * 2 > telling(c)) return true;
-  // A short heading or description (« Computes the variance. »): no French word, a word of
-  // kStrongEnglish, the others mostly unknown to French. Capitalised names do not count, and an
+  // A short heading or description (« Computes the variance. »): no French word, a strong
+  // English word, the others mostly unknown to French. Capitalised names do not count, and an
   // English label before a title (« Title is: Assistant Rapport - Groupement ») leaves the title
   // French.
   if (c.french == 0 && c.strong >= 1 && c.words >= 3 && !c.labels && (c.english + c.unknown_plain) * 2 > telling(c))

@@ -5,6 +5,8 @@
 
 #include <unicode/uchar.h>
 
+#include "common/case_map.h"
+#include "common/english_words.h"
 #include "common/utf8.h"
 #include "quebec/chars.h"
 #include "quebec/text.h"
@@ -218,6 +220,31 @@ bool english_around(std::string_view p, std::span<const WordToken> tokens, std::
   return words >= 4 && static_cast<std::size_t>(unknown) * 2 > words;
 }
 
+// Characters that end a sentence: a word beyond them is in another one.
+constexpr std::string_view kSentenceEnd = ".!?;";
+
+// The sentence around the word holds an English function word and no French one (« It allows
+// multiple input ports. », « look for stable closed loop system »): English, even when too plain
+// for the engine's check of English sentences. An elided word (« l’ », « C’ ») is French.
+bool in_english_sentence(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
+  const auto apart = [&](std::size_t k) {
+    return p.substr(tokens[k].end, tokens[k + 1].start - tokens[k].end).find_first_of(kSentenceEnd) !=
+           std::string_view::npos;
+  };
+  std::size_t first = i, last = i;
+  while (first > 0 && !apart(first - 1)) --first;
+  while (last + 1 < tokens.size() && !apart(last)) ++last;
+  bool english = false;
+  for (std::size_t k = first; k <= last; ++k) {
+    const std::string& text = tokens[k].text;
+    if (text.ends_with('\'') || text.ends_with("\u2019")) return false;
+    const std::string lower = case_map::lower(text);
+    if (english_words::french(lower)) return false;
+    english = english || english_words::english(lower);
+  }
+  return english;
+}
+
 }  // namespace
 
 bool foreign_use(std::string_view paragraph, std::span<const WordToken> tokens, std::size_t i,
@@ -233,7 +260,9 @@ bool foreign_use(std::string_view paragraph, std::span<const WordToken> tokens, 
   if ((i == 0 && paragraph_term(paragraph, tokens)) || listed_value(paragraph, tokens, i)) return true;
   if (i > 0 && unknown_neighbour(paragraph, w, tokens[i - 1])) return true;
   if (i + 1 < tokens.size() && unknown_neighbour(paragraph, w, tokens[i + 1])) return true;
-  if (in_short_parentheses(paragraph, tokens, i) || english_around(paragraph, tokens, i)) return true;
+  if (in_short_parentheses(paragraph, tokens, i) || english_around(paragraph, tokens, i) ||
+      in_english_sentence(paragraph, tokens, i))
+    return true;
   return glued_to_code_signs(paragraph, w) || quoted_english(paragraph, w) || after_code(code, paragraph, w.start) ||
          after_code_noun(paragraph, tokens, i);
 }

@@ -73,6 +73,21 @@ const std::map<std::string, std::vector<std::string>> kFrench = {
     {"A1", {}},
     {"depuis", {"depuis"}},
     {"hier", {"hier"}},
+    {"It", {"it"}},
+    {"allows", {"allow"}},
+    {"multiple", {"multiple"}},
+    {"input", {"input"}},
+    {"ports", {"port"}},
+    {"look", {"look"}},
+    {"stable", {"stable"}},
+    {"closed", {"close"}},
+    {"loop", {"loop"}},
+    {"system", {"system"}},
+    {"is", {"is"}},
+    {"frigo", {"frigo"}},
+    {"bières", {"bière"}},
+    {"for", {"for"}},
+    {"real", {"real"}},
 };
 
 bool foreign(std::string_view text, std::string_view word) {
@@ -103,6 +118,9 @@ TEST(ForeignUse, EnglishCodeOrNames) {
       {"La position off du bouton.", "off"},
       {"none, off Ne jamais sauvegarder.", "off"},           // a list of values, then its description
       {"SI(A1<6;\"Business day\";\"Weekend\")", "Weekend"},  // a string of a formula
+      // An English function word and no French one in the sentence, its words known to French.
+      {"Le module est fourni. It allows multiple input ports.", "input"},
+      {"look for stable closed loop system", "look"},
   };
   for (const auto& [text, word] : cases) EXPECT_TRUE(foreign(text, word)) << text;
 }
@@ -118,6 +136,9 @@ TEST(ForeignUse, FrenchStaysRegional) {
       {"Le bouton de la radio est off depuis hier.", "off"},
       {"Le service de dispatch répond.", "dispatch"},
       {"Bon, off ce soir.", "off"},
+      // French around the English word, a French elided word.
+      {"Le frigo is full de bières.", "full"},
+      {"C’est full cool for real.", "full"},
   };
   for (const auto& [text, word] : cases) EXPECT_FALSE(foreign(text, word)) << text;
 }
