@@ -223,9 +223,10 @@ bool english_around(std::string_view p, std::span<const WordToken> tokens, std::
 // Characters that end a sentence: a word beyond them is in another one.
 constexpr std::string_view kSentenceEnd = ".!?;";
 
-// The sentence around the word holds an English function word and no French one (« It allows
-// multiple input ports. », « look for stable closed loop system »): English, even when too plain
-// for the engine's check of English sentences. An elided word (« l’ », « C’ ») is French.
+// The sentence around the word holds an English function word, or a word of English reference
+// pages in lower case, and no French function word (« It allows multiple input ports. », « look
+// for stable closed loop system », « returns standard input »): English, even when too plain for
+// the engine's check of English sentences. An elided word (« l’ », « C’ ») is French.
 bool in_english_sentence(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
   const auto apart = [&](std::size_t k) {
     return p.substr(tokens[k].end, tokens[k + 1].start - tokens[k].end).find_first_of(kSentenceEnd) !=
@@ -240,7 +241,7 @@ bool in_english_sentence(std::string_view p, std::span<const WordToken> tokens, 
     if (text.ends_with('\'') || text.ends_with("\u2019")) return false;
     const std::string lower = case_map::lower(text);
     if (english_words::french(lower)) return false;
-    english = english || english_words::english(lower);
+    english = english || english_words::english(lower) || (lower == text && english_words::english_term(lower));
   }
   return english;
 }

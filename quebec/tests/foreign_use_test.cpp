@@ -88,6 +88,10 @@ const std::map<std::string, std::vector<std::string>> kFrench = {
     {"bières", {"bière"}},
     {"for", {"for"}},
     {"real", {"real"}},
+    {"returns", {"return"}},
+    {"standard", {"standard"}},
+    {"file", {"file"}},
+    {"descriptor", {"descriptor"}},
 };
 
 bool foreign(std::string_view text, std::string_view word) {
@@ -121,6 +125,7 @@ TEST(ForeignUse, EnglishCodeOrNames) {
       // An English function word and no French one in the sentence, its words known to French.
       {"Le module est fourni. It allows multiple input ports.", "input"},
       {"look for stable closed loop system", "look"},
+      {"returns standard input (file descriptor 5).", "input"},
   };
   for (const auto& [text, word] : cases) EXPECT_TRUE(foreign(text, word)) << text;
 }
