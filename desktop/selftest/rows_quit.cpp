@@ -2,6 +2,7 @@
 // process on a sample document (quit_scenarios.h), lets its scripted user quit one way, and
 // checks that the process ends by itself with status 0 after the last action; one that does
 // not is measured (its processor use tells a busy main thread) and killed.
+#include "common/build_kind.h"
 #include "desktop/selftest/child_process.h"
 #include "desktop/selftest/quit_scenarios.h"
 #include "desktop/selftest/script.h"
@@ -27,11 +28,7 @@ constexpr std::chrono::seconds kActionWait{20};  // start, engine, the steps bef
 // the load, and still a failure for a program that never ends (a main thread that loops
 // spins for ever). In the sanitizers' build the leak check at exit takes about a second.
 constexpr std::chrono::milliseconds kEndGoal{1000};
-#ifdef ELVARIN_SANITIZED_BUILD
-constexpr std::chrono::seconds kEndLimit{30};
-#else
-constexpr std::chrono::seconds kEndLimit{10};
-#endif
+constexpr std::chrono::seconds kEndLimit = per_build(std::chrono::seconds{10}, std::chrono::seconds{30});
 constexpr std::chrono::milliseconds kBusyProbe{300};
 // Events in the 500 ms rest of an idle program: the caret's blink and its frames, a few dozen.
 // A main thread that loops delivers thousands.

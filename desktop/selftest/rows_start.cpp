@@ -1,4 +1,5 @@
 // Rows 1 to 3: the first frame and the engine loading in the background.
+#include "common/build_kind.h"
 #include "desktop/selftest/script.h"
 
 #include <fmt/format.h>
@@ -10,11 +11,7 @@ namespace {
 constexpr std::chrono::seconds kEngineWait{20};
 
 // The limit of the first complete frame; the sanitizers' build is several times slower.
-#ifdef ELVARIN_SANITIZED_BUILD
-constexpr std::chrono::seconds kFirstFrameLimit{20};
-#else
-constexpr std::chrono::seconds kFirstFrameLimit{2};
-#endif
+constexpr std::chrono::seconds kFirstFrameLimit = per_build(std::chrono::seconds{2}, std::chrono::seconds{20});
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The command line: what each argument list asks for, and the program's answers and exit
 // statuses run for real (no window is shown for any of them).
+#include "common/build_kind.h"
 #include "desktop/app/command_line.h"
 
 #include <gtest/gtest.h>
@@ -118,11 +119,7 @@ TEST(CommandLine, SelfTestWithoutItsTemporaryFolderStopsAtOnce) {
 TEST(CommandLine, EmptyTimingVariableReportsTheFirstFrameOnceInWholeMilliseconds) {
   // The program runs until the last window closes: the timeout ends it after some frames
   // (a sanitizer build takes seconds to its first frame, more on a loaded machine).
-#ifdef ELVARIN_SANITIZED_BUILD
-  const std::string timeout = "timeout 30";
-#else
-  const std::string timeout = "timeout 4";
-#endif
+  const std::string timeout = per_build("timeout 4", "timeout 30");
   const Outcome got = run_program("--screenshots /tmp/ignored", "ELVARIN_TIMING= QT_QPA_PLATFORM=offscreen " + timeout);
   const std::string line_start = "Elvarin : première image affichée ";
   const std::size_t at = got.output.find(line_start);

@@ -10,7 +10,7 @@
 namespace elvarin::grammar::functions {
 
 // A noun that introduces a name or a code value: « la valeur vrai », « la touche menu »,
-// « l’option automatique ».
+// « l’option automatique », « l’interface menu », « la touche majuscules ».
 bool introduces_name(std::string_view lemma);
 
 // A word that such a noun introduces as a value or a name (« vrai », « bleu », « menu »);

@@ -15,6 +15,8 @@ namespace {
 // rather open one of the verb: « la différence entre un document chiffré »).
 constexpr std::string_view PREPOSITIONS = "|de|d’|à|en|pour|sur|par|";
 constexpr std::string_view CONTRACTED = "|du|des|au|aux|";
+// Farther back than the first noun, only these open a complement of the noun before them.
+constexpr std::string_view NOUN_COMPLEMENT = "|de|d’|du|des|à|au|aux|";
 // Only a definite article opens such a complement (« à la ligne »); « à une bibliothèque »
 // rather completes the verb (« avoir accès à une bibliothèque commune »).
 constexpr std::string_view DEFINITE = "|le|la|l’|les|";
@@ -64,28 +66,64 @@ std::size_t head_before(const Parser& parser, std::size_t position) {
   return has(*adjective, ":A") && !nouns.empty() && cregex::agreement(nouns, *adjective) ? position - 1 : position;
 }
 
-// Whether the complement's own noun (`first`, or the word after it when `first` has no noun
-// reading) and the word differ in gender.
+// Whether the complement's own noun (`first`, or the word after it when `first` is a
+// determiner or has no noun reading: « la » is a note too) and the word differ in gender.
+// A noun of either gender takes the gender of its determiner (« la mémoire »); the word's is
+// read on its adjective readings when it has some (« modifié » is also a conjugated verb).
 bool gender_apart(const Parser& parser, std::size_t first, const lexicon::MorphList& word) {
-  std::vector<std::string> nouns = nouns_at(parser, first);
+  const lexicon::Morphs opening = parser.token_morph(*parser.tokens[first]);
+  const bool determiner = has(*opening, ":D");
+  std::vector<std::string> nouns;
+  if (!determiner) nouns = nouns_at(parser, first);
   if (nouns.empty() && first + 1 < parser.tokens.size()) nouns = nouns_at(parser, first + 1);
-  const auto noun_gender = cregex::get_gender_number(nouns).first;
-  const auto word_gender = cregex::get_gender_number(word).first;
+  std::vector<std::string> adjectives;
+  std::ranges::copy_if(word, std::back_inserter(adjectives),
+                       [](const std::string& m) { return m.find(":A") != std::string::npos; });
+  auto noun_gender = cregex::get_gender_number(nouns).first;
+  if (noun_gender == ":e" && determiner) noun_gender = cregex::get_gender_number(*opening).first;
+  const auto word_gender = cregex::get_gender_number(adjectives.empty() ? word : adjectives).first;
   return noun_gender != ":e" && word_gender != ":e" && !noun_gender.empty() && !word_gender.empty() &&
          noun_gender != word_gender;
+}
+
+// Whether the noun at `head` agrees with the word; a noun of either gender (« page »,
+// « bogue ») tells nothing.
+bool agrees_with(const Parser& parser, std::size_t head, const lexicon::MorphList& agreeing) {
+  const std::vector<std::string> nouns = nouns_at(parser, head);
+  const auto gender = cregex::get_gender_number(nouns).first;
+  return !nouns.empty() && gender != ":e" && cregex::agreement(nouns, agreeing);
+}
+
+// How many complements the word may agree across: « une structure de temps au format humain
+// exprimée » agrees with « structure », two complements back.
+constexpr int MAX_COMPLEMENTS = 2;
+
+// Whether a determiner opens the group of the noun at `head` (« une structure »): farther
+// back than the first complement, only such a noun is taken for the group's head. « de » and
+// the contracted articles open complements rather (« la barre de formatage »).
+bool determined(const Parser& parser, std::size_t head) {
+  if (head < 2) return false;
+  const std::string word = word_at(parser, head - 1);
+  return has(*parser.token_morph(*parser.tokens[head - 1]), ":D") && !in(PREPOSITIONS, word) && !in(CONTRACTED, word);
 }
 
 }  // namespace
 
 bool g_agreement_before(const Parser& parser, std::int64_t first, std::int64_t word, bool across_gender) {
   const std::size_t start = parser.token_index(first);
-  const std::size_t position = before_complement(parser, start);
+  std::size_t position = before_complement(parser, start);
   const lexicon::Morphs agreeing = parser.token_morph(*parser.token(word));
   if (position == 0 || (across_gender && !gender_apart(parser, start, *agreeing))) return false;
-  // A noun of either gender (« page », « bogue ») tells nothing.
-  const std::vector<std::string> nouns = nouns_at(parser, head_before(parser, position));
-  const auto gender = cregex::get_gender_number(nouns).first;
-  return !nouns.empty() && gender != ":e" && cregex::agreement(nouns, *agreeing);
+  for (int level = 0; level < MAX_COMPLEMENTS && position != 0; ++level) {
+    const std::size_t head = head_before(parser, position);
+    if (level > 0 && !determined(parser, head)) return false;
+    if (agrees_with(parser, head, *agreeing)) return true;
+    // The head is itself the noun of a complement (« de temps »): try the noun before it, when
+    // the complement crossed is one of the noun (« pour l’expiration » rather completes a verb).
+    const bool of_the_noun = in(NOUN_COMPLEMENT, word_at(parser, position + 1));
+    position = nouns_at(parser, head).empty() || !of_the_noun ? 0 : before_complement(parser, head);
+  }
+  return false;
 }
 
 }  // namespace elvarin::grammar::functions

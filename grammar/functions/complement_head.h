@@ -12,8 +12,9 @@
 namespace elvarin::grammar::functions {
 
 // Whether `word` (raw token index, as the other token tests take) agrees in gender and number
-// with the noun just before the complement that starts at `first` (one adjective between that
-// agrees with it is passed over; a noun of either gender tells nothing): `first` is the complement's definite article,
+// with the noun just before the complement that starts at `first`, or with the noun before
+// that one when it is itself a complement's noun (one adjective between that agrees with it
+// is passed over; a noun of either gender tells nothing): `first` is the complement's definite article,
 // or its noun. The complement opens with « de », « à », « en », « pour », « sur », « par » or a contracted article («
 // du », « des », « au », « aux »). across_gender: only when the complement's own noun and `word` differ in gender («
 // l’utilisation interactives » stays a fault of number). False when no such complement is there. Reads only; thread

@@ -246,7 +246,13 @@ TEST(MorphTest, AppositionOfNounAndAdjective) {
                    {"processus", {">processus/:N:m:i/*"}},
                    {"enfant", {">enfant/:N:e:s/*", ">enfant/:A:e:s/*"}},
                    {"maison", {">maison/:N:f:s/*"}},
-                   {"géant", {">géant/:N:m:s/*", ">géant/:A:m:s/*"}}});
+                   {"géant", {">géant/:N:m:s/*", ">géant/:A:m:s/*"}},
+                   {"touche", {">touche/:N:f:s/*"}},
+                   {"majuscules", {">majuscule/:N:f:p/*", ">majuscule/:A:e:p/*"}},
+                   {"interface", {">interface/:N:f:s/*"}},
+                   {"menu", {">menu/:N:m:s/*", ">menu/:A:m:s/*"}},
+                   {"fonction", {">fonction/:N:f:s/*"}},
+                   {"bêta", {">bêta/:N:m:s/*", ">bêta/:A:e:s/*"}}});
   const Parser& p = f.parse("x");
   struct Case {
     std::string_view noun, word;
@@ -256,13 +262,16 @@ TEST(MorphTest, AppositionOfNounAndAdjective) {
        {Case{"valeur", "vrai", true}, Case{"valeur", "bleu", true}, Case{"valeur", "actif", false},
         Case{"valeurs", "vrai", false}, Case{"valeurs", "possible", false}, Case{"commande", "suivant", false},
         Case{"macro", "sélectionné", false}, Case{"processus", "enfant", true}, Case{"maison", "géant", false},
-        Case{"inconnu", "enfant", false}})
+        Case{"inconnu", "enfant", false}, Case{"touche", "majuscules", true}, Case{"interface", "menu", true},
+        Case{"maison", "majuscules", false}, Case{"valeurs", "menu", false}, Case{"fonction", "bêta", true},
+        Case{"maison", "bêta", false}})
     EXPECT_EQ(apposition(p, c.noun, c.word), c.apposed) << c.noun << " " << c.word;
 }
 
 // The noun just before a complement (one adjective passed over): the word agrees with it
-// across « à la », « des », « de », not across « à une » nor farther back; across_gender keeps
-// a fault of number alone (« l’utilisation interactives »).
+// across « à la », « des », « de », not across « à une »; two complements back (not three) only
+// to a noun that opens its group with a determiner (« une boîte de code des effets
+// définie »); across_gender keeps a fault of number alone (« l’utilisation interactives »).
 TEST(MorphTest, AgreementBeforeAComplement) {
   ParserFixture f({{"retour", {">retour/:N:m:s/*"}},
                    {"la", {">le/:D:f:s/*"}},
@@ -274,6 +283,9 @@ TEST(MorphTest, AgreementBeforeAComplement) {
                    {"des", {">du/:D:e:p/*"}},
                    {"matières", {">matière/:N:f:p/*"}},
                    {"défini", {">définir/:V2_t:Q:A:m:s/*"}},
+                   {"définie", {">définir/:V2_t:Q:A:f:s/*"}},
+                   {"de", {">de/:R/*", ">de/:D:e:i/*"}},
+                   {"du", {">du/:D:m:s/*"}},
                    {"effets", {">effet/:N:m:p/*"}},
                    {"couleurs", {">couleur/:N:f:p/*"}},
                    {"utilisation", {">utilisation/:N:f:s/*"}},
@@ -283,6 +295,7 @@ TEST(MorphTest, AgreementBeforeAComplement) {
                    {"laquelle", {">lequel/:R:f:s/*"}},
                    {"chat", {">chat/:N:m:s/*"}},
                    {"dans", {">dans/:R/*"}},
+                   {"pour", {">pour/:R/*"}},
                    {"une", {">un/:D:f:s/*"}},
                    {"critique", {">critique/:A:e:s/*"}},
                    {"page", {">page/:N:e:s/*"}}});
@@ -298,7 +311,15 @@ TEST(MorphTest, AgreementBeforeAComplement) {
         Case{"effets de couleurs à l’ utilisation interactives", 5, 7, false, true},
         Case{"effets de couleurs à l’ utilisation interactives", 5, 7, true, false},
         Case{"boîte de dialogue dans laquelle", 3, 5, false, true},
-        Case{"chat dans la ligne manuel", 3, 5, true, false}, Case{"la ligne manuel", 1, 3, true, false}}) {
+        Case{"chat dans la ligne manuel", 3, 5, true, false}, Case{"la ligne manuel", 1, 3, true, false},
+        // Two complements back, to a noun that opens its group with a determiner.
+        Case{"une boîte de code des effets définie", 5, 7, true, true},
+        Case{"boîte de code des effets définie", 4, 6, true, false},
+        Case{"une boîte de retour à la ligne définie", 6, 8, false, true},
+        Case{"une boîte de retour à la ligne définie", 6, 8, true, false},
+        Case{"une boîte du chat du code à la ligne définie", 8, 10, false, false},
+        Case{"code de boîte de retour des effets définie", 6, 8, true, false},
+        Case{"une boîte de retour pour la ligne définie", 6, 8, false, false}}) {
     const Parser& p = f.parse(c.sentence);
     EXPECT_EQ(g_agreement_before(p, c.first, c.word, c.across_gender), c.agrees) << c.sentence;
   }
