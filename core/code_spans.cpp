@@ -225,11 +225,18 @@ bool is_letter_abbreviation(std::string_view s) {
   return s.size() % 2 == 1;
 }
 
+// A size change of a manual page's markup left in its text: « -1GNU0 », « -1HTTP » (from
+// \s-1GNU\s0): a minus, one digit, then two capitals or more.
+bool is_size_escape(std::string_view s) {
+  return s.size() >= 4 && s[0] == '-' && ascii_digit(s[1]) && s[2] >= 'A' && s[2] <= 'Z' && s[3] >= 'A' && s[3] <= 'Z';
+}
+
 std::optional<CodeKind> classify(std::string_view s, const KnownWord& known) {
   if (s.empty() || numeric(s)) return std::nullopt;
   if (is_letter_abbreviation(s)) return CodeKind::Identifier;
   if (is_link(s)) return CodeKind::Link;
   if (is_option(s)) return CodeKind::Option;
+  if (is_size_escape(s)) return CodeKind::Markup;
   if (s.size() > 1 && s[0] == '\\' && ascii_alpha(s[1])) return CodeKind::Markup;
   if (s.size() > 1 && s[0] == '$' && (ascii_alpha(s[1]) || has("{_(", s[1]))) return CodeKind::Variable;
   if (const std::size_t eq = s.find('=');
@@ -324,6 +331,17 @@ CodeSpan with_quotes(std::string_view p, CodeSpan s) {
   return s;
 }
 
+// A domain written with its final dot (« machine.exemple.com. avec un point »): the dot of a
+// dotted name is the name's own when a lower-case word follows it, not the end of a sentence.
+CodeSpan with_final_dot(std::string_view p, Range chunk, CodeSpan s) {
+  if (s.kind != CodeKind::DottedName || s.end + 1 != chunk.end || p[s.end] != '.') return s;
+  std::size_t next = chunk.end;
+  while (next < p.size() && space_at(p, next) > 0) next += space_at(p, next);
+  const auto first = next < p.size() ? first_char(p.substr(next)) : std::nullopt;
+  if (next > chunk.end && first && is_lower(*first)) ++s.end;
+  return s;
+}
+
 bool is_command_name(std::string_view p, Range r) {
   const std::string_view s = p.substr(r.start, r.end - r.start);
   return !s.empty() &&
@@ -360,7 +378,7 @@ void add_chunks(std::string_view p, const KnownWord& known, std::vector<CodeSpan
       // A lower-case word right before an option is the command: « ssh -L 8000:… ».
       if (*kind == CodeKind::Option && previous_core && is_command_name(p, *previous_core))
         add({previous_core->start, previous_core->end, CodeKind::Identifier});
-      add(with_quotes(p, {core.start, core.end, *kind}));
+      add(with_final_dot(p, chunk, with_quotes(p, {core.start, core.end, *kind})));
     }
     previous = lower_ascii(s);
     previous_core = core.end == chunk.end ? std::optional<Range>(core) : std::nullopt;

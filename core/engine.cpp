@@ -53,15 +53,19 @@ void open_database(const EngineConfig& config, const DataPlaces& places, Engine:
   }
 }
 
-// A word of the dictionary or of the regional lexicon; a word known only as a prefix
-// (« proto », « multi ») written alone is none: it names code.
-bool known_word(const spell::SpellChecker& speller, const quebec::QuebecLexicon& regional, std::string_view w) {
-  if (regional.lookup(w) != nullptr) return true;
+// A word of the dictionary; a word known only as a prefix (« proto », « multi ») written
+// alone is none: it names code.
+bool dictionary_word(const spell::SpellChecker& speller, std::string_view w) {
   if (!speller.is_valid_token(w)) return false;
   if (w.find('-') != std::string_view::npos) return true;  // « méta-données » reads as prefix and word
   const auto morphs = speller.get_morph(w);
   return !morphs || !std::all_of(morphs->begin(), morphs->end(),
                                  [](const std::string& m) { return m.find("/:Zp") != std::string::npos; });
+}
+
+// A word of the dictionary or of the regional lexicon.
+bool known_word(const spell::SpellChecker& speller, const quebec::QuebecLexicon& regional, std::string_view w) {
+  return regional.lookup(w) != nullptr || dictionary_word(speller, w);
 }
 
 // The findings of the French checks (all but spelling) made inside English sentences go: the
@@ -212,7 +216,9 @@ std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, co
   if (options.check_grammar) quantifier::add_quantifier_findings(paragraph, tokens, all_morphs, out);
   if (options.show_regional)
     add_regional_findings(paragraph, regional_words(tokens, *speller_), regional_, options.profile, code, out);
-  drop_inside_english(tokens, known, out);
+  // English words of the regional list (« input », « off ») tell English, not French.
+  drop_inside_english(
+      tokens, [&](std::string_view w) { return dictionary_word(*speller_, w); }, out);
   if (options.check_style) style::add_style_findings(paragraph, tokens, all_morphs, options.long_sentence_words, out);
   sort_findings(out);
   return out;

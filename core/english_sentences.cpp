@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/case_map.h"
+#include "common/english_words.h"
 #include "core/chars.h"
 
 namespace elvarin::core {
@@ -14,37 +15,6 @@ namespace {
 
 using spell::tokenizer::Token;
 using spell::tokenizer::TokenKind;
-
-// English words that French text does not use, and French words that English text does not
-// use; sorted by bytes for the binary search.
-constexpr auto kEnglish = std::to_array<std::string_view>(
-    {"about",   "after",   "against", "all",     "also",  "and",   "any",   "are",     "at",     "be",    "because",
-     "been",    "before",  "being",   "between", "both",  "but",   "by",    "can",     "cannot", "could", "does",
-     "doesn't", "don't",   "each",    "either",  "for",   "from",  "had",   "has",     "have",   "he",    "her",
-     "here",    "his",     "how",     "if",      "in",    "into",  "is",    "isn't",   "it",     "its",   "just",
-     "like",    "many",    "may",     "more",    "most",  "much",  "must",  "neither", "no",     "not",   "of",
-     "only",    "other",   "our",     "own",     "same",  "shall", "she",   "should",  "so",     "some",  "such",
-     "than",    "that",    "the",     "their",   "them",  "then",  "there", "these",   "they",   "this",  "those",
-     "through", "to",      "too",     "under",   "upon",  "user",  "very",  "was",     "we",     "were",  "what",
-     "when",    "where",   "whether", "which",   "while", "who",   "whom",  "whose",   "why",    "will",  "with",
-     "within",  "without", "yours"});
-constexpr auto kFrench = std::to_array<std::string_view>(
-    {"au",   "aussi", "aux",  "avec",  "ce",      "ces",  "cette", "comme", "dans", "de",  "des",
-     "donc", "du",    "elle", "elles", "en",      "est",  "et",    "fait",  "il",   "ils", "la",
-     "le",   "les",   "leur", "leurs", "lorsque", "mais", "ne",    "nous",  "ou",   "par", "pas",
-     "peut", "plus",  "pour", "quand", "que",     "qui",  "sa",    "sans",  "se",   "ses", "si",
-     "son",  "sont",  "sur",  "très",  "un",      "une",  "vous",  "été",   "être"});
-static_assert(std::is_sorted(kEnglish.begin(), kEnglish.end()) && std::is_sorted(kFrench.begin(), kFrench.end()));
-
-// English words that French text hardly ever holds even as a borrowed term or a code value.
-constexpr auto kStrongEnglish = std::to_array<std::string_view>(
-    {"and", "are", "from", "has", "have", "is", "of", "the", "this", "was", "were", "which", "with"});
-static_assert(std::is_sorted(kStrongEnglish.begin(), kStrongEnglish.end()));
-
-template <std::size_t N>
-bool listed(const std::array<std::string_view, N>& list, std::string_view w) {
-  return std::binary_search(list.begin(), list.end(), w);
-}
 
 bool ends_sentence(const Token& t) {
   return t.kind == TokenKind::Punc && (t.value == "." || t.value == "!" || t.value == "?" || t.value == "\u2026");
@@ -61,15 +31,25 @@ bool after_initial(std::span<const Token> tokens, std::size_t i) {
 
 struct Counts {
   std::size_t english = 0;
-  std::size_t strong = 0;  // of them, words of kStrongEnglish
+  std::size_t strong = 0;  // of them, strong English words
   std::size_t french = 0;
   std::size_t words = 0;
+  std::size_t shared = 0;         // of them, words both languages write
   std::size_t unknown = 0;        // words French lacks
   std::size_t unknown_plain = 0;  // of them, in lower case or first: no name of a title
+  std::size_t inflected = 0;      // of them, with an English ending: -ing, -ed, -ly
   bool labels = false;            // a colon before a capital: « Title is: Export HTML »
 };
 
-void count(const Token& t, const KnownWord& known, Counts& c) {
+// Whether the token at i is glued to an underscore: a piece of an identifier (« resize_matrix »).
+bool in_identifier(std::span<const Token> tokens, std::size_t i) {
+  const auto underscore = [&](std::size_t k) { return tokens[k].kind == TokenKind::Underscore; };
+  return (i > 0 && underscore(i - 1) && tokens[i - 1].end == tokens[i].start) ||
+         (i + 1 < tokens.size() && underscore(i + 1) && tokens[i + 1].start == tokens[i].end);
+}
+
+void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known, Counts& c) {
+  const Token& t = tokens[i];
   if (t.kind == TokenKind::WordElided) {  // l’, d’, qu’: French
     ++c.french;
     ++c.words;
@@ -80,35 +60,62 @@ void count(const Token& t, const KnownWord& known, Counts& c) {
   const bool first = c.words == 0;
   ++c.words;
   const std::string lower = case_map::lower(t.value);
-  const bool english = listed(kEnglish, lower);
-  if (english) ++c.english;
-  if (listed(kStrongEnglish, lower)) ++c.strong;
-  if (listed(kFrench, lower)) ++c.french;
+  const bool plain = (first || lower == t.value) && !in_identifier(tokens, i);
+  if (english_words::english(lower) || (plain && english_words::english_term(lower))) ++c.english;
+  if (english_words::strong_english(lower)) ++c.strong;
+  if (english_words::french(lower)) ++c.french;
+  if (english_words::shared(lower)) ++c.shared;
   if (known(t.value) || known(lower)) return;
   ++c.unknown;
-  if (first || lower == t.value) ++c.unknown_plain;
+  if (!plain) return;
+  ++c.unknown_plain;
+  if (lower.size() >= 5 && (lower.ends_with("ing") || lower.ends_with("ed") || lower.ends_with("ly"))) ++c.inflected;
+}
+
+// The words that may tell the language: all but the shared ones.
+std::size_t telling(const Counts& c) { return c.words - c.shared; }
+
+// A sentence of four telling words or more, none French, most unknown to French even without a
+// capital, one with an English ending (« White "●" indicates an "inactive" or "deactivating"
+// state. »); names of code alone (« sin, sinf, sinl - Fonction sinus ») have none.
+bool mostly_unknown(const Counts& c) {
+  return c.french == 0 && c.inflected >= 1 && telling(c) >= 4 && c.unknown_plain * 2 > telling(c);
 }
 
 bool reads_as_english(const Counts& c) {
   if (c.english >= 3 && c.french == 0) return true;
-  if (c.french == 0 && c.english >= 1 && c.words >= 4 && c.unknown * 2 > c.words) return true;
-  // A short heading or description (« Computes the variance. »): no French word, a word of
-  // kStrongEnglish, the others mostly unknown to French. Capitalised names do not count, and an
+  if (c.french == 0 && c.english >= 1 && c.words >= 4 && c.unknown * 2 > telling(c)) return true;
+  // A short heading or description (« Computes the variance. »): no French word, a strong
+  // English word, the others mostly unknown to French. Capitalised names do not count, and an
   // English label before a title (« Title is: Assistant Rapport - Groupement ») leaves the title
   // French.
-  if (c.french == 0 && c.strong >= 1 && c.words >= 3 && !c.labels && (c.english + c.unknown_plain) * 2 > c.words)
+  if (c.french == 0 && c.strong >= 1 && c.words >= 3 && !c.labels && (c.english + c.unknown_plain) * 2 > telling(c))
     return true;
-  return c.english >= 2 && c.english >= 3 * c.french && c.english * 6 >= c.words;
+  return mostly_unknown(c) || (c.english >= 2 && c.english >= 3 * c.french && c.english * 6 >= c.words);
 }
+
+// A sentence too short or too plain to tell by itself (« opens for appending. », « are
+// abscissae. »): English when it stands beside an English sentence, holds no French word and
+// is mostly English words or words French lacks.
+bool english_beside_english(const Counts& c) {
+  return c.french == 0 && !c.labels && c.english + c.unknown_plain >= 1 &&
+         (c.english + c.unknown_plain) * 2 >= telling(c);
+}
+
+struct Sentence {
+  TextRange range;
+  Counts counts;
+  bool english;
+};
 
 }  // namespace
 
 std::vector<TextRange> english_sentences(std::span<const Token> tokens, const KnownWord& known) {
-  std::vector<TextRange> out;
+  std::vector<Sentence> sentences;
   std::size_t first = 0;
   Counts counts;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
-    count(tokens[i], known, counts);
+    count(tokens, i, known, counts);
     if (tokens[i].value == ":" && i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Word &&
         case_map::lower(tokens[i + 1].value) != tokens[i + 1].value)
       counts.labels = true;
@@ -117,9 +124,15 @@ std::vector<TextRange> english_sentences(std::span<const Token> tokens, const Kn
     const bool last = i + 1 == tokens.size();
     if (!last && !(ends_sentence(tokens[i]) && tokens[i + 1].start > tokens[i].end && !after_initial(tokens, i)))
       continue;
-    if (reads_as_english(counts)) out.push_back({tokens[first].start, tokens[i].end});
+    sentences.push_back({{tokens[first].start, tokens[i].end}, counts, reads_as_english(counts)});
     first = i + 1;
     counts = {};
+  }
+  std::vector<TextRange> out;
+  for (std::size_t i = 0; i < sentences.size(); ++i) {
+    const bool beside = (i > 0 && sentences[i - 1].english) || (i + 1 < sentences.size() && sentences[i + 1].english);
+    if (sentences[i].english || (beside && english_beside_english(sentences[i].counts)))
+      out.push_back(sentences[i].range);
   }
   return out;
 }

@@ -7,8 +7,12 @@
 // many and French ones few: at least three English ones and no French one, or at least two,
 // three times as many as French ones and one word in six; or, in a sentence of four words or
 // more without French ones, one English word among words that French mostly lacks (« enable
-// control of keyboard »). Words shared by the two languages (« a », « on », « or », « as »,
-// « an ») count for neither.
+// control of keyboard »), or words French lacks, one with an English ending (« indicates an
+// "inactive" or "deactivating" state »). Words of reference pages (« returns », « values »,
+// « string ») count as English in lower case. Words shared by the two languages (« a », « on »,
+// « or », « as », « an ») count for neither. A short sentence without French words beside an
+// English one is English too (« opens for appending. It creates the file… »). The word lists
+// are in common/english_words.h.
 //
 // Pure functions; safe to call from several threads at once.
 #ifndef ELVARIN_CORE_ENGLISH_SENTENCES_H_

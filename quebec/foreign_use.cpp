@@ -5,6 +5,8 @@
 
 #include <unicode/uchar.h>
 
+#include "common/case_map.h"
+#include "common/english_words.h"
 #include "common/utf8.h"
 #include "quebec/chars.h"
 #include "quebec/text.h"
@@ -16,12 +18,21 @@ namespace {
 // Nouns that name a piece of code: the word written right after them is its name
 // (« le champ bin », « l’option de montage silent »).
 constexpr auto kCodeNouns = std::to_array<std::string_view>(
-    {"argument",    "attribut",   "balise",  "bibliothèque", "bouton",  "champ",     "classe",    "commande",
-     "compte",      "démon",      "dossier", "drapeau",      "fichier", "fonction",  "format",    "groupe",
-     "interface",   "macro",      "membre",  "menu",         "module",  "montage",   "méthode",   "onglet",
-     "option",      "outil",      "paquet",  "paramètre",    "pilote",  "procédure", "programme", "propriété",
-     "protocole",   "répertoire", "script",  "service",      "signal",  "structure", "touche",    "type",
-     "utilisateur", "valeur",     "variable"});
+    {"argument",  "attribut", "balise",     "bibliothèque", "bouton",    "champ",     "classe",      "clé",
+     "commande",  "compte",   "constante",  "démon",        "dossier",   "drapeau",   "fichier",     "fonction",
+     "format",    "groupe",   "indicateur", "interface",    "macro",     "membre",    "menu",        "mode",
+     "module",    "montage",  "méthode",    "niveau",       "onglet",    "option",    "outil",       "paquet",
+     "paramètre", "pilote",   "position",   "procédure",    "programme", "propriété", "protocole",   "répertoire",
+     "script",    "service",  "signal",     "structure",    "touche",    "type",      "utilisateur", "valeur",
+     "variable",  "état"});
+
+// Words that open a noun phrase of their own: a word right after them is no name
+// (« le service de dispatch » is the regional noun, « la procédure de distribution dispatch » a name).
+constexpr auto kPhraseOpeners = std::to_array<std::string_view>(
+    {"au",  "aux",   "avec", "ce",  "ces",  "cette", "d’",   "dans",  "de",    "des", "du",
+     "en",  "et",    "l’",   "la",  "le",   "les",   "leur", "leurs", "ma",    "mes", "mon",
+     "nos", "notre", "ou",   "par", "pas",  "plus",  "pour", "sa",    "sans",  "ses", "son",
+     "sur", "ta",    "tes",  "ton", "très", "un",    "une",  "vos",   "votre", "à"});
 
 // Characters that end a clause: a word beyond them is no neighbour.
 constexpr std::u32string_view kClauseEnd = U".!?;:()[]«»\"“”";
@@ -82,6 +93,9 @@ bool glued_to_code_signs(std::string_view p, const WordToken& w) {
   const char after = w.end < p.size() ? p[w.end] : ' ';
   const char after2 = w.end + 1 < p.size() ? p[w.end + 1] : ' ';
   if (before == '.' || before == '_' || before == '/' || before == '(' || before == '=') return true;
+  // A string of a formula or a call: ;"Weekend", ("off".
+  if (before == '"' && w.start >= 2 && std::string_view(";,(=[{").find(p[w.start - 2]) != std::string_view::npos)
+    return true;
   if (p.substr(w.end).starts_with(" ()")) return true;  // « input () »
   return after == '(' || after == '_' || after == '/' || after == '=' ||
          (after == '.' && after2 != ' ' && after2 != '\0');
@@ -102,13 +116,62 @@ bool after_code(std::span<const ByteSpan> code, std::string_view p, std::size_t 
   return false;
 }
 
+template <std::size_t N>
+bool listed(const std::array<std::string_view, N>& list, std::string_view key) {
+  return std::find(list.begin(), list.end(), key) != list.end();
+}
+
+// A noun naming code, singular or plural (« les systèmes de fichiers »).
+bool code_noun(const WordToken& t) {
+  std::string key = norm_key(t.text);
+  if (listed(kCodeNouns, key)) return true;
+  if (key.size() < 2 || (key.back() != 's' && key.back() != 'x')) return false;
+  key.pop_back();
+  return listed(kCodeNouns, key);
+}
+
+bool is_verb_être_or_avoir(const WordToken& t) {
+  return std::any_of(t.lemmas.begin(), t.lemmas.end(),
+                     [](const std::string& l) { return l == "être" || l == "avoir"; });
+}
+
+// How many words before a name a noun naming code may stand, its complement or adjectives
+// between (« l’argument final supplémentaire caller »).
+constexpr std::size_t kCodeNounReach = 3;
+
+// The word names a piece of code: it follows a noun naming code, right after it, or, when French
+// lacks it, after that noun's adjectives or complement in the same clause (« la procédure de
+// distribution dispatch »), with no verb « être » or « avoir » between (« le bouton est off »
+// is French) and no word that opens a phrase of its own right before it.
 bool after_code_noun(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
   if (i == 0) return false;
   const WordToken& prev = tokens[i - 1];
   const std::string_view between = p.substr(prev.end, tokens[i].start - prev.end);
   if (between.find_first_not_of(' ') != std::string_view::npos) return false;
-  const std::string key = norm_key(prev.text);
-  return std::find(kCodeNouns.begin(), kCodeNouns.end(), key) != kCodeNouns.end();
+  if (code_noun(prev)) return true;
+  if (!tokens[i].lemmas.empty() || listed(kPhraseOpeners, norm_key(prev.text))) return false;
+  for (std::size_t back = 1; back <= kCodeNounReach && back <= i; ++back) {
+    const WordToken& t = tokens[i - back];
+    const WordToken& after = tokens[i - back + 1];
+    if (!same_clause(p.substr(t.end, after.start - t.end)) || is_verb_être_or_avoir(t)) return false;
+    if (back > 1 && code_noun(t)) return true;
+  }
+  return false;
+}
+
+// The paragraph opens with a list of values, the word last, described after it as a term is
+// (« none, off Ne jamais réaliser de sauvegarde. »): a word French lacks, after words joined by
+// commas only, and a capital after it.
+bool listed_value(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
+  if (i == 0 || i + 1 >= tokens.size() || !tokens[i].lemmas.empty() || !upper_initial(tokens[i + 1].text)) return false;
+  if (p.substr(0, tokens[0].start).find_first_not_of(' ') != std::string_view::npos) return false;
+  for (std::size_t k = 1; k <= i; ++k) {
+    const std::string_view between = p.substr(tokens[k - 1].end, tokens[k].start - tokens[k - 1].end);
+    if (between.find_first_not_of(", ") != std::string_view::npos ||
+        std::count(between.begin(), between.end(), ',') != 1)
+      return false;
+  }
+  return p.substr(tokens[i].end, tokens[i + 1].start - tokens[i].end) == " ";
 }
 
 // The paragraph opens with a term described after it: « printer : le nom… », « pad Cela
@@ -157,6 +220,32 @@ bool english_around(std::string_view p, std::span<const WordToken> tokens, std::
   return words >= 4 && static_cast<std::size_t>(unknown) * 2 > words;
 }
 
+// Characters that end a sentence: a word beyond them is in another one.
+constexpr std::string_view kSentenceEnd = ".!?;";
+
+// The sentence around the word holds an English function word, or a word of English reference
+// pages in lower case, and no French function word (« It allows multiple input ports. », « look
+// for stable closed loop system », « returns standard input »): English, even when too plain for
+// the engine's check of English sentences. An elided word (« l’ », « C’ ») is French.
+bool in_english_sentence(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
+  const auto apart = [&](std::size_t k) {
+    return p.substr(tokens[k].end, tokens[k + 1].start - tokens[k].end).find_first_of(kSentenceEnd) !=
+           std::string_view::npos;
+  };
+  std::size_t first = i, last = i;
+  while (first > 0 && !apart(first - 1)) --first;
+  while (last + 1 < tokens.size() && !apart(last)) ++last;
+  bool english = false;
+  for (std::size_t k = first; k <= last; ++k) {
+    const std::string& text = tokens[k].text;
+    if (text.ends_with('\'') || text.ends_with("\u2019")) return false;
+    const std::string lower = case_map::lower(text);
+    if (english_words::french(lower)) return false;
+    english = english || english_words::english(lower) || (lower == text && english_words::english_term(lower));
+  }
+  return english;
+}
+
 }  // namespace
 
 bool foreign_use(std::string_view paragraph, std::span<const WordToken> tokens, std::size_t i,
@@ -169,10 +258,12 @@ bool foreign_use(std::string_view paragraph, std::span<const WordToken> tokens, 
       return true;  // « Ben Collins »
   }
   if (tokens.size() == 1) return true;  // a label alone: « Background »
-  if (i == 0 && paragraph_term(paragraph, tokens)) return true;
+  if ((i == 0 && paragraph_term(paragraph, tokens)) || listed_value(paragraph, tokens, i)) return true;
   if (i > 0 && unknown_neighbour(paragraph, w, tokens[i - 1])) return true;
   if (i + 1 < tokens.size() && unknown_neighbour(paragraph, w, tokens[i + 1])) return true;
-  if (in_short_parentheses(paragraph, tokens, i) || english_around(paragraph, tokens, i)) return true;
+  if (in_short_parentheses(paragraph, tokens, i) || english_around(paragraph, tokens, i) ||
+      in_english_sentence(paragraph, tokens, i))
+    return true;
   return glued_to_code_signs(paragraph, w) || quoted_english(paragraph, w) || after_code(code, paragraph, w.start) ||
          after_code_noun(paragraph, tokens, i);
 }

@@ -1,8 +1,10 @@
 // Single words of the regional list that a paragraph uses in English, in code or as a name
-// rather than in French: « Cell Array », « Fonction Fix » (names), « round trip time » (an
-// English phrase), « la procédure dispatch », « le champ bin » (names of code), « -w
-// deadline » (an option's value), « ld-linux.so » (a file), « arrière-plan (background) » (a
-// gloss). An anglicism or a familiar word is only one inside French.
+// rather than in French: « Cell Array », « Fonction Fix » (names), « round trip time », « It
+// allows multiple input ports. » (English), « la procédure dispatch », « le champ bin », « la
+// procédure de distribution dispatch », « les systèmes de fichiers fuse » (names of code),
+// « -w deadline », « none, off Ne jamais… » (values), « ;"Weekend") » (a string of a formula),
+// « ld-linux.so » (a file), « arrière-plan (background) » (a gloss). An anglicism or a familiar
+// word is only one inside French (« le bouton est off », « le service de dispatch »).
 //
 // Pure function; safe to call from several threads at once.
 #ifndef ELVARIN_QUEBEC_FOREIGN_USE_H_

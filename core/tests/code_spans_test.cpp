@@ -43,6 +43,14 @@ TEST(CodeSpans, Recognised) {
       {"le mot amd64 et user_u", {{"amd64", K::Identifier}, {"user_u", K::Identifier}}},
       {"voir dh_perl(1) et fichier(s)", {{"dh_perl(1)", K::Call}}},
       {"la \\commande, puis", {{"\\commande", K::Markup}}},
+      // Size changes of a manual page's markup; a negative number or amount stays.
+      {"le fichier -1ASCII0 et la commande -1HTTP HEAD0",
+       {{"-1ASCII0", K::Markup}, {"-1HTTP", K::Markup}, {"HEAD0", K::Identifier}}},
+      {"le type -5 ou -1 et -12V", {}},
+      // A domain with its final dot before a lower-case word; before a capital, the dot ends the
+      // sentence.
+      {"le mot machine.exemple.com. et la", {{"machine.exemple.com.", K::DottedName}}},
+      {"le mot machine.exemple.com. La", {{"machine.exemple.com", K::DottedName}}},
       {"le mot ~napt?priority et {post,pre}", {{"~napt?priority", K::Pattern}, {"{post,pre}", K::Pattern}}},
       {"taper `ls -l` puis", {{"`ls -l`", K::Quoted}}},
       {"voir https://exemple.org/a?b=1 ou nom@exemple.org.",

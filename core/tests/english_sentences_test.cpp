@@ -23,7 +23,8 @@ std::vector<std::string> english_of(std::string_view text) {
       "on",      "sait",     "un",      "message",  "d'erreur", "s'affiche",  "quand",      "type",      "faux",
       "it",      "pronom",   "anglais", "the",      "article",  "cette",      "commande",   "lance",     "outils",
       "options", "avancées", "export",  "html",     "page",     "pause",      "simulation", "input",     "event",
-      "prompt",  "chaque",   "dossier"};
+      "prompt",  "chaque",   "dossier", "possible", "string",   "values",     "inactive",   "sinus",     "fonction",
+      "integer", "etc",      "opens",   "are"};
   const KnownWord known = [](std::string_view w) { return french.contains(w); };
   std::vector<std::string> out;
   for (const TextRange& r : english_sentences(tokens, known)) out.emplace_back(text.substr(r.start, r.end - r.start));
@@ -54,6 +55,18 @@ TEST(EnglishSentences, Found) {
        {"\"A Simplex Method for Function Minimization\", Nelder, J. A. and Mead, R., The Computer Journal, 1965"}},
       {"U. Ascher, J. Christiansen and R.D. Russell, colsys - a collocation code for boundary value problems.",
        {"U. Ascher, J. Christiansen and R.D. Russell, colsys - a collocation code for boundary value problems."}},
+      // Words of reference pages that French also writes (« possible », « values », « string »),
+      // the shared « an » and « or » left out of the count.
+      {"an optional string, with possible values or .", {"an optional string, with possible values or ."}},
+      {"Possible values are \"on\", \"off\".", {"Possible values are \"on\", \"off\"."}},
+      // No English function word, most words unknown to French and one with an English ending.
+      {"White \"●\" indicates an \"inactive\" or \"deactivating\" state.",
+       {"White \"●\" indicates an \"inactive\" or \"deactivating\" state."}},
+      // Too short to tell alone, beside an English sentence.
+      {"opens for appending. It creates the file if it does not exist.",
+       {"opens for appending.", "It creates the file if it does not exist."}},
+      {"Le paquet est installé. are abscissae. It has the same size as the input.",
+       {"are abscissae.", "It has the same size as the input."}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(english_of(text), expected) << text;
 }
@@ -73,10 +86,17 @@ TEST(EnglishSentences, FrenchStaysFrench) {
       "Options avancées : the.",
       "Le point C. Il est placé sur the axe.",
       "Title is: Export HTML - Page",
+      // Names of code with a French description, capitalised keywords of code, a French
+      // sentence of known words beside an English one.
+      "sin, sinf, sinl - Fonction sinus",
+      "Integer, String, ReDim, ElseIf, etc...",
+      "Voir guide.",
+      "Scilab Help >> Fonctions Elémentaires > Matrice - façonnage > resize_matrix",
       "",
       "...",
   };
   for (std::string_view text : cases) EXPECT_EQ(english_of(text), Texts{}) << text;
+  EXPECT_EQ(english_of("It has the same size as the input. Voir guide."), Texts{"It has the same size as the input."});
 }
 
 class EnglishInFrench : public testing::IsolatedEngineTest {};

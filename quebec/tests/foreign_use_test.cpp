@@ -41,6 +41,57 @@ const std::map<std::string, std::vector<std::string>> kFrench = {
     {"valeur", {"valeur"}},
     {"Lancez", {"lancer"}},
     {"ou", {"ou"}},
+    {"procédure", {"procédure"}},
+    {"distribution", {"distribution"}},
+    {"appelée", {"appeler"}},
+    {"service", {"service"}},
+    {"répond", {"répondre"}},
+    {"argument", {"argument"}},
+    {"final", {"final"}},
+    {"supplémentaire", {"supplémentaire"}},
+    {"qui", {"qui"}},
+    {"donne", {"donner"}},
+    {"l’", {"le"}},
+    {"adresse", {"adresse"}},
+    {"les", {"le"}},
+    {"systèmes", {"système"}},
+    {"fichiers", {"fichier"}},
+    {"sont", {"être"}},
+    {"montés", {"monter"}},
+    {"none", {"none"}},
+    {"Ne", {"ne"}},
+    {"jamais", {"jamais"}},
+    {"sauvegarder", {"sauvegarder"}},
+    {"position", {"position"}},
+    {"du", {"du"}},
+    {"bouton", {"bouton"}},
+    {"radio", {"radio"}},
+    {"Bon", {"bon"}},
+    {"ce", {"ce"}},
+    {"soir", {"soir"}},
+    {"SI", {"si"}},
+    {"A1", {}},
+    {"depuis", {"depuis"}},
+    {"hier", {"hier"}},
+    {"It", {"it"}},
+    {"allows", {"allow"}},
+    {"multiple", {"multiple"}},
+    {"input", {"input"}},
+    {"ports", {"port"}},
+    {"look", {"look"}},
+    {"stable", {"stable"}},
+    {"closed", {"close"}},
+    {"loop", {"loop"}},
+    {"system", {"system"}},
+    {"is", {"is"}},
+    {"frigo", {"frigo"}},
+    {"bières", {"bière"}},
+    {"for", {"for"}},
+    {"real", {"real"}},
+    {"returns", {"return"}},
+    {"standard", {"standard"}},
+    {"file", {"file"}},
+    {"descriptor", {"descriptor"}},
 };
 
 bool foreign(std::string_view text, std::string_view word) {
@@ -64,14 +115,35 @@ TEST(ForeignUse, EnglishCodeOrNames) {
       {"le flux « entrée standard » (standard input) est lu.", "input"},  // a gloss in parentheses
       {"Sinks palette", "Sinks"},                                         // a heading
       {"This section focuses on typical workstations.", "focuses"},       // English around it
+      // Names of code after a noun naming code, its adjectives or complement between.
+      {"La procédure de distribution dispatch est appelée.", "dispatch"},
+      {"Un argument final supplémentaire caller qui donne l’adresse.", "caller"},
+      {"Les systèmes de fichiers fuse sont montés.", "fuse"},
+      {"La position off du bouton.", "off"},
+      {"none, off Ne jamais sauvegarder.", "off"},           // a list of values, then its description
+      {"SI(A1<6;\"Business day\";\"Weekend\")", "Weekend"},  // a string of a formula
+      // An English function word and no French one in the sentence, its words known to French.
+      {"Le module est fourni. It allows multiple input ports.", "input"},
+      {"look for stable closed loop system", "look"},
+      {"returns standard input (file descriptor 5).", "input"},
   };
   for (const auto& [text, word] : cases) EXPECT_TRUE(foreign(text, word)) << text;
 }
 
 TEST(ForeignUse, FrenchStaysRegional) {
   const std::vector<std::pair<std::string_view, std::string_view>> cases = {
-      {"Mon chum est cool.", "chum"},        {"C’est full bon.", "full"}, {"Merci ! — Bienvenue !", "Bienvenue"},
-      {"Le char est dans la cour.", "char"}, {"Un gros party.", "party"},
+      {"Mon chum est cool.", "chum"},
+      {"C’est full bon.", "full"},
+      {"Merci ! — Bienvenue !", "Bienvenue"},
+      {"Le char est dans la cour.", "char"},
+      {"Un gros party.", "party"},
+      // A noun naming code further back, with « être » between or a phrase of its own.
+      {"Le bouton de la radio est off depuis hier.", "off"},
+      {"Le service de dispatch répond.", "dispatch"},
+      {"Bon, off ce soir.", "off"},
+      // French around the English word, a French elided word.
+      {"Le frigo is full de bières.", "full"},
+      {"C’est full cool for real.", "full"},
   };
   for (const auto& [text, word] : cases) EXPECT_FALSE(foreign(text, word)) << text;
 }
