@@ -20,6 +20,15 @@ bool validity_may_differ(std::string_view word) {
   return pystr::first_isupper(word) && utf8::count_chars(word) > 1 && !pystr::istitle(word) && !pystr::isupper(word);
 }
 
+// Whether a grammar finding lies in the context of `a` but off its word.
+bool context_has_grammar_error(const quebec::Annotation& a, std::span<const Diagnostic> found) {
+  return std::ranges::any_of(found, [&](const Diagnostic& d) {
+    const bool in_context = d.start < a.context_end && a.context_start < d.end;
+    const bool on_word = d.start < a.end && a.start < d.end;
+    return d.category == Category::Grammar && in_context && !on_word;
+  });
+}
+
 }  // namespace
 
 std::vector<quebec::WordToken> regional_words(std::span<const spell::tokenizer::Token> tokens,
@@ -65,7 +74,9 @@ void add_regional_findings(std::string_view paragraph, std::span<const quebec::W
   for (const CodeSpan& c : code)
     if (c.kind != CodeKind::UnknownWord) spans.push_back({c.start, c.end});
   const utf8::CharIndex chars(paragraph);
+  const std::size_t before = out.size();
   for (const auto& a : lexicon.annotate(paragraph, words, profile == Profile::International, spans)) {
+    if (context_has_grammar_error(a, std::span(out).first(before))) continue;
     // One word used in English, in code or as a name is no regional usage.
     const auto word = std::find_if(words.begin(), words.end(),
                                    [&](const quebec::WordToken& w) { return w.start == a.start && w.end == a.end; });

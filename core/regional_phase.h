@@ -30,7 +30,9 @@ Register register_of(quebec::QcRegister r);
 Diagnostic regional_diagnostic(const utf8::CharIndex& paragraph, const quebec::Annotation& annotation);
 
 // Appends the annotations of the paragraph in the profile's reading, none inside `code`
-// (an unknown word is no code here: a regional word the dictionary lacks is still annotated).
+// (an unknown word is no code here: a regional word the dictionary lacks is still annotated),
+// and none whose context holds a grammar finding of `out` outside the annotated word: the
+// reading rests on a word written wrong (« n'importe qu'elle texte » is no verb « texter »).
 void add_regional_findings(std::string_view paragraph, std::span<const quebec::WordToken> words,
                            const quebec::QuebecLexicon& lexicon, Profile profile, std::span<const CodeSpan> code,
                            std::vector<Diagnostic>& out);

@@ -68,7 +68,12 @@ void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_
       if (followed_by_exclusion(p, paragraph.substr(whole.end))) continue;
       const regex::Span g = groups[1];
       if (sorted_spans::overlaps(code, g.start, g.end)) continue;
-      keep(out, make_annotation(g.start, g.end, p.word, std::span(&p.sense, 1), international, false));
+      auto a = make_annotation(g.start, g.end, p.word, std::span(&p.sense, 1), international, false);
+      if (a) {
+        a->context_start = whole.start;
+        a->context_end = whole.end;
+      }
+      keep(out, std::move(a));
       covered.add(g.start, g.end);
     }
   }

@@ -116,6 +116,8 @@ std::optional<Annotation> make_annotation(std::size_t start, std::size_t end, st
   a.url = best.wiktionnaire_url;
   a.start = start;
   a.end = end;
+  a.context_start = start;
+  a.context_end = end;
   a.severity = cls == QcRegister::Anglicism ? kSeverityWarning : kSeveritySuggestion;
   a.register_class = cls;
   return a;

@@ -39,6 +39,10 @@ struct Annotation {
   std::string url;  // may be empty: no link
   std::size_t start = 0;
   std::size_t end = 0;
+  // The text the regional reading rests on: the whole match of a context pattern (« elle
+  // texte »), else the annotated span itself.
+  std::size_t context_start = 0;
+  std::size_t context_end = 0;
   std::uint8_t severity = kSeveritySuggestion;
   QcRegister register_class = QcRegister::Regional;
 };

@@ -367,6 +367,26 @@ TEST(EnginePipeline, GatesAndOrder) {
   EXPECT_EQ(regional[0].category, Category::Regional);
 }
 
+// A regional reading that rests on a word the grammar check reports is not given: « qu’elle »
+// written for « quel » makes no verb « texter » of the noun after it.
+TEST(EnginePipeline, RegionalReadingOnAWordReportedByGrammarIsDropped) {
+  CountingEngine c;
+  struct Case {
+    std::string_view text;
+    bool grammar;
+    bool regional;  // a qc_lexique finding on « texte » is expected
+  };
+  for (const Case& k : {Case{"Le lien peut contenir n’importe qu’elle texte.", true, false},
+                        Case{"Le lien peut contenir n’importe qu’elle texte.", false, true},
+                        Case{"Je pense qu’elle texte sa mère chaque soir.", true, true}}) {
+    AnalysisOptions options;
+    options.check_grammar = k.grammar;
+    const auto rules = rules_of(c.engine->analyze_text(k.text, options));
+    EXPECT_EQ(std::ranges::count(rules, std::string("qc_lexique:texte")), k.regional ? 1 : 0)
+        << k.text << " " << ::testing::PrintToString(rules);
+  }
+}
+
 TEST(EngineQueries, WordsWithoutDatabase) {
   CountingEngine c;
   const auto analyses = c.engine->analyze_word("chien");

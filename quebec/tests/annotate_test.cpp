@@ -71,6 +71,9 @@ TEST(Annotate, ContextPatternFlagsGroupOne) {
     ASSERT_THAT(as, SizeIs(1));
     EXPECT_EQ(as[0].start, 4u);
     EXPECT_EQ(as[0].end, 8u);
+    // The context is the whole match, the word that makes the reading included.
+    EXPECT_EQ(as[0].context_start, 0u);
+    EXPECT_EQ(as[0].context_end, 8u);
     EXPECT_EQ(as[0].message, "Particularité régionale (emploi familier, Canada, Louisiane) : « char ».");
     EXPECT_EQ(as[0].explanation,
               "Sens : Voiture, automobile.\n"
@@ -183,6 +186,8 @@ TEST(Annotate, SingleWordsThroughTheirLemmas) {
             "Québécisme : « magasiner » est propre au français d’Amérique du Nord (Amérique du Nord, Canada, Québec).");
   EXPECT_EQ(as[0].start, 5u);
   EXPECT_EQ(as[0].end, text.size());
+  EXPECT_EQ(as[0].context_start, 5u);  // a single word rests on itself alone
+  EXPECT_EQ(as[0].context_end, text.size());
   EXPECT_THAT(run(text, false, {{"magasine", {"magasiner"}}}), IsEmpty());
   // The first lemma with an entry wins.
   const auto lemma = run("partys", false, {{"partys", {"party", "magasiner"}}});
