@@ -23,6 +23,16 @@ std::pair<char, char> letters(std::pair<std::string_view, std::string_view> gn) 
   return {gn.first.empty() ? '\0' : gn.first.back(), gn.second.empty() ? '\0' : gn.second.back()};
 }
 
+bool gendered(char g) { return g == 'm' || g == 'f'; }
+
+// « deux », « 12 »: a cardinal, which the sentence's reading may have left only as a noun
+// (« les deux listes »).
+bool numeral(std::string_view value) {
+  if (!value.empty() && value.find_first_not_of("0123456789") == std::string_view::npos) return true;
+  return listed(value,
+                {"deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf", "dix", "douze", "vingt", "cent"});
+}
+
 // Two readings met: the same letter stays, different ones give the "both" letter.
 char merge(char had, char now, char both) { return had == 0 || had == now ? now : both; }
 
@@ -44,7 +54,7 @@ Word word_at(const Parser& parser, std::size_t i) {
   w.known = morphs && !morphs->empty();
   bool all_adverbs = w.known;
   bool function_word = false;
-  lexicon::MorphList noun_morphs, det_morphs;
+  lexicon::MorphList noun_morphs, det_morphs, adjective_morphs;
   for (const std::string& m : morphs ? *morphs : lexicon::MorphList{}) {
     const std::string_view tags = tags_of(m);
     all_adverbs = all_adverbs && tags.starts_with(":W");
@@ -60,10 +70,11 @@ Word word_at(const Parser& parser, std::size_t i) {
       w.prep = true;
     } else if (tags.starts_with(":A")) {
       w.adjective = true;
+      adjective_morphs.push_back(m);
     } else if (tags.starts_with(":V")) {
       if (tags.ends_with(":P")) w.present = true;
       if (tags.ends_with(":Y")) w.infinitive = true;
-      if (tags.find(":Q") != std::string_view::npos) w.adjective = true;
+      if (tags.find(":Q") != std::string_view::npos) w.adjective = true, adjective_morphs.push_back(m);
       if (person_tags(tags)) {
         w.finite = true;
         w.verb_number = merge(w.verb_number, tags.back() == 's' ? 's' : 'p', 'i');
@@ -73,6 +84,7 @@ Word word_at(const Parser& parser, std::size_t i) {
   w.adverb_only = all_adverbs;
   std::tie(w.noun_gender, w.noun_number) = letters(cregex::get_gender_number(noun_morphs));
   std::tie(w.det_gender, w.det_number) = letters(cregex::get_gender_number(det_morphs));
+  w.adjective_gender = letters(cregex::get_gender_number(adjective_morphs)).first;
   // « si », « pour », « une » read as nouns too (the note, « le pour et le contre »):
   // a conjunction, preposition, determiner or pronoun is never the subject's noun.
   if (function_word) w.noun = false, w.noun_gender = 0, w.noun_number = 0;
@@ -134,16 +146,25 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
       continue;
     }
     if (w.det && !w.noun) {
-      pending.det_gender = w.det_gender;
+      // « toutes les pages »: the article after a predeterminer keeps its gender.
+      if (!gendered(pending.det_gender) || gendered(w.det_gender)) pending.det_gender = w.det_gender;
       pending.det_number = w.det_number;
       pending.determined = true;
       continue;
     }
-    if (w.noun && (!w.adjective || k == 0 || words[k - 1].det || words[k - 1].prep || !words[k - 1].noun)) {
+    const bool head = w.noun && (!w.adjective || k == 0 || words[k - 1].det || words[k - 1].prep || !words[k - 1].noun);
+    if (w.adjective && !head && gendered(w.adjective_gender)) {
+      // Before the noun it goes with the pending one, after it with the last noun.
+      const bool after_noun = !after_prep && !nouns.empty() && !pending.determined;
+      char& gender = after_noun ? nouns.back().adjective_gender : pending.adjective_gender;
+      gender = merge(gender, w.adjective_gender, 'e');
+      continue;
+    }
+    if (head) {
       // A numeral or adjective that reads as a noun too (« les deux dimensions », « les
       // autres cases ») gives way to the noun right after it.
       const bool modifier = !after_prep && !nouns.empty() && nouns.back().index + 1 == start + k &&
-                            (words[k - 1].det || words[k - 1].adjective);
+                            (words[k - 1].det || words[k - 1].adjective || numeral(words[k - 1].value));
       Noun n = pending;
       if (modifier) {
         n = nouns.back();
@@ -152,6 +173,7 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
         n.complement = after_prep;
       }
       n.index = start + k;
+      if (modifier && gendered(words[k - 1].adjective_gender)) n.adjective_gender = words[k - 1].adjective_gender;
       n.gender = w.noun_gender;
       n.number = w.noun_number;
       nouns.push_back(n);
@@ -168,8 +190,7 @@ char number_of(const Noun& n) {
 }
 
 std::string agreed(const Noun& n, char number) {
-  char g = n.gender == 'm' || n.gender == 'f' ? n.gender : 0;
-  if (!g && (n.det_gender == 'm' || n.det_gender == 'f') && number == 's') g = n.det_gender;
+  char g = gender_of(n);
   if (!g && number == 'p') g = 'm';
   if (!g || (number != 's' && number != 'p')) return {};
   return std::string{':', g, ':', number};
@@ -191,8 +212,9 @@ std::string_view pronoun_gender_number(std::string_view value) {
 }
 
 char gender_of(const Noun& n) {
-  if (n.gender == 'm' || n.gender == 'f') return n.gender;
-  return n.det_gender == 'm' || n.det_gender == 'f' ? n.det_gender : 0;
+  if (gendered(n.gender)) return n.gender;
+  if (gendered(n.det_gender)) return n.det_gender;
+  return gendered(n.adjective_gender) ? n.adjective_gender : 0;
 }
 
 }  // namespace elvarin::grammar::functions::chain

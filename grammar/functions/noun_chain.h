@@ -29,6 +29,7 @@ struct Word {
   bool infinitive = false;
   bool adverb_only = false;
   char noun_gender = 0, noun_number = 0, det_gender = 0, det_number = 0, verb_number = 0;
+  char adjective_gender = 0;  // of the adjective and participle readings
 };
 
 // The tags of a morphology: ">lemme/:N:f:s/*" gives ":N:f:s" (a view into `morph`).
@@ -55,6 +56,9 @@ struct Noun {
   bool complement = false;  // introduced by a preposition
   bool determined = false;  // with a determiner (« de la page », « des fichiers »), not « de configuration »
   char gender = 0, number = 0, det_gender = 0, det_number = 0;
+  // Of the adjectives around it (« les nouvelles pages »), read where noun and determiner
+  // tell no gender.
+  char adjective_gender = 0;
 };
 
 // Reads the chain of noun phrases ending before token `end`: determiners, nouns,
@@ -64,13 +68,13 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
 
 // The number the determiner tells, else the noun's.
 char number_of(const Noun& n);
-// ":m:s", ":f:p"…: the noun's gender (or, in the singular, its determiner's; masculine
-// for an epicene plural) with `number`; empty when not known.
+// ":m:s", ":f:p"…: the noun's gender (or its determiner's, or its adjectives'; masculine
+// for an epicene plural none of them tells) with `number`; empty when not known.
 std::string agreed(const Noun& n, char number);
 // The gender and number a pronoun that can head a noun phrase carries (« chacune de ces
 // sources », « celle qui », « celles que »), or the empty text.
 std::string_view pronoun_gender_number(std::string_view value);
-// 'm' or 'f' as the noun or its determiner tells, else 0.
+// 'm' or 'f' as the noun, its determiner or its adjectives tell, else 0.
 char gender_of(const Noun& n);
 
 }  // namespace elvarin::grammar::functions::chain
