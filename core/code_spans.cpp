@@ -9,6 +9,7 @@
 #include "core/chars.h"
 #include "core/code_strings.h"
 #include "core/command_line_signs.h"
+#include "core/man_page_quotes.h"
 
 namespace elvarin::core {
 
@@ -272,20 +273,6 @@ std::optional<std::size_t> call_end(std::string_view p, std::size_t pos) {
   return std::nullopt;
 }
 
-void add_quoted(std::string_view p, std::vector<CodeSpan>& out) {
-  for (std::size_t open = p.find('`'); open != std::string_view::npos;) {
-    const std::size_t close = p.find('`', open + 1);
-    if (close == std::string_view::npos) return;
-    if (close > open + 1 && close - open <= kMaxQuotedBytes &&
-        p.substr(open, close - open).find('\n') == std::string_view::npos) {
-      out.push_back({open, close + 1, CodeKind::Quoted});
-      open = p.find('`', close + 1);
-    } else {
-      open = close;
-    }
-  }
-}
-
 // Whether a position falls in a span found so far, by binary search: the spans given at
 // construction (in any order, maybe overlapping) sorted by start with the largest end up to
 // each, and the largest end of those added since, which start at or before every position
@@ -314,6 +301,28 @@ class Coverage {
   std::vector<std::size_t> ends_;  // the largest end of the spans up to each start
   std::size_t added_end_ = 0;
 };
+
+// Text in backquotes; the backquotes of spans found before (the quote markup of a manual page)
+// are theirs.
+void add_quoted(std::string_view p, std::vector<CodeSpan>& out) {
+  const Coverage markup(out);
+  const auto next = [&](std::size_t from) {
+    std::size_t i = p.find('`', from);
+    while (i != std::string_view::npos && markup.covers(i)) i = p.find('`', i + 1);
+    return i;
+  };
+  for (std::size_t open = next(0); open != std::string_view::npos;) {
+    const std::size_t close = next(open + 1);
+    if (close == std::string_view::npos) return;
+    if (close > open + 1 && close - open <= kMaxQuotedBytes &&
+        p.substr(open, close - open).find('\n') == std::string_view::npos) {
+      out.push_back({open, close + 1, CodeKind::Quoted});
+      open = next(close + 1);
+    } else {
+      open = close;
+    }
+  }
+}
 
 std::string lower_ascii(std::string_view s) {
   std::string out(s);
@@ -395,6 +404,15 @@ constexpr std::array<std::string_view, 6> kPressWords = {"appuyez", "appuyer", "
 // Modifier keys written right before the key they go with: « Ctrl;. ».
 constexpr std::array<std::string_view, 7> kModifierKeys = {"Ctrl", "Alt", "AltGr", "Maj", "Shift", "Super", "Cmd"};
 constexpr std::string_view kSigns = ".,;:?!+-*/=<>|~^&%#@_\\";
+// A doubled sign (« -- », « ++ ») named in a sentence comes after a word that takes it as its
+// object (« l’option -- », « après -- », « une ligne contenant -- ») or before a verb or a
+// preposition of which it is the subject or the object (« -- est inséré », « utilisent -- pour »);
+// a pair of them in one paragraph sets off an aside (« Le module -- et ses outils -- est… »).
+constexpr auto kBeforeNamedSign = std::to_array<std::string_view>(
+    {"après", "avant", "avec", "contenant", "de", "option", "l'option", "l’option", "par", "précède", "précèdent",
+     "séparateur", "suit", "suivent", "utilise", "utiliser", "utilisent"});
+constexpr auto kAfterNamedSign =
+    std::to_array<std::string_view>({"entre", "est", "indique", "marque", "pour", "sont", "sépare", "termine"});
 constexpr std::string_view kSentencePunctuation = ".,;:?!";
 
 template <std::size_t N>
@@ -404,6 +422,24 @@ bool one_of(const std::array<std::string_view, N>& list, std::string_view s) {
 
 // One sign, or two of the same (« -- », « ++ »), standing alone.
 bool sign_chunk(std::string_view c) { return (c.size() == 1 || (c.size() == 2 && c[0] == c[1])) && has(kSigns, c[0]); }
+
+// Whether the doubled sign `c` names itself between the words `previous` and `next`; `alone`
+// tells that no other one stands in the paragraph.
+bool named_double(std::string_view c, std::string_view previous, std::string_view next, bool alone) {
+  return c.size() == 2 && alone && (one_of(kBeforeNamedSign, previous) || one_of(kAfterNamedSign, next));
+}
+
+// How many chunks of the paragraph are the doubled sign `c` outside quotation marks
+// (« passez « -- » avant » names it in any case).
+std::size_t lone_doubles(std::string_view p, std::span<const Range> chunks, std::string_view c) {
+  const auto text = [&](std::size_t i) { return p.substr(chunks[i].start, chunks[i].end - chunks[i].start); };
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < chunks.size(); ++i)
+    if (text(i) == c &&
+        !(i > 0 && i + 1 < chunks.size() && text(i - 1).ends_with("\u00AB") && text(i + 1).starts_with("\u00BB")))
+      ++n;
+  return n;
+}
 
 // A word that may follow a named sign: it begins in lower case (no capital opening the next
 // sentence, no other sign: « du type , , ou » is a hole of the text).
@@ -430,8 +466,10 @@ void add_named_signs(std::string_view p, std::vector<CodeSpan>& out) {
     if (sign_chunk(c)) {
       const bool announced =
           one_of(kSignWords, previous) || listing || (previous == "sur" && one_of(kPressWords, before_previous));
+      const bool alone = c.size() == 2 && lone_doubles(p, chunks, c) == 1;
       named = punctuation ? announced && (c.size() > 1 || continues_sentence(next))
-                          : announced || one_of(kCharacterWords, previous);
+                          : announced || one_of(kCharacterWords, previous) ||
+                                named_double(c, previous, lower_ascii(next), alone);
     }
     if (named) out.push_back({chunks[i].start, chunks[i].end, CodeKind::Key});
     listing = named_before && (c == "et" || c == "ou");
@@ -482,7 +520,7 @@ void add_unknown_words(std::span<const Token> tokens, const KnownWord& known, st
 
 std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<const Token> tokens,
                                       const KnownWord& known) {
-  std::vector<CodeSpan> out;
+  std::vector<CodeSpan> out = man_page_quotes(paragraph);
   add_quoted(paragraph, out);
   add_chunks(paragraph, known, out);
   add_redirected_strings(paragraph, out);
