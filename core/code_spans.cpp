@@ -192,22 +192,30 @@ bool is_pattern(std::string_view s) {
   return false;
 }
 
-// P,Q,X,Shape or x,y,z: arguments or outputs listed without spaces (a French list has them).
-bool is_code_list(std::string_view s) {
-  if (count(s, ',') < 2) return false;
+// P,Q,X,Shape, x,y,z or Name,DateOfBirth: arguments, outputs or fields listed without spaces (a
+// French list has them). Two names of variables (« Num,Den », « Ac,Bc ») are a list too when
+// short and one is no French word: « Ubuntu,qui » and « et,ou » lack a space.
+bool is_code_list(std::string_view s, const KnownWord& known) {
+  const std::size_t commas = count(s, ',');
+  if (commas == 0) return false;
   bool marked = true;  // every piece short, or one with a capital or a digit
   bool capital_or_digit = false;
+  bool variables = commas == 1;  // every piece of at most four characters, opening with a letter
+  bool unknown = false;
   for (std::size_t pos = 0; pos <= s.size();) {
     const std::size_t end = std::min(s.find(',', pos), s.size());
     const std::string_view piece = s.substr(pos, end - pos);
-    if (piece.empty() || piece.size() > 8 ||
+    const bool capital = std::any_of(piece.begin(), piece.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (piece.empty() || piece.size() > (capital ? 16 : 8) ||
         !std::all_of(piece.begin(), piece.end(), [](char c) { return ascii_alnum(c) || c == '_'; }))
       return false;
     marked = marked && piece.size() <= 2;
-    capital_or_digit = capital_or_digit || std::any_of(piece.begin(), piece.end(),
-                                                       [](char c) { return ascii_digit(c) || (c >= 'A' && c <= 'Z'); });
+    capital_or_digit = capital_or_digit || capital || std::any_of(piece.begin(), piece.end(), ascii_digit);
+    variables = variables && piece.size() <= 4 && ascii_alpha(piece.front());
+    unknown = unknown || !known(piece);
     pos = end + 1;
   }
+  if (commas == 1) return variables && unknown;
   return marked || capital_or_digit;
 }
 
@@ -246,7 +254,7 @@ std::optional<CodeKind> classify(std::string_view s, const KnownWord& known) {
   if (s.size() > 1 && s[0] == '.' && ascii_alpha(s[1])) return CodeKind::FileName;
   if (is_path(s, known)) return CodeKind::Path;
   if (is_pattern(s)) return CodeKind::Pattern;
-  if (is_identifier(s) || is_code_list(s)) return CodeKind::Identifier;
+  if (is_identifier(s) || is_code_list(s, known)) return CodeKind::Identifier;
   if (is_dotted_name(s)) return CodeKind::DottedName;
   return std::nullopt;
 }

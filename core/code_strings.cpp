@@ -148,14 +148,21 @@ bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std
          (previous_end != std::string_view::npos && list_gap(p.substr(previous_end, open - previous_end)));
 }
 
-// A paragraph of quoted strings and separators only is a table cell of values: "mn" ; "min".
+// A paragraph of quoted strings, separators and link words only is a table cell of values or
+// the head of an entry naming them: « "mn" ; "min" », « "Marker" or "MarkStyle": ».
 bool only_strings(std::string_view p) {
   bool inside = false, any = false;
-  for (char c : p) {
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const char c = p[i];
     if (c == '"') {
       inside = !inside;
       any = true;
-    } else if (!inside && std::string_view(" ,;/|()\t").find(c) == std::string_view::npos) {
+    } else if (!inside && ascii_lower(c)) {
+      std::size_t end = i;
+      while (end < p.size() && ascii_lower(p[end])) ++end;
+      if (!listed(kLinkWords, p.substr(i, end - i))) return false;
+      i = end - 1;
+    } else if (!inside && std::string_view(" ,;:/|()\t").find(c) == std::string_view::npos) {
       return false;
     }
   }

@@ -62,6 +62,10 @@ TEST(CodeSpans, Recognised) {
       {"puis \"texte\" >fichier", {{"\"texte\"", K::Quoted}, {">fichier", K::Pattern}}},
       {"le mot ; :-)", {{":-)", K::Pattern}}},
       {"le mot P,Q,Xn et x,y,z.", {{"P,Q,Xn", K::Identifier}, {"x,y,z", K::Identifier}}},
+      // Two short names of variables, fields in camel case; French words lacking a space stay.
+      {"le mot Num,Den et Name,DateOfBirth,City.",
+       {{"Num,Den", K::Identifier}, {"Name,DateOfBirth,City", K::Identifier}}},
+      {"le mot,la touche et et,ou puis", {}},
       {"la touche + et la touche - ou appuyez sur . et , puis sur Ctrl;.",
        {{"+", K::Key}, {"-", K::Key}, {".", K::Key}, {",", K::Key}, {";", K::Key}}},
       {"du type ? et la touche q, puis le mot . et ,", {{"?", K::Key}, {"q", K::Key}}},

@@ -44,6 +44,9 @@ TEST(CodeStrings, LowerCaseWordAfterAValueWordOrInAList) {
       {R"(Par défaut, conversion = "simple".)", {R"("simple")"}},
       {R"("Pica" ; "picapt")", {R"("Pica")", R"("picapt")"}},  // a cell of values
       {R"("True"/"False")", {R"("True")", R"("False")"}},
+      // The head of an entry naming values, with link words and a colon.
+      {R"("Marker" or "MarkStyle":)", {R"("Marker")", R"("MarkStyle")"}},
+      {R"("Libre" ou "Vide" :)", {R"("Libre")", R"("Vide")"}},
       {R"(la valeur "vrai", puis)", {R"("vrai")"}},
       {R"(une tlist de type "simple")", {R"("simple")"}},
       {R"(les chaînes "l", "vide" et "oui")", {R"("l")", R"("vide")", R"("oui")"}},
@@ -60,6 +63,8 @@ TEST(CodeStrings, FrenchInQuotesStaysFrench) {
       R"(Ouvrez "LibreOffice" ou "PowerPoint 3".)",
       R"(Des licences que nous considérons comme "libres".)",
       R"(Un écran 15" et le "mot" choisi.)",
+      R"("Libre" ou "Vide" : le choix.)",
+      R"("Libre" mais "Vide")",
       R"(Le texte "a"b n'est pas une chaîne.)",
   };
   for (std::string_view text : cases) {
