@@ -47,6 +47,9 @@ TEST(CodeStrings, LowerCaseWordAfterAValueWordOrInAList) {
       // The head of an entry naming values, with link words and a colon.
       {R"("Marker" or "MarkStyle":)", {R"("Marker")", R"("MarkStyle")"}},
       {R"("Libre" ou "Vide" :)", {R"("Libre")", R"("Vide")"}},
+      // An array of strings in brackets, alone or in a sentence.
+      {R"(["off" "off"])", {R"("off")", R"("off")"}},
+      {R"(la valeur ["oui", "vide"] par défaut, ou "vide")", {R"("oui")", R"("vide")"}},
       {R"(la valeur "vrai", puis)", {R"("vrai")"}},
       {R"(une tlist de type "simple")", {R"("simple")"}},
       {R"(les chaînes "l", "vide" et "oui")", {R"("l")", R"("vide")", R"("oui")"}},
