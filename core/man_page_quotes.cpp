@@ -17,6 +17,7 @@ struct Marks {
 
 constexpr Marks kCode{"(C`", "(C'", true};
 constexpr Marks kPhrase{"(L\"", "(R\"", false};
+constexpr Marks kSpacedPhrase{"(L \"", "(R\"", false};  // « (L "Échec temporaire(R" »
 
 void add_pairs(std::string_view p, const Marks& marks, std::vector<CodeSpan>& out) {
   for (std::size_t open = p.find(marks.open); open != std::string_view::npos;) {
@@ -46,6 +47,7 @@ std::vector<CodeSpan> man_page_quotes(std::string_view paragraph) {
   if (paragraph.find('(') == std::string_view::npos) return out;
   add_pairs(paragraph, kCode, out);
   add_pairs(paragraph, kPhrase, out);
+  add_pairs(paragraph, kSpacedPhrase, out);
   std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
   return out;
 }

@@ -83,6 +83,7 @@ TEST(CodeSpans, Recognised) {
       // quotes leave the phrase between them; a mark without its partner is text.
       {"le mot (C`;(C' ou (C`,(C' et `ls` puis", {{"(C`;(C'", K::Quoted}, {"(C`,(C'", K::Quoted}, {"`ls`", K::Quoted}}},
       {"le mot (L\"le mot(R\" et (C`-d(C'", {{"(L\"", K::Markup}, {"(R\"", K::Markup}, {"(C`-d(C'", K::Quoted}}},
+      {"le mot (L \"le mot(R\" puis", {{"(L \"", K::Markup}, {"(R\"", K::Markup}}},
       {"le mot (C`et le mot", {}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(spans_of(text), expected) << text;
