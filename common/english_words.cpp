@@ -21,8 +21,10 @@ constexpr auto kEnglish = std::to_array<std::string_view>(
      "within",  "without", "you",     "your",    "yours"});
 static_assert(std::is_sorted(kEnglish.begin(), kEnglish.end()));
 
-constexpr auto kStrongEnglish = std::to_array<std::string_view>(
-    {"and", "are", "from", "has", "have", "is", "of", "the", "this", "was", "were", "which", "with"});
+constexpr auto kStrongEnglish =
+    std::to_array<std::string_view>({"and",  "are",   "be", "been", "by",   "can",    "does", "for", "from",  "has",
+                                     "have", "into",  "is", "not",  "of",   "should", "that", "the", "their", "these",
+                                     "this", "those", "to", "was",  "were", "which",  "with", "you", "your"});
 static_assert(std::is_sorted(kStrongEnglish.begin(), kStrongEnglish.end()));
 
 constexpr auto kEnglishTerms = std::to_array<std::string_view>(

@@ -9,6 +9,7 @@
 #include "core/chars.h"
 #include "core/code_strings.h"
 #include "core/command_line_signs.h"
+#include "core/man_page_quotes.h"
 
 namespace elvarin::core {
 
@@ -191,22 +192,30 @@ bool is_pattern(std::string_view s) {
   return false;
 }
 
-// P,Q,X,Shape or x,y,z: arguments or outputs listed without spaces (a French list has them).
-bool is_code_list(std::string_view s) {
-  if (count(s, ',') < 2) return false;
+// P,Q,X,Shape, x,y,z or Name,DateOfBirth: arguments, outputs or fields listed without spaces (a
+// French list has them). Two names of variables (« Num,Den », « Ac,Bc ») are a list too when
+// short and one is no French word: « Ubuntu,qui » and « et,ou » lack a space.
+bool is_code_list(std::string_view s, const KnownWord& known) {
+  const std::size_t commas = count(s, ',');
+  if (commas == 0) return false;
   bool marked = true;  // every piece short, or one with a capital or a digit
   bool capital_or_digit = false;
+  bool variables = commas == 1;  // every piece of at most four characters, opening with a letter
+  bool unknown = false;
   for (std::size_t pos = 0; pos <= s.size();) {
     const std::size_t end = std::min(s.find(',', pos), s.size());
     const std::string_view piece = s.substr(pos, end - pos);
-    if (piece.empty() || piece.size() > 8 ||
+    const bool capital = std::any_of(piece.begin(), piece.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (piece.empty() || piece.size() > (capital ? 16 : 8) ||
         !std::all_of(piece.begin(), piece.end(), [](char c) { return ascii_alnum(c) || c == '_'; }))
       return false;
     marked = marked && piece.size() <= 2;
-    capital_or_digit = capital_or_digit || std::any_of(piece.begin(), piece.end(),
-                                                       [](char c) { return ascii_digit(c) || (c >= 'A' && c <= 'Z'); });
+    capital_or_digit = capital_or_digit || capital || std::any_of(piece.begin(), piece.end(), ascii_digit);
+    variables = variables && piece.size() <= 4 && ascii_alpha(piece.front());
+    unknown = unknown || !known(piece);
     pos = end + 1;
   }
+  if (commas == 1) return variables && unknown;
   return marked || capital_or_digit;
 }
 
@@ -245,7 +254,7 @@ std::optional<CodeKind> classify(std::string_view s, const KnownWord& known) {
   if (s.size() > 1 && s[0] == '.' && ascii_alpha(s[1])) return CodeKind::FileName;
   if (is_path(s, known)) return CodeKind::Path;
   if (is_pattern(s)) return CodeKind::Pattern;
-  if (is_identifier(s) || is_code_list(s)) return CodeKind::Identifier;
+  if (is_identifier(s) || is_code_list(s, known)) return CodeKind::Identifier;
   if (is_dotted_name(s)) return CodeKind::DottedName;
   return std::nullopt;
 }
@@ -270,20 +279,6 @@ std::optional<std::size_t> call_end(std::string_view p, std::size_t pos) {
     }
   }
   return std::nullopt;
-}
-
-void add_quoted(std::string_view p, std::vector<CodeSpan>& out) {
-  for (std::size_t open = p.find('`'); open != std::string_view::npos;) {
-    const std::size_t close = p.find('`', open + 1);
-    if (close == std::string_view::npos) return;
-    if (close > open + 1 && close - open <= kMaxQuotedBytes &&
-        p.substr(open, close - open).find('\n') == std::string_view::npos) {
-      out.push_back({open, close + 1, CodeKind::Quoted});
-      open = p.find('`', close + 1);
-    } else {
-      open = close;
-    }
-  }
 }
 
 // Whether a position falls in a span found so far, by binary search: the spans given at
@@ -314,6 +309,28 @@ class Coverage {
   std::vector<std::size_t> ends_;  // the largest end of the spans up to each start
   std::size_t added_end_ = 0;
 };
+
+// Text in backquotes; the backquotes of spans found before (the quote markup of a manual page)
+// are theirs.
+void add_quoted(std::string_view p, std::vector<CodeSpan>& out) {
+  const Coverage markup(out);
+  const auto next = [&](std::size_t from) {
+    std::size_t i = p.find('`', from);
+    while (i != std::string_view::npos && markup.covers(i)) i = p.find('`', i + 1);
+    return i;
+  };
+  for (std::size_t open = next(0); open != std::string_view::npos;) {
+    const std::size_t close = next(open + 1);
+    if (close == std::string_view::npos) return;
+    if (close > open + 1 && close - open <= kMaxQuotedBytes &&
+        p.substr(open, close - open).find('\n') == std::string_view::npos) {
+      out.push_back({open, close + 1, CodeKind::Quoted});
+      open = next(close + 1);
+    } else {
+      open = close;
+    }
+  }
+}
 
 std::string lower_ascii(std::string_view s) {
   std::string out(s);
@@ -395,6 +412,15 @@ constexpr std::array<std::string_view, 6> kPressWords = {"appuyez", "appuyer", "
 // Modifier keys written right before the key they go with: « Ctrl;. ».
 constexpr std::array<std::string_view, 7> kModifierKeys = {"Ctrl", "Alt", "AltGr", "Maj", "Shift", "Super", "Cmd"};
 constexpr std::string_view kSigns = ".,;:?!+-*/=<>|~^&%#@_\\";
+// A doubled sign (« -- », « ++ ») named in a sentence comes after a word that takes it as its
+// object (« l’option -- », « après -- », « une ligne contenant -- ») or before a verb or a
+// preposition of which it is the subject or the object (« -- est inséré », « utilisent -- pour »);
+// a pair of them in one paragraph sets off an aside (« Le module -- et ses outils -- est… »).
+constexpr auto kBeforeNamedSign = std::to_array<std::string_view>(
+    {"après", "avant", "avec", "contenant", "de", "option", "l'option", "l’option", "par", "précède", "précèdent",
+     "séparateur", "suit", "suivent", "utilise", "utiliser", "utilisent"});
+constexpr auto kAfterNamedSign =
+    std::to_array<std::string_view>({"entre", "est", "indique", "marque", "pour", "sont", "sépare", "termine"});
 constexpr std::string_view kSentencePunctuation = ".,;:?!";
 
 template <std::size_t N>
@@ -404,6 +430,24 @@ bool one_of(const std::array<std::string_view, N>& list, std::string_view s) {
 
 // One sign, or two of the same (« -- », « ++ »), standing alone.
 bool sign_chunk(std::string_view c) { return (c.size() == 1 || (c.size() == 2 && c[0] == c[1])) && has(kSigns, c[0]); }
+
+// Whether the doubled sign `c` names itself between the words `previous` and `next`; `alone`
+// tells that no other one stands in the paragraph.
+bool named_double(std::string_view c, std::string_view previous, std::string_view next, bool alone) {
+  return c.size() == 2 && alone && (one_of(kBeforeNamedSign, previous) || one_of(kAfterNamedSign, next));
+}
+
+// How many chunks of the paragraph are the doubled sign `c` outside quotation marks
+// (« passez « -- » avant » names it in any case).
+std::size_t lone_doubles(std::string_view p, std::span<const Range> chunks, std::string_view c) {
+  const auto text = [&](std::size_t i) { return p.substr(chunks[i].start, chunks[i].end - chunks[i].start); };
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < chunks.size(); ++i)
+    if (text(i) == c &&
+        !(i > 0 && i + 1 < chunks.size() && text(i - 1).ends_with("\u00AB") && text(i + 1).starts_with("\u00BB")))
+      ++n;
+  return n;
+}
 
 // A word that may follow a named sign: it begins in lower case (no capital opening the next
 // sentence, no other sign: « du type , , ou » is a hole of the text).
@@ -430,8 +474,10 @@ void add_named_signs(std::string_view p, std::vector<CodeSpan>& out) {
     if (sign_chunk(c)) {
       const bool announced =
           one_of(kSignWords, previous) || listing || (previous == "sur" && one_of(kPressWords, before_previous));
+      const bool alone = c.size() == 2 && lone_doubles(p, chunks, c) == 1;
       named = punctuation ? announced && (c.size() > 1 || continues_sentence(next))
-                          : announced || one_of(kCharacterWords, previous);
+                          : announced || one_of(kCharacterWords, previous) ||
+                                named_double(c, previous, lower_ascii(next), alone);
     }
     if (named) out.push_back({chunks[i].start, chunks[i].end, CodeKind::Key});
     listing = named_before && (c == "et" || c == "ou");
@@ -482,7 +528,7 @@ void add_unknown_words(std::span<const Token> tokens, const KnownWord& known, st
 
 std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<const Token> tokens,
                                       const KnownWord& known) {
-  std::vector<CodeSpan> out;
+  std::vector<CodeSpan> out = man_page_quotes(paragraph);
   add_quoted(paragraph, out);
   add_chunks(paragraph, known, out);
   add_redirected_strings(paragraph, out);

@@ -21,6 +21,8 @@ constexpr auto kValueWords =
                                      "propriété", "type", "valeur", "vaut", "égal", "égale"});
 // Words that may stand between the value word and the string, or between listed strings.
 constexpr auto kLinkWords = std::to_array<std::string_view>({"and", "de", "et", "ou", "or", "soit", "à"});
+// An array of strings in brackets is short: « ["on" "off"] ».
+constexpr std::size_t kMaxArrayBytes = 200;
 // Listed strings are close to one another: « "l", "i" ou "s" ».
 constexpr std::size_t kMaxListGapBytes = 12;
 
@@ -148,18 +150,35 @@ bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std
          (previous_end != std::string_view::npos && list_gap(p.substr(previous_end, open - previous_end)));
 }
 
-// A paragraph of quoted strings and separators only is a table cell of values: "mn" ; "min".
+// A paragraph of quoted strings, separators and link words only is a table cell of values or
+// the head of an entry naming them: « "mn" ; "min" », « "Marker" or "MarkStyle": ».
 bool only_strings(std::string_view p) {
   bool inside = false, any = false;
-  for (char c : p) {
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const char c = p[i];
     if (c == '"') {
       inside = !inside;
       any = true;
-    } else if (!inside && std::string_view(" ,;/|()\t").find(c) == std::string_view::npos) {
+    } else if (!inside && ascii_lower(c)) {
+      std::size_t end = i;
+      while (end < p.size() && ascii_lower(p[end])) ++end;
+      if (!listed(kLinkWords, p.substr(i, end - i))) return false;
+      i = end - 1;
+    } else if (!inside && std::string_view(" ,;:/|()[]\t").find(c) == std::string_view::npos) {
       return false;
     }
   }
   return any && !inside;
+}
+
+// Whether the string between `open` and `close` stands in an array of strings written in
+// brackets: « la valeur ["on" "off"] ».
+bool in_string_array(std::string_view p, std::size_t open, std::size_t close) {
+  const std::size_t left = p.rfind('[', open);
+  const std::size_t right = p.find(']', close);
+  if (left == std::string_view::npos || right == std::string_view::npos || right - left > kMaxArrayBytes) return false;
+  const std::string_view inner = p.substr(left + 1, right - left - 1);
+  return inner.find_first_of("[]") == std::string_view::npos && only_strings(inner);
 }
 
 }  // namespace
@@ -175,7 +194,8 @@ std::vector<CodeSpan> code_strings(std::string_view paragraph, const KnownWord& 
     }
     const std::size_t close = paragraph.find('"', open + 1);
     if (close == std::string_view::npos) break;
-    if (closes_string(paragraph, close) && (cell || is_code_string(paragraph, open, close, previous_end, known))) {
+    if (closes_string(paragraph, close) && (cell || in_string_array(paragraph, open, close) ||
+                                            is_code_string(paragraph, open, close, previous_end, known))) {
       out.push_back({open, close + 1, CodeKind::Quoted});
       previous_end = close + 1;
     }

@@ -29,6 +29,28 @@ bool after_initial(std::span<const Token> tokens, std::size_t i) {
   return i > 0 && tokens[i].value == "." && capital_letter(tokens[i - 1]) && tokens[i - 1].end == tokens[i].start;
 }
 
+bool lower_word(const Token& t) {
+  if (t.kind != TokenKind::Word) return false;
+  const auto first = first_char(t.value);
+  return first && is_lower(*first);
+}
+
+// Abbreviations whose full stop a sentence goes on after.
+constexpr auto kAbbreviations = std::to_array<std::string_view>({"approx", "cf", "etc", "ex", "resp", "vs"});
+
+// Whether the point at `i` closes an ellipsis (« ... », « .. », « … ») or an abbreviation that a
+// word in lower case follows: the sentence goes on (« Use , , ... if there is a code », « etc...
+// up to the last », « matrices (resp. dimensions x and y) »).
+bool sentence_goes_on(std::span<const Token> tokens, std::size_t i) {
+  if (i + 1 >= tokens.size() || !lower_word(tokens[i + 1])) return false;
+  if (tokens[i].value == "\u2026") return true;
+  if (tokens[i].value != "." || i == 0 || tokens[i - 1].end != tokens[i].start) return false;
+  const Token& before = tokens[i - 1];
+  return before.value == "." ||
+         (before.kind == TokenKind::Word && std::find(kAbbreviations.begin(), kAbbreviations.end(),
+                                                      case_map::lower(before.value)) != kAbbreviations.end());
+}
+
 struct Counts {
   std::size_t english = 0;
   std::size_t strong = 0;  // of them, strong English words
@@ -89,15 +111,20 @@ bool reads_as_english(const Counts& c) {
   // English word, the others mostly unknown to French. Capitalised names do not count, and an
   // English label before a title (« Title is: Assistant Rapport - Groupement ») leaves the title
   // French.
-  if (c.french == 0 && c.strong >= 1 && c.words >= 3 && !c.labels && (c.english + c.unknown_plain) * 2 > telling(c))
+  if (c.french == 0 && c.strong >= 1 && c.words >= 3 && !c.labels && (c.english + c.unknown_plain) * 2 >= telling(c))
     return true;
+  // Two words, a strong English one and one French lacks or English too (« Update for . »,
+  // « is or . »).
+  if (c.french == 0 && c.strong >= 1 && c.words == 2 && c.english + c.unknown_plain >= telling(c)) return true;
   return mostly_unknown(c) || (c.english >= 2 && c.english >= 3 * c.french && c.english * 6 >= c.words);
 }
 
 // A sentence too short or too plain to tell by itself (« opens for appending. », « are
 // abscissae. »): English when it stands beside an English sentence, holds no French word and
-// is mostly English words or words French lacks.
+// is mostly English words or words French lacks. Signs without a word (« ). » after
+// « (resp. ») belong to the English beside them.
 bool english_beside_english(const Counts& c) {
+  if (c.words == 0) return true;
   return c.french == 0 && !c.labels && c.english + c.unknown_plain >= 1 &&
          (c.english + c.unknown_plain) * 2 >= telling(c);
 }
@@ -122,7 +149,8 @@ std::vector<TextRange> english_sentences(std::span<const Token> tokens, const Kn
     // A full stop glued to what follows (« 5.5.2 », « ld.so ») ends nothing, nor does the
     // one of an initial in a list of authors (« Nelder, J. A. and Mead, R. »).
     const bool last = i + 1 == tokens.size();
-    if (!last && !(ends_sentence(tokens[i]) && tokens[i + 1].start > tokens[i].end && !after_initial(tokens, i)))
+    if (!last && !(ends_sentence(tokens[i]) && tokens[i + 1].start > tokens[i].end && !after_initial(tokens, i) &&
+                   !sentence_goes_on(tokens, i)))
       continue;
     sentences.push_back({{tokens[first].start, tokens[i].end}, counts, reads_as_english(counts)});
     first = i + 1;

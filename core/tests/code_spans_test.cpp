@@ -14,9 +14,10 @@ namespace elvarin::core {
 namespace {
 
 const std::set<std::string, std::less<>> kFrench = {
-    "et",    "ou",   "lecture", "écriture", "fichier", "le",       "la",       "taper",     "touche",
-    "tapez", "puis", "voir",    "mot",      "dire",    "variable", "s",        "appuyez",   "sur",
-    "du",    "type", "une",     "commande", "est",     "un",       "argument", "l’argument"};
+    "et",    "ou",      "lecture", "écriture", "fichier", "le",       "la",       "taper",      "touche",
+    "tapez", "puis",    "voir",    "mot",      "dire",    "variable", "s",        "appuyez",    "sur",
+    "du",    "type",    "une",     "commande", "est",     "un",       "argument", "l’argument", "ligne",
+    "les",   "suivent", "sont",    "là",       "module",  "à",        "place",    "de",         "entre"};
 
 std::vector<std::pair<std::string, CodeKind>> spans_of(std::string_view text) {
   spell::tokenizer::Tokenizer tokenizer("fr");
@@ -61,11 +62,29 @@ TEST(CodeSpans, Recognised) {
       {"puis \"texte\" >fichier", {{"\"texte\"", K::Quoted}, {">fichier", K::Pattern}}},
       {"le mot ; :-)", {{":-)", K::Pattern}}},
       {"le mot P,Q,Xn et x,y,z.", {{"P,Q,Xn", K::Identifier}, {"x,y,z", K::Identifier}}},
+      // Two short names of variables, fields in camel case; French words lacking a space stay.
+      {"le mot Num,Den et Name,DateOfBirth,City.",
+       {{"Num,Den", K::Identifier}, {"Name,DateOfBirth,City", K::Identifier}}},
+      {"le mot,la touche et et,ou puis", {}},
       {"la touche + et la touche - ou appuyez sur . et , puis sur Ctrl;.",
        {{"+", K::Key}, {"-", K::Key}, {".", K::Key}, {",", K::Key}, {";", K::Key}}},
       {"du type ? et la touche q, puis le mot . et ,", {{"?", K::Key}, {"q", K::Key}}},
       {"une commande du type . Le mot est un - ou l’argument -- puis du type , , ou", {{"-", K::Key}, {"--", K::Key}}},
+      // A doubled sign named by the sentence around it; a pair of them, or one before the
+      // words of an aside, stays the sentence's dash.
+      {"la ligne -- est là", {{"--", K::Key}}},
+      {"les ligne suivent -- sont là", {{"--", K::Key}}},
+      {"à la place de -- entre les", {{"--", K::Key}}},
+      {"le module -- et la commande -- est là", {}},
+      {"le module -- la commande", {}},
+      {"la ligne -- est là, « -- » puis", {{"--", K::Key}}},
       {"voir format() et =EXACT(\"a\";\"b\") puis", {{"format()", K::Call}, {"=EXACT(\"a\";\"b\")", K::Call}}},
+      // The quote markup of a manual page: program quotes around code go whole, typographic
+      // quotes leave the phrase between them; a mark without its partner is text.
+      {"le mot (C`;(C' ou (C`,(C' et `ls` puis", {{"(C`;(C'", K::Quoted}, {"(C`,(C'", K::Quoted}, {"`ls`", K::Quoted}}},
+      {"le mot (L\"le mot(R\" et (C`-d(C'", {{"(L\"", K::Markup}, {"(R\"", K::Markup}, {"(C`-d(C'", K::Quoted}}},
+      {"le mot (L \"le mot(R\" puis", {{"(L \"", K::Markup}, {"(R\"", K::Markup}}},
+      {"le mot (C`et le mot", {}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(spans_of(text), expected) << text;
 }
@@ -179,6 +198,11 @@ TEST_F(CodeInProse, NoFinding) {
       "-?, --help Afficher l’aide puis quitter.",
       "-X \"caractères\", --wordchars=\"caractères\" Indiquer les caractères.",
       "Les paquets recommandés sont proposés. aptitude et apt-get les installent.",
+      "Le séparateur est (C`;(C' pour MS-Windows, (C`,(C' pour OpenVMS et (C`:(C' pour tous les autres.",
+      "Demander à (C`root(C' d'exécuter le programme lit l'en-tête (C`Content-Type(C'.",
+      "Ce fichier est sous licence Apache 2.0 (la (L\"Licence(R\").",
+      "Une ligne contenant -- est insérée entre les groupes de correspondances.",
+      "Certains programmes utilisent -- pour indiquer la fin des options.",
   };
   for (std::string_view s : sentences) EXPECT_EQ(findings(s), std::vector<std::string>{}) << s;
 }
@@ -191,6 +215,10 @@ TEST_F(CodeInProse, FrenchAroundCodeStillChecked) {
       << elision.size();
   EXPECT_EQ(findings("Choisissez Outils - Options pour régler la page."),
             std::vector<std::string>{"typo_tiret_incise « - »"});
+  EXPECT_EQ(findings("Le module -- et ses outils -- est un ensemble."),
+            (std::vector<std::string>{"typo_tiret_incise « -- »", "typo_tiret_incise « -- »"}));
+  EXPECT_EQ(findings("Le mode (L\"ils est vide(R\" est là."),
+            std::vector<std::string>{"gv2__conj_ils__b1_a1_8 « est »"});
   EXPECT_EQ(findings("Lancez cp -r puis attendez..."), std::vector<std::string>{"typo_points_suspension1 « ... »"});
   EXPECT_EQ(findings("Le paquet est là. il suffit de lancer apt-get."),
             std::vector<std::string>{"majuscule_après_point « il »"});

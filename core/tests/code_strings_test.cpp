@@ -44,6 +44,12 @@ TEST(CodeStrings, LowerCaseWordAfterAValueWordOrInAList) {
       {R"(Par défaut, conversion = "simple".)", {R"("simple")"}},
       {R"("Pica" ; "picapt")", {R"("Pica")", R"("picapt")"}},  // a cell of values
       {R"("True"/"False")", {R"("True")", R"("False")"}},
+      // The head of an entry naming values, with link words and a colon.
+      {R"("Marker" or "MarkStyle":)", {R"("Marker")", R"("MarkStyle")"}},
+      {R"("Libre" ou "Vide" :)", {R"("Libre")", R"("Vide")"}},
+      // An array of strings in brackets, alone or in a sentence.
+      {R"(["off" "off"])", {R"("off")", R"("off")"}},
+      {R"(la valeur ["oui", "vide"] par défaut, ou "vide")", {R"("oui")", R"("vide")"}},
       {R"(la valeur "vrai", puis)", {R"("vrai")"}},
       {R"(une tlist de type "simple")", {R"("simple")"}},
       {R"(les chaînes "l", "vide" et "oui")", {R"("l")", R"("vide")", R"("oui")"}},
@@ -60,6 +66,8 @@ TEST(CodeStrings, FrenchInQuotesStaysFrench) {
       R"(Ouvrez "LibreOffice" ou "PowerPoint 3".)",
       R"(Des licences que nous considérons comme "libres".)",
       R"(Un écran 15" et le "mot" choisi.)",
+      R"("Libre" ou "Vide" : le choix.)",
+      R"("Libre" mais "Vide")",
       R"(Le texte "a"b n'est pas une chaîne.)",
   };
   for (std::string_view text : cases) {

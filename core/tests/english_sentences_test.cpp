@@ -24,7 +24,8 @@ std::vector<std::string> english_of(std::string_view text) {
       "it",      "pronom",   "anglais", "the",      "article",  "cette",      "commande",   "lance",     "outils",
       "options", "avancées", "export",  "html",     "page",     "pause",      "simulation", "input",     "event",
       "prompt",  "chaque",   "dossier", "possible", "string",   "values",     "inactive",   "sinus",     "fonction",
-      "integer", "etc",      "opens",   "are"};
+      "integer", "etc",      "opens",   "are",      "to",       "for",        "cyan",       "magenta",   "boucle",
+      "suite",   "puis"};
   const KnownWord known = [](std::string_view w) { return french.contains(w); };
   std::vector<std::string> out;
   for (const TextRange& r : english_sentences(tokens, known)) out.emplace_back(text.substr(r.start, r.end - r.start));
@@ -67,6 +68,14 @@ TEST(EnglishSentences, Found) {
        {"opens for appending.", "It creates the file if it does not exist."}},
       {"Le paquet est installé. are abscissae. It has the same size as the input.",
        {"are abscissae.", "It has the same size as the input."}},
+      // An ellipsis or an abbreviation before a word in lower case ends no sentence.
+      {"Use , , ... if there is a code which needs it", {"Use , , ... if there is a code which needs it"}},
+      {"the pair is observable (resp. controllable).", {"the pair is observable (resp. controllable)."}},
+      // A short heading: a strong English word, the other words known to French or not.
+      {"cyan to magenta colormap", {"cyan to magenta colormap"}},
+      {"Update for .", {"Update for ."}},
+      // Signs left without their words beside an English sentence.
+      {"A . B computes and provides the array.", {"A .", "B computes and provides the array."}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(english_of(text), expected) << text;
 }
@@ -86,6 +95,10 @@ TEST(EnglishSentences, FrenchStaysFrench) {
       "Options avancées : the.",
       "Le point C. Il est placé sur the axe.",
       "Title is: Export HTML - Page",
+      // A French heading with one English word, a French sentence going on after an ellipsis.
+      "Boucle for",
+      "Boucle for : la suite",
+      "Voir le guide... puis la commande to.",
       // Names of code with a French description, capitalised keywords of code, a French
       // sentence of known words beside an English one.
       "sin, sinf, sinl - Fonction sinus",
@@ -110,6 +123,22 @@ TEST_F(EnglishInFrench, OnlyTheFrenchSentenceIsChecked) {
   for (const Diagnostic& d : engine().analyze_text(text, options)) found.push_back(d.rule_id + " " + d.text);
   EXPECT_EQ(found, (std::vector<std::string>{"typo_guillemets_typographiques_doubles_ouvrants \"",
                                              "typo_guillemets_typographiques_doubles_fermants \""}));
+}
+
+// A French sentence holding an English word keeps its findings; the English beside it loses them.
+TEST_F(EnglishInFrench, FrenchWithOneEnglishWordIsChecked) {
+  AnalysisOptions options;
+  options.check_spelling = options.check_style = options.show_regional = false;
+  const std::vector<std::pair<std::string_view, std::vector<std::string>>> cases = {
+      {"Lancez la boucle for , puis relancez.", {"typo_espace_avant_virgule  ,"}},
+      {"Les paquet to sont là... puis relancez.", {"g3__gn_les_1m__b1_a1_1 paquet", "typo_points_suspension1 ..."}},
+      {"Update for , , ... if there is a code. Les paquet sont là.", {"g3__gn_les_1m__b1_a1_1 paquet"}},
+  };
+  for (const auto& [text, expected] : cases) {
+    std::vector<std::string> found;
+    for (const Diagnostic& d : engine().analyze_text(text, options)) found.push_back(d.rule_id + " " + d.text);
+    EXPECT_EQ(found, expected) << text;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// The quote markup of manual pages left in their text by the extraction: « (C`--post-file(C' »
+// (a name of code set between program quotes) and « (L"Licence(R" » or « (L "Licence(R" »
+// (typographic quotes around a phrase). The typography rules would read the backquote, the apostrophe and the straight
+// quotes as the sentence's own marks.
+//
+// Pure function; safe to call from several threads at once.
+#ifndef ELVARIN_CORE_MAN_PAGE_QUOTES_H_
+#define ELVARIN_CORE_MAN_PAGE_QUOTES_H_
+
+#include <string_view>
+#include <vector>
+
+#include "core/code_spans.h"
+
+namespace elvarin::core {
+
+// The spans of such markup in a paragraph, sorted by start: each « (C`…(C' » whole, as code
+// (Quoted); each « (L" », « (L " » and « (R" » mark alone (Markup), so that the phrase between them
+// stays checked. A mark without its partner is left alone.
+std::vector<CodeSpan> man_page_quotes(std::string_view paragraph);
+
+}  // namespace elvarin::core
+
+#endif  // ELVARIN_CORE_MAN_PAGE_QUOTES_H_
