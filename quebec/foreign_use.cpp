@@ -26,6 +26,11 @@ constexpr auto kCodeNouns = std::to_array<std::string_view>(
      "script",    "service",  "signal",     "structure",    "touche",    "type",      "utilisateur", "valeur",
      "variable",  "état"});
 
+// Of them, nouns whose complement in « de » names a value (« les valeurs de timer »); « le
+// service de dispatch » is the regional noun.
+constexpr auto kValueNouns = std::to_array<std::string_view>(
+    {"argument", "attribut", "constante", "drapeau", "option", "paramètre", "propriété", "valeur", "variable"});
+
 // Words that open a noun phrase of their own: a word right after them is no name
 // (« le service de dispatch » is the regional noun, « la procédure de distribution dispatch » a name).
 constexpr auto kPhraseOpeners = std::to_array<std::string_view>(
@@ -121,14 +126,21 @@ bool listed(const std::array<std::string_view, N>& list, std::string_view key) {
   return std::find(list.begin(), list.end(), key) != list.end();
 }
 
-// A noun naming code, singular or plural (« les systèmes de fichiers »).
-bool code_noun(const WordToken& t) {
+// The word, singular or plural, is in the list (« les systèmes », « les drapeaux »).
+template <std::size_t N>
+bool listed_noun(const std::array<std::string_view, N>& list, const WordToken& t) {
   std::string key = norm_key(t.text);
-  if (listed(kCodeNouns, key)) return true;
+  if (listed(list, key)) return true;
   if (key.size() < 2 || (key.back() != 's' && key.back() != 'x')) return false;
   key.pop_back();
-  return listed(kCodeNouns, key);
+  return listed(list, key);
 }
+
+// A noun naming code (« les systèmes de fichiers »).
+bool code_noun(const WordToken& t) { return listed_noun(kCodeNouns, t); }
+
+// A noun whose complement names a value (« les valeurs de timer »).
+bool value_noun(const WordToken& t) { return listed_noun(kValueNouns, t); }
 
 bool is_verb_être_or_avoir(const WordToken& t) {
   return std::any_of(t.lemmas.begin(), t.lemmas.end(),
@@ -149,7 +161,11 @@ bool after_code_noun(std::string_view p, std::span<const WordToken> tokens, std:
   const std::string_view between = p.substr(prev.end, tokens[i].start - prev.end);
   if (between.find_first_not_of(' ') != std::string_view::npos) return false;
   if (code_noun(prev)) return true;
-  if (!tokens[i].lemmas.empty() || listed(kPhraseOpeners, norm_key(prev.text))) return false;
+  const std::string opener = norm_key(prev.text);
+  if (i >= 2 && (opener == "de" || opener == "d’") && value_noun(tokens[i - 2]) &&
+      same_clause(p.substr(tokens[i - 2].end, prev.start - tokens[i - 2].end)))
+    return true;  // « les valeurs de timer »
+  if (!tokens[i].lemmas.empty() || listed(kPhraseOpeners, opener)) return false;
   for (std::size_t back = 1; back <= kCodeNounReach && back <= i; ++back) {
     const WordToken& t = tokens[i - back];
     const WordToken& after = tokens[i - back + 1];
@@ -161,9 +177,11 @@ bool after_code_noun(std::string_view p, std::span<const WordToken> tokens, std:
 
 // The paragraph opens with a list of values, the word last, described after it as a term is
 // (« none, off Ne jamais réaliser de sauvegarde. »): a word French lacks, after words joined by
-// commas only, and a capital after it.
+// commas only, and a capital after it, or a paragraph that opens in lower case, as values do
+// (« none, off ne jamais archiver »; « Bon, off ce soir. » is French).
 bool listed_value(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
-  if (i == 0 || i + 1 >= tokens.size() || !tokens[i].lemmas.empty() || !upper_initial(tokens[i + 1].text)) return false;
+  if (i == 0 || i + 1 >= tokens.size() || !tokens[i].lemmas.empty()) return false;
+  if (!upper_initial(tokens[i + 1].text) && upper_initial(tokens[0].text)) return false;
   if (p.substr(0, tokens[0].start).find_first_not_of(' ') != std::string_view::npos) return false;
   for (std::size_t k = 1; k <= i; ++k) {
     const std::string_view between = p.substr(tokens[k - 1].end, tokens[k].start - tokens[k - 1].end);
@@ -172,6 +190,31 @@ bool listed_value(std::string_view p, std::span<const WordToken> tokens, std::si
       return false;
   }
   return p.substr(tokens[i].end, tokens[i + 1].start - tokens[i].end) == " ";
+}
+
+// The word is coordinated with a value named right after a noun naming code (« les valeurs
+// on et off »).
+bool coordinated_value(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
+  if (i < 2) return false;
+  const std::string link = norm_key(tokens[i - 1].text);
+  return (link == "et" || link == "ou") &&
+         same_clause(p.substr(tokens[i - 2].end, tokens[i].start - tokens[i - 2].end)) &&
+         after_code_noun(p, tokens, i - 2);
+}
+
+// A word in capitals after two numbers or more, with only spaces between: a row of a table of
+// codes (« 010 8 08 BS « » (espace arrière) »).
+bool in_number_row(std::string_view p, const WordToken& w) {
+  if (!all_capitals(w.text)) return false;
+  std::size_t pos = w.start, numbers = 0;
+  bool in_number = false;
+  while (pos > 0 && (p[pos - 1] == ' ' || (p[pos - 1] >= '0' && p[pos - 1] <= '9'))) {
+    --pos;
+    const bool digit = p[pos] != ' ';
+    if (digit && !in_number) ++numbers;
+    in_number = digit;
+  }
+  return numbers >= 2;
 }
 
 // The paragraph opens with a term described after it: « printer : le nom… », « pad Cela
@@ -265,7 +308,8 @@ bool foreign_use(std::string_view paragraph, std::span<const WordToken> tokens, 
       in_english_sentence(paragraph, tokens, i))
     return true;
   return glued_to_code_signs(paragraph, w) || quoted_english(paragraph, w) || after_code(code, paragraph, w.start) ||
-         after_code_noun(paragraph, tokens, i);
+         after_code_noun(paragraph, tokens, i) || coordinated_value(paragraph, tokens, i) ||
+         in_number_row(paragraph, w);
 }
 
 }  // namespace elvarin::quebec

@@ -291,6 +291,26 @@ TEST(MorphTest, AppositionOfNounAndAdjective) {
     EXPECT_EQ(apposition(p, c.noun, c.word), c.apposed) << c.noun << " " << c.word;
 }
 
+// A suite of a distribution after a noun it qualifies, in either number; the same word after
+// another noun, or written as a plural adjective, agrees as adjectives do.
+TEST(MorphTest, AppositionOfSuiteName) {
+  ParserFixture f({{"distributions", {">distribution/:N:f:p/*"}},
+                   {"paquets", {">paquet/:N:m:p/*"}},
+                   {"branche", {">branche/:N:f:s/*"}},
+                   {"tables", {">table/:N:f:p/*"}},
+                   {"stable", {">stable/:A:e:s/*"}},
+                   {"stables", {">stable/:A:e:p/*"}}});
+  const Parser& p = f.parse("x");
+  struct Case {
+    std::string_view noun, word;
+    bool apposed;
+  };
+  for (const Case& c :
+       {Case{"distributions", "stable", true}, Case{"paquets", "stable", true}, Case{"branche", "unstable", true},
+        Case{"tables", "stable", false}, Case{"paquets", "stables", false}, Case{"inconnu", "stable", false}})
+    EXPECT_EQ(apposition(p, c.noun, c.word), c.apposed) << c.noun << " " << c.word;
+}
+
 // The noun just before a complement (one adjective passed over): the word agrees with it
 // across « à la », « des », « de », not across « à une »; two complements back (not three) only
 // to a noun that opens its group with a determiner (« une boîte de code des effets

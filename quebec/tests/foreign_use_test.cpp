@@ -92,6 +92,24 @@ const std::map<std::string, std::vector<std::string>> kFrench = {
     {"standard", {"standard"}},
     {"file", {"file"}},
     {"descriptor", {"descriptor"}},
+    {"compare", {"comparer"}},
+    {"valeurs", {"valeur"}},
+    {"accepte", {"accepter"}},
+    {"et", {"et"}},
+    {"on", {"on"}},
+    {"ne", {"ne"}},
+    {"archiver", {"archiver"}},
+    {"espace", {"espace"}},
+    {"arrière", {"arrière"}},
+    {"sur", {"sur"}},
+    {"aide", {"aide"}},
+    {"sociale", {"social"}},
+    {"J’", {"je"}},
+    {"ai", {"avoir"}},
+    {"temps", {"temps"}},
+    {"vivre", {"vivre"}},
+    {"pas", {"pas"}},
+    {"ce", {"ce"}},
 };
 
 bool foreign(std::string_view text, std::string_view word) {
@@ -126,6 +144,13 @@ TEST(ForeignUse, EnglishCodeOrNames) {
       {"Le module est fourni. It allows multiple input ports.", "input"},
       {"look for stable closed loop system", "look"},
       {"returns standard input (file descriptor 5).", "input"},
+      // A value named in « de » after a noun naming one, a value coordinated with one, a list
+      // of values French lacks opening the paragraph, a row of a table of codes.
+      {"Le champ compare les valeurs de timer.", "timer"},
+      {"Le champ accepte les valeurs on et off.", "off"},
+      {"La position off et on du bouton.", "on"},
+      {"none, off ne jamais archiver.", "off"},
+      {"010 8 08 BS « » (espace arrière)", "BS"},
   };
   for (const auto& [text, word] : cases) EXPECT_TRUE(foreign(text, word)) << text;
 }
@@ -144,6 +169,14 @@ TEST(ForeignUse, FrenchStaysRegional) {
       // French around the English word, a French elided word.
       {"Le frigo is full de bières.", "full"},
       {"C’est full cool for real.", "full"},
+      // « de » after a noun naming no value, a coordination after no value, one number only,
+      // a list whose other values are French.
+      {"Le service de dispatch et de timer répond.", "timer"},
+      {"Le char et off depuis hier.", "off"},
+      {"Le bon et off ce soir.", "off"},
+      {"J’ai 2 BS depuis hier.", "BS"},
+      {"Le 08 BS est sur l’aide sociale.", "BS"},
+      {"Bon, off ne ce soir.", "off"},
   };
   for (const auto& [text, word] : cases) EXPECT_FALSE(foreign(text, word)) << text;
 }
