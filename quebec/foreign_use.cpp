@@ -265,15 +265,21 @@ bool english_around(std::string_view p, std::span<const WordToken> tokens, std::
 
 // Characters that end a sentence: a word beyond them is in another one.
 constexpr std::string_view kSentenceEnd = ".!?;";
+// Characters that end a clause of a list or a reference: « …, the package tracker, (… ».
+constexpr std::string_view kPieceEnd = ".!?;:,()";
 
-// The sentence around the word holds an English function word, or a word of English reference
-// pages in lower case, and no French function word (« It allows multiple input ports. », « look
-// for stable closed loop system », « returns standard input »): English, even when too plain for
-// the engine's check of English sentences. An elided word (« l’ », « C’ ») is French.
-bool in_english_sentence(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
+// A word French lacks with an English ending, five letters at least: « removed », « formatted ».
+bool english_inflection(const WordToken& t, std::string_view lower) {
+  return t.lemmas.empty() && lower.size() >= 5 && (lower.ends_with("ed") || lower.ends_with("ing"));
+}
+
+// Whether the words around tokens[i], up to a character of `ends`, hold a word `tells` takes
+// for English and no French function word; an elided word (« l’ », « C’ ») is French.
+template <class Tells>
+bool english_span(std::string_view p, std::span<const WordToken> tokens, std::size_t i, std::string_view ends,
+                  Tells tells) {
   const auto apart = [&](std::size_t k) {
-    return p.substr(tokens[k].end, tokens[k + 1].start - tokens[k].end).find_first_of(kSentenceEnd) !=
-           std::string_view::npos;
+    return p.substr(tokens[k].end, tokens[k + 1].start - tokens[k].end).find_first_of(ends) != std::string_view::npos;
   };
   std::size_t first = i, last = i;
   while (first > 0 && !apart(first - 1)) --first;
@@ -284,9 +290,25 @@ bool in_english_sentence(std::string_view p, std::span<const WordToken> tokens, 
     if (text.ends_with('\'') || text.ends_with("\u2019")) return false;
     const std::string lower = case_map::lower(text);
     if (english_words::french(lower)) return false;
-    english = english || english_words::english(lower) || (lower == text && english_words::english_term(lower));
+    english = english || tells(tokens[k], lower);
   }
   return english;
+}
+
+// The sentence around the word holds an English function word, a word of English reference
+// pages in lower case or a word French lacks with an English ending, and no French function
+// word (« It allows multiple input ports. », « returns standard input », « Input argument bits
+// removed. »): English, even when too plain for the engine's check of English sentences. So is
+// a piece of a list between commas or parentheses with a strong English word and no French
+// one (« the bug tracking system (BTS), the package tracker, (see… ».
+bool in_english_sentence(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
+  const bool sentence = english_span(p, tokens, i, kSentenceEnd, [](const WordToken& t, const std::string& lower) {
+    return english_words::english(lower) || (lower == t.text && english_words::english_term(lower)) ||
+           english_inflection(t, lower);
+  });
+  return sentence || english_span(p, tokens, i, kPieceEnd, [](const WordToken&, const std::string& lower) {
+           return english_words::strong_english(lower);
+         });
 }
 
 }  // namespace

@@ -110,6 +110,17 @@ const std::map<std::string, std::vector<std::string>> kFrench = {
     {"vivre", {"vivre"}},
     {"pas", {"pas"}},
     {"ce", {"ce"}},
+    {"Input", {"input"}},
+    {"bits", {"bit"}},
+    {"suivi", {"suivi"}},
+    {"the", {}},
+    {"package", {"package"}},
+    {"Standard", {"standard"}},
+    {"voir", {"voir"}},
+    {"serveur", {"serveur"}},
+    {"paquets", {"paquet"}},
+    {"liste", {"liste"}},
+    {"end", {}},
 };
 
 bool foreign(std::string_view text, std::string_view word) {
@@ -151,6 +162,10 @@ TEST(ForeignUse, EnglishCodeOrNames) {
       {"La position off et on du bouton.", "on"},
       {"none, off ne jamais archiver.", "off"},
       {"010 8 08 BS « » (espace arrière)", "BS"},
+      // English endings on words French lacks; a piece of a list in English.
+      {"Input argument bits removed.", "Input"},
+      {"Standard input argument removed.", "input"},
+      {"Le suivi, the package tracker, (voir le serveur de paquets).", "tracker"},
   };
   for (const auto& [text, word] : cases) EXPECT_TRUE(foreign(text, word)) << text;
 }
@@ -177,6 +192,9 @@ TEST(ForeignUse, FrenchStaysRegional) {
       {"J’ai 2 BS depuis hier.", "BS"},
       {"Le 08 BS est sur l’aide sociale.", "BS"},
       {"Bon, off ne ce soir.", "off"},
+      // An English ending beside a French function word; a strong English word beyond a comma.
+      {"Le tracker est removed de la liste.", "tracker"},
+      {"Le tracker est dans la cour, the end.", "tracker"},
   };
   for (const auto& [text, word] : cases) EXPECT_FALSE(foreign(text, word)) << text;
 }
