@@ -106,6 +106,14 @@ bool glued_to_code_signs(std::string_view p, const WordToken& w) {
          (after == '.' && after2 != ' ' && after2 != '\0');
 }
 
+// An item of a menu or help path: « Scilab Help >> Console > input », « Outils > Options ».
+bool in_path(std::string_view p, const WordToken& w) {
+  const std::string_view before = p.substr(0, w.start);
+  const std::size_t sign = before.find_last_not_of(' ');
+  return sign != std::string_view::npos && sign > 0 && sign + 1 < before.size() && before[sign] == '>' &&
+         (before[sign - 1] == ' ' || before[sign - 1] == '>');
+}
+
 // An English word opening a quotation: « hose value », "fill in".
 bool quoted_english(std::string_view p, const WordToken& w) {
   const char32_t c = previous_char(p, w.start);
@@ -331,7 +339,7 @@ bool foreign_use(std::string_view paragraph, std::span<const WordToken> tokens, 
     return true;
   return glued_to_code_signs(paragraph, w) || quoted_english(paragraph, w) || after_code(code, paragraph, w.start) ||
          after_code_noun(paragraph, tokens, i) || coordinated_value(paragraph, tokens, i) ||
-         in_number_row(paragraph, w);
+         in_number_row(paragraph, w) || in_path(paragraph, w);
 }
 
 }  // namespace elvarin::quebec

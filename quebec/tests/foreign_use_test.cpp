@@ -121,6 +121,7 @@ const std::map<std::string, std::vector<std::string>> kFrench = {
     {"paquets", {"paquet"}},
     {"liste", {"liste"}},
     {"end", {}},
+    {"Console", {"console"}},
 };
 
 bool foreign(std::string_view text, std::string_view word) {
@@ -166,6 +167,7 @@ TEST(ForeignUse, EnglishCodeOrNames) {
       {"Input argument bits removed.", "Input"},
       {"Standard input argument removed.", "input"},
       {"Le suivi, the package tracker, (voir le serveur de paquets).", "tracker"},
+      {"Le module > Console > input", "input"},  // an item of a help path
   };
   for (const auto& [text, word] : cases) EXPECT_TRUE(foreign(text, word)) << text;
 }
@@ -195,6 +197,7 @@ TEST(ForeignUse, FrenchStaysRegional) {
       // An English ending beside a French function word; a strong English word beyond a comma.
       {"Le tracker est removed de la liste.", "tracker"},
       {"Le tracker est dans la cour, the end.", "tracker"},
+      {"> Mon chum est cool.", "chum"},  // a quoted line of a mail is no path
   };
   for (const auto& [text, word] : cases) EXPECT_FALSE(foreign(text, word)) << text;
 }
