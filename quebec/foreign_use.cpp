@@ -84,6 +84,17 @@ bool sentence_start(std::string_view paragraph, std::size_t start) {
   return c == U'\0' || std::u32string_view(U".!?:\u2014\u2013\u00AB\"\u201C").find(c) != std::u32string_view::npos;
 }
 
+// Titles written before a name, abbreviated with a full stop: « Mr. Patate », « M. Tremblay ».
+constexpr auto kTitles = std::to_array<std::string_view>({"dr", "m", "me", "mr", "mrs", "pr", "st"});
+
+// The word follows such a title: a name, though a full stop stands before it.
+bool after_title(std::span<const WordToken> tokens, std::size_t i, std::string_view p) {
+  if (i == 0) return false;
+  const WordToken& title = tokens[i - 1];
+  return p.substr(title.end, tokens[i].start - title.end).starts_with(". ") && upper_initial(title.text) &&
+         std::ranges::find(kTitles, norm_key(title.text)) != kTitles.end();
+}
+
 // A neighbour that French lacks (no lemma): an English phrase or code. A compound with a
 // hyphen or an apostrophe (« dépêche-toi ») may lack one and still be French.
 bool unknown_neighbour(std::string_view paragraph, const WordToken& w, const WordToken& n) {
@@ -325,7 +336,7 @@ bool foreign_use(std::string_view paragraph, std::span<const WordToken> tokens, 
                  std::span<const ByteSpan> code) {
   const WordToken& w = tokens[i];
   if (upper_initial(w.text) && !all_capitals(w.text)) {
-    if (!sentence_start(paragraph, w.start)) return true;  // a name or a label
+    if (!sentence_start(paragraph, w.start) || after_title(tokens, i, paragraph)) return true;  // a name or a label
     if (i + 1 < tokens.size() && upper_initial(tokens[i + 1].text) &&
         same_clause(paragraph.substr(w.end, tokens[i + 1].start - w.end)))
       return true;  // « Ben Collins »

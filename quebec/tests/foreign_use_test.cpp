@@ -122,6 +122,10 @@ const std::map<std::string, std::vector<std::string>> kFrench = {
     {"liste", {"liste"}},
     {"end", {}},
     {"Console", {"console"}},
+    {"bien", {"bien"}},
+    {"sûr", {"sûr"}},
+    {"Mr", {}},
+    {"Patate", {"patate"}},
 };
 
 bool foreign(std::string_view text, std::string_view word) {
@@ -167,7 +171,8 @@ TEST(ForeignUse, EnglishCodeOrNames) {
       {"Input argument bits removed.", "Input"},
       {"Standard input argument removed.", "input"},
       {"Le suivi, the package tracker, (voir le serveur de paquets).", "tracker"},
-      {"Le module > Console > input", "input"},  // an item of a help path
+      {"Le module > Console > input", "input"},       // an item of a help path
+      {"Le nom est bien sûr Mr. Patate.", "Patate"},  // a name after a title
   };
   for (const auto& [text, word] : cases) EXPECT_TRUE(foreign(text, word)) << text;
 }
@@ -197,7 +202,8 @@ TEST(ForeignUse, FrenchStaysRegional) {
       // An English ending beside a French function word; a strong English word beyond a comma.
       {"Le tracker est removed de la liste.", "tracker"},
       {"Le tracker est dans la cour, the end.", "tracker"},
-      {"> Mon chum est cool.", "chum"},  // a quoted line of a mail is no path
+      {"> Mon chum est cool.", "chum"},                    // a quoted line of a mail is no path
+      {"Le nom est bien sûr. Patate est bon.", "Patate"},  // a sentence start
   };
   for (const auto& [text, word] : cases) EXPECT_FALSE(foreign(text, word)) << text;
 }
