@@ -117,6 +117,12 @@ bool glued_to_code_signs(std::string_view p, const WordToken& w) {
          (after == '.' && after2 != ' ' && after2 != '\0');
 }
 
+// An item of a list of names, each with its note in parentheses: « cifs (depuis Linux 2.6.12),
+// fuse (depuis Linux 2.6.16) ».
+bool in_noted_list(std::string_view p, const WordToken& w) {
+  return p.substr(0, w.start).ends_with("), ") && p.substr(w.end).starts_with(" (");
+}
+
 // An item of a menu or help path: « Scilab Help >> Console > input », « Outils > Options ».
 bool in_path(std::string_view p, const WordToken& w) {
   const std::string_view before = p.substr(0, w.start);
@@ -350,7 +356,7 @@ bool foreign_use(std::string_view paragraph, std::span<const WordToken> tokens, 
     return true;
   return glued_to_code_signs(paragraph, w) || quoted_english(paragraph, w) || after_code(code, paragraph, w.start) ||
          after_code_noun(paragraph, tokens, i) || coordinated_value(paragraph, tokens, i) ||
-         in_number_row(paragraph, w) || in_path(paragraph, w);
+         in_number_row(paragraph, w) || in_path(paragraph, w) || in_noted_list(paragraph, w);
 }
 
 }  // namespace elvarin::quebec

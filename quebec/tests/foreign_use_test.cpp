@@ -171,8 +171,9 @@ TEST(ForeignUse, EnglishCodeOrNames) {
       {"Input argument bits removed.", "Input"},
       {"Standard input argument removed.", "input"},
       {"Le suivi, the package tracker, (voir le serveur de paquets).", "tracker"},
-      {"Le module > Console > input", "input"},       // an item of a help path
-      {"Le nom est bien sûr Mr. Patate.", "Patate"},  // a name after a title
+      {"Le module > Console > input", "input"},                             // an item of a help path
+      {"Le nom est bien sûr Mr. Patate.", "Patate"},                        // a name after a title
+      {"Le module (depuis hier), fuse (depuis hier) est fourni.", "fuse"},  // a list of noted names
   };
   for (const auto& [text, word] : cases) EXPECT_TRUE(foreign(text, word)) << text;
 }
@@ -202,8 +203,9 @@ TEST(ForeignUse, FrenchStaysRegional) {
       // An English ending beside a French function word; a strong English word beyond a comma.
       {"Le tracker est removed de la liste.", "tracker"},
       {"Le tracker est dans la cour, the end.", "tracker"},
-      {"> Mon chum est cool.", "chum"},                    // a quoted line of a mail is no path
-      {"Le nom est bien sûr. Patate est bon.", "Patate"},  // a sentence start
+      {"> Mon chum est cool.", "chum"},                       // a quoted line of a mail is no path
+      {"Le nom est bien sûr. Patate est bon.", "Patate"},     // a sentence start
+      {"Le module (depuis hier), fuse est fourni.", "fuse"},  // no note after it
   };
   for (const auto& [text, word] : cases) EXPECT_FALSE(foreign(text, word)) << text;
 }
