@@ -26,6 +26,11 @@ constexpr auto kCodeNouns = std::to_array<std::string_view>(
      "script",    "service",  "signal",     "structure",    "touche",    "type",      "utilisateur", "valeur",
      "variable",  "état"});
 
+// Of them, nouns whose complement in « de » names a value (« les valeurs de timer »); « le
+// service de dispatch » is the regional noun.
+constexpr auto kValueNouns = std::to_array<std::string_view>(
+    {"argument", "attribut", "constante", "drapeau", "option", "paramètre", "propriété", "valeur", "variable"});
+
 // Words that open a noun phrase of their own: a word right after them is no name
 // (« le service de dispatch » is the regional noun, « la procédure de distribution dispatch » a name).
 constexpr auto kPhraseOpeners = std::to_array<std::string_view>(
@@ -79,6 +84,17 @@ bool sentence_start(std::string_view paragraph, std::size_t start) {
   return c == U'\0' || std::u32string_view(U".!?:\u2014\u2013\u00AB\"\u201C").find(c) != std::u32string_view::npos;
 }
 
+// Titles written before a name, abbreviated with a full stop: « Mr. Patate », « M. Tremblay ».
+constexpr auto kTitles = std::to_array<std::string_view>({"dr", "m", "me", "mr", "mrs", "pr", "st"});
+
+// The word follows such a title: a name, though a full stop stands before it.
+bool after_title(std::span<const WordToken> tokens, std::size_t i, std::string_view p) {
+  if (i == 0) return false;
+  const WordToken& title = tokens[i - 1];
+  return p.substr(title.end, tokens[i].start - title.end).starts_with(". ") && upper_initial(title.text) &&
+         std::ranges::find(kTitles, norm_key(title.text)) != kTitles.end();
+}
+
 // A neighbour that French lacks (no lemma): an English phrase or code. A compound with a
 // hyphen or an apostrophe (« dépêche-toi ») may lack one and still be French.
 bool unknown_neighbour(std::string_view paragraph, const WordToken& w, const WordToken& n) {
@@ -101,6 +117,20 @@ bool glued_to_code_signs(std::string_view p, const WordToken& w) {
          (after == '.' && after2 != ' ' && after2 != '\0');
 }
 
+// An item of a list of names, each with its note in parentheses: « cifs (depuis Linux 2.6.12),
+// fuse (depuis Linux 2.6.16) ».
+bool in_noted_list(std::string_view p, const WordToken& w) {
+  return p.substr(0, w.start).ends_with("), ") && p.substr(w.end).starts_with(" (");
+}
+
+// An item of a menu or help path: « Scilab Help >> Console > input », « Outils > Options ».
+bool in_path(std::string_view p, const WordToken& w) {
+  const std::string_view before = p.substr(0, w.start);
+  const std::size_t sign = before.find_last_not_of(' ');
+  return sign != std::string_view::npos && sign > 0 && sign + 1 < before.size() && before[sign] == '>' &&
+         (before[sign - 1] == ' ' || before[sign - 1] == '>');
+}
+
 // An English word opening a quotation: « hose value », "fill in".
 bool quoted_english(std::string_view p, const WordToken& w) {
   const char32_t c = previous_char(p, w.start);
@@ -121,14 +151,21 @@ bool listed(const std::array<std::string_view, N>& list, std::string_view key) {
   return std::find(list.begin(), list.end(), key) != list.end();
 }
 
-// A noun naming code, singular or plural (« les systèmes de fichiers »).
-bool code_noun(const WordToken& t) {
+// The word, singular or plural, is in the list (« les systèmes », « les drapeaux »).
+template <std::size_t N>
+bool listed_noun(const std::array<std::string_view, N>& list, const WordToken& t) {
   std::string key = norm_key(t.text);
-  if (listed(kCodeNouns, key)) return true;
+  if (listed(list, key)) return true;
   if (key.size() < 2 || (key.back() != 's' && key.back() != 'x')) return false;
   key.pop_back();
-  return listed(kCodeNouns, key);
+  return listed(list, key);
 }
+
+// A noun naming code (« les systèmes de fichiers »).
+bool code_noun(const WordToken& t) { return listed_noun(kCodeNouns, t); }
+
+// A noun whose complement names a value (« les valeurs de timer »).
+bool value_noun(const WordToken& t) { return listed_noun(kValueNouns, t); }
 
 bool is_verb_être_or_avoir(const WordToken& t) {
   return std::any_of(t.lemmas.begin(), t.lemmas.end(),
@@ -149,7 +186,11 @@ bool after_code_noun(std::string_view p, std::span<const WordToken> tokens, std:
   const std::string_view between = p.substr(prev.end, tokens[i].start - prev.end);
   if (between.find_first_not_of(' ') != std::string_view::npos) return false;
   if (code_noun(prev)) return true;
-  if (!tokens[i].lemmas.empty() || listed(kPhraseOpeners, norm_key(prev.text))) return false;
+  const std::string opener = norm_key(prev.text);
+  if (i >= 2 && (opener == "de" || opener == "d’") && value_noun(tokens[i - 2]) &&
+      same_clause(p.substr(tokens[i - 2].end, prev.start - tokens[i - 2].end)))
+    return true;  // « les valeurs de timer »
+  if (!tokens[i].lemmas.empty() || listed(kPhraseOpeners, opener)) return false;
   for (std::size_t back = 1; back <= kCodeNounReach && back <= i; ++back) {
     const WordToken& t = tokens[i - back];
     const WordToken& after = tokens[i - back + 1];
@@ -161,9 +202,11 @@ bool after_code_noun(std::string_view p, std::span<const WordToken> tokens, std:
 
 // The paragraph opens with a list of values, the word last, described after it as a term is
 // (« none, off Ne jamais réaliser de sauvegarde. »): a word French lacks, after words joined by
-// commas only, and a capital after it.
+// commas only, and a capital after it, or a paragraph that opens in lower case, as values do
+// (« none, off ne jamais archiver »; « Bon, off ce soir. » is French).
 bool listed_value(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
-  if (i == 0 || i + 1 >= tokens.size() || !tokens[i].lemmas.empty() || !upper_initial(tokens[i + 1].text)) return false;
+  if (i == 0 || i + 1 >= tokens.size() || !tokens[i].lemmas.empty()) return false;
+  if (!upper_initial(tokens[i + 1].text) && upper_initial(tokens[0].text)) return false;
   if (p.substr(0, tokens[0].start).find_first_not_of(' ') != std::string_view::npos) return false;
   for (std::size_t k = 1; k <= i; ++k) {
     const std::string_view between = p.substr(tokens[k - 1].end, tokens[k].start - tokens[k - 1].end);
@@ -172,6 +215,31 @@ bool listed_value(std::string_view p, std::span<const WordToken> tokens, std::si
       return false;
   }
   return p.substr(tokens[i].end, tokens[i + 1].start - tokens[i].end) == " ";
+}
+
+// The word is coordinated with a value named right after a noun naming code (« les valeurs
+// on et off »).
+bool coordinated_value(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
+  if (i < 2) return false;
+  const std::string link = norm_key(tokens[i - 1].text);
+  return (link == "et" || link == "ou") &&
+         same_clause(p.substr(tokens[i - 2].end, tokens[i].start - tokens[i - 2].end)) &&
+         after_code_noun(p, tokens, i - 2);
+}
+
+// A word in capitals after two numbers or more, with only spaces between: a row of a table of
+// codes (« 010 8 08 BS « » (espace arrière) »).
+bool in_number_row(std::string_view p, const WordToken& w) {
+  if (!all_capitals(w.text)) return false;
+  std::size_t pos = w.start, numbers = 0;
+  bool in_number = false;
+  while (pos > 0 && (p[pos - 1] == ' ' || (p[pos - 1] >= '0' && p[pos - 1] <= '9'))) {
+    --pos;
+    const bool digit = p[pos] != ' ';
+    if (digit && !in_number) ++numbers;
+    in_number = digit;
+  }
+  return numbers >= 2;
 }
 
 // The paragraph opens with a term described after it: « printer : le nom… », « pad Cela
@@ -222,15 +290,21 @@ bool english_around(std::string_view p, std::span<const WordToken> tokens, std::
 
 // Characters that end a sentence: a word beyond them is in another one.
 constexpr std::string_view kSentenceEnd = ".!?;";
+// Characters that end a clause of a list or a reference: « …, the package tracker, (… ».
+constexpr std::string_view kPieceEnd = ".!?;:,()";
 
-// The sentence around the word holds an English function word, or a word of English reference
-// pages in lower case, and no French function word (« It allows multiple input ports. », « look
-// for stable closed loop system », « returns standard input »): English, even when too plain for
-// the engine's check of English sentences. An elided word (« l’ », « C’ ») is French.
-bool in_english_sentence(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
+// A word French lacks with an English ending, five letters at least: « removed », « formatted ».
+bool english_inflection(const WordToken& t, std::string_view lower) {
+  return t.lemmas.empty() && lower.size() >= 5 && (lower.ends_with("ed") || lower.ends_with("ing"));
+}
+
+// Whether the words around tokens[i], up to a character of `ends`, hold a word `tells` takes
+// for English and no French function word; an elided word (« l’ », « C’ ») is French.
+template <class Tells>
+bool english_span(std::string_view p, std::span<const WordToken> tokens, std::size_t i, std::string_view ends,
+                  Tells tells) {
   const auto apart = [&](std::size_t k) {
-    return p.substr(tokens[k].end, tokens[k + 1].start - tokens[k].end).find_first_of(kSentenceEnd) !=
-           std::string_view::npos;
+    return p.substr(tokens[k].end, tokens[k + 1].start - tokens[k].end).find_first_of(ends) != std::string_view::npos;
   };
   std::size_t first = i, last = i;
   while (first > 0 && !apart(first - 1)) --first;
@@ -241,9 +315,25 @@ bool in_english_sentence(std::string_view p, std::span<const WordToken> tokens, 
     if (text.ends_with('\'') || text.ends_with("\u2019")) return false;
     const std::string lower = case_map::lower(text);
     if (english_words::french(lower)) return false;
-    english = english || english_words::english(lower) || (lower == text && english_words::english_term(lower));
+    english = english || tells(tokens[k], lower);
   }
   return english;
+}
+
+// The sentence around the word holds an English function word, a word of English reference
+// pages in lower case or a word French lacks with an English ending, and no French function
+// word (« It allows multiple input ports. », « returns standard input », « Input argument bits
+// removed. »): English, even when too plain for the engine's check of English sentences. So is
+// a piece of a list between commas or parentheses with a strong English word and no French
+// one (« the bug tracking system (BTS), the package tracker, (see… ».
+bool in_english_sentence(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
+  const bool sentence = english_span(p, tokens, i, kSentenceEnd, [](const WordToken& t, const std::string& lower) {
+    return english_words::english(lower) || (lower == t.text && english_words::english_term(lower)) ||
+           english_inflection(t, lower);
+  });
+  return sentence || english_span(p, tokens, i, kPieceEnd, [](const WordToken&, const std::string& lower) {
+           return english_words::strong_english(lower);
+         });
 }
 
 }  // namespace
@@ -252,7 +342,7 @@ bool foreign_use(std::string_view paragraph, std::span<const WordToken> tokens, 
                  std::span<const ByteSpan> code) {
   const WordToken& w = tokens[i];
   if (upper_initial(w.text) && !all_capitals(w.text)) {
-    if (!sentence_start(paragraph, w.start)) return true;  // a name or a label
+    if (!sentence_start(paragraph, w.start) || after_title(tokens, i, paragraph)) return true;  // a name or a label
     if (i + 1 < tokens.size() && upper_initial(tokens[i + 1].text) &&
         same_clause(paragraph.substr(w.end, tokens[i + 1].start - w.end)))
       return true;  // « Ben Collins »
@@ -265,7 +355,8 @@ bool foreign_use(std::string_view paragraph, std::span<const WordToken> tokens, 
       in_english_sentence(paragraph, tokens, i))
     return true;
   return glued_to_code_signs(paragraph, w) || quoted_english(paragraph, w) || after_code(code, paragraph, w.start) ||
-         after_code_noun(paragraph, tokens, i);
+         after_code_noun(paragraph, tokens, i) || coordinated_value(paragraph, tokens, i) ||
+         in_number_row(paragraph, w) || in_path(paragraph, w) || in_noted_list(paragraph, w);
 }
 
 }  // namespace elvarin::quebec

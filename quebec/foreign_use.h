@@ -2,7 +2,8 @@
 // rather than in French: « Cell Array », « Fonction Fix » (names), « round trip time », « It
 // allows multiple input ports. » (English), « la procédure dispatch », « le champ bin », « la
 // procédure de distribution dispatch », « les systèmes de fichiers fuse » (names of code),
-// « -w deadline », « none, off Ne jamais… » (values), « ;"Weekend") » (a string of a formula),
+// « les valeurs de timer », « les valeurs on et off », « -w deadline », « none, off Ne
+// jamais… » (values), « 010 8 08 BS » (a row of a table of codes), « ;"Weekend") » (a string of a formula),
 // « ld-linux.so » (a file), « arrière-plan (background) » (a gloss). An anglicism or a familiar
 // word is only one inside French (« le bouton est off », « le service de dispatch »).
 //

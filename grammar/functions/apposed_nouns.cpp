@@ -35,7 +35,13 @@ constexpr std::array VALUES = std::to_array<std::string_view>({
     "magenta", "majuscule",   "manuel", "menu", "minuscule", "noir",     "nul",  "rouge",  "vert", "vide", "vrai",
 });
 
-static_assert(std::ranges::is_sorted(NAMING) && std::ranges::is_sorted(APPOSED) && std::ranges::is_sorted(VALUES));
+// Nouns a suite name qualifies, and the suite names written as French adjectives or words.
+constexpr std::array SUITE_NOUNS = std::to_array<std::string_view>(
+    {"archive", "branche", "distribution", "dépôt", "paquet", "publication", "suite", "version"});
+constexpr std::array SUITES = std::to_array<std::string_view>({"oldstable", "stable", "testing", "unstable"});
+
+static_assert(std::ranges::is_sorted(NAMING) && std::ranges::is_sorted(APPOSED) && std::ranges::is_sorted(VALUES) &&
+              std::ranges::is_sorted(SUITE_NOUNS) && std::ranges::is_sorted(SUITES));
 
 template <std::size_t N>
 bool has(const std::array<std::string_view, N>& table, std::string_view lemma) {
@@ -47,6 +53,10 @@ bool has(const std::array<std::string_view, N>& table, std::string_view lemma) {
 bool introduces_name(std::string_view lemma) { return has(NAMING, lemma); }
 bool apposed_noun(std::string_view lemma) { return has(APPOSED, lemma); }
 bool names_value(std::string_view lemma) { return has(VALUES, lemma); }
+
+bool names_suite(std::span<const std::string_view> noun_lemmas, std::string_view word) {
+  return has(SUITES, word) && std::ranges::any_of(noun_lemmas, [](std::string_view l) { return has(SUITE_NOUNS, l); });
+}
 
 std::vector<std::string_view> lemmas_with(const std::vector<std::string>& morphs, std::string_view tag) {
   std::vector<std::string_view> lemmas;

@@ -207,9 +207,10 @@ bool noun_adjective_apposed(const lexicon::MorphList& morphs1, const lexicon::Mo
 
 bool apposition(const Parser& parser, std::string_view word1, std::string_view word2) {
   if (utf8::count_chars(word2) < 2) return true;
+  const lexicon::Morphs morphs1 = parser.lexicon().get_morph(word1);
+  if (names_suite(lemmas_with(*morphs1, ":N"), word2)) return true;
   const lexicon::Morphs morphs2 = parser.lexicon().get_morph(word2);
   if (!contains(*morphs2, ":N")) return false;
-  const lexicon::Morphs morphs1 = parser.lexicon().get_morph(word1);
   if (contains(*morphs2, ":A")) return noun_adjective_apposed(*morphs1, *morphs2);
   return std::ranges::any_of(*morphs1, [](const std::string& m) { return cregex::PN_NOT_A.search(m); });
 }

@@ -254,7 +254,7 @@ TEST(MorphTest, Apposition) {
 }
 
 // Noun-and-adjective words after a noun: values after a naming noun, nouns that serve in
-// apposition; other adjectives and a plural noun with a singular value still agree.
+// apposition, suite names; other adjectives and a plural noun with a singular value still agree.
 TEST(MorphTest, AppositionOfNounAndAdjective) {
   ParserFixture f({{"valeur", {">valeur/:N:f:s/*"}},
                    {"valeurs", {">valeur/:N:f:p/*"}},
@@ -275,7 +275,13 @@ TEST(MorphTest, AppositionOfNounAndAdjective) {
                    {"interface", {">interface/:N:f:s/*"}},
                    {"menu", {">menu/:N:m:s/*", ">menu/:A:m:s/*"}},
                    {"fonction", {">fonction/:N:f:s/*"}},
-                   {"bêta", {">bêta/:N:m:s/*", ">bêta/:A:e:s/*"}}});
+                   {"bêta", {">bêta/:N:m:s/*", ">bêta/:A:e:s/*"}},
+                   {"distributions", {">distribution/:N:f:p/*"}},
+                   {"paquets", {">paquet/:N:m:p/*"}},
+                   {"branche", {">branche/:N:f:s/*"}},
+                   {"tables", {">table/:N:f:p/*"}},
+                   {"stable", {">stable/:A:e:s/*"}},
+                   {"stables", {">stable/:A:e:p/*"}}});
   const Parser& p = f.parse("x");
   struct Case {
     std::string_view noun, word;
@@ -287,7 +293,11 @@ TEST(MorphTest, AppositionOfNounAndAdjective) {
         Case{"macro", "sélectionné", false}, Case{"processus", "enfant", true}, Case{"maison", "géant", false},
         Case{"inconnu", "enfant", false}, Case{"touche", "majuscules", true}, Case{"interface", "menu", true},
         Case{"maison", "majuscules", false}, Case{"valeurs", "menu", false}, Case{"fonction", "bêta", true},
-        Case{"maison", "bêta", false}})
+        Case{"maison", "bêta", false},
+        // A suite of a distribution after a noun it qualifies, in either number; the same word
+        // after another noun, or written as a plural adjective, agrees as adjectives do.
+        Case{"distributions", "stable", true}, Case{"paquets", "stable", true}, Case{"branche", "unstable", true},
+        Case{"tables", "stable", false}, Case{"paquets", "stables", false}, Case{"inconnu", "stable", false}})
     EXPECT_EQ(apposition(p, c.noun, c.word), c.apposed) << c.noun << " " << c.word;
 }
 

@@ -92,6 +92,40 @@ const std::map<std::string, std::vector<std::string>> kFrench = {
     {"standard", {"standard"}},
     {"file", {"file"}},
     {"descriptor", {"descriptor"}},
+    {"compare", {"comparer"}},
+    {"valeurs", {"valeur"}},
+    {"accepte", {"accepter"}},
+    {"et", {"et"}},
+    {"on", {"on"}},
+    {"ne", {"ne"}},
+    {"archiver", {"archiver"}},
+    {"espace", {"espace"}},
+    {"arrière", {"arrière"}},
+    {"sur", {"sur"}},
+    {"aide", {"aide"}},
+    {"sociale", {"social"}},
+    {"J’", {"je"}},
+    {"ai", {"avoir"}},
+    {"temps", {"temps"}},
+    {"vivre", {"vivre"}},
+    {"pas", {"pas"}},
+    {"ce", {"ce"}},
+    {"Input", {"input"}},
+    {"bits", {"bit"}},
+    {"suivi", {"suivi"}},
+    {"the", {}},
+    {"package", {"package"}},
+    {"Standard", {"standard"}},
+    {"voir", {"voir"}},
+    {"serveur", {"serveur"}},
+    {"paquets", {"paquet"}},
+    {"liste", {"liste"}},
+    {"end", {}},
+    {"Console", {"console"}},
+    {"bien", {"bien"}},
+    {"sûr", {"sûr"}},
+    {"Mr", {}},
+    {"Patate", {"patate"}},
 };
 
 bool foreign(std::string_view text, std::string_view word) {
@@ -126,6 +160,20 @@ TEST(ForeignUse, EnglishCodeOrNames) {
       {"Le module est fourni. It allows multiple input ports.", "input"},
       {"look for stable closed loop system", "look"},
       {"returns standard input (file descriptor 5).", "input"},
+      // A value named in « de » after a noun naming one, a value coordinated with one, a list
+      // of values French lacks opening the paragraph, a row of a table of codes.
+      {"Le champ compare les valeurs de timer.", "timer"},
+      {"Le champ accepte les valeurs on et off.", "off"},
+      {"La position off et on du bouton.", "on"},
+      {"none, off ne jamais archiver.", "off"},
+      {"010 8 08 BS « » (espace arrière)", "BS"},
+      // English endings on words French lacks; a piece of a list in English.
+      {"Input argument bits removed.", "Input"},
+      {"Standard input argument removed.", "input"},
+      {"Le suivi, the package tracker, (voir le serveur de paquets).", "tracker"},
+      {"Le module > Console > input", "input"},                             // an item of a help path
+      {"Le nom est bien sûr Mr. Patate.", "Patate"},                        // a name after a title
+      {"Le module (depuis hier), fuse (depuis hier) est fourni.", "fuse"},  // a list of noted names
   };
   for (const auto& [text, word] : cases) EXPECT_TRUE(foreign(text, word)) << text;
 }
@@ -144,6 +192,20 @@ TEST(ForeignUse, FrenchStaysRegional) {
       // French around the English word, a French elided word.
       {"Le frigo is full de bières.", "full"},
       {"C’est full cool for real.", "full"},
+      // « de » after a noun naming no value, a coordination after no value, one number only,
+      // a list whose other values are French.
+      {"Le service de dispatch et de timer répond.", "timer"},
+      {"Le char et off depuis hier.", "off"},
+      {"Le bon et off ce soir.", "off"},
+      {"J’ai 2 BS depuis hier.", "BS"},
+      {"Le 08 BS est sur l’aide sociale.", "BS"},
+      {"Bon, off ne ce soir.", "off"},
+      // An English ending beside a French function word; a strong English word beyond a comma.
+      {"Le tracker est removed de la liste.", "tracker"},
+      {"Le tracker est dans la cour, the end.", "tracker"},
+      {"> Mon chum est cool.", "chum"},                       // a quoted line of a mail is no path
+      {"Le nom est bien sûr. Patate est bon.", "Patate"},     // a sentence start
+      {"Le module (depuis hier), fuse est fourni.", "fuse"},  // no note after it
   };
   for (const auto& [text, word] : cases) EXPECT_FALSE(foreign(text, word)) << text;
 }
