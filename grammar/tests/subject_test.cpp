@@ -109,6 +109,13 @@ ParserFixture words() {
       {"idée", {">idée/:N:f:s/*"}},
       {"quelque", {">quelque/:G:D:e:s/*"}},
       {"chose", {">chose/:N:f:s/*"}},
+      {"qu’", {">que/:G:Or/*", ">que/:G:Cs/*"}},
+      {"récents", {">récent/:A:m:p/*"}},
+      {"je", {">je/:G:Os:O1:e:s/*"}},
+      {"cette", {">ce/:G:D:f:s/*"}},
+      {"lettre", {">lettre/:N:f:s/*"}},
+      {"semaine", {">semaine/:N:f:s/*"}},
+      {"vignettes", {">vignette/:N:f:p/*"}},
   });
 }
 
@@ -231,6 +238,14 @@ TEST(ObjectBeforeTest, GenderAndNumberOfTheAntecedentOfQue) {
       {"le site ou l’ adresse que vous avez", 7, ""},              // a coordination: masculine
       {"quelque chose que vous avez", 5, ""},                      // « quelque chose » is masculine
       {"les fichiers vous avez", 4, ""},                           // no « que »
+      {"les mesures qu’ a", 4, ":f:p"},                            // the subject after the participle
+      {"les fichiers les plus récents que vous avez", 8, ":m:p"},  // a superlative
+      {"les vignettes des fichiers que vous avez", 7, ""},         // two plurals: both suggested
+      {"cette lettre , je l’ ai", 6, ":f:s"},                      // « l’ » for the phrase that opens
+      {"cette semaine , je l’ ai", 6, ""},                         // a noun of time
+      {"si la page , je l’ ai", 7, ""},                            // the phrase does not open the sentence
+      {"la lettre , le site l’ a", 7, ""},                         // a noun subject
+      {"les pages , je l’ ai", 6, ""},                             // a plural phrase is not « l’ »
   };
   ParserFixture f = words();
   for (const Case& c : cases) {
