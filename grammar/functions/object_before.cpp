@@ -22,12 +22,12 @@ using chain::word_at;
 bool no_antecedent(const Parser& parser, std::size_t i) {
   return chain::lemma_among(
       parser, i, ":N",
-      {"matin",     "matinée", "soir",      "soirée",  "nuit",    "après-midi", "jour",      "journée",
-       "an",        "année",   "semaine",   "mois",    "seconde", "minute",     "heure",     "siècle",
-       "décennie",  "fois",    "temps",     "durée",   "période", "moment",     "instant",   "euro",
-       "dollar",    "mètre",   "kilomètre", "kilo",    "preuve",  "idée",       "certitude", "impression",
-       "sentiment", "fait",    "peur",      "crainte", "espoir",  "nouvelle",   "chance",    "conviction",
-       "sensation", "raison",  "sorte",     "façon",   "manière", "condition",  "point",     "cas"});
+      {"matin",     "matinée",  "soir",    "soirée",     "nuit",       "après-midi", "jour",   "journée",  "an",
+       "année",     "semaine",  "mois",    "seconde",    "minute",     "heure",      "siècle", "décennie", "fois",
+       "temps",     "durée",    "période", "moment",     "instant",    "euro",       "dollar", "mètre",    "kilomètre",
+       "kilo",      "preuve",   "idée",    "certitude",  "impression", "sentiment",  "fait",   "peur",     "crainte",
+       "espoir",    "nouvelle", "chance",  "conviction", "sensation",  "raison",     "sorte",  "façon",    "manière",
+       "condition", "point",    "cas",     "veille",     "fin",        "rentrée",    "époque", "saison"});
 }
 
 // Nouns of quantity or kind, whose complement may be the antecedent as well (« le nombre
@@ -100,7 +100,9 @@ bool comparison(const Parser& parser, std::size_t start, std::size_t que) {
 
 // « Cette option, je l’ai activée »: « l’ » between a subject pronoun and the auxiliary
 // stands for the noun phrase that opens the sentence, set off by a comma. Its gender and
-// number, or empty: not that order, a noun of time (« cette semaine, je l’ai vu »), a plural.
+// number, or empty: not that order, a noun of time (« cette semaine, je l’ai vu ») or of
+// quantity (« la plupart du temps »), a plural, « ma » or « ta » that may call someone (« ma
+// chérie, je l’ai vu »).
 std::string dislocated_object(const Parser& parser, std::size_t auxiliary) {
   std::size_t i = auxiliary;
   if (i <= 5 || word_at(parser, i - 1).value != "l’") return {};
@@ -115,7 +117,8 @@ std::string dislocated_object(const Parser& parser, std::size_t auxiliary) {
   const std::vector<Noun> nouns = chain::chain_before(parser, comma, start);
   if (start != 1 || nouns.empty() || nouns.front().complement || !determined(nouns.front()) ||
       !ends_with_noun(parser, nouns.back(), comma) || no_antecedent(parser, nouns.front().index) ||
-      chain::number_of(nouns.front()) != 's')
+      quantity(parser, nouns.front().index) || chain::number_of(nouns.front()) != 's' ||
+      listed(word_at(parser, 1).value, {"ma", "ta"}))
     return {};
   return chain::agreed(nouns.front(), 's');
 }
@@ -161,7 +164,10 @@ std::vector<std::string> object_readings(const Parser& parser, std::size_t aux) 
   std::size_t k = nouns.size() - 1;
   while (k > 0 && !determined(nouns[k])) --k;
   std::vector<const Noun*> candidates{&nouns[k]};
-  if (nouns[k].complement && k > 0) candidates.push_back(&nouns[k - 1]);
+  // An adjective read as a noun without determiner is no antecedent (« inférieure à la
+  // valeur que »).
+  if (nouns[k].complement && k > 0 && (determined(nouns[k - 1]) || !word_at(parser, nouns[k - 1].index).adjective))
+    candidates.push_back(&nouns[k - 1]);
   for (std::size_t c = 0; c < candidates.size(); ++c) {
     const Noun* n = candidates[c];
     // « la liste de fichiers », not « la liste de diffusion »: a singular complement without
