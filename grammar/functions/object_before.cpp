@@ -1,5 +1,6 @@
 #include "grammar/functions/object_before.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -21,12 +22,12 @@ using chain::word_at;
 bool no_antecedent(const Parser& parser, std::size_t i) {
   return chain::lemma_among(
       parser, i, ":N",
-      {"matin",     "matinée", "soir",      "soirée",  "nuit",    "après-midi", "jour",      "journée",
-       "an",        "année",   "semaine",   "mois",    "seconde", "minute",     "heure",     "siècle",
-       "décennie",  "fois",    "temps",     "durée",   "période", "moment",     "instant",   "euro",
-       "dollar",    "mètre",   "kilomètre", "kilo",    "preuve",  "idée",       "certitude", "impression",
-       "sentiment", "fait",    "peur",      "crainte", "espoir",  "nouvelle",   "chance",    "conviction",
-       "sensation", "raison",  "sorte",     "façon",   "manière", "condition",  "point",     "cas"});
+      {"matin",     "matinée",  "soir",    "soirée",     "nuit",       "après-midi", "jour",   "journée",  "an",
+       "année",     "semaine",  "mois",    "seconde",    "minute",     "heure",      "siècle", "décennie", "fois",
+       "temps",     "durée",    "période", "moment",     "instant",    "euro",       "dollar", "mètre",    "kilomètre",
+       "kilo",      "preuve",   "idée",    "certitude",  "impression", "sentiment",  "fait",   "peur",     "crainte",
+       "espoir",    "nouvelle", "chance",  "conviction", "sensation",  "raison",     "sorte",  "façon",    "manière",
+       "condition", "point",    "cas",     "veille",     "fin",        "rentrée",    "époque", "saison"});
 }
 
 // Nouns of quantity or kind, whose complement may be the antecedent as well (« le nombre
@@ -61,6 +62,8 @@ std::size_t relative_que(const Parser& parser, std::size_t auxiliary) {
     --i;
   }
   if (i <= 2) return 0;
+  // The subject after the participle (« les mesures qu’a annoncées le ministre »).
+  if (listed(word_at(parser, i - 1).value, {"que", "qu’"})) return i - 1;
   if (subject_pronoun(word_at(parser, i - 1).value)) {
     --i;
   } else {
@@ -95,14 +98,63 @@ bool comparison(const Parser& parser, std::size_t start, std::size_t que) {
                              {"plus", "moins", "autant", "davantage", "tant", "aussi", "si", "tellement", "trop"});
 }
 
-}  // namespace
+// « Cette option, je l’ai activée »: « l’ » between a subject pronoun and the auxiliary
+// stands for the noun phrase that opens the sentence, set off by a comma. Its gender and
+// number, or empty: not that order, a noun of time (« cette semaine, je l’ai vu ») or of
+// quantity (« la plupart du temps »), a plural, « ma » or « ta » that may call someone (« ma
+// chérie, je l’ai vu »).
+std::string dislocated_object(const Parser& parser, std::size_t auxiliary) {
+  std::size_t i = auxiliary;
+  if (i <= 5 || word_at(parser, i - 1).value != "l’") return {};
+  --i;
+  if (listed(word_at(parser, i - 1).value, {"ne", "n’"})) --i;
+  if (!listed(word_at(parser, i - 1).value, {"je", "j’", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles"}))
+    return {};
+  --i;
+  if (word_at(parser, i - 1).value != ",") return {};
+  const std::size_t comma = --i;
+  std::size_t start = comma;
+  const std::vector<Noun> nouns = chain::chain_before(parser, comma, start);
+  if (start != 1 || nouns.empty() || nouns.front().complement || !determined(nouns.front()) ||
+      !ends_with_noun(parser, nouns.back(), comma) || no_antecedent(parser, nouns.front().index) ||
+      quantity(parser, nouns.front().index) || chain::number_of(nouns.front()) != 's' ||
+      listed(word_at(parser, 1).value, {"ma", "ta"}))
+    return {};
+  return chain::agreed(nouns.front(), 's');
+}
 
-std::string object_gender_number(const Parser& parser, std::int64_t auxiliary) {
-  const std::size_t que = relative_que(parser, parser.token_index(auxiliary));
-  if (que == 0) return {};
+// The end of the noun phrase before « que »: before a superlative that stands for it (« les
+// documents les plus récents que »), else « que » itself.
+std::size_t before_superlative(const Parser& parser, std::size_t que) {
+  if (que > 4 && word_at(parser, que - 1).adjective && listed(word_at(parser, que - 2).value, {"plus", "moins"}) &&
+      listed(word_at(parser, que - 3).value, {"le", "la", "les"}))
+    return que - 3;
+  return que;
+}
+
+// Whether every noun with a determiner in the chain is plural (« les vignettes des documents »).
+bool all_plural(const std::vector<Noun>& nouns) {
+  for (const Noun& n : nouns)
+    if (determined(n) && chain::number_of(n) != 'p') return false;
+  return true;
+}
+
+// The gender and number of each antecedent the relative may have, the nearest first: one,
+// or two plurals of both genders when nothing but plural nouns could be it (the masculine
+// singular is wrong for both). Empty where in doubt.
+std::vector<std::string> object_readings(const Parser& parser, std::size_t aux) {
+  const std::size_t relative = relative_que(parser, aux);
+  if (relative == 0) {
+    std::string gn = dislocated_object(parser, aux);
+    return gn.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::move(gn)};
+  }
+  const std::size_t que = before_superlative(parser, relative);
   std::size_t start = que;
   const std::vector<Noun> nouns = chain::chain_before(parser, que, start);
-  if (nouns.empty()) return start > 1 ? std::string(chain::pronoun_gender_number(word_at(parser, que - 1).value)) : "";
+  if (nouns.empty()) {
+    const std::string_view gn = start > 1 ? chain::pronoun_gender_number(word_at(parser, que - 1).value) : "";
+    return gn.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::string(gn)};
+  }
   if (comparison(parser, start, que) || !ends_with_noun(parser, nouns.back(), que)) return {};
   // « le mot ou l’abréviation que »: the coordination agrees in the masculine, « quelque
   // chose que » too.
@@ -112,7 +164,10 @@ std::string object_gender_number(const Parser& parser, std::int64_t auxiliary) {
   std::size_t k = nouns.size() - 1;
   while (k > 0 && !determined(nouns[k])) --k;
   std::vector<const Noun*> candidates{&nouns[k]};
-  if (nouns[k].complement && k > 0) candidates.push_back(&nouns[k - 1]);
+  // An adjective read as a noun without determiner is no antecedent (« inférieure à la
+  // valeur que »).
+  if (nouns[k].complement && k > 0 && (determined(nouns[k - 1]) || !word_at(parser, nouns[k - 1].index).adjective))
+    candidates.push_back(&nouns[k - 1]);
   for (std::size_t c = 0; c < candidates.size(); ++c) {
     const Noun* n = candidates[c];
     // « la liste de fichiers », not « la liste de diffusion »: a singular complement without
@@ -121,14 +176,22 @@ std::string object_gender_number(const Parser& parser, std::int64_t auxiliary) {
     if (next && next->complement && (determined(*next) || chain::number_of(*next) == 'p') && quantity(parser, n->index))
       candidates.push_back(next);
   }
-  std::string gn;
+  std::vector<std::string> readings;
   for (const Noun* n : candidates) {
     if (no_antecedent(parser, n->index) || !determined(*n)) return {};
-    const std::string agreed = chain::agreed(*n, chain::number_of(*n));
-    if (agreed.empty() || (!gn.empty() && agreed != gn)) return {};
-    gn = agreed;
+    std::string agreed = chain::agreed(*n, chain::number_of(*n));
+    if (agreed.empty()) return {};
+    if (std::ranges::find(readings, agreed) == readings.end()) readings.push_back(std::move(agreed));
   }
-  return gn;
+  if (readings.size() > 1 && !all_plural(nouns)) return {};
+  return readings;
+}
+
+}  // namespace
+
+std::string object_gender_number(const Parser& parser, std::int64_t auxiliary) {
+  std::vector<std::string> readings = object_readings(parser, parser.token_index(auxiliary));
+  return readings.size() == 1 ? std::move(readings.front()) : std::string();
 }
 
 std::string sugg_ppas_les(const Parser& parser, std::string_view word, std::int64_t les, const Tables& tables) {
@@ -150,11 +213,22 @@ std::string sugg_ppas_les(const Parser& parser, std::string_view word, std::int6
 
 std::string sugg_ppas_object(const Parser& parser, std::string_view word, std::int64_t auxiliary,
                              const Tables& tables) {
-  const std::string gn = object_gender_number(parser, auxiliary);
-  if (gn.empty()) return {};
-  std::string agreed = sugg_verb_ppas(parser, word, gn, tables);
-  // « pris », « mis » are masculine plurals too.
-  return agreed.substr(0, agreed.find('|')) == word ? std::string() : agreed;
+  const std::vector<std::string> readings = object_readings(parser, parser.token_index(auxiliary));
+  if (readings.size() == 1) {
+    std::string agreed = sugg_verb_ppas(parser, word, readings.front(), tables);
+    // « pris », « mis » are masculine plurals too.
+    return agreed.substr(0, agreed.find('|')) == word ? std::string() : agreed;
+  }
+  // Two plurals: the first form of each, the nearest noun's first; nothing when `word`
+  // is one of them.
+  std::string out;
+  for (const std::string& gn : readings) {
+    const std::string agreed = sugg_verb_ppas(parser, word, gn, tables);
+    const std::string first = agreed.substr(0, agreed.find('|'));
+    if (first.empty() || first == word) return {};
+    out += (out.empty() ? "" : "|") + first;
+  }
+  return out;
 }
 
 }  // namespace elvarin::grammar::functions

@@ -20,17 +20,22 @@ namespace elvarin::grammar::functions {
 // « que » whose clause has its form of « avoir » at token index `auxiliary` (a raw signed
 // index). Read back from the auxiliary: « ne », indirect object pronouns (« m’ », « lui »,
 // « nous » when it is not the subject), the subject (a personal pronoun or a noun phrase
-// with its complements), « que », then the noun phrase before it. Its antecedent is the
-// last noun, past complements without determiner (« les fichiers de configuration »); a
-// pronoun (« celles que ») gives its own. Empty when no such clause is read, and where the
-// antecedent is in doubt: a complement with its determiner (« la liste des fichiers que »)
-// or after a noun of quantity (« le nombre de pages que ») that does not agree with the noun
-// it completes, a noun of time or one that takes a clause (« les heures que », « l’idée
-// que »), a comparison (« plus de pages que », « les mêmes options que »).
+// with its complements; none when it follows the participle, « qu’a annoncées le
+// ministre »), « que », a superlative (« les plus récents »), then the noun phrase before
+// it. Its antecedent is the last noun, past complements without determiner (« les fichiers
+// de configuration »); a pronoun (« celles que ») gives its own. Without « que », « l’ »
+// between a subject pronoun and the auxiliary gives the singular noun phrase that opens the
+// sentence before a comma (« Cette lettre, je l’ai écrite »), not a noun of time. Empty when no such clause is read,
+// and where the antecedent is in doubt: a complement with its determiner (« la liste des fichiers que ») or after a
+// noun of quantity (« le nombre de pages que ») that does not agree with the noun it completes, a noun of time or one
+// that takes a clause (« les heures que », « l’idée que »), a comparison (« plus de pages que », « les mêmes options
+// que »).
 std::string object_gender_number(const Parser& parser, std::int64_t auxiliary);
 
 // The past participle of `word` agreed with that antecedent (sugg_verb_ppas), or the empty
 // text when it is not read or `word` already agrees (« pris » for a masculine plural).
+// Where only plural nouns of both genders may be the antecedent (« les vignettes des
+// documents que »), both plurals, the nearest noun's first.
 std::string sugg_ppas_object(const Parser& parser, std::string_view word, std::int64_t auxiliary,
                              const Tables& tables = builtin_tables());
 

@@ -109,6 +109,17 @@ ParserFixture words() {
       {"idée", {">idée/:N:f:s/*"}},
       {"quelque", {">quelque/:G:D:e:s/*"}},
       {"chose", {">chose/:N:f:s/*"}},
+      {"qu’", {">que/:G:Or/*", ">que/:G:Cs/*"}},
+      {"récents", {">récent/:A:m:p/*"}},
+      {"je", {">je/:G:Os:O1:e:s/*"}},
+      {"cette", {">ce/:G:D:f:s/*"}},
+      {"lettre", {">lettre/:N:f:s/*"}},
+      {"semaine", {">semaine/:N:f:s/*"}},
+      {"vignettes", {">vignette/:N:f:p/*"}},
+      {"ma", {">mon/:G:D:f:s/*"}},
+      {"inférieure", {">inférieur/:A:f:s/*", ">inférieur/:N:f:s/*"}},
+      {"inférieurs", {">inférieur/:A:m:p/*", ">inférieur/:N:m:p/*"}},
+      {"à", {">à/:G:R/*"}},
   });
 }
 
@@ -210,27 +221,39 @@ TEST(ObjectBeforeTest, GenderAndNumberOfTheAntecedentOfQue) {
   };
   const Case cases[] = {
       {"les fichiers que vous avez", 5, ":m:p"},
-      {"les fichiers de configuration que vous avez", 7, ":m:p"},  // a complement without determiner
-      {"l’ adresse courriel que vous avez", 6, ":f:s"},            // a noun in apposition
-      {"les mesures que le ministre du site a", 8, ":f:p"},        // a long subject
-      {"les mesures que vous nous avez", 6, ":f:p"},               // « nous » object: the verb is 2p
-      {"les mesures que nous avons", 5, ":f:p"},                   // « nous » subject
-      {"les mesures que vous n’ avez plus", 6, ":f:p"},            // « ne » before the auxiliary
-      {"celles que vous avez", 4, ":f:p"},                         // a pronoun antecedent
-      {"la liste des fichiers que vous avez", 7, ""},              // liste or fichiers: in doubt
-      {"la liste de fichiers que vous avez", 7, ""},               // a noun of quantity
-      {"la liste de configuration que vous avez", 7, ":f:s"},      // a kind, not a quantity
-      {"le nombre de pages que j’ ai", 7, ""},                     // the same
-      {"la liste de la configuration que vous avez", 8, ":f:s"},   // both agree: no doubt
-      {"les heures que j’ ai", 5, ""},                             // time: « que » is no object
-      {"l’ idée que j’ ai", 5, ""},                                // a clause after « idée »
-      {"les mêmes fichiers que vous avez", 6, ""},                 // a comparison
-      {"plus de pages que vous avez", 6, ""},                      // the same
-      {"ce que vous avez", 4, ""},                                 // no noun before « que »
-      {"les mesures de ce que vous avez", 6, ""},                  // the same, after a noun
-      {"le site ou l’ adresse que vous avez", 7, ""},              // a coordination: masculine
-      {"quelque chose que vous avez", 5, ""},                      // « quelque chose » is masculine
-      {"les fichiers vous avez", 4, ""},                           // no « que »
+      {"les fichiers de configuration que vous avez", 7, ":m:p"},    // a complement without determiner
+      {"l’ adresse courriel que vous avez", 6, ":f:s"},              // a noun in apposition
+      {"les mesures que le ministre du site a", 8, ":f:p"},          // a long subject
+      {"les mesures que vous nous avez", 6, ":f:p"},                 // « nous » object: the verb is 2p
+      {"les mesures que nous avons", 5, ":f:p"},                     // « nous » subject
+      {"les mesures que vous n’ avez plus", 6, ":f:p"},              // « ne » before the auxiliary
+      {"celles que vous avez", 4, ":f:p"},                           // a pronoun antecedent
+      {"la liste des fichiers que vous avez", 7, ""},                // liste or fichiers: in doubt
+      {"la liste de fichiers que vous avez", 7, ""},                 // a noun of quantity
+      {"la liste de configuration que vous avez", 7, ":f:s"},        // a kind, not a quantity
+      {"le nombre de pages que j’ ai", 7, ""},                       // the same
+      {"la liste de la configuration que vous avez", 8, ":f:s"},     // both agree: no doubt
+      {"les heures que j’ ai", 5, ""},                               // time: « que » is no object
+      {"l’ idée que j’ ai", 5, ""},                                  // a clause after « idée »
+      {"les mêmes fichiers que vous avez", 6, ""},                   // a comparison
+      {"plus de pages que vous avez", 6, ""},                        // the same
+      {"ce que vous avez", 4, ""},                                   // no noun before « que »
+      {"les mesures de ce que vous avez", 6, ""},                    // the same, after a noun
+      {"le site ou l’ adresse que vous avez", 7, ""},                // a coordination: masculine
+      {"quelque chose que vous avez", 5, ""},                        // « quelque chose » is masculine
+      {"les fichiers vous avez", 4, ""},                             // no « que »
+      {"les mesures qu’ a", 4, ":f:p"},                              // the subject after the participle
+      {"les fichiers les plus récents que vous avez", 8, ":m:p"},    // a superlative
+      {"les vignettes des fichiers que vous avez", 7, ""},           // two plurals: both suggested
+      {"cette lettre , je l’ ai", 6, ":f:s"},                        // « l’ » for the phrase that opens
+      {"cette semaine , je l’ ai", 6, ""},                           // a noun of time
+      {"si la page , je l’ ai", 7, ""},                              // the phrase does not open the sentence
+      {"la lettre , le site l’ a", 7, ""},                           // a noun subject
+      {"les pages , je l’ ai", 6, ""},                               // a plural phrase is not « l’ »
+      {"la plupart du site , je l’ ai", 8, ""},                      // a noun of quantity
+      {"ma lettre , je l’ ai", 6, ""},                               // « ma » may call someone
+      {"est inférieure à la valeur que vous avez", 8, ":f:s"},       // an adjective read as a noun
+      {"les fichiers inférieurs à la valeur que vous avez", 8, ""},  // a noun before it: in doubt
   };
   ParserFixture f = words();
   for (const Case& c : cases) {
