@@ -57,12 +57,19 @@ def arguments(argv):
     run.add_argument("--no-report", action="store_true")
     run.add_argument("--seed", type=int, default=40)
     run.add_argument("--per-type", type=int, default=1000)
+    run.add_argument("--types", nargs="+", default=None, metavar="TYPE",
+                     help="inject only these types (default: all)")
+    run.add_argument("--all-sites", action="store_true",
+                     help="every site of every sentence, not one drawn per sentence")
     run.add_argument("--review", type=int, default=150, help="sentences drawn for the hand review")
     run.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
     args = p.parse_args(argv)
     unknown = [s for s in args.sources if s not in texts.ALL_SOURCES]
     if unknown:
         p.error(f"sources inconnues : {', '.join(unknown)} (connues : {', '.join(texts.ALL_SOURCES)})")
+    known = {i.type for i in injectors.INJECTORS}
+    if args.command == "run" and args.types and not set(args.types) <= known:
+        p.error(f"types inconnus : {', '.join(t for t in args.types if t not in known)}")
     args.named = bool(args.sources)
     args.sources = args.sources or list(texts.ALL_SOURCES)
     return args
@@ -144,24 +151,33 @@ def seeded(seed, *parts):
 LEXICON = None
 
 
-def sentence_sites(job):
-    """(type, edit) for each injector that has a site in the sentence, one edit drawn."""
-    seed, text, source, row = job
-    s = Sentence.from_readings(text, row, source=source)
+def chosen_sites(injector_list, s, lexicon, seed, every):
+    """(type, edit) for each injector that has a site in the sentence: every edit when
+    `every`, else one drawn with the seed."""
     out = []
-    for inj in injectors.INJECTORS:
-        edits = sorted({e for e in inj.find(s, LEXICON) if s.text[e.start:e.end] != e.new})
-        if edits:
-            out.append((inj.type, seeded(seed, inj.type, text).choice(edits)))
+    for inj in injector_list:
+        edits = sorted({e for e in inj.find(s, lexicon) if s.text[e.start:e.end] != e.new})
+        if every:
+            out += [(inj.type, e) for e in edits]
+        elif edits:
+            out.append((inj.type, seeded(seed, inj.type, s.text).choice(edits)))
     return out
 
 
+def sentence_sites(job):
+    seed, text, source, row, types, every = job
+    s = Sentence.from_readings(text, row, source=source)
+    chosen = [i for i in injectors.INJECTORS if types is None or i.type in types]
+    return chosen_sites(chosen, s, LEXICON, seed, every)
+
+
 def inject(args, candidates, rows, lexicon):
-    """Per type, the sites of every sentence, one drawn per sentence, then at most
-    per_type sentences drawn; all draws from the seed."""
+    """Per type, the sites of every sentence, one drawn per sentence (or all of them with
+    --all-sites), then at most per_type of them drawn; all draws from the seed."""
     global LEXICON
     LEXICON = lexicon
-    jobs = [(args.seed, c["sentence"], c["source"], row) for c, row in zip(candidates, rows)]
+    types = set(args.types) if args.types else None
+    jobs = [(args.seed, c["sentence"], c["source"], row, types, args.all_sites) for c, row in zip(candidates, rows)]
     with multiprocessing.get_context("fork").Pool(max(1, args.jobs)) as pool:
         found = pool.map(sentence_sites, jobs, chunksize=256)
     by_type = {inj.type: [] for inj in injectors.INJECTORS}

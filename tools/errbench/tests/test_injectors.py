@@ -9,6 +9,7 @@ import unittest
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 import checker  # noqa: E402
+import errbench  # noqa: E402
 import injectors  # noqa: E402
 from lexicon import Lexicon  # noqa: E402
 from sentence import Sentence, normalise  # noqa: E402
@@ -88,13 +89,16 @@ CASES = [
     ("du↔de la", "Le titre du document est trop long.", "Le titre de la document est trop long."),
 ]
 
+# Two sites of « est → et » and one of « a → à »: --all-sites keeps all three.
+TWO_SITES = "Le fichier est copié, puis le dossier est vidé et le disque a redémarré."
+
 
 @unittest.skipUnless(os.access(READINGS, os.X_OK), f"{READINGS} absent (construire d'abord)")
 class InjectorTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.lexicon = Lexicon.load(ROOT / "data" / "lexique-fr.tsv")
-        texts = [sentence for _, sentence, _ in CASES]
+        texts = [sentence for _, sentence, _ in CASES] + [TWO_SITES]
         rows = checker.readings(str(READINGS), [normalise(t) for t in texts], 1)
         cls.sentences = {t: Sentence.from_readings(t, row) for t, row in zip(texts, rows)}
 
@@ -110,6 +114,17 @@ class InjectorTest(unittest.TestCase):
                     self.assertEqual(found, set())
                 else:
                     self.assertIn(expected, found)
+
+    def test_all_sites_or_one_drawn(self):
+        chosen = [i for i in injectors.INJECTORS if i.type in ("est→et", "a→à")]
+        s = self.sentences[TWO_SITES]
+        every = errbench.chosen_sites(chosen, s, self.lexicon, 40, True)
+        self.assertEqual(sorted(t for t, _ in every), ["a→à", "est→et", "est→et"])
+        self.assertEqual({TWO_SITES[e.start:e.end] for _, e in every}, {"est", "a"})
+        drawn = errbench.chosen_sites(chosen, s, self.lexicon, 40, False)
+        self.assertEqual(sorted(t for t, _ in drawn), ["a→à", "est→et"])
+        self.assertLess(set(drawn), set(every))
+        self.assertEqual(drawn, errbench.chosen_sites(chosen, s, self.lexicon, 40, False))
 
     def test_every_type_has_a_case(self):
         self.assertEqual({i.type for i in injectors.INJECTORS}, {case[0] for case in CASES})
