@@ -64,9 +64,14 @@ class Lexicon:
             return cls(f)
 
     def form(self, lemma, key):
-        """The first form of the slot, or None."""
+        """The standard form of the slot, or None. Familiar or old spellings (« grand’ »,
+        « p’tit’ », « ptit ») are listed beside it: the lemma itself, then a form without
+        an apostrophe that starts like the lemma, comes first, so that an injected error is
+        never a register the sentence did not use."""
         forms = self.forms.get((lemma, key))
-        return forms[0] if forms else None
+        if not forms:
+            return None
+        return min(forms, key=lambda f: (f != lemma, "’" in f or "'" in f, not f.startswith(lemma[:3])))
 
     def known(self, form):
         return form in self.readings

@@ -81,6 +81,9 @@ CASES = [
     ("attribut f→m", "Cette voiture est trop chère pour nous.", "Cette voiture est trop cher pour nous."),
     ("adj f→m", "Une valeur nulle est refusée par le programme.", "Une valeur nul est refusée par le programme."),
     ("adj f→m", "La limite atteinte est trop basse.", None),
+    # The masculine is the plain spelling, not the familiar « p’tit’ » or « grand’ ».
+    ("adj f→m", "Il y a une petite différence entre les deux versions.", "Il y a une petit différence entre les deux versions."),
+    ("adj f→m", "La grande salle du musée est fermée.", "La grand salle du musée est fermée."),
     ("un↔une", "Un fichier manque dans le dossier.", "Une fichier manque dans le dossier."),
     ("le↔la", "Le fichier est ouvert dans le lecteur.", "La fichier est ouvert dans le lecteur."),
     ("le↔la", "Le livre est resté ouvert.", None),
