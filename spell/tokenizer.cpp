@@ -56,7 +56,8 @@ std::vector<PatternEntry> pattern_list(bool french) {
   if (french) {
     add(TokenKind::WordElided, "(?i:l|d|n|m|t|s|j|c|ç|lorsqu|puisqu|jusqu|quoiqu|qu|presqu|quelqu)['’ʼ‘‛´`′‵՚ꞌꞋ]");
     add(TokenKind::WordOrdinal,
-        cat({"[", d, "]+(?i:ers?|res?|è[rm]es?|i[èe][mr]es?|de?s?|nde?s?|ès?|es?|ᵉʳˢ?|ʳᵉˢ?|ᵈᵉ?ˢ?|ⁿᵈᵉ?ˢ?|ᵉˢ?)"}), true);
+        cat({"[", d, "]+(?i:i?ers?|res?|è[rm]es?|i[èe][mr]es?|de?s?|nde?s?|ès?|es?|ᵉʳˢ?|ʳᵉˢ?|ᵈᵉ?ˢ?|ⁿᵈᵉ?ˢ?|ᵉˢ?)"}),
+        true);
   }
   add(TokenKind::Hour, cat({"[", d, "][", d, "]?(?i:[h:])[", d, "][", d, "](?:(?i:[m:])[", d, "][", d, "](?i:s)?|)"}),
       true);

@@ -120,8 +120,9 @@ TEST(Tokenizer, FrenchKinds) {
       {"14:05 9h05m30s 10H30.", {{"14:05", K::Hour}, {"9h05m30s", K::Hour}, {"10H30", K::Hour}, {".", K::Punc}}},
       {"10h30x", {{"10", K::Num}, {"h30x", K::Word}}},
       // Ordinals.
-      {"1ers 2e 2ème 3ᵉ 2nde",
+      {"1ers 1ier 2e 2ème 3ᵉ 2nde",
        {{"1ers", K::WordOrdinal},
+        {"1ier", K::WordOrdinal},  // misspelt, left whole for the ordinal rule
         {"2e", K::WordOrdinal},
         {"2ème", K::WordOrdinal},
         {"3ᵉ", K::WordOrdinal},

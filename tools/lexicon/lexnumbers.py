@@ -111,9 +111,15 @@ def number_lines(data_dir):
         out.append((roman(n), roman(n), ":B:Br:e:p", "*"))
     for n in range(1, 31):
         r = roman(n)
+        # Superscript endings, and the plain letters used where superscript is not available
+        # (« François Ier », « au XIXe siècle »), as « 2e » is for Arabic figures. Not for « V »
+        # and « X » alone: « Ve » and « Xe » would make two-word suggestions of names (« VE SA »).
         if n == 1:
-            out += [("Iᵉʳ", "I", ":A:m:s", "*"), ("Iʳᵉ", "I", ":A:f:s", "*"),
-                    ("Iᵉʳˢ", "I", ":A:m:p", "*"), ("Iʳᵉˢ", "I", ":A:f:p", "*")]
+            for sup, plain, tags in (("ᵉʳ", "er", ":A:m:s"), ("ʳᵉ", "re", ":A:f:s"),
+                                     ("ᵉʳˢ", "ers", ":A:m:p"), ("ʳᵉˢ", "res", ":A:f:p")):
+                out += [("I" + sup, "I", tags, "*"), ("I" + plain, "I", tags, "*")]
         else:
             out += [(r + "ᵉ", r, ":A:e:s", "*"), (r + "ᵉˢ", r, ":A:e:p", "*")]
+            if len(r) > 1:
+                out += [(r + "e", r, ":A:e:s", "*"), (r + "es", r, ":A:e:p", "*")]
     return out

@@ -255,6 +255,16 @@ class Numbers(unittest.TestCase):
             with self.subTest(n=n):
                 self.assertEqual(lexnumbers.roman(n), text)
 
+    def test_roman_ordinals_with_plain_letters(self):
+        forms = {(form, tags) for form, _, tags, _ in lexnumbers.number_lines(ROOT / "data/lexicon")}
+        for form, tags in [("Ier", ":A:m:s"), ("Ire", ":A:f:s"), ("Iers", ":A:m:p"), ("XIXe", ":A:e:s"),
+                           ("XIXᵉ", ":A:e:s"), ("IIes", ":A:e:p"), ("XXe", ":A:e:s")]:
+            with self.subTest(form=form):
+                self.assertIn((form, tags), forms)
+        words = {form for form, _ in forms}
+        self.assertNotIn("Ve", words)  # one-letter numerals keep only the superscript ending
+        self.assertNotIn("Xe", words)
+
 
 class Normalisation(unittest.TestCase):
     def test_ligature_and_apostrophe(self):
