@@ -431,10 +431,10 @@ bool one_of(const std::array<std::string_view, N>& list, std::string_view s) {
 // One sign, or two of the same (« -- », « ++ »), standing alone.
 bool sign_chunk(std::string_view c) { return (c.size() == 1 || (c.size() == 2 && c[0] == c[1])) && has(kSigns, c[0]); }
 
-// Whether the doubled sign `c` names itself between the words `previous` and `next`; `alone`
-// tells that no other one stands in the paragraph.
-bool named_double(std::string_view c, std::string_view previous, std::string_view next, bool alone) {
-  return c.size() == 2 && alone && (one_of(kBeforeNamedSign, previous) || one_of(kAfterNamedSign, next));
+// Whether the doubled sign `c` stands between words that name it (`previous`, `next`); the caller
+// still checks that no other one stands in the paragraph.
+bool named_double(std::string_view c, std::string_view previous, std::string_view next) {
+  return c.size() == 2 && (one_of(kBeforeNamedSign, previous) || one_of(kAfterNamedSign, next));
 }
 
 // How many chunks of the paragraph are the doubled sign `c` outside quotation marks
@@ -474,10 +474,10 @@ void add_named_signs(std::string_view p, std::vector<CodeSpan>& out) {
     if (sign_chunk(c)) {
       const bool announced =
           one_of(kSignWords, previous) || listing || (previous == "sur" && one_of(kPressWords, before_previous));
-      const bool alone = c.size() == 2 && lone_doubles(p, chunks, c) == 1;
+      // The paragraph is counted only for a sign between naming words, which is rare.
       named = punctuation ? announced && (c.size() > 1 || continues_sentence(next))
                           : announced || one_of(kCharacterWords, previous) ||
-                                named_double(c, previous, lower_ascii(next), alone);
+                                (named_double(c, previous, lower_ascii(next)) && lone_doubles(p, chunks, c) == 1);
     }
     if (named) out.push_back({chunks[i].start, chunks[i].end, CodeKind::Key});
     listing = named_before && (c == "et" || c == "ou");

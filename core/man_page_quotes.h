@@ -1,7 +1,7 @@
 // The quote markup of manual pages left in their text by the extraction: « (C`--post-file(C' »
 // (a name of code set between program quotes) and « (L"Licence(R" » or « (L "Licence(R" »
-// (typographic quotes around a phrase). The typography rules would read the backquote, the apostrophe and the straight
-// quotes as the sentence's own marks.
+// (typographic quotes around a phrase). The typography rules would read the backquote, the
+// apostrophe and the straight quotes as the sentence's own marks.
 //
 // Pure function; safe to call from several threads at once.
 #ifndef ELVARIN_CORE_MAN_PAGE_QUOTES_H_

@@ -54,8 +54,9 @@ bool introduces_name(std::string_view lemma) { return has(NAMING, lemma); }
 bool apposed_noun(std::string_view lemma) { return has(APPOSED, lemma); }
 bool names_value(std::string_view lemma) { return has(VALUES, lemma); }
 
-bool names_suite(std::span<const std::string_view> noun_lemmas, std::string_view word) {
-  return has(SUITES, word) && std::ranges::any_of(noun_lemmas, [](std::string_view l) { return has(SUITE_NOUNS, l); });
+bool names_suite(const std::vector<std::string>& noun_morphs, std::string_view word) {
+  if (!has(SUITES, word)) return false;  // before reading the lemmas: most words are no suite
+  return std::ranges::any_of(lemmas_with(noun_morphs, ":N"), [](std::string_view l) { return has(SUITE_NOUNS, l); });
 }
 
 std::vector<std::string_view> lemmas_with(const std::vector<std::string>& morphs, std::string_view tag) {

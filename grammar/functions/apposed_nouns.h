@@ -3,7 +3,6 @@
 //
 // Results only; the tables are constant, so every function is thread safe. Words are lemmas
 // in lower case, as the lexicon's readings give them (">valeur/:N:f:s/*" → "valeur").
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +22,9 @@ bool apposed_noun(std::string_view lemma);
 
 // A suite of a distribution named after a noun that such a suite qualifies: « les
 // distributions stable et oldstable », « vos paquets stable », « la branche unstable ».
-// `word` is the text as written; « les versions stables » agrees as any adjective does.
-bool names_suite(std::span<const std::string_view> noun_lemmas, std::string_view word);
+// `noun_morphs` are the readings of the noun, `word` the text as written; « les versions
+// stables » agrees as any adjective does.
+bool names_suite(const std::vector<std::string>& noun_morphs, std::string_view word);
 
 // The lemmas of the readings that carry `tag` (":N", ":A").
 std::vector<std::string_view> lemmas_with(const std::vector<std::string>& morphs, std::string_view tag);

@@ -208,7 +208,7 @@ bool noun_adjective_apposed(const lexicon::MorphList& morphs1, const lexicon::Mo
 bool apposition(const Parser& parser, std::string_view word1, std::string_view word2) {
   if (utf8::count_chars(word2) < 2) return true;
   const lexicon::Morphs morphs1 = parser.lexicon().get_morph(word1);
-  if (names_suite(lemmas_with(*morphs1, ":N"), word2)) return true;
+  if (names_suite(*morphs1, word2)) return true;
   const lexicon::Morphs morphs2 = parser.lexicon().get_morph(word2);
   if (!contains(*morphs2, ":N")) return false;
   if (contains(*morphs2, ":A")) return noun_adjective_apposed(*morphs1, *morphs2);
