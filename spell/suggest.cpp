@@ -158,9 +158,20 @@ class Search {
     if (g_.is_french() && is_elided_word(lowered) && is_vowel(word.front())) {
       offer(typed + std::string(kApostrophe) + rest);
     }
-    if ((word.size() != 1 && new_word_.size() > 1) || is_in_aay(typed) || is_in_aay(rest)) {
+    if (((word.size() != 1 && new_word_.size() > 1) || is_in_aay(typed) || is_in_aay(rest)) &&
+        written_in_lower_case(typed, rest)) {
       offer(typed + " " + rest);
     }
+  }
+
+  // Whether both sides of a split are words the lexicon writes in lower case. The search
+  // matches letters without regard to case, so a word written only with a capital (a name,
+  // the ordinal « Ve ») would otherwise cut an acronym in two: « VESA » → « VE SA »,
+  // « XENON » → « XE NON ». « LESAMIS » still gives « LES AMIS ».
+  bool written_in_lower_case(std::string_view typed, std::string_view rest) const {
+    if (typed != case_map::lower(typed)) return false;
+    const std::string rest_lower = case_map::lower(rest);
+    return rest_lower == rest || g_.is_valid(rest_lower);
   }
 
   void offer_with_tails(std::uint32_t node) {
