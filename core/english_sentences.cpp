@@ -60,6 +60,7 @@ struct Counts {
   std::size_t unknown = 0;        // words French lacks
   std::size_t unknown_plain = 0;  // of them, in lower case or first: no name of a title
   std::size_t inflected = 0;      // of them, with an English ending: -ing, -ed, -ly
+  std::size_t any_inflected = 0;  // words French lacks with such an ending, capitalised ones too
   bool labels = false;            // a colon before a capital: « Title is: Export HTML »
 };
 
@@ -89,9 +90,11 @@ void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known,
   if (english_words::shared(lower)) ++c.shared;
   if (known(t.value) || known(lower)) return;
   ++c.unknown;
+  const bool ending = lower.size() >= 5 && (lower.ends_with("ing") || lower.ends_with("ed") || lower.ends_with("ly"));
+  if (ending) ++c.any_inflected;
   if (!plain) return;
   ++c.unknown_plain;
-  if (lower.size() >= 5 && (lower.ends_with("ing") || lower.ends_with("ed") || lower.ends_with("ly"))) ++c.inflected;
+  if (ending) ++c.inflected;
 }
 
 // The words that may tell the language: all but the shared ones.
@@ -102,6 +105,14 @@ std::size_t telling(const Counts& c) { return c.words - c.shared; }
 // state. »); names of code alone (« sin, sinf, sinl - Fonction sinus ») have none.
 bool mostly_unknown(const Counts& c) {
   return c.french == 0 && c.inflected >= 1 && telling(c) >= 4 && c.unknown_plain * 2 > telling(c);
+}
+
+// A heading of three telling words or more, every one unknown to French, one with an English
+// ending even capitalised (« A multi-objective Niched Sharing Genetic Algorithm », « Getting
+// started - Beginning »); names of code after a French heading have none (« Multivariables -
+// regress correl covar PCA »).
+bool only_unknown(const Counts& c) {
+  return c.french == 0 && telling(c) >= 3 && c.unknown >= telling(c) && c.any_inflected >= 1;
 }
 
 bool reads_as_english(const Counts& c) {
@@ -116,7 +127,8 @@ bool reads_as_english(const Counts& c) {
   // Two words, a strong English one and one French lacks or English too (« Update for . »,
   // « is or . »).
   if (c.french == 0 && c.strong >= 1 && c.words == 2 && c.english + c.unknown_plain >= telling(c)) return true;
-  return mostly_unknown(c) || (c.english >= 2 && c.english >= 3 * c.french && c.english * 6 >= c.words);
+  return mostly_unknown(c) || only_unknown(c) ||
+         (c.english >= 2 && c.english >= 3 * c.french && c.english * 6 >= c.words);
 }
 
 // A sentence too short or too plain to tell by itself (« opens for appending. », « are

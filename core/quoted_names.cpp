@@ -15,7 +15,8 @@ constexpr std::ptrdiff_t kMinKeywordLetters = 4;
 // « DESC », « NULL », « HTML... »: capitals, maybe a hyphen or dots.
 bool in_capitals(std::string_view w, std::ptrdiff_t min_letters) {
   const auto letters = std::count_if(w.begin(), w.end(), ascii_upper);
-  return letters >= min_letters && std::all_of(w.begin(), w.end(), [](char c) { return ascii_upper(c) || c == '-' || c == '.'; });
+  return letters >= min_letters &&
+         std::all_of(w.begin(), w.end(), [](char c) { return ascii_upper(c) || c == '-' || c == '.'; });
 }
 
 // « Donut », « Margin-Top », « Dim. »: a capital opens each part between hyphens, lower-case

@@ -32,12 +32,17 @@ TEST(QuotedNames, FrenchAndOtherTextStayInQuotes) {
       "OU",           // French in capitals
       "LibreOffice",  // two capitalised parts: a product or a style name
       "MOt",          // mixed case: a typing fault shown as example
-      "Impress Remote", "Datatype is not supported",  // words in lower case after the first: a title or a message
-      "Nom de champ", "mot",  // French, lower case
-      "", "-", "A",           // no name
-      "NOM DE CHAMP",         // one word in capitals that French has makes the rest French
-      "GPL", "IS NULL",       // capitals too short to tell a keyword from an acronym
-      "Défaut",               // not ASCII: a French word the lexicon lacks
+      "Impress Remote",
+      "Datatype is not supported",  // words in lower case after the first: a title or a message
+      "Nom de champ",
+      "mot",  // French, lower case
+      "",
+      "-",
+      "A",             // no name
+      "NOM DE CHAMP",  // one word in capitals that French has makes the rest French
+      "GPL",
+      "IS NULL",  // capitals too short to tell a keyword from an acronym
+      "Défaut",   // not ASCII: a French word the lexicon lacks
   };
   for (std::string_view inner : cases) EXPECT_FALSE(name(inner)) << inner;
 }
