@@ -36,7 +36,7 @@ bool lower_word(const Token& t) {
 }
 
 // Abbreviations whose full stop a sentence goes on after.
-constexpr auto kAbbreviations = std::to_array<std::string_view>({"approx", "cf", "etc", "ex", "resp", "vs"});
+constexpr auto kAbbreviations = std::to_array<std::string_view>({"al", "approx", "cf", "etc", "ex", "resp", "vs"});
 
 // Whether the point at `i` closes an ellipsis (« ... », « .. », « … ») or an abbreviation that a
 // word in lower case follows: the sentence goes on (« Use , , ... if there is a code », « etc...
@@ -71,6 +71,12 @@ bool in_identifier(std::span<const Token> tokens, std::size_t i) {
          (i + 1 < tokens.size() && underscore(i + 1) && tokens[i + 1].start == tokens[i].end);
 }
 
+// « et al. »: the token at i is « et » or « al » of it.
+bool et_al(std::span<const Token> tokens, std::size_t i) {
+  const auto is = [&](std::size_t k, std::string_view w) { return k < tokens.size() && tokens[k].value == w; };
+  return (is(i, "et") && is(i + 1, "al") && is(i + 2, ".")) || (i > 0 && is(i - 1, "et") && is(i, "al") && is(i + 1, "."));
+}
+
 void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known, Counts& c) {
   const Token& t = tokens[i];
   if (t.kind == TokenKind::WordElided) {  // l’, d’, qu’: French
@@ -78,8 +84,9 @@ void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known,
     ++c.words;
     return;
   }
-  // A lone capital (an initial, a point « A ») is neither language.
-  if (t.kind != TokenKind::Word || capital_letter(t)) return;
+  // A lone capital (an initial, a point « A ») is neither language, nor is the Latin « et al. »
+  // of a citation.
+  if (t.kind != TokenKind::Word || capital_letter(t) || et_al(tokens, i)) return;
   const bool first = c.words == 0;
   ++c.words;
   const std::string lower = case_map::lower(t.value);

@@ -74,6 +74,9 @@ TEST(EnglishSentences, Found) {
       // A short heading: a strong English word, the other words known to French or not.
       {"cyan to magenta colormap", {"cyan to magenta colormap"}},
       {"Update for .", {"Update for ."}},
+      // The Latin « et al. » of a citation is no French, nor does its dot end the sentence.
+      {"initial regular simplex computed with Spendley et al. formula",
+       {"initial regular simplex computed with Spendley et al. formula"}},
       // Headings whose words French lacks, one with an English ending even capitalised.
       {"A multi-objective Niched Sharing Genetic Algorithm", {"A multi-objective Niched Sharing Genetic Algorithm"}},
       {"<< Getting started - Beginning", {"<< Getting started - Beginning"}},
@@ -113,6 +116,7 @@ TEST(EnglishSentences, FrenchStaysFrench) {
       "Jarvis Patrick Kessler",
       "Multivariables - regress correl covar PCA",  // names of code after a French heading
       "Boucle de recording",
+      "Selon Dupont et al. le guide est disponible pour le paquet.",
       "",
       "...",
   };
