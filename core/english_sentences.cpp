@@ -74,7 +74,8 @@ bool in_identifier(std::span<const Token> tokens, std::size_t i) {
 // « et al. »: the token at i is « et » or « al » of it.
 bool et_al(std::span<const Token> tokens, std::size_t i) {
   const auto is = [&](std::size_t k, std::string_view w) { return k < tokens.size() && tokens[k].value == w; };
-  return (is(i, "et") && is(i + 1, "al") && is(i + 2, ".")) || (i > 0 && is(i - 1, "et") && is(i, "al") && is(i + 1, "."));
+  return (is(i, "et") && is(i + 1, "al") && is(i + 2, ".")) ||
+         (i > 0 && is(i - 1, "et") && is(i, "al") && is(i + 1, "."));
 }
 
 void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known, Counts& c) {
