@@ -183,12 +183,13 @@ bool in_string_array(std::string_view p, std::size_t open, std::size_t close) {
 }
 
 // A quoted string; `foreign` when only its name or its list makes it code (a list of names
-// can take that back), `code` when its form or its place does.
+// can take that back), `named` when its name alone does, `code` when its form or its place does.
 struct Candidate {
   std::size_t open;
   std::size_t close;
   bool code;
   bool foreign;
+  bool named;
 };
 
 // One word of ASCII letters (« "Pie" », « "Base" »), the shape of a value in a list.
@@ -209,15 +210,22 @@ class StringList {
     for (std::size_t i = strings_.size(); i-- > 1;) take_from(i - 1, i);
   }
 
-  // A list that holds a short acronym names things (« les licences "GPL", "BSD" et
-  // "Artistic" »): its names are no values.
+  // A list that holds as many short acronyms as names French lacks names things (« les
+  // licences "GPL", "BSD" et "Artistic" »): its names are no values. One acronym among many
+  // such names is a value too (« "Pie", "Donut", "Column", "XY", "Bubble" »).
   void keep_lists_of_names() {
     for (std::size_t first = 0; first < strings_.size();) {
       std::size_t last = first;
       while (last + 1 < strings_.size() && linked(last, last + 1)) ++last;
-      bool names = false;
-      for (std::size_t i = first; i <= last; ++i) names = names || (!strings_[i].code && short_acronym(inner(i)));
-      for (std::size_t i = first; names && i <= last; ++i) strings_[i].foreign = false;
+      std::size_t acronyms = 0, named = 0;
+      for (std::size_t i = first; i <= last; ++i) {
+        if (!strings_[i].code && short_acronym(inner(i))) ++acronyms;
+        if (strings_[i].named) ++named;
+      }
+      for (std::size_t i = first; i <= last; ++i) {
+        if (acronyms > 0 && acronyms >= named) strings_[i].foreign = false;
+        if (acronyms > 0 && acronyms < named && short_acronym(inner(i))) strings_[i].foreign = true;
+      }
       first = last + 1;
     }
   }
@@ -257,7 +265,7 @@ std::vector<CodeSpan> code_strings(std::string_view paragraph, const KnownWord& 
       const bool code = cell || in_string_array(paragraph, open, close) ||
                         is_code_string(paragraph, open, close, previous_end, known);
       const bool foreign = !code && foreign_code_name(paragraph.substr(open + 1, close - open - 1), known);
-      strings.push_back({open, close, code, foreign});
+      strings.push_back({open, close, code, foreign, foreign});
       if (code) previous_end = close + 1;
     }
     open = paragraph.find('"', close + 1);

@@ -54,7 +54,8 @@ std::string_view unbracketed(std::string_view t) {
 // a Greek letter (« tn-1 », « yn(0) », « B.i », « -π/2 », « SR-1C)X »).
 bool math_marks(std::string_view t) {
   return !t.empty() && term_chars(t) && !plain_number(t) &&
-         (t.find_first_of("0123456789()[].^*") != std::string_view::npos || std::any_of(t.begin(), t.end(), greek_lead));
+         (t.find_first_of("0123456789()[].^*") != std::string_view::npos ||
+          std::any_of(t.begin(), t.end(), greek_lead));
 }
 
 // A letter naming a value, or two lower-case letters that make no French word (« tn »).

@@ -72,6 +72,9 @@ TEST(CodeStrings, NamesFrenchLacksAndTheListsTheyStandIn) {
       {R"(Les propriétés "Margin-Left" et "Margin-Top" définissent)", {R"("Margin-Left")", R"("Margin-Top")"}},
       // French words listed with such names are values too, before them as well as after them.
       {R"(l'une des valeurs : "Pie", "Bar", "Donut" ou "Line".)", {R"("Pie")", R"("Bar")", R"("Donut")", R"("Line")"}},
+      // One acronym among names French lacks is a value of the list too.
+      {R"(les valeurs "Pie", "Donut", "Column", "XY" et "Bubble".)",
+       {R"("Pie")", R"("Donut")", R"("Column")", R"("XY")", R"("Bubble")"}},
       {R"(le type de document ("Base", "Calc", "Writer", etc.))", {R"("Base")", R"("Calc")", R"("Writer")"}},
       {R"("Humpen"(2))", {R"("Humpen")"}},  // a cell of a table of unit codes
       // A label after a key is French: only the key is code.

@@ -36,7 +36,7 @@ TEST(FormulaSigns, DashesOfProseStay) {
   const std::string_view cases[] = {
       "Choisissez Outils - Options - Avancé.",
       "Step 3 - Execution",
-      "les années 1990 - 2000",        // a range of plain numbers
+      "les années 1990 - 2000",  // a range of plain numbers
       "Bernard DUJARDIN - Contributeur",
       "Clément David - Scilab",
       "Le module - et ses outils - est prêt.",
@@ -44,7 +44,7 @@ TEST(FormulaSigns, DashesOfProseStay) {
       "(Format - Page)",
       "Lignes 3D - Ce sous-type connecte les points",
       "un fichier secret.htm - il s'agit du nom",
-      "- tn",                           // nothing before it
+      "- tn",  // nothing before it
       "tn -",
   };
   for (std::string_view text : cases) EXPECT_TRUE(signs_of(text).empty()) << text;
