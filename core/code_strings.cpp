@@ -112,6 +112,25 @@ bool after_value_word(std::string_view before) {
   return false;
 }
 
+// Verbs that give the result of a formula: « =DROITEB("bureau";3) renvoie "eau" ».
+constexpr auto kResultWords = std::to_array<std::string_view>({"donne", "renvoie", "retourne"});
+
+// A paragraph that opens with a call of a function in capitals, maybe after « = »
+// (« =ROMAIN(999;4) », « DROITEB("bureau";3) »): an example of a formula.
+bool opens_with_formula(std::string_view p) {
+  std::size_t i = p.starts_with('=') ? 1 : 0;
+  const std::size_t name = i;
+  while (i < p.size() && (ascii_upper(p[i]) || ascii_digit(p[i]) || p[i] == '.' || p[i] == '_')) ++i;
+  return i - name >= 2 && ascii_upper(p[name]) && i < p.size() && p[i] == '(';
+}
+
+// The string a formula example gives as its result, written in the program's own quotes.
+bool formula_result(std::string_view p, std::size_t open) {
+  if (!opens_with_formula(p)) return false;
+  const std::vector<std::string> words = last_words(p.substr(0, open), 1);
+  return !words.empty() && listed(kResultWords, words.front());
+}
+
 // Between two listed strings: separators and link words only.
 bool list_gap(std::string_view between) {
   if (between.size() > kMaxListGapBytes) return false;
@@ -146,6 +165,7 @@ bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std
   if (code_by_form_all(inner)) return true;
   const std::string_view before = p.substr(0, p.find_last_not_of(' ', open == 0 ? 0 : open - 1) + 1);
   if (open > 0 && before.ends_with('=')) return true;  // conversion = "double"
+  if (formula_result(p, open)) return true;
   if (!lower_ascii_word(inner)) return false;
   return !known(inner) || after_value_word(p.substr(0, open)) ||
          (previous_end != std::string_view::npos && list_gap(p.substr(previous_end, open - previous_end)));

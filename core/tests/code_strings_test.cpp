@@ -10,9 +10,9 @@
 namespace elvarin::core {
 namespace {
 
-const std::set<std::string, std::less<>> kFrench = {"vrai", "black", "none",   "fixes",  "chapeau", "le",
-                                                    "oui",  "vide",  "simple", "libres", "mot",     "libre",
-                                                    "nom",  "bar",   "pie",    "base",   "copier"};
+const std::set<std::string, std::less<>> kFrench = {"vrai", "black",  "none",   "fixes", "chapeau", "le",  "oui",
+                                                    "vide", "simple", "libres", "mot",   "libre",   "nom", "bar",
+                                                    "pie",  "base",   "copier", "total", "reste"};
 
 std::vector<std::string> strings_of(std::string_view text) {
   // As the dictionary does, a word written with a capital is known when its lower-case form is.
@@ -77,6 +77,9 @@ TEST(CodeStrings, NamesFrenchLacksAndTheListsTheyStandIn) {
        {R"("Pie")", R"("Donut")", R"("Column")", R"("XY")", R"("Bubble")"}},
       {R"(le type de document ("Base", "Calc", "Writer", etc.))", {R"("Base")", R"("Calc")", R"("Writer")"}},
       {R"("Humpen"(2))", {R"("Humpen")"}},  // a cell of a table of unit codes
+      // The result of a formula example.
+      {R"(=DROITEB("bureau";3) renvoie "eau" (3 caractères).)", {R"("bureau")", R"("eau")"}},
+      {R"(=ROMAIN(999;4) renvoie "IM".)", {R"("IM")"}},
       // A label after a key is French: only the key is code.
       {R"(Appuyez sur "Ctrl+C" et "Copier".)", {R"("Ctrl+C")"}},
   };
@@ -95,6 +98,8 @@ TEST(CodeStrings, FrenchInQuotesStaysFrench) {
       R"("Libre" ou "Vide" : le choix.)",
       R"("Libre" mais "Vide")",
       R"(les champs "Prénom" et "Nom" de la fiche)",
+      R"(La barre d'état affiche "Forme sélectionnée".)",              // no formula before it
+      R"(=SOMME(A1;A2) additionne les cellules "Total" et "Reste".)",  // no result verb
       R"(le module "Impress Remote" ou le message "Datatype is not supported")",
       R"(une faute comme "MOt" ou "Bar" seul)",
       R"(Les licences "GPL", "BSD" et "Artistic" sont libres.)",  // a list of names with an acronym
