@@ -61,6 +61,7 @@ struct Counts {
   std::size_t unknown_plain = 0;  // of them, in lower case or first: no name of a title
   std::size_t inflected = 0;      // of them, with an English ending: -ing, -ed, -ly
   std::size_t any_inflected = 0;  // words French lacks with such an ending, capitalised ones too
+  std::size_t known_inside = 0;   // words French has, in lower case and not first
   bool labels = false;            // a colon before a capital: « Title is: Export HTML »
 };
 
@@ -96,7 +97,10 @@ void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known,
   if (english_words::strong_english(lower)) ++c.strong;
   if (english_words::french(lower)) ++c.french;
   if (english_words::shared(lower)) ++c.shared;
-  if (known(t.value) || known(lower)) return;
+  if (known(t.value) || known(lower)) {
+    if (!first && lower == t.value) ++c.known_inside;
+    return;
+  }
   ++c.unknown;
   const bool ending = lower.size() >= 5 && (lower.ends_with("ing") || lower.ends_with("ed") || lower.ends_with("ly"));
   if (ending) ++c.any_inflected;
@@ -115,12 +119,14 @@ bool mostly_unknown(const Counts& c) {
   return c.french == 0 && c.inflected >= 1 && telling(c) >= 4 && c.unknown_plain * 2 > telling(c);
 }
 
-// A heading of three telling words or more, every one unknown to French, one with an English
-// ending even capitalised (« A multi-objective Niched Sharing Genetic Algorithm », « Getting
-// started - Beginning »); names of code after a French heading have none (« Multivariables -
-// regress correl covar PCA »).
+// A heading of three telling words or more, every one unknown to French (from five words on,
+// all but one first or capitalised), one with an English ending even capitalised (« A
+// multi-objective Niched Sharing Genetic Algorithm », « Getting started - Beginning »); names
+// of code after a French heading have none (« Multivariables - regress correl covar PCA »),
+// and a French word in lower case keeps a path French (« Java depuis Scilab > Getting… »).
 bool only_unknown(const Counts& c) {
-  return c.french == 0 && telling(c) >= 3 && c.unknown >= telling(c) && c.any_inflected >= 1;
+  const std::size_t known_allowed = telling(c) >= 5 && c.known_inside == 0 ? 1 : 0;
+  return c.french == 0 && telling(c) >= 3 && c.unknown + known_allowed >= telling(c) && c.any_inflected >= 1;
 }
 
 bool reads_as_english(const Counts& c) {

@@ -80,6 +80,8 @@ TEST(EnglishSentences, Found) {
       // Headings whose words French lacks, one with an English ending even capitalised.
       {"A multi-objective Niched Sharing Genetic Algorithm", {"A multi-objective Niched Sharing Genetic Algorithm"}},
       {"<< Getting started - Beginning", {"<< Getting started - Beginning"}},
+      // From five words on, one French knows (« Guide ») may stand among them.
+      {"Simplex Niched Sharing Genetic Guide", {"Simplex Niched Sharing Genetic Guide"}},
       // Signs left without their words beside an English sentence.
       {"A . B computes and provides the array.", {"A .", "B computes and provides the array."}},
   };
@@ -116,6 +118,7 @@ TEST(EnglishSentences, FrenchStaysFrench) {
       "Jarvis Patrick Kessler",
       "Multivariables - regress correl covar PCA",  // names of code after a French heading
       "Boucle de recording",
+      "Niched Sharing Genetic Guide",  // four words: all must be unknown
       "Selon Dupont et al. le guide est disponible pour le paquet.",
       "",
       "...",
