@@ -8,6 +8,8 @@
 #include "common/utf8.h"
 #include "core/chars.h"
 #include "core/code_strings.h"
+#include "core/formula_signs.h"
+#include "core/syntax_ellipses.h"
 #include "core/command_line_signs.h"
 #include "core/man_page_quotes.h"
 
@@ -537,6 +539,10 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   out.insert(out.end(), signs.begin(), signs.end());
   add_code_strings(paragraph, known, out);
   add_unknown_words(tokens, known, out);
+  const std::vector<CodeSpan> ellipses = syntax_ellipses(paragraph, out);
+  out.insert(out.end(), ellipses.begin(), ellipses.end());
+  const std::vector<CodeSpan> minus = formula_signs(paragraph);
+  out.insert(out.end(), minus.begin(), minus.end());
   std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
   // Spans met from different starts may still overlap (a call over later chunks): merge them.
   std::vector<CodeSpan> merged;

@@ -6,6 +6,7 @@
 #include "common/case_map.h"
 #include "common/utf8.h"
 #include "core/chars.h"
+#include "core/quoted_names.h"
 
 namespace elvarin::core {
 
@@ -111,6 +112,25 @@ bool after_value_word(std::string_view before) {
   return false;
 }
 
+// Verbs that give the result of a formula: « =DROITEB("bureau";3) renvoie "eau" ».
+constexpr auto kResultWords = std::to_array<std::string_view>({"donne", "renvoie", "retourne"});
+
+// A paragraph that opens with a call of a function in capitals, maybe after « = »
+// (« =ROMAIN(999;4) », « DROITEB("bureau";3) »): an example of a formula.
+bool opens_with_formula(std::string_view p) {
+  std::size_t i = p.starts_with('=') ? 1 : 0;
+  const std::size_t name = i;
+  while (i < p.size() && (ascii_upper(p[i]) || ascii_digit(p[i]) || p[i] == '.' || p[i] == '_')) ++i;
+  return i - name >= 2 && ascii_upper(p[name]) && i < p.size() && p[i] == '(';
+}
+
+// The string a formula example gives as its result, written in the program's own quotes.
+bool formula_result(std::string_view p, std::size_t open) {
+  if (!opens_with_formula(p)) return false;
+  const std::vector<std::string> words = last_words(p.substr(0, open), 1);
+  return !words.empty() && listed(kResultWords, words.front());
+}
+
 // Between two listed strings: separators and link words only.
 bool list_gap(std::string_view between) {
   if (between.size() > kMaxListGapBytes) return false;
@@ -145,6 +165,7 @@ bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std
   if (code_by_form_all(inner)) return true;
   const std::string_view before = p.substr(0, p.find_last_not_of(' ', open == 0 ? 0 : open - 1) + 1);
   if (open > 0 && before.ends_with('=')) return true;  // conversion = "double"
+  if (formula_result(p, open)) return true;
   if (!lower_ascii_word(inner)) return false;
   return !known(inner) || after_value_word(p.substr(0, open)) ||
          (previous_end != std::string_view::npos && list_gap(p.substr(previous_end, open - previous_end)));
@@ -181,10 +202,76 @@ bool in_string_array(std::string_view p, std::size_t open, std::size_t close) {
   return inner.find_first_of("[]") == std::string_view::npos && only_strings(inner);
 }
 
+// A quoted string; `foreign` when only its name or its list makes it code (a list of names
+// can take that back), `named` when its name alone does, `code` when its form or its place does.
+struct Candidate {
+  std::size_t open;
+  std::size_t close;
+  bool code;
+  bool foreign;
+  bool named;
+};
+
+// One word of ASCII letters (« "Pie" », « "Base" »), the shape of a value in a list.
+bool one_word(std::string_view s) {
+  return !s.empty() && s.size() <= kMaxCodeBytes &&
+         std::all_of(s.begin(), s.end(), [](char c) { return ascii_lower(c) || ascii_upper(c) || c == '-'; });
+}
+
+class StringList {
+ public:
+  StringList(std::string_view p, std::vector<Candidate>& strings) : p_(p), strings_(strings) {}
+
+  // A one-word string listed next to a one-word code string is a value of the same list,
+  // before it as well as after it: « "Pie", "Bar", "Donut" », « ("Base", "Calc", "Writer",
+  // etc.) »; a label after a key or an expression stays French (« "Ctrl+C" et "Copier" »).
+  void spread() {
+    for (std::size_t i = 1; i < strings_.size(); ++i) take_from(i, i - 1);
+    for (std::size_t i = strings_.size(); i-- > 1;) take_from(i - 1, i);
+  }
+
+  // A list that holds as many short acronyms as names French lacks names things (« les
+  // licences "GPL", "BSD" et "Artistic" »): its names are no values. One acronym among many
+  // such names is a value too (« "Pie", "Donut", "Column", "XY", "Bubble" »).
+  void keep_lists_of_names() {
+    for (std::size_t first = 0; first < strings_.size();) {
+      std::size_t last = first;
+      while (last + 1 < strings_.size() && linked(last, last + 1)) ++last;
+      std::size_t acronyms = 0, named = 0;
+      for (std::size_t i = first; i <= last; ++i) {
+        if (!strings_[i].code && short_acronym(inner(i))) ++acronyms;
+        if (strings_[i].named) ++named;
+      }
+      for (std::size_t i = first; i <= last; ++i) {
+        if (acronyms > 0 && acronyms >= named) strings_[i].foreign = false;
+        if (acronyms > 0 && acronyms < named && short_acronym(inner(i))) strings_[i].foreign = true;
+      }
+      first = last + 1;
+    }
+  }
+
+ private:
+  std::string_view inner(std::size_t i) const {
+    return p_.substr(strings_[i].open + 1, strings_[i].close - strings_[i].open - 1);
+  }
+  bool marked(std::size_t i) const { return strings_[i].code || strings_[i].foreign; }
+  bool linked(std::size_t a, std::size_t b) const {
+    return list_gap(p_.substr(strings_[a].close + 1, strings_[b].open - strings_[a].close - 1));
+  }
+  void take_from(std::size_t to, std::size_t from) {
+    const std::size_t a = std::min(to, from), b = std::max(to, from);
+    if (!marked(to) && marked(from) && one_word(inner(to)) && one_word(inner(from)) && linked(a, b))
+      strings_[to].foreign = true;
+  }
+
+  std::string_view p_;
+  std::vector<Candidate>& strings_;
+};
+
 }  // namespace
 
 std::vector<CodeSpan> code_strings(std::string_view paragraph, const KnownWord& known) {
-  std::vector<CodeSpan> out;
+  std::vector<Candidate> strings;
   const bool cell = only_strings(paragraph);
   std::size_t previous_end = std::string_view::npos;
   for (std::size_t open = paragraph.find('"'); open != std::string_view::npos;) {
@@ -194,13 +281,21 @@ std::vector<CodeSpan> code_strings(std::string_view paragraph, const KnownWord& 
     }
     const std::size_t close = paragraph.find('"', open + 1);
     if (close == std::string_view::npos) break;
-    if (closes_string(paragraph, close) && (cell || in_string_array(paragraph, open, close) ||
-                                            is_code_string(paragraph, open, close, previous_end, known))) {
-      out.push_back({open, close + 1, CodeKind::Quoted});
-      previous_end = close + 1;
+    if (closes_string(paragraph, close)) {
+      const bool code = cell || in_string_array(paragraph, open, close) ||
+                        is_code_string(paragraph, open, close, previous_end, known);
+      const bool foreign = !code && foreign_code_name(paragraph.substr(open + 1, close - open - 1), known);
+      strings.push_back({open, close, code, foreign, foreign});
+      if (code) previous_end = close + 1;
     }
     open = paragraph.find('"', close + 1);
   }
+  StringList list(paragraph, strings);
+  list.spread();
+  list.keep_lists_of_names();
+  std::vector<CodeSpan> out;
+  for (const Candidate& s : strings)
+    if (s.code || s.foreign) out.push_back({s.open, s.close + 1, CodeKind::Quoted});
   return out;
 }
 

@@ -36,7 +36,7 @@ bool lower_word(const Token& t) {
 }
 
 // Abbreviations whose full stop a sentence goes on after.
-constexpr auto kAbbreviations = std::to_array<std::string_view>({"approx", "cf", "etc", "ex", "resp", "vs"});
+constexpr auto kAbbreviations = std::to_array<std::string_view>({"al", "approx", "cf", "etc", "ex", "resp", "vs"});
 
 // Whether the point at `i` closes an ellipsis (« ... », « .. », « … ») or an abbreviation that a
 // word in lower case follows: the sentence goes on (« Use , , ... if there is a code », « etc...
@@ -60,6 +60,8 @@ struct Counts {
   std::size_t unknown = 0;        // words French lacks
   std::size_t unknown_plain = 0;  // of them, in lower case or first: no name of a title
   std::size_t inflected = 0;      // of them, with an English ending: -ing, -ed, -ly
+  std::size_t any_inflected = 0;  // words French lacks with such an ending, capitalised ones too
+  std::size_t known_inside = 0;   // words French has, in lower case and not first
   bool labels = false;            // a colon before a capital: « Title is: Export HTML »
 };
 
@@ -70,6 +72,13 @@ bool in_identifier(std::span<const Token> tokens, std::size_t i) {
          (i + 1 < tokens.size() && underscore(i + 1) && tokens[i + 1].start == tokens[i].end);
 }
 
+// « et al. »: the token at i is « et » or « al » of it.
+bool et_al(std::span<const Token> tokens, std::size_t i) {
+  const auto is = [&](std::size_t k, std::string_view w) { return k < tokens.size() && tokens[k].value == w; };
+  return (is(i, "et") && is(i + 1, "al") && is(i + 2, ".")) ||
+         (i > 0 && is(i - 1, "et") && is(i, "al") && is(i + 1, "."));
+}
+
 void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known, Counts& c) {
   const Token& t = tokens[i];
   if (t.kind == TokenKind::WordElided) {  // l’, d’, qu’: French
@@ -77,8 +86,9 @@ void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known,
     ++c.words;
     return;
   }
-  // A lone capital (an initial, a point « A ») is neither language.
-  if (t.kind != TokenKind::Word || capital_letter(t)) return;
+  // A lone capital (an initial, a point « A ») is neither language, nor is the Latin « et al. »
+  // of a citation.
+  if (t.kind != TokenKind::Word || capital_letter(t) || et_al(tokens, i)) return;
   const bool first = c.words == 0;
   ++c.words;
   const std::string lower = case_map::lower(t.value);
@@ -87,11 +97,16 @@ void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known,
   if (english_words::strong_english(lower)) ++c.strong;
   if (english_words::french(lower)) ++c.french;
   if (english_words::shared(lower)) ++c.shared;
-  if (known(t.value) || known(lower)) return;
+  if (known(t.value) || known(lower)) {
+    if (!first && lower == t.value) ++c.known_inside;
+    return;
+  }
   ++c.unknown;
+  const bool ending = lower.size() >= 5 && (lower.ends_with("ing") || lower.ends_with("ed") || lower.ends_with("ly"));
+  if (ending) ++c.any_inflected;
   if (!plain) return;
   ++c.unknown_plain;
-  if (lower.size() >= 5 && (lower.ends_with("ing") || lower.ends_with("ed") || lower.ends_with("ly"))) ++c.inflected;
+  if (ending) ++c.inflected;
 }
 
 // The words that may tell the language: all but the shared ones.
@@ -102,6 +117,16 @@ std::size_t telling(const Counts& c) { return c.words - c.shared; }
 // state. »); names of code alone (« sin, sinf, sinl - Fonction sinus ») have none.
 bool mostly_unknown(const Counts& c) {
   return c.french == 0 && c.inflected >= 1 && telling(c) >= 4 && c.unknown_plain * 2 > telling(c);
+}
+
+// A heading of three telling words or more, every one unknown to French (from five words on,
+// all but one first or capitalised), one with an English ending even capitalised (« A
+// multi-objective Niched Sharing Genetic Algorithm », « Getting started - Beginning »); names
+// of code after a French heading have none (« Multivariables - regress correl covar PCA »),
+// and a French word in lower case keeps a path French (« Java depuis Scilab > Getting… »).
+bool only_unknown(const Counts& c) {
+  const std::size_t known_allowed = telling(c) >= 5 && c.known_inside == 0 ? 1 : 0;
+  return c.french == 0 && telling(c) >= 3 && c.unknown + known_allowed >= telling(c) && c.any_inflected >= 1;
 }
 
 bool reads_as_english(const Counts& c) {
@@ -116,7 +141,8 @@ bool reads_as_english(const Counts& c) {
   // Two words, a strong English one and one French lacks or English too (« Update for . »,
   // « is or . »).
   if (c.french == 0 && c.strong >= 1 && c.words == 2 && c.english + c.unknown_plain >= telling(c)) return true;
-  return mostly_unknown(c) || (c.english >= 2 && c.english >= 3 * c.french && c.english * 6 >= c.words);
+  return mostly_unknown(c) || only_unknown(c) ||
+         (c.english >= 2 && c.english >= 3 * c.french && c.english * 6 >= c.words);
 }
 
 // A sentence too short or too plain to tell by itself (« opens for appending. », « are

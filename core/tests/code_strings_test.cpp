@@ -10,11 +10,19 @@
 namespace elvarin::core {
 namespace {
 
-const std::set<std::string, std::less<>> kFrench = {"vrai", "black", "none",   "fixes",  "chapeau", "le",
-                                                    "oui",  "vide",  "simple", "libres", "mot"};
+const std::set<std::string, std::less<>> kFrench = {"vrai", "black",  "none",   "fixes", "chapeau", "le",  "oui",
+                                                    "vide", "simple", "libres", "mot",   "libre",   "nom", "bar",
+                                                    "pie",  "base",   "copier", "total", "reste"};
 
 std::vector<std::string> strings_of(std::string_view text) {
-  const KnownWord known = [](std::string_view w) { return kFrench.contains(w); };
+  // As the dictionary does, a word written with a capital is known when its lower-case form is.
+  const KnownWord known = [](std::string_view w) {
+    if (kFrench.contains(w)) return true;
+    if (w.empty() || w.front() < 'A' || w.front() > 'Z') return false;
+    std::string lower(w);
+    lower.front() = static_cast<char>(lower.front() - 'A' + 'a');
+    return kFrench.contains(lower);
+  };
   std::vector<std::string> out;
   for (const CodeSpan& s : code_strings(text, known)) {
     EXPECT_EQ(s.kind, CodeKind::Quoted);
@@ -57,6 +65,27 @@ TEST(CodeStrings, LowerCaseWordAfterAValueWordOrInAList) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
 }
 
+TEST(CodeStrings, NamesFrenchLacksAndTheListsTheyStandIn) {
+  const std::vector<std::pair<std::string_view, Strings>> cases = {
+      {R"(il peut s'agir de "ASC" (par défaut) ou de "DESC".)", {R"("DESC")"}},  // "ASC" may be an acronym
+      {R"(la valeur "NULL" est assignée)", {R"("NULL")"}},
+      {R"(Les propriétés "Margin-Left" et "Margin-Top" définissent)", {R"("Margin-Left")", R"("Margin-Top")"}},
+      // French words listed with such names are values too, before them as well as after them.
+      {R"(l'une des valeurs : "Pie", "Bar", "Donut" ou "Line".)", {R"("Pie")", R"("Bar")", R"("Donut")", R"("Line")"}},
+      // One acronym among names French lacks is a value of the list too.
+      {R"(les valeurs "Pie", "Donut", "Column", "XY" et "Bubble".)",
+       {R"("Pie")", R"("Donut")", R"("Column")", R"("XY")", R"("Bubble")"}},
+      {R"(le type de document ("Base", "Calc", "Writer", etc.))", {R"("Base")", R"("Calc")", R"("Writer")"}},
+      {R"("Humpen"(2))", {R"("Humpen")"}},  // a cell of a table of unit codes
+      // The result of a formula example.
+      {R"(=DROITEB("bureau";3) renvoie "eau" (3 caractères).)", {R"("bureau")", R"("eau")"}},
+      {R"(=ROMAIN(999;4) renvoie "IM".)", {R"("IM")"}},
+      // A label after a key is French: only the key is code.
+      {R"(Appuyez sur "Ctrl+C" et "Copier".)", {R"("Ctrl+C")"}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
+}
+
 TEST(CodeStrings, FrenchInQuotesStaysFrench) {
   const std::string_view cases[] = {
       R"(Cliquez sur "Texte conditionnel" puis sur "Oui".)",
@@ -68,6 +97,12 @@ TEST(CodeStrings, FrenchInQuotesStaysFrench) {
       R"(Un écran 15" et le "mot" choisi.)",
       R"("Libre" ou "Vide" : le choix.)",
       R"("Libre" mais "Vide")",
+      R"(les champs "Prénom" et "Nom" de la fiche)",
+      R"(La barre d'état affiche "Forme sélectionnée".)",              // no formula before it
+      R"(=SOMME(A1;A2) additionne les cellules "Total" et "Reste".)",  // no result verb
+      R"(le module "Impress Remote" ou le message "Datatype is not supported")",
+      R"(une faute comme "MOt" ou "Bar" seul)",
+      R"(Les licences "GPL", "BSD" et "Artistic" sont libres.)",  // a list of names with an acronym
       R"(Le texte "a"b n'est pas une chaîne.)",
   };
   for (std::string_view text : cases) {

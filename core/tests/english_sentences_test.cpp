@@ -25,7 +25,7 @@ std::vector<std::string> english_of(std::string_view text) {
       "options", "avancées", "export",  "html",     "page",     "pause",      "simulation", "input",     "event",
       "prompt",  "chaque",   "dossier", "possible", "string",   "values",     "inactive",   "sinus",     "fonction",
       "integer", "etc",      "opens",   "are",      "to",       "for",        "cyan",       "magenta",   "boucle",
-      "suite",   "puis"};
+      "suite",   "puis",     "depuis"};
   const KnownWord known = [](std::string_view w) { return french.contains(w); };
   std::vector<std::string> out;
   for (const TextRange& r : english_sentences(tokens, known)) out.emplace_back(text.substr(r.start, r.end - r.start));
@@ -74,6 +74,14 @@ TEST(EnglishSentences, Found) {
       // A short heading: a strong English word, the other words known to French or not.
       {"cyan to magenta colormap", {"cyan to magenta colormap"}},
       {"Update for .", {"Update for ."}},
+      // The Latin « et al. » of a citation is no French, nor does its dot end the sentence.
+      {"initial regular simplex computed with Spendley et al. formula",
+       {"initial regular simplex computed with Spendley et al. formula"}},
+      // Headings whose words French lacks, one with an English ending even capitalised.
+      {"A multi-objective Niched Sharing Genetic Algorithm", {"A multi-objective Niched Sharing Genetic Algorithm"}},
+      {"<< Getting started - Beginning", {"<< Getting started - Beginning"}},
+      // From five words on, one French knows (« Guide ») may stand among them.
+      {"Simplex Niched Sharing Genetic Guide", {"Simplex Niched Sharing Genetic Guide"}},
       // Signs left without their words beside an English sentence.
       {"A . B computes and provides the array.", {"A .", "B computes and provides the array."}},
   };
@@ -105,6 +113,13 @@ TEST(EnglishSentences, FrenchStaysFrench) {
       "Integer, String, ReDim, ElseIf, etc...",
       "Voir guide.",
       "Scilab Help >> Fonctions Elémentaires > Matrice - façonnage > resize_matrix",
+      // A French word among words French lacks, and two capitalised names without an ending.
+      "Scilab Help >> Java depuis Scilab > Getting started - Second step",
+      "Jarvis Patrick Kessler",
+      "Multivariables - regress correl covar PCA",  // names of code after a French heading
+      "Boucle de recording",
+      "Niched Sharing Genetic Guide",  // four words: all must be unknown
+      "Selon Dupont et al. le guide est disponible pour le paquet.",
       "",
       "...",
   };
