@@ -6,6 +6,7 @@
 
 #include "common/sorted_spans.h"
 #include "common/utf8.h"
+#include "core/argument_letters.h"
 #include "core/chars.h"
 #include "core/code_strings.h"
 #include "core/command_line_signs.h"
@@ -537,7 +538,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   add_chunks(paragraph, known, out);
   add_redirected_strings(paragraph, out);
   add_named_signs(paragraph, out);
-  for (const auto& more : {listed_signs(paragraph), output_table_cells(paragraph)})
+  for (const auto& more : {listed_signs(paragraph), output_table_cells(paragraph), argument_letters(paragraph, out)})
     out.insert(out.end(), more.begin(), more.end());
   const std::vector<CodeSpan> signs = command_line_signs(paragraph, out);
   out.insert(out.end(), signs.begin(), signs.end());

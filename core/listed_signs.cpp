@@ -19,7 +19,9 @@ bool sign(char c) { return kSigns.find(c) != std::string_view::npos; }
 // « &, »: one sign and the comma of the list.
 bool listed(std::string_view c) { return c.size() == 2 && sign(c[0]) && c[1] == ','; }
 // « } », « }. »: the last sign of the list, or one sign alone.
-bool lone_sign(std::string_view c) { return (c.size() == 1 && sign(c[0])) || (c.size() == 2 && sign(c[0]) && c[1] == '.'); }
+bool lone_sign(std::string_view c) {
+  return (c.size() == 1 && sign(c[0])) || (c.size() == 2 && sign(c[0]) && c[1] == '.');
+}
 
 std::string lower_ascii(std::string_view s) {
   std::string out(s);

@@ -87,8 +87,9 @@ TEST_F(SignsAndTables, FindingsKeptOrGone) {
       {"Le fichier va dans le répertoire . Les autres restent.", {"typo_espace_avant_point « . »"}},
       {"Il part demain . ou pas.", {"typo_espace_avant_point « . »"}},
       {"Les tailles sont 512, 1024, 2048, 4096, 8192 ou 16384 octets.", {"num_grand_nombre_soudé « 16384 »"}},
-      {"Il a dit \"bonjour\" en entrant.", {"typo_guillemets_typographiques_doubles_ouvrants « \" »",
-                                              "typo_guillemets_typographiques_doubles_fermants « \" »"}},
+      {"Il a dit \"bonjour\" en entrant.",
+       {"typo_guillemets_typographiques_doubles_ouvrants « \" »",
+        "typo_guillemets_typographiques_doubles_fermants « \" »"}},
   };
   for (const auto& [text, expected] : cases) {
     std::vector<std::string> got = findings(text);
