@@ -85,12 +85,13 @@ class Reader {
   }
 
   // A lone dot before a lower-case word names a command or a directory: in a paragraph that
-  // names « .. » too, after a word that takes it as object and before « ou » or « et »
+  // names « .. » too, after a comma (« si l’option est activée, . hérite »), after a word that
+  // takes it as object and before « ou » or « et »
   // (« exécuté par . ou source »), or after « le point ». Before a capital it ends a sentence
   // whose last word is missing, and so may it before any other word (« définie par . calcule »).
   bool named_dot(std::size_t i, bool parent) const {
     if (!starts_lower(at(i + 1))) return false;
-    if (parent) return true;
+    if (parent || (i >= 1 && at(i - 1).ends_with(','))) return true;
     if (i >= 1 && one_of(kDotObjectWords, lower_ascii(at(i - 1))) && (at(i + 1) == "ou" || at(i + 1) == "et"))
       return true;
     return i >= 2 && one_of(kSignNames, lower_ascii(at(i - 1))) && one_of(kDeterminers, lower_ascii(at(i - 2)));

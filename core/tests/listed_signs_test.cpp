@@ -31,6 +31,7 @@ TEST(ListedSigns, NamedOrLeft) {
       {"Lancez-le avec les commandes internes . ou source pour le charger.", {"."}},
       {"Le répertoire parent se nomme .. tandis que . désigne le répertoire courant.", {"."}},
       {"Le point . remplace n’importe quel caractère.", {"."}},
+      {"Si l’option est active, . reprend les captures.", {"."}},
       // Holes of the extraction: a dot before a capital ends the sentence, and so it may before
       // another word when nothing else names it; commas without a sign are the list's own.
       {"Le fichier va dans le répertoire . Les autres restent.", {}},
