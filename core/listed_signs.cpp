@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/case_map.h"
 #include "common/white_space.h"
 #include "core/chars.h"
 
@@ -21,13 +22,6 @@ bool listed(std::string_view c) { return c.size() == 2 && sign(c[0]) && c[1] == 
 // « } », « }. »: the last sign of the list, or one sign alone.
 bool lone_sign(std::string_view c) {
   return (c.size() == 1 && sign(c[0])) || (c.size() == 2 && sign(c[0]) && c[1] == '.');
-}
-
-std::string lower_ascii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
 }
 
 bool starts_lower(std::string_view s) {
@@ -92,9 +86,9 @@ class Reader {
   bool named_dot(std::size_t i, bool parent) const {
     if (!starts_lower(at(i + 1))) return false;
     if (parent || (i >= 1 && at(i - 1).ends_with(','))) return true;
-    if (i >= 1 && one_of(kDotObjectWords, lower_ascii(at(i - 1))) && (at(i + 1) == "ou" || at(i + 1) == "et"))
+    if (i >= 1 && one_of(kDotObjectWords, case_map::lower(at(i - 1))) && (at(i + 1) == "ou" || at(i + 1) == "et"))
       return true;
-    return i >= 2 && one_of(kSignNames, lower_ascii(at(i - 1))) && one_of(kDeterminers, lower_ascii(at(i - 2)));
+    return i >= 2 && one_of(kSignNames, case_map::lower(at(i - 1))) && one_of(kDeterminers, case_map::lower(at(i - 2)));
   }
 
   // « Un { ou un , »: a sign after a determiner, « ou » or « et », and a sign named the same way.
@@ -102,8 +96,8 @@ class Reader {
     if (i < 4) return false;
     const std::string_view link = at(i - 2);
     const std::string_view other = at(i - 3);
-    return one_of(kDeterminers, lower_ascii(at(i - 1))) && (link == "ou" || link == "et") && other.size() == 1 &&
-           sign(other[0]) && one_of(kDeterminers, lower_ascii(at(i - 4)));
+    return one_of(kDeterminers, case_map::lower(at(i - 1))) && (link == "ou" || link == "et") && other.size() == 1 &&
+           sign(other[0]) && one_of(kDeterminers, case_map::lower(at(i - 4)));
   }
 
   std::string_view p_;

@@ -68,14 +68,12 @@ bool table_cell(std::string_view s) {
 std::vector<CodeSpan> output_table_cells(std::string_view paragraph) {
   const std::vector<std::string_view> chunks = split_white_space(paragraph);
   const auto start_of = [&](std::string_view c) { return static_cast<std::size_t>(c.data() - paragraph.data()); };
-  std::size_t numbers = 0;
-  std::size_t words = 0;
-  for (std::string_view c : chunks) {
-    if (number_cell(without_closers(c)))
-      ++numbers;
-    else if (prose_word(c))
-      ++words;
-  }
+  const auto numbers = static_cast<std::size_t>(
+      std::count_if(chunks.begin(), chunks.end(), [](std::string_view c) { return number_cell(without_closers(c)); }));
+  // Words are counted only in a paragraph with numbers enough (most have none).
+  const auto words = numbers < kMinTableNumbers
+                         ? 0
+                         : static_cast<std::size_t>(std::count_if(chunks.begin(), chunks.end(), prose_word));
   std::vector<CodeSpan> out;
   if (numbers >= kMinTableNumbers && numbers >= kNumbersPerWord * words) {
     for (std::string_view c : chunks)

@@ -37,25 +37,16 @@ TEST(ArgumentLetters, NamesBesideACall) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(letters(text), expected) << text;
 }
 
-class ArgumentLettersInProse : public testing::IsolatedEngineTest {
- protected:
-  static std::vector<std::string> findings(std::string_view text) {
-    AnalysisOptions options;
-    options.check_spelling = options.check_style = options.show_regional = false;
-    std::vector<std::string> out;
-    for (const Diagnostic& d : engine().analyze_text(text, options)) out.push_back(d.rule_id);
-    return out;
-  }
-};
+class ArgumentLettersInProse : public testing::IsolatedEngineTest {};
 
 TEST_F(ArgumentLettersInProse, ApostropheFindings) {
   const std::vector<std::pair<std::string_view, std::vector<std::string>>> cases = {
       {"isascii() vérifie si c est un caractère ASCII.", {}},
       {"La fonction strspn() renvoie la longueur du début de s constitué de ces octets.", {}},
-      {"Pour lui, c est fini.", {"typo_apostrophe_manquante_prudence2"}},
-      {"Voir dup(2) : si c est fermé, rien ne change.", {"typo_apostrophe_manquante_prudence2"}},
+      {"Pour lui, c est fini.", {"typo_apostrophe_manquante_prudence2 « c  »"}},
+      {"Voir dup(2) : si c est fermé, rien ne change.", {"typo_apostrophe_manquante_prudence2 « c  »"}},
   };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(findings(text), expected) << text;
+  for (const auto& [text, expected] : cases) EXPECT_EQ(testing::rule_findings(engine(), text), expected) << text;
 }
 
 }  // namespace

@@ -65,16 +65,7 @@ TEST(OutputTables, CellsOrProse) {
 
 // The whole engine: the typography and number rules stay off these signs and cells, and keep
 // their findings on the prose around them and on the holes of the text.
-class SignsAndTables : public testing::IsolatedEngineTest {
- protected:
-  static std::vector<std::string> findings(std::string_view text) {
-    AnalysisOptions options;
-    options.check_spelling = options.check_style = options.show_regional = false;
-    std::vector<std::string> out;
-    for (const Diagnostic& d : engine().analyze_text(text, options)) out.push_back(d.rule_id + " « " + d.text + " »");
-    return out;
-  }
-};
+class SignsAndTables : public testing::IsolatedEngineTest {};
 
 TEST_F(SignsAndTables, FindingsKeptOrGone) {
   const std::vector<std::pair<std::string_view, std::vector<std::string>>> cases = {
@@ -93,7 +84,7 @@ TEST_F(SignsAndTables, FindingsKeptOrGone) {
         "typo_guillemets_typographiques_doubles_fermants « \" »"}},
   };
   for (const auto& [text, expected] : cases) {
-    std::vector<std::string> got = findings(text);
+    std::vector<std::string> got = testing::rule_findings(engine(), text);
     // The finding's text of a space before a sign holds the space: compare without it.
     for (std::string& f : got)
       if (const std::size_t q = f.find("«  "); q != std::string::npos) f.erase(q + 2, 1);
