@@ -105,8 +105,25 @@ class Reader {
   std::vector<CodeSpan> out_;
 };
 
+// Whether a sign stands alone or before a comma somewhere, after a space or at the start: most
+// paragraphs have none, and need no reading.
+bool has_lone_sign(std::string_view p) {
+  // ASCII white space, and the last byte of a no-break space (U+00A0, U+202F) before a sign;
+  // white space, a comma, a dot or the first byte of a no-break space after it.
+  constexpr std::string_view kBefore = " \t\n\r\xA0\xAF";
+  constexpr std::string_view kAfter = " \t\n\r,.\xC2\xE2";
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (!sign(p[i]) || (i > 0 && kBefore.find(p[i - 1]) == std::string_view::npos)) continue;
+    if (i + 1 == p.size() || kAfter.find(p[i + 1]) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-std::vector<CodeSpan> listed_signs(std::string_view paragraph) { return Reader(paragraph).run(); }
+std::vector<CodeSpan> listed_signs(std::string_view paragraph) {
+  if (!has_lone_sign(paragraph)) return {};
+  return Reader(paragraph).run();
+}
 
 }  // namespace elvarin::core

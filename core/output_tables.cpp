@@ -66,6 +66,9 @@ bool table_cell(std::string_view s) {
 }  // namespace
 
 std::vector<CodeSpan> output_table_cells(std::string_view paragraph) {
+  // Most paragraphs hold fewer digits than a table row has numbers: nothing to split.
+  if (static_cast<std::size_t>(std::count_if(paragraph.begin(), paragraph.end(), ascii_digit)) < kMinTableNumbers)
+    return {};
   const std::vector<std::string_view> chunks = split_white_space(paragraph);
   const auto start_of = [&](std::string_view c) { return static_cast<std::size_t>(c.data() - paragraph.data()); };
   const auto numbers = static_cast<std::size_t>(
