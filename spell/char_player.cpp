@@ -289,128 +289,131 @@ bool is_consonant(std::optional<char32_t> c) {
 
 namespace char_player_data {
 
+// The literals carry their length: this runs for every step of the suggestion search.
+using namespace std::string_view_literals;
+
 std::optional<std::u32string_view> d1to1(char32_t c) {
   switch (c) {
-    case U'0': return U"0₀oôOÔ";
-    case U'1': return U"1₁liîLIÎ";
-    case U'2': return U"2₂zZ";
-    case U'3': return U"3₃eéèêEÉÈÊ";
-    case U'4': return U"4₄aàâAÀÂ";
-    case U'5': return U"5₅sgSG";
-    case U'6': return U"6₆bdgBDG";
-    case U'7': return U"7₇ltLT";
-    case U'8': return U"8₈bB";
-    case U'9': return U"9₉gbdGBD";
+    case U'0': return U"0₀oôOÔ"sv;
+    case U'1': return U"1₁liîLIÎ"sv;
+    case U'2': return U"2₂zZ"sv;
+    case U'3': return U"3₃eéèêEÉÈÊ"sv;
+    case U'4': return U"4₄aàâAÀÂ"sv;
+    case U'5': return U"5₅sgSG"sv;
+    case U'6': return U"6₆bdgBDG"sv;
+    case U'7': return U"7₇ltLT"sv;
+    case U'8': return U"8₈bB"sv;
+    case U'9': return U"9₉gbdGBD"sv;
     case U'a':
     case U'à':
     case U'á':
     case U'â':
-    case U'ä': return U"aAàÀâÂáÁäÄāĀæÆ";
+    case U'ä': return U"aAàÀâÂáÁäÄāĀæÆ"sv;
     case U'A':
     case U'À':
     case U'Á':
     case U'Â':
-    case U'Ä': return U"AaÀàÂâÁáÄäĀāÆæ";
-    case U'æ': return U"æÆéÉaA";
-    case U'Æ': return U"ÆæÉéAa";
-    case U'b': return U"bB";
-    case U'B': return U"Bb";
+    case U'Ä': return U"AaÀàÂâÁáÄäĀāÆæ"sv;
+    case U'æ': return U"æÆéÉaA"sv;
+    case U'Æ': return U"ÆæÉéAa"sv;
+    case U'b': return U"bB"sv;
+    case U'B': return U"Bb"sv;
     case U'c':
-    case U'ç': return U"cCçÇsSkKqQśŚŝŜ";
+    case U'ç': return U"cCçÇsSkKqQśŚŝŜ"sv;
     case U'C':
-    case U'Ç': return U"CcÇçSsKkQqŚśŜŝ";
-    case U'd': return U"dDðÐ";
-    case U'D': return U"DdÐð";
+    case U'Ç': return U"CcÇçSsKkQqŚśŜŝ"sv;
+    case U'd': return U"dDðÐ"sv;
+    case U'D': return U"DdÐð"sv;
     case U'e':
     case U'è':
     case U'é':
     case U'ê':
-    case U'ë': return U"eEéÉèÈêÊëËēĒœŒ";
+    case U'ë': return U"eEéÉèÈêÊëËēĒœŒ"sv;
     case U'E':
     case U'È':
     case U'É':
     case U'Ê':
-    case U'Ë': return U"EeÉéÈèÊêËëĒēŒœ";
-    case U'f': return U"fF";
-    case U'F': return U"Ff";
-    case U'g': return U"gGjJĵĴ";
-    case U'G': return U"GgJjĴĵ";
-    case U'h': return U"hH";
-    case U'H': return U"Hh";
+    case U'Ë': return U"EeÉéÈèÊêËëĒēŒœ"sv;
+    case U'f': return U"fF"sv;
+    case U'F': return U"Ff"sv;
+    case U'g': return U"gGjJĵĴ"sv;
+    case U'G': return U"GgJjĴĵ"sv;
+    case U'h': return U"hH"sv;
+    case U'H': return U"Hh"sv;
     case U'i':
     case U'ì':
     case U'í':
     case U'î':
-    case U'ï': return U"iIîÎïÏyYíÍìÌīĪÿŸ";
+    case U'ï': return U"iIîÎïÏyYíÍìÌīĪÿŸ"sv;
     case U'I':
     case U'Ì':
     case U'Í':
     case U'Î':
-    case U'Ï': return U"IiÎîÏïYyÍíÌìĪīŸÿ";
-    case U'j': return U"jJgGĵĴ";
-    case U'J': return U"JjGgĴĵ";
-    case U'k': return U"kKcCqQ";
-    case U'K': return U"KkCcQq";
-    case U'l': return U"lLłŁ";
-    case U'L': return U"LlŁł";
-    case U'm': return U"mMḿḾ";
-    case U'M': return U"MmḾḿ";
-    case U'n': return U"nNñÑńŃǹǸ";
-    case U'N': return U"NnÑñŃńǸǹ";
+    case U'Ï': return U"IiÎîÏïYyÍíÌìĪīŸÿ"sv;
+    case U'j': return U"jJgGĵĴ"sv;
+    case U'J': return U"JjGgĴĵ"sv;
+    case U'k': return U"kKcCqQ"sv;
+    case U'K': return U"KkCcQq"sv;
+    case U'l': return U"lLłŁ"sv;
+    case U'L': return U"LlŁł"sv;
+    case U'm': return U"mMḿḾ"sv;
+    case U'M': return U"MmḾḿ"sv;
+    case U'n': return U"nNñÑńŃǹǸ"sv;
+    case U'N': return U"NnÑñŃńǸǹ"sv;
     case U'o':
     case U'ò':
     case U'ó':
     case U'ô':
-    case U'ö': return U"oOôÔóÓòÒöÖōŌœŒ";
+    case U'ö': return U"oOôÔóÓòÒöÖōŌœŒ"sv;
     case U'O':
     case U'Ò':
     case U'Ó':
     case U'Ô':
-    case U'Ö': return U"OoÔôÓóÒòÖöŌōŒœ";
-    case U'œ': return U"œŒoOôÔeEéÉèÈêÊëË";
-    case U'Œ': return U"ŒœOoÔôEeÉéÈèÊêËë";
-    case U'p': return U"pPṕṔ";
-    case U'P': return U"PpṔṕ";
-    case U'q': return U"qQcCkK";
-    case U'Q': return U"QqCcKk";
-    case U'r': return U"rRŕŔ";
-    case U'R': return U"RrŔŕ";
+    case U'Ö': return U"OoÔôÓóÒòÖöŌōŒœ"sv;
+    case U'œ': return U"œŒoOôÔeEéÉèÈêÊëË"sv;
+    case U'Œ': return U"ŒœOoÔôEeÉéÈèÊêËë"sv;
+    case U'p': return U"pPṕṔ"sv;
+    case U'P': return U"PpṔṕ"sv;
+    case U'q': return U"qQcCkK"sv;
+    case U'Q': return U"QqCcKk"sv;
+    case U'r': return U"rRŕŔ"sv;
+    case U'R': return U"RrŔŕ"sv;
     case U's':
     case U'ś':
-    case U'ŝ': return U"sScCçÇśŚŝŜ";
+    case U'ŝ': return U"sScCçÇśŚŝŜ"sv;
     case U'S':
     case U'Ś':
-    case U'Ŝ': return U"SsCcÇçŚśŜŝ";
-    case U't': return U"tT";
-    case U'T': return U"Tt";
+    case U'Ŝ': return U"SsCcÇçŚśŜŝ"sv;
+    case U't': return U"tT"sv;
+    case U'T': return U"Tt"sv;
     case U'u':
     case U'ù':
     case U'ú':
     case U'û':
-    case U'ü': return U"uUûÛùÙüÜúÚūŪ";
+    case U'ü': return U"uUûÛùÙüÜúÚūŪ"sv;
     case U'U':
     case U'Ù':
     case U'Ú':
     case U'Û':
-    case U'Ü': return U"UuÛûÙùÜüÚúŪū";
-    case U'v': return U"vVwW";
-    case U'V': return U"VvWw";
-    case U'w': return U"wWvV";
-    case U'W': return U"WwVv";
-    case U'x': return U"xXcCkK";
-    case U'X': return U"XxCcKk";
+    case U'Ü': return U"UuÛûÙùÜüÚúŪū"sv;
+    case U'v': return U"vVwW"sv;
+    case U'V': return U"VvWw"sv;
+    case U'w': return U"wWvV"sv;
+    case U'W': return U"WwVv"sv;
+    case U'x': return U"xXcCkK"sv;
+    case U'X': return U"XxCcKk"sv;
     case U'y':
     case U'ý':
     case U'ÿ':
     case U'ŷ':
-    case U'ỳ': return U"yYiIîÎÿŸŷŶýÝỳỲȳȲ";
+    case U'ỳ': return U"yYiIîÎÿŸŷŶýÝỳỲȳȲ"sv;
     case U'Y':
     case U'Ý':
     case U'Ŷ':
     case U'Ÿ':
-    case U'Ỳ': return U"YyIiÎîŸÿŶŷÝýỲỳȲȳ";
-    case U'z': return U"zZsSẑẐźŹ";
-    case U'Z': return U"ZzSsẐẑŹź";
+    case U'Ỳ': return U"YyIiÎîŸÿŶŷÝýỲỳȲȳ"sv;
+    case U'z': return U"zZsSẑẐźŹ"sv;
+    case U'Z': return U"ZzSsẐẑŹź"sv;
     case U'’': return kApostrophe;
     case U'\'': return kAposAscii;
     case U'`': return kAposGrave;

@@ -4,6 +4,8 @@
 // word's length and on a distance limit that falls as close candidates are found.
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <vector>
 
 #include "common/case_map.h"
 #include "common/utf8.h"
@@ -85,11 +87,15 @@ class Search {
   struct Arc {
     char32_t c;
     std::uint32_t target;
+    bool similar;  // the typed character or one read in its place
   };
 
-  // The character arcs of `node`, in stored order; none for an address outside the graph.
-  template <class F>
-  void for_each_arc(std::uint32_t node, F&& f) const {
+  // The character arcs of `node`, in stored order (none for an address outside the graph),
+  // each marked by `similar`. The list is read once per step into the buffer of the step's
+  // depth, which deeper steps leave alone.
+  const std::vector<Arc>& arcs_of(std::uint32_t node, const std::vector<bool>* similar) {
+    std::vector<Arc>& out = arcs_by_depth_[depth_];
+    out.clear();
     const auto items = g_.items();
     const auto& chars = g_.chars_by_code();
     const std::uint32_t n_char = g_.info().n_char;
@@ -97,10 +103,26 @@ class Search {
       const std::uint32_t arc = items[i];
       const std::uint32_t value = arc & g_.arc_mask();
       if (value >= 1 && value <= n_char && value < chars.size() && items[i + 1] < items.size()) {
-        f(Arc{chars[value], items[i + 1]});
+        out.push_back(Arc{chars[value], items[i + 1], similar && (*similar)[value]});
       }
       if (arc & g_.last_arc_mask()) break;
     }
+    return out;
+  }
+
+  // Which character codes of the graph stand for `typed` (itself or a look-alike), built
+  // once per typed character of the search.
+  const std::vector<bool>& similar_codes(char32_t typed) {
+    for (const auto& [c, codes] : similar_by_char_) {
+      if (c == typed) return codes;
+    }
+    const std::optional<std::u32string_view> alike = char_player_data::d1to1(typed);
+    const auto& chars = g_.chars_by_code();
+    std::vector<bool> codes(chars.size());
+    for (std::size_t v = 0; v < chars.size(); ++v) {
+      codes[v] = alike ? alike->find(chars[v]) != std::u32string_view::npos : chars[v] == typed;
+    }
+    return similar_by_char_.emplace_back(typed, std::move(codes)).second;
   }
 
   bool is_final(std::uint32_t node) const { return node < g_.items().size() && g_.is_final(node); }
@@ -136,9 +158,20 @@ class Search {
     if (g_.is_french() && is_elided_word(lowered) && is_vowel(word.front())) {
       offer(typed + std::string(kApostrophe) + rest);
     }
-    if ((word.size() != 1 && new_word_.size() > 1) || is_in_aay(typed) || is_in_aay(rest)) {
+    if (((word.size() != 1 && new_word_.size() > 1) || is_in_aay(typed) || is_in_aay(rest)) &&
+        written_in_lower_case(typed, rest)) {
       offer(typed + " " + rest);
     }
+  }
+
+  // Whether both sides of a split are words the lexicon writes in lower case. The search
+  // matches letters without regard to case, so a word written only with a capital (a name,
+  // the ordinal « Ve ») would otherwise cut an acronym in two: « VESA » → « VE SA »,
+  // « XENON » → « XE NON ». « LESAMIS » still gives « LES AMIS ».
+  bool written_in_lower_case(std::string_view typed, std::string_view rest) const {
+    if (typed != case_map::lower(typed)) return false;
+    const std::string rest_lower = case_map::lower(rest);
+    return rest_lower == rest || g_.is_valid(rest_lower);
   }
 
   void offer_with_tails(std::uint32_t node) {
@@ -172,39 +205,34 @@ class Search {
     if (dist > result_.dist_limit()) return;
 
     const std::optional<char32_t> cur = at(word, 0), next = at(word, 1);
-    const std::optional<std::u32string_view> alike = cur ? char_player_data::d1to1(*cur) : std::nullopt;
-    auto is_similar = [&](char32_t c) {
-      if (!cur) return false;
-      return alike ? alike->find(c) != std::u32string_view::npos : c == *cur;
-    };
     const std::u32string_view after_first = word.empty() ? word : word.substr(1);
 
+    if (!cur && just_edited) return;
+    const std::vector<Arc>& arcs = arcs_of(node, cur ? &similar_codes(*cur) : nullptr);
     // The typed letter itself first, then its look-alikes: the first candidates found set
     // the distance limit, and the letter as typed is the likelier.
     if (cur) {
-      for_each_arc(node, [&](Arc a) {
+      for (const Arc& a : arcs) {
         if (a.c == *cur) descend(a.c, after_first, budget, dist, a.target, false);
-      });
-      for_each_arc(node, [&](Arc a) {
-        if (a.c != *cur && is_similar(a.c)) descend(a.c, after_first, budget, dist, a.target, false);
-      });
-    }
-    if (!just_edited) {
-      for_each_arc(node, [&](Arc a) {
-        if (is_similar(a.c)) return;
-        if (budget.substitutions > 0 && allowed(a.c, next)) {
-          SuggBudget b = budget;
-          --b.substitutions;
-          descend(a.c, after_first, b, dist + 1, a.target, true);
-        }
-        if (budget.insertions > 0) {
-          SuggBudget b = budget;
-          --b.insertions;
-          descend(a.c, word, b, dist + 1, a.target, true);
-        }
-      });
+      }
+      for (const Arc& a : arcs) {
+        if (a.c != *cur && a.similar) descend(a.c, after_first, budget, dist, a.target, false);
+      }
     }
     if (just_edited) return;
+    for (const Arc& a : arcs) {
+      if (a.similar) continue;
+      if (budget.substitutions > 0 && allowed(a.c, next)) {
+        SuggBudget b = budget;
+        --b.substitutions;
+        descend(a.c, after_first, b, dist + 1, a.target, true);
+      }
+      if (budget.insertions > 0) {
+        SuggBudget b = budget;
+        --b.insertions;
+        descend(a.c, word, b, dist + 1, a.target, true);
+      }
+    }
 
     const std::optional<char32_t> last = new_word_.empty() ? std::nullopt : std::optional(new_word_.back());
     if (word.size() >= 2) {
@@ -246,6 +274,10 @@ class Search {
   std::u32string new_word_;
   std::uint64_t steps_ = 0;
   std::uint32_t depth_ = 0;
+  // One arc list per depth; sized once so that a deeper step never moves a shallower list.
+  std::vector<std::vector<Arc>> arcs_by_depth_ = std::vector<std::vector<Arc>>(kMaxDepth + 1);
+  // A deque keeps the lists in place while later characters are added.
+  std::deque<std::pair<char32_t, std::vector<bool>>> similar_by_char_;
 };
 
 // The edit allowance of the second pass for a stem of `n` characters.

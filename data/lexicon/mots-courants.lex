@@ -6,3 +6,7 @@ fier
 ## exquises », « de folles amours ») : le pluriel a les deux genres.
 [:N:f:p]
 orgues=orgue délices=délice amours=amour
+## « errata » : nom masculin invariable (« un errata », « des errata »), aussi pluriel
+## d’« erratum » ; les sources le donnaient féminin singulier.
+[:N:m:i]
+errata

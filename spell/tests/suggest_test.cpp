@@ -21,7 +21,7 @@ using Texts = std::vector<std::string>;
 
 const Ibdawg& dev() { return *testing::dev_graph(SpellingVariant::All); }
 
-// abcde, aime, aimè, avion, d, j, mot.
+// abcde, aime, aimè, amis, avion, d, j, les, mot, non, sa, and « Ve », written with a capital.
 const Ibdawg& few_words() {
   static const auto graph = [] {
     auto g = Ibdawg::from_eldawg(testing::read_file(ELVARIN_TEST_SUGGEST_DICT));
@@ -198,6 +198,22 @@ TEST(Suggest, AnElidedWordGluedToTheNext) {
     EXPECT_EQ(got.front(), elided) << word;
     EXPECT_FALSE(contains(got, std::string(word.substr(0, 1)) + " avion")) << word;  // one-letter side
   }
+}
+
+TEST(Suggest, WordsRunTogetherSplitOnlyIntoWordsWrittenInLowerCase) {
+  // Both sides are common words: the split comes back in the case of the input.
+  const struct {
+    std::string_view word, split;
+  } found[] = {{"lesamis", "les amis"}, {"Lesamis", "Les amis"}, {"LESAMIS", "LES AMIS"}, {"SANON", "SA NON"}};
+  for (const auto& c : found) EXPECT_TRUE(contains(few_words().suggest(c.word, 5, true), c.split)) << c.word;
+  // « Ve » exists only with its capital: no acronym or word is cut after it, as typed in
+  // capitals or not, and no all-capitals piece stands for it after a common word.
+  const struct {
+    std::string_view word, split;
+  } left[] = {{"VESA", "VE SA"}, {"Vesa", "Ve sa"}, {"VENON", "VE NON"}, {"SAVE", "SA VE"}};
+  for (const auto& c : left) EXPECT_FALSE(contains(few_words().suggest(c.word, 5, true), c.split)) << c.word;
+  EXPECT_TRUE(few_words().is_valid("Ve"));
+  EXPECT_TRUE(few_words().is_valid("VE"));
 }
 
 TEST(Suggest, TailsCompleteAWord) {

@@ -112,14 +112,13 @@ def number_lines(data_dir):
     for n in range(1, 31):
         r = roman(n)
         # Superscript endings, and the plain letters used where superscript is not available
-        # (« François Ier », « au XIXe siècle »), as « 2e » is for Arabic figures. Not for « V »
-        # and « X » alone: « Ve » and « Xe » would make two-word suggestions of names (« VE SA »).
+        # (« François Ier », « au XIXe siècle », « la Ve République »), as « 2e » is for Arabic
+        # figures.
         if n == 1:
             for sup, plain, tags in (("ᵉʳ", "er", ":A:m:s"), ("ʳᵉ", "re", ":A:f:s"),
                                      ("ᵉʳˢ", "ers", ":A:m:p"), ("ʳᵉˢ", "res", ":A:f:p")):
                 out += [("I" + sup, "I", tags, "*"), ("I" + plain, "I", tags, "*")]
         else:
             out += [(r + "ᵉ", r, ":A:e:s", "*"), (r + "ᵉˢ", r, ":A:e:p", "*")]
-            if len(r) > 1:
-                out += [(r + "e", r, ":A:e:s", "*"), (r + "es", r, ":A:e:p", "*")]
+            out += [(r + "e", r, ":A:e:s", "*"), (r + "es", r, ":A:e:p", "*")]
     return out

@@ -258,12 +258,13 @@ class Numbers(unittest.TestCase):
     def test_roman_ordinals_with_plain_letters(self):
         forms = {(form, tags) for form, _, tags, _ in lexnumbers.number_lines(ROOT / "data/lexicon")}
         for form, tags in [("Ier", ":A:m:s"), ("Ire", ":A:f:s"), ("Iers", ":A:m:p"), ("XIXe", ":A:e:s"),
-                           ("XIXᵉ", ":A:e:s"), ("IIes", ":A:e:p"), ("XXe", ":A:e:s")]:
+                           ("XIXᵉ", ":A:e:s"), ("IIes", ":A:e:p"), ("XXe", ":A:e:s"), ("Ve", ":A:e:s"),
+                           ("Xe", ":A:e:s"), ("Xes", ":A:e:p")]:
             with self.subTest(form=form):
                 self.assertIn((form, tags), forms)
         words = {form for form, _ in forms}
-        self.assertNotIn("Ve", words)  # one-letter numerals keep only the superscript ending
-        self.assertNotIn("Xe", words)
+        self.assertNotIn("Ie", words)  # the first takes « er » or « re »
+        self.assertNotIn("XXXIe", words)  # ordinals stop at 30
 
 
 class Normalisation(unittest.TestCase):
