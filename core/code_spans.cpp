@@ -6,12 +6,15 @@
 
 #include "common/sorted_spans.h"
 #include "common/utf8.h"
+#include "core/argument_letters.h"
 #include "core/chars.h"
 #include "core/code_strings.h"
 #include "core/formula_signs.h"
 #include "core/syntax_ellipses.h"
 #include "core/command_line_signs.h"
+#include "core/listed_signs.h"
 #include "core/man_page_quotes.h"
+#include "core/output_tables.h"
 
 namespace elvarin::core {
 
@@ -250,6 +253,8 @@ std::optional<CodeKind> classify(std::string_view s, const KnownWord& known) {
   if (is_size_escape(s)) return CodeKind::Markup;
   if (s.size() > 1 && s[0] == '\\' && ascii_alpha(s[1])) return CodeKind::Markup;
   if (s.size() > 1 && s[0] == '$' && (ascii_alpha(s[1]) || has("{_(", s[1]))) return CodeKind::Variable;
+  // A string of the shell's quoting with « $ »: $'chaîne', $"chaîne".
+  if (s.size() > 3 && s[0] == '$' && (s[1] == '\'' || s[1] == '"') && s.back() == s[1]) return CodeKind::Quoted;
   if (const std::size_t eq = s.find('=');
       eq != std::string_view::npos && eq > 0 && (ascii_alnum(s[eq - 1]) || s[eq - 1] == '.'))
     return CodeKind::Assignment;
@@ -535,6 +540,8 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   add_chunks(paragraph, known, out);
   add_redirected_strings(paragraph, out);
   add_named_signs(paragraph, out);
+  for (const auto& more : {listed_signs(paragraph), output_table_cells(paragraph), argument_letters(paragraph, out)})
+    out.insert(out.end(), more.begin(), more.end());
   const std::vector<CodeSpan> signs = command_line_signs(paragraph, out);
   out.insert(out.end(), signs.begin(), signs.end());
   add_code_strings(paragraph, known, out);

@@ -165,13 +165,7 @@ TEST(CodeSpans, MaskKeepsOffsets) {
 // The whole engine: sentences of documentation that hold code and no fault of French.
 class CodeInProse : public testing::IsolatedEngineTest {
  protected:
-  static std::vector<std::string> findings(std::string_view text) {
-    AnalysisOptions options;
-    options.check_spelling = options.check_style = options.show_regional = false;
-    std::vector<std::string> out;
-    for (const Diagnostic& d : engine().analyze_text(text, options)) out.push_back(d.rule_id + " « " + d.text + " »");
-    return out;
-  }
+  static std::vector<std::string> findings(std::string_view text) { return testing::rule_findings(engine(), text); }
 };
 
 TEST_F(CodeInProse, NoFinding) {

@@ -41,4 +41,12 @@ void IsolatedEngineTest::SetUp() {
   ASSERT_NE(shared().engine, nullptr) << "moteur impossible à construire : " << shared().error;
 }
 
+std::vector<std::string> rule_findings(const Engine& engine, std::string_view text) {
+  AnalysisOptions options;
+  options.check_spelling = options.check_style = options.show_regional = false;
+  std::vector<std::string> out;
+  for (const Diagnostic& d : engine.analyze_text(text, options)) out.push_back(d.rule_id + " « " + d.text + " »");
+  return out;
+}
+
 }  // namespace elvarin::core::testing

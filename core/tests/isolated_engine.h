@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/engine.h"
 #include "core/tests/engine_database.h"
@@ -39,6 +42,10 @@ class IsolatedEngineTest : public ::testing::Test {
   };
   static Shared& shared();
 };
+
+// The grammar and typography findings of `text` (spelling, style and regional annotations
+// off), in order, each written "rule_id « text »".
+std::vector<std::string> rule_findings(const Engine& engine, std::string_view text);
 
 }  // namespace elvarin::core::testing
 
