@@ -231,4 +231,12 @@ std::string sugg_ppas_object(const Parser& parser, std::string_view word, std::i
   return out;
 }
 
+std::string sugg_ppas_avoir(const Parser& parser, std::string_view word, std::int64_t auxiliary, const Tables& tables) {
+  const std::size_t aux = parser.token_index(auxiliary);
+  std::string agreed = aux > 1 && word_at(parser, aux - 1).value == "les"
+                           ? sugg_ppas_les(parser, word, static_cast<std::int64_t>(aux - 1), tables)
+                           : sugg_ppas_object(parser, word, auxiliary, tables);
+  return agreed.empty() ? sugg_verb_ppas(parser, word, ":m:s", tables) : agreed;
+}
+
 }  // namespace elvarin::grammar::functions

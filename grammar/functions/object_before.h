@@ -46,6 +46,13 @@ std::string sugg_ppas_object(const Parser& parser, std::string_view word, std::i
 std::string sugg_ppas_les(const Parser& parser, std::string_view word, std::int64_t les,
                           const Tables& tables = builtin_tables());
 
+// The past participle after the form of « avoir » at token `auxiliary`, for `word` written
+// in its place (an infinitive, « que vous avez signaler »): agreed with « les » right before
+// the auxiliary (sugg_ppas_les) or with the antecedent of « que » (sugg_ppas_object), else
+// the masculine singular.
+std::string sugg_ppas_avoir(const Parser& parser, std::string_view word, std::int64_t auxiliary,
+                            const Tables& tables = builtin_tables());
+
 }  // namespace elvarin::grammar::functions
 
 #endif  // ELVARIN_GRAMMAR_FUNCTIONS_OBJECT_BEFORE_H_
