@@ -45,8 +45,9 @@ Group verb_group(const Parser& parser, std::size_t verb) {
   for (std::size_t seen = 0; g.start > 1 && seen < 5 && !g.relative; ++seen) {
     const Word w = word_at(parser, g.start - 1);
     // « a », « doit » read as nouns too: auxiliaries and modal verbs stay verbs.
-    const bool conjugated = w.finite && !w.det &&
-                      (!w.noun || chain::lemma_among(parser, g.start - 1, ":V", {"avoir", "être", "pouvoir", "devoir"}));
+    const bool conjugated =
+        w.finite && !w.det &&
+        (!w.noun || chain::lemma_among(parser, g.start - 1, ":V", {"avoir", "être", "pouvoir", "devoir"}));
     if (conjugated) {
       if (g.number == 0) g.number = w.verb_number;
     } else if (w.value == "qui") {

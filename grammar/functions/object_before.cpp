@@ -183,7 +183,14 @@ std::vector<std::string> object_readings(const Parser& parser, std::size_t aux) 
     if (agreed.empty()) return {};
     if (std::ranges::find(readings, agreed) == readings.end()) readings.push_back(std::move(agreed));
   }
-  if (readings.size() > 1 && !all_plural(nouns)) return {};
+  // Two antecedents that agree differently: the masculine singular is wrong for both when
+  // neither is one (« les données de la mise en page que »), but a noun of quantity leaves
+  // it in doubt (« la moitié des maisons que »), unless only plurals stand there.
+  const bool quantity_candidate =
+      std::ranges::any_of(candidates, [&](const Noun* n) { return quantity(parser, n->index); });
+  if (readings.size() > 1 && !all_plural(nouns) &&
+      (quantity_candidate || std::ranges::find(readings, ":m:s") != readings.end()))
+    return {};
   return readings;
 }
 
@@ -219,7 +226,7 @@ std::string sugg_ppas_object(const Parser& parser, std::string_view word, std::i
     // « pris », « mis » are masculine plurals too.
     return agreed.substr(0, agreed.find('|')) == word ? std::string() : agreed;
   }
-  // Two plurals: the first form of each, the nearest noun's first; nothing when `word`
+  // Two antecedents: the first form of each, the nearest noun's first; nothing when `word`
   // is one of them.
   std::string out;
   for (const std::string& gn : readings) {
