@@ -123,6 +123,31 @@ std::string dislocated_object(const Parser& parser, std::size_t auxiliary) {
   return chain::agreed(nouns.front(), 's');
 }
 
+// « si vous l’avez achetée … et que vous l’avez copiée »: « l’ » between a subject pronoun
+// and the auxiliary, in a clause joined by « et que » / « ou que » to an earlier one where the
+// same subject and « l’ » have a feminine participle. ":f:s", or empty.
+std::string repeated_object(const Parser& parser, std::size_t auxiliary) {
+  if (auxiliary <= 8 || word_at(parser, auxiliary - 1).value != "l’") return {};
+  const std::string subject = word_at(parser, auxiliary - 2).value;
+  if (!listed(subject, {"je", "j’", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles"}) ||
+      !listed(word_at(parser, auxiliary - 3).value, {"que", "qu’"}) ||
+      !listed(word_at(parser, auxiliary - 4).value, {"et", "ou"}))
+    return {};
+  for (std::size_t j = auxiliary - 5, seen = 0; j > 1 && seen < 24; --j, ++seen) {
+    if (word_at(parser, j).value != "l’" || word_at(parser, j - 1).value != subject ||
+        !chain::lemma_among(parser, j + 1, ":V", {"avoir"}))
+      continue;
+    // The participle right after the auxiliary or one adverb.
+    for (std::size_t q = j + 2; q <= j + 3 && q < auxiliary - 4; ++q) {
+      const Word w = word_at(parser, q);
+      if (w.adjective && w.adjective_gender == 'f' && !w.noun) return ":f:s";
+      if (!w.adverb_only) break;
+    }
+    return {};
+  }
+  return {};
+}
+
 // The end of the noun phrase before « que »: before a superlative that stands for it (« les
 // documents les plus récents que »), else « que » itself.
 std::size_t before_superlative(const Parser& parser, std::size_t que) {
@@ -146,6 +171,7 @@ std::vector<std::string> object_readings(const Parser& parser, std::size_t aux) 
   const std::size_t relative = relative_que(parser, aux);
   if (relative == 0) {
     std::string gn = dislocated_object(parser, aux);
+    if (gn.empty()) gn = repeated_object(parser, aux);
     return gn.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::move(gn)};
   }
   const std::size_t que = before_superlative(parser, relative);
