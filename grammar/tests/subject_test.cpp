@@ -154,24 +154,26 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
   };
   const Case cases[] = {
       {"la taille est", 3, ":f:s"},
-      {"la taille de la page est", 6, ":f:s"},                     // a complement is not the head
-      {"les propriétés d’ un point d’ arrêt sont", 8, ":f:p"},     // two complements, elided « d’ »
-      {"la plage de cellules qui doit être", 7, ":f:s"},           // « qui »: the number picks the antecedent
-      {"les fichiers pouvant être", 4, ":m:p"},                    // the noun before the present participle
-      {"la plupart des équipes sont", 5, ":f:p"},                  // a quantity gives way to its complement
-      {"les élèves ont été", 4, ":m:p"},                           // epicene plural: masculine
-      {"la mémoire partagée peut être", 5, ":f:s"},                // epicene singular: the article's gender
-      {"la taille ne lui est pas", 5, ":f:s"},                     // negation and object pronoun skipped
-      {"pour les écritures sont", 4, ""},                          // only a complement: no subject
-      {"la taille sont", 3, ""},                                   // the verb's number does not match
-      {"est", 1, ""},                                              // nothing before
-      {"si une variable pour la page est", 6, ":f:s"},             // « si », « pour » are not nouns
-      {"la page et doit être", 5, ""},                             // « doit » is no subject of « être »
-      {"chacune des équipes doit être", 5, ":f:s"},                // a pronoun heads the complements
-      {"celles qui sont", 3, ":f:p"},                              // a pronoun before « qui »
-      {"celles qui est", 3, ""},                                   // its number must match
-      {"la taille Imprimer est", 4, ":f:s"},                       // a capitalised name in apposition
-      {"la taille Affiche est", 4, ":f:s"},                        // even when it reads as a verb
+      {"la taille de la page est", 6, ":f:s"},                  // a complement is not the head
+      {"les propriétés d’ un point d’ arrêt sont", 8, ":f:p"},  // two complements, elided « d’ »
+      {"la plage de cellules qui doit être", 7, ":f:s"},        // « qui »: the number picks the antecedent
+      {"le point de page qui est", 6, ":m:s"},          // before « qui », a complement without determiner gives way
+      {"le point de cellules qui sont", 6, ":f:p"},     // unless only it has the verb's number
+      {"les fichiers pouvant être", 4, ":m:p"},         // the noun before the present participle
+      {"la plupart des équipes sont", 5, ":f:p"},       // a quantity gives way to its complement
+      {"les élèves ont été", 4, ":m:p"},                // epicene plural: masculine
+      {"la mémoire partagée peut être", 5, ":f:s"},     // epicene singular: the article's gender
+      {"la taille ne lui est pas", 5, ":f:s"},          // negation and object pronoun skipped
+      {"pour les écritures sont", 4, ""},               // only a complement: no subject
+      {"la taille sont", 3, ""},                        // the verb's number does not match
+      {"est", 1, ""},                                   // nothing before
+      {"si une variable pour la page est", 6, ":f:s"},  // « si », « pour » are not nouns
+      {"la page et doit être", 5, ""},                  // « doit » is no subject of « être »
+      {"chacune des équipes doit être", 5, ":f:s"},     // a pronoun heads the complements
+      {"celles qui sont", 3, ":f:p"},                   // a pronoun before « qui »
+      {"celles qui est", 3, ""},                        // its number must match
+      {"la taille Imprimer est", 4, ":f:s"},            // a capitalised name in apposition
+      {"la taille Affiche est", 4, ":f:s"},             // even when it reads as a verb
       {"l’ accès et la modification de la page sont", 9, ":m:p"},  // two nouns joined: masculine
       {"la valeur et la taille sont", 6, ":f:p"},                  // both feminine
       {"l’ accès et la modification ne sont", 7, ":m:p"},          // the second one singular
