@@ -176,6 +176,9 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
       if (modifier && gendered(words[k - 1].adjective_gender)) n.adjective_gender = words[k - 1].adjective_gender;
       n.gender = w.noun_gender;
       n.number = w.noun_number;
+      // « page » is listed with both genders (« le page » of a king's court); in the plural,
+      // where no article tells, it is the sheet.
+      if (!gendered(n.gender) && w.value == "pages") n.gender = 'f';
       nouns.push_back(n);
       after_prep = false;
       pending = Noun{};

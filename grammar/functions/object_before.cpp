@@ -123,6 +123,31 @@ std::string dislocated_object(const Parser& parser, std::size_t auxiliary) {
   return chain::agreed(nouns.front(), 's');
 }
 
+// « si vous l’avez achetée … et que vous l’avez copiée »: « l’ » between a subject pronoun
+// and the auxiliary, in a clause joined by « et que » / « ou que » to an earlier one where the
+// same subject and « l’ » have a feminine participle. ":f:s", or empty.
+std::string repeated_object(const Parser& parser, std::size_t auxiliary) {
+  if (auxiliary <= 8 || word_at(parser, auxiliary - 1).value != "l’") return {};
+  const std::string subject = word_at(parser, auxiliary - 2).value;
+  if (!listed(subject, {"je", "j’", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles"}) ||
+      !listed(word_at(parser, auxiliary - 3).value, {"que", "qu’"}) ||
+      !listed(word_at(parser, auxiliary - 4).value, {"et", "ou"}))
+    return {};
+  for (std::size_t j = auxiliary - 5, seen = 0; j > 1 && seen < 24; --j, ++seen) {
+    if (word_at(parser, j).value != "l’" || word_at(parser, j - 1).value != subject ||
+        !chain::lemma_among(parser, j + 1, ":V", {"avoir"}))
+      continue;
+    // The participle right after the auxiliary or one adverb.
+    for (std::size_t q = j + 2; q <= j + 3 && q < auxiliary - 4; ++q) {
+      const Word w = word_at(parser, q);
+      if (w.adjective && w.adjective_gender == 'f' && !w.noun) return ":f:s";
+      if (!w.adverb_only) break;
+    }
+    return {};
+  }
+  return {};
+}
+
 // The end of the noun phrase before « que »: before a superlative that stands for it (« les
 // documents les plus récents que »), else « que » itself.
 std::size_t before_superlative(const Parser& parser, std::size_t que) {
@@ -146,6 +171,7 @@ std::vector<std::string> object_readings(const Parser& parser, std::size_t aux) 
   const std::size_t relative = relative_que(parser, aux);
   if (relative == 0) {
     std::string gn = dislocated_object(parser, aux);
+    if (gn.empty()) gn = repeated_object(parser, aux);
     return gn.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::move(gn)};
   }
   const std::size_t que = before_superlative(parser, relative);
@@ -183,7 +209,14 @@ std::vector<std::string> object_readings(const Parser& parser, std::size_t aux) 
     if (agreed.empty()) return {};
     if (std::ranges::find(readings, agreed) == readings.end()) readings.push_back(std::move(agreed));
   }
-  if (readings.size() > 1 && !all_plural(nouns)) return {};
+  // Two antecedents that agree differently: the masculine singular is wrong for both when
+  // neither is one (« les données de la mise en page que »), but a noun of quantity leaves
+  // it in doubt (« la moitié des maisons que »), unless only plurals stand there.
+  const bool quantity_candidate =
+      std::ranges::any_of(candidates, [&](const Noun* n) { return quantity(parser, n->index); });
+  if (readings.size() > 1 && !all_plural(nouns) &&
+      (quantity_candidate || std::ranges::find(readings, ":m:s") != readings.end()))
+    return {};
   return readings;
 }
 
@@ -219,7 +252,7 @@ std::string sugg_ppas_object(const Parser& parser, std::string_view word, std::i
     // « pris », « mis » are masculine plurals too.
     return agreed.substr(0, agreed.find('|')) == word ? std::string() : agreed;
   }
-  // Two plurals: the first form of each, the nearest noun's first; nothing when `word`
+  // Two antecedents: the first form of each, the nearest noun's first; nothing when `word`
   // is one of them.
   std::string out;
   for (const std::string& gn : readings) {
@@ -229,6 +262,14 @@ std::string sugg_ppas_object(const Parser& parser, std::string_view word, std::i
     out += (out.empty() ? "" : "|") + first;
   }
   return out;
+}
+
+std::string sugg_ppas_avoir(const Parser& parser, std::string_view word, std::int64_t auxiliary, const Tables& tables) {
+  const std::size_t aux = parser.token_index(auxiliary);
+  std::string agreed = aux > 1 && word_at(parser, aux - 1).value == "les"
+                           ? sugg_ppas_les(parser, word, static_cast<std::int64_t>(aux - 1), tables)
+                           : sugg_ppas_object(parser, word, auxiliary, tables);
+  return agreed.empty() ? sugg_verb_ppas(parser, word, ":m:s", tables) : agreed;
 }
 
 }  // namespace elvarin::grammar::functions

@@ -34,8 +34,10 @@ std::string object_gender_number(const Parser& parser, std::int64_t auxiliary);
 
 // The past participle of `word` agreed with that antecedent (sugg_verb_ppas), or the empty
 // text when it is not read or `word` already agrees (« pris » for a masculine plural).
-// Where only plural nouns of both genders may be the antecedent (« les vignettes des
-// documents que »), both plurals, the nearest noun's first.
+// Where two nouns may be the antecedent and neither agrees in the masculine singular (« les
+// vignettes des documents que », « les données de la mise en page que »), both agreements,
+// the nearest noun's first; not after a noun of quantity (« la moitié des maisons que »)
+// unless both are plural.
 std::string sugg_ppas_object(const Parser& parser, std::string_view word, std::int64_t auxiliary,
                              const Tables& tables = builtin_tables());
 
@@ -45,6 +47,13 @@ std::string sugg_ppas_object(const Parser& parser, std::string_view word, std::i
 // `word` already is that plural.
 std::string sugg_ppas_les(const Parser& parser, std::string_view word, std::int64_t les,
                           const Tables& tables = builtin_tables());
+
+// The past participle after the form of « avoir » at token `auxiliary`, for `word` written
+// in its place (an infinitive, « que vous avez signaler »): agreed with « les » right before
+// the auxiliary (sugg_ppas_les) or with the antecedent of « que » (sugg_ppas_object), else
+// the masculine singular.
+std::string sugg_ppas_avoir(const Parser& parser, std::string_view word, std::int64_t auxiliary,
+                            const Tables& tables = builtin_tables());
 
 }  // namespace elvarin::grammar::functions
 

@@ -1,6 +1,7 @@
 #include "grammar/functions/subject.h"
 
 #include <array>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -197,7 +198,8 @@ std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
   }
   while (i > 1 && object_pronoun(word_at(parser, i - 1))) --i;
   skip_negation();
-  if (i > 1 && word_at(parser, i - 1).value == "qui") {
+  const bool relative = i > 1 && word_at(parser, i - 1).value == "qui";
+  if (relative) {
     nearest = true;
     --i;
   }
@@ -216,6 +218,11 @@ std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
   };
   const Noun* head = nullptr;
   if (nearest) {
+    // Before « qui », a complement without determiner names a kind of the noun before it
+    // (« un état de sortie qui », « la boîte de dialogue qui »), unless only it has the
+    // verb's number.
+    for (auto it = nouns.rbegin(); relative && it != nouns.rend() && !head; ++it)
+      if (fits(*it) && !(it->complement && !it->determined && std::next(it) != nouns.rend())) head = &*it;
     for (auto it = nouns.rbegin(); it != nouns.rend() && !head; ++it)
       if (fits(*it)) head = &*it;
   } else {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "grammar/functions/likely_subject.h"
 #include "grammar/functions/object_before.h"
 #include "grammar/tests/helper_fixture.h"
 
@@ -120,6 +121,28 @@ ParserFixture words() {
       {"inférieure", {">inférieur/:A:f:s/*", ">inférieur/:N:f:s/*"}},
       {"inférieurs", {">inférieur/:A:m:p/*", ">inférieur/:N:m:p/*"}},
       {"à", {">à/:G:R/*"}},
+      {"réunion", {">réunion/:N:f:s/*"}},
+      {"lundi", {">lundi/:N:m:s/*"}},
+      {"mois", {">mois/:N:m:i/*"}},
+      {"prévue", {">prévoir/:V3_t:Q:A:f:s/*"}},
+      {"depuis", {">depuis/:G:R/*"}},
+      {"du", {">du/:G:D:m:s/*", ">de/:G:R/*"}},
+      {"index", {">index/:N:m:i/*"}},
+      {"caractère", {">caractère/:N:m:s/*"}},
+      {"facture", {">facture/:N:f:s/*"}},
+      {"signée", {">signer/:V1_t:Q:A:f:s/*"}},
+      {"villages", {">village/:N:m:p/*"}},
+      {"route", {">route/:N:f:s/*"}},
+      {"entre", {">entre/:G:R/*", ">entrer/:V1_i:Ip:3s/*"}},
+      {"pages", {">page/:N:e:p/*"}},
+      {"ce", {">ce/:G:Od:m:s/*", ">ce/:G:D:m:s/*"}},
+      {"rien", {">rien/:G:Oi:m:s/*"}},
+      {"elle", {">elle/:G:Os:3s:f:s/*"}},
+      {"sous-fenêtre", {}},
+      {"a", {">avoir/:V0a:Ip:3s/*", ">a/:N:m:i/*"}},
+      {"sera", {">être/:V0e:If:3s/*"}},
+      {"soyez", {">être/:V0e:Sp:2p/*"}},
+      {"veut", {">vouloir/:V3_t:Ip:3s/*"}},
   });
 }
 
@@ -131,24 +154,26 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
   };
   const Case cases[] = {
       {"la taille est", 3, ":f:s"},
-      {"la taille de la page est", 6, ":f:s"},                     // a complement is not the head
-      {"les propriétés d’ un point d’ arrêt sont", 8, ":f:p"},     // two complements, elided « d’ »
-      {"la plage de cellules qui doit être", 7, ":f:s"},           // « qui »: the number picks the antecedent
-      {"les fichiers pouvant être", 4, ":m:p"},                    // the noun before the present participle
-      {"la plupart des équipes sont", 5, ":f:p"},                  // a quantity gives way to its complement
-      {"les élèves ont été", 4, ":m:p"},                           // epicene plural: masculine
-      {"la mémoire partagée peut être", 5, ":f:s"},                // epicene singular: the article's gender
-      {"la taille ne lui est pas", 5, ":f:s"},                     // negation and object pronoun skipped
-      {"pour les écritures sont", 4, ""},                          // only a complement: no subject
-      {"la taille sont", 3, ""},                                   // the verb's number does not match
-      {"est", 1, ""},                                              // nothing before
-      {"si une variable pour la page est", 6, ":f:s"},             // « si », « pour » are not nouns
-      {"la page et doit être", 5, ""},                             // « doit » is no subject of « être »
-      {"chacune des équipes doit être", 5, ":f:s"},                // a pronoun heads the complements
-      {"celles qui sont", 3, ":f:p"},                              // a pronoun before « qui »
-      {"celles qui est", 3, ""},                                   // its number must match
-      {"la taille Imprimer est", 4, ":f:s"},                       // a capitalised name in apposition
-      {"la taille Affiche est", 4, ":f:s"},                        // even when it reads as a verb
+      {"la taille de la page est", 6, ":f:s"},                  // a complement is not the head
+      {"les propriétés d’ un point d’ arrêt sont", 8, ":f:p"},  // two complements, elided « d’ »
+      {"la plage de cellules qui doit être", 7, ":f:s"},        // « qui »: the number picks the antecedent
+      {"le point de page qui est", 6, ":m:s"},          // before « qui », a complement without determiner gives way
+      {"le point de cellules qui sont", 6, ":f:p"},     // unless only it has the verb's number
+      {"les fichiers pouvant être", 4, ":m:p"},         // the noun before the present participle
+      {"la plupart des équipes sont", 5, ":f:p"},       // a quantity gives way to its complement
+      {"les élèves ont été", 4, ":m:p"},                // epicene plural: masculine
+      {"la mémoire partagée peut être", 5, ":f:s"},     // epicene singular: the article's gender
+      {"la taille ne lui est pas", 5, ":f:s"},          // negation and object pronoun skipped
+      {"pour les écritures sont", 4, ""},               // only a complement: no subject
+      {"la taille sont", 3, ""},                        // the verb's number does not match
+      {"est", 1, ""},                                   // nothing before
+      {"si une variable pour la page est", 6, ":f:s"},  // « si », « pour » are not nouns
+      {"la page et doit être", 5, ""},                  // « doit » is no subject of « être »
+      {"chacune des équipes doit être", 5, ":f:s"},     // a pronoun heads the complements
+      {"celles qui sont", 3, ":f:p"},                   // a pronoun before « qui »
+      {"celles qui est", 3, ""},                        // its number must match
+      {"la taille Imprimer est", 4, ":f:s"},            // a capitalised name in apposition
+      {"la taille Affiche est", 4, ":f:s"},             // even when it reads as a verb
       {"l’ accès et la modification de la page sont", 9, ":m:p"},  // two nouns joined: masculine
       {"la valeur et la taille sont", 6, ":f:p"},                  // both feminine
       {"l’ accès et la modification ne sont", 7, ":m:p"},          // the second one singular
@@ -259,6 +284,38 @@ TEST(ObjectBeforeTest, GenderAndNumberOfTheAntecedentOfQue) {
   for (const Case& c : cases) {
     const Parser& p = f.parse(c.sentence);
     EXPECT_EQ(object_gender_number(p, static_cast<std::int64_t>(c.auxiliary)), c.expected) << c.sentence;
+  }
+}
+
+TEST(LikelySubjectTest, GenderAndNumberOfTheLikelySubject) {
+  struct Case {
+    const char* sentence;
+    std::size_t verb;  // token position of the form of « être » (0 is "<start>")
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"la réunion de lundi , prévue depuis un mois , est", 11, ":f:s"},  // an aside between commas
+      {"la valeur ( du index ) est", 7, ":f:s"},                          // an aside in parentheses
+      {"le caractère , qui est", 5, ":m:s"},                              // « qui » after a comma
+      {"la valeur de le caractère , qui est", 8, ":f:s"},                 // the head, not the complement
+      {"une facture qui ne peut pas être", 7, ":f:s"},                    // « qui », a modal and « ne … pas »
+      {"une facture signée ne peut pas être", 7, ":f:s"},                 // the nearest noun after a participle
+      {"la route entre les deux villages , sera", 8, ":f:s"},             // not « deux » after a plural article
+      {"elle ne veut pas être", 5, ":f:s"},                               // a subject pronoun
+      {"ce qui est", 3, ":m:s"},                                          // « ce qui »: masculine
+      {"rien ne sont", 3, ""},                                            // « rien » is singular
+      {"la sous-fenêtre est", 3, ":f:s"},                                 // an unknown word: its article
+      {"la valeur a été", 4, ":f:s"},                                     // « a » read as a noun too
+      {"les pages doivent être", 4, ":f:p"},                              // « pages », both genders listed
+      {"les élèves doivent être", 4, ""},                                 // other nouns of both: no guess
+      {"la valeur sont", 3, ""},                                          // the verb's number must match
+      {"vous soyez", 2, ""},                                              // « vous » tells no gender
+      {"est", 1, ""},                                                     // nothing before
+  };
+  ParserFixture f = words();
+  for (const Case& c : cases) {
+    const Parser& p = f.parse(c.sentence);
+    EXPECT_EQ(likely_subject_gender_number(p, static_cast<std::int64_t>(c.verb)), c.expected) << c.sentence;
   }
 }
 

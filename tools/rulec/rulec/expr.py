@@ -826,6 +826,8 @@ FUNCTIONS = {
     "sugg_ppas_subject": ((GRAPH_COND, GRAPH_STR), 2, 2, _text_helper("sugg_ppas_subject", "tk")),
     "sugg_ppas_object": ((GRAPH_COND, GRAPH_STR), 2, 2, _text_helper("sugg_ppas_object", "tk")),
     "sugg_ppas_les": ((GRAPH_COND, GRAPH_STR), 2, 2, _text_helper("sugg_ppas_les", "tk")),
+    "sugg_ppas_avoir": ((GRAPH_COND, GRAPH_STR), 2, 2, _text_helper("sugg_ppas_avoir", "tk")),
+    "sugg_ppas_likely": ((GRAPH_COND, GRAPH_STR), 2, 2, _text_helper("sugg_ppas_likely", "tk")),
     "sugg_verb_tense": (COND_STR, 3, 3, _text_helper("sugg_verb_tense", "tss")),
     "sugg_verb_mode": (COND_STR, 3, 3, _text_helper("sugg_verb_mode", "tsx")),
     "sugg_verb_from": (COND_STR, 3, 3, _text_helper("sugg_verb_from", "sts")),

@@ -74,6 +74,8 @@ std::string sugg_verb_ppas(const Parser&, std::string_view, std::string_view);
 std::string sugg_ppas_subject(const Parser&, std::string_view, std::int64_t);
 std::string sugg_ppas_object(const Parser&, std::string_view, std::int64_t);
 std::string sugg_ppas_les(const Parser&, std::string_view, std::int64_t);
+std::string sugg_ppas_avoir(const Parser&, std::string_view, std::int64_t);
+std::string sugg_ppas_likely(const Parser&, std::string_view, std::int64_t);
 std::string sugg_verb_tense(const Parser&, std::string_view, std::string_view, std::string_view);
 std::string sugg_verb_mode(const Parser&, std::string_view, std::string_view, std::string_view);
 std::string sugg_verb_from(const Parser&, std::string_view, std::string_view, std::string_view);
