@@ -6,6 +6,8 @@ Usage:
   errbench.py run [options]            the whole benchmark (fetch, extract, check, inject, score)
   errbench.py texts --out DIR [--half tune|measure] [SOURCE...]
                                        the untouched paragraphs of each source, one file per source
+  errbench.py pair INJECTED.jsonl --build OLD --against NEW
+                                       the sentences of one run checked alone by two programs
 """
 
 import argparse
@@ -23,6 +25,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "measures"))
 import checker  # noqa: E402
 import injectors  # noqa: E402
+import pairing  # noqa: E402
 import report  # noqa: E402
 import scoring  # noqa: E402
 import section  # noqa: E402
@@ -49,6 +52,14 @@ def arguments(argv):
         q.add_argument("--half", choices=("all", "tune", "measure"), default="all")
         q.add_argument("--offline", action="store_true", help="no download: use the texts in the cache")
         q.add_argument("--max-paragraphs", type=int, default=None, help="first N paragraphs of each source")
+    pair = sub.add_parser("pair")
+    pair.add_argument("injected", type=pathlib.Path, help="injected.jsonl of a run")
+    pair.add_argument("--build", type=pathlib.Path, required=True, help="build folder of the program before")
+    pair.add_argument("--against", type=pathlib.Path, required=True, help="build folder of the program after")
+    pair.add_argument("--out", type=pathlib.Path, default=None,
+                      help="also write each sentence's outcome before and after (JSON lines)")
+    pair.add_argument("--all-types", action="store_true", help="a row for every type, changed or not")
+    pair.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
     run, txt = sub.choices["run"], sub.choices["texts"]
     txt.add_argument("--out", type=pathlib.Path, required=True)
     run.add_argument("--build", type=pathlib.Path, default=ROOT / "build")
@@ -64,6 +75,8 @@ def arguments(argv):
     run.add_argument("--review", type=int, default=150, help="sentences drawn for the hand review")
     run.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
     args = p.parse_args(argv)
+    if args.command == "pair":
+        return args
     unknown = [s for s in args.sources if s not in texts.ALL_SOURCES]
     if unknown:
         p.error(f"sources inconnues : {', '.join(unknown)} (connues : {', '.join(texts.ALL_SOURCES)})")
@@ -279,9 +292,37 @@ def command_run(args):
     log(f"fini : {out / 'table.md'}")
 
 
+# --- pair ----------------------------------------------------------------------------
+
+def command_pair(args):
+    programs = [b / "cli" / "elvarin-cli" for b in (args.build, args.against)]
+    for program in programs:
+        if not os.access(program, os.X_OK):
+            sys.exit(f"errbench : programme introuvable : {program} (construire avec scripts/build.sh)")
+    try:
+        with open(args.injected, encoding="utf-8") as f:
+            records = [json.loads(line) for line in f if line.strip()]
+    except (OSError, ValueError) as e:
+        sys.exit(f"errbench : phrases injectées illisibles : {args.injected} : {e}")
+    before, after = (pairing.outcomes(str(p), records, args.jobs) for p in programs)
+    per_type, lost, gained = pairing.tally(records, before, after)
+    if args.out:
+        with open(args.out, "w", encoding="utf-8") as f:
+            for r, b, a in zip(records, before, after):
+                f.write(json.dumps({"type": r["type"], "injected": r["injected"], "before": b, "after": a},
+                                   ensure_ascii=False) + "\n")
+    print(pairing.table(per_type, changed_only=not args.all_types), end="")
+    print(f"\n{len(records):,} sentences; hits lost: {len(lost)}, gained: {len(gained)}")
+    for r in lost:
+        print(f"- lost `{r['type']}` ({r['source']}): {r['injected']}")
+
+
+COMMANDS = {"run": command_run, "texts": command_texts, "pair": command_pair}
+
+
 def main(argv=None):
     args = arguments(sys.argv[1:] if argv is None else argv)
-    (command_run if args.command == "run" else command_texts)(args)
+    COMMANDS[args.command](args)
 
 
 if __name__ == "__main__":

@@ -69,6 +69,21 @@ class EndToEndTest(unittest.TestCase):
         self.assertTrue(any("corpus-technique" in line for line in rows))
         self.assertEqual(len((self.out / "review.tsv").read_text(encoding="utf-8").splitlines()), 21)
 
+    def test_pair_with_the_same_program_gives_the_run_back(self):
+        injected, outcomes = self.out / "injected.jsonl", self.out / "paired.jsonl"
+        done = subprocess.run([sys.executable, str(HERE.parent / "errbench.py"), "pair", str(injected),
+                               "--build", str(BUILD), "--against", str(BUILD), "--jobs", "4", "--out",
+                               str(outcomes)], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        records = [json.loads(line) for line in injected.open(encoding="utf-8")]
+        paired = [json.loads(line) for line in outcomes.open(encoding="utf-8")]
+        self.assertEqual(len(paired), len(records))
+        for r, p in zip(records, paired):
+            for key in ("hit", "right", "wrong", "harmful"):
+                self.assertEqual(p["before"][key], r["alone"][key], (key, r["injected"]))
+                self.assertEqual(p["after"][key], p["before"][key], (key, r["injected"]))
+        self.assertIn("hits lost: 0, gained: 0", done.stdout)
+
 
 
 if __name__ == "__main__":
