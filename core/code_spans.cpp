@@ -540,16 +540,17 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   add_chunks(paragraph, known, out);
   add_redirected_strings(paragraph, out);
   add_named_signs(paragraph, out);
-  for (const auto& more : {listed_signs(paragraph), output_table_cells(paragraph), argument_letters(paragraph, out)})
-    out.insert(out.end(), more.begin(), more.end());
-  const std::vector<CodeSpan> signs = command_line_signs(paragraph, out);
-  out.insert(out.end(), signs.begin(), signs.end());
+  // Each reader that takes `out` sees the spans found before it, its own appended after.
+  const auto append = [&out](std::vector<CodeSpan> more) { out.insert(out.end(), more.begin(), more.end()); };
+  std::vector<CodeSpan> letters = argument_letters(paragraph, out);
+  append(listed_signs(paragraph));
+  append(output_table_cells(paragraph));
+  append(std::move(letters));
+  append(command_line_signs(paragraph, out));
   add_code_strings(paragraph, known, out);
   add_unknown_words(tokens, known, out);
-  const std::vector<CodeSpan> ellipses = syntax_ellipses(paragraph, out);
-  out.insert(out.end(), ellipses.begin(), ellipses.end());
-  const std::vector<CodeSpan> minus = formula_signs(paragraph);
-  out.insert(out.end(), minus.begin(), minus.end());
+  append(syntax_ellipses(paragraph, out));
+  append(formula_signs(paragraph));
   std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
   // Spans met from different starts may still overlap (a call over later chunks): merge them.
   std::vector<CodeSpan> merged;
