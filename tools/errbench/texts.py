@@ -97,10 +97,16 @@ def clean_paragraph(line):
     return " ".join(line.replace("\ufeff", "").split())
 
 
+# The value of the split bit that marks the half rules are tuned on. The halves change
+# roles once the measured half has been measured and reviewed (docs/measures/precision.md).
+TUNE_BIT = 1
+
+
 def half_of(paragraph):
     """'tune' or 'measure': a fixed split of every source into two halves, by the low bit
     of the first byte of the SHA-256 of the paragraph's UTF-8 text."""
-    return "tune" if hashlib.sha256(paragraph.encode("utf-8")).digest()[0] & 1 == 0 else "measure"
+    bit = hashlib.sha256(paragraph.encode("utf-8")).digest()[0] & 1
+    return "tune" if bit == TUNE_BIT else "measure"
 
 
 def read_paragraphs(path, half="all", limit=None):
