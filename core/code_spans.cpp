@@ -25,7 +25,6 @@ using spell::tokenizer::TokenKind;
 
 // A call such as dh_perl(1) looks this far for its closing parenthesis.
 constexpr std::size_t kMaxCallBytes = 300;
-constexpr std::size_t kMaxQuotedBytes = 300;
 
 // Words after which a lone letter names a key or an option: « taper s », « la touche q ».
 constexpr std::array<std::string_view, 12> kKeyWords = {"touche", "touches", "taper",     "tapez",
