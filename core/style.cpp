@@ -56,6 +56,13 @@ constexpr std::array<OverusedWord, 11> kOverusedWords = {{
     {"littéralement", "Adverbe souvent employé à tort comme intensif."},
 }};
 
+// « du » and « au » in any case, tested on the bytes: every word of the paragraph comes here.
+bool is_contracted_article(std::string_view w) {
+  if (w.size() != 2 || (w[1] | 0x20) != 'u') return false;
+  const char first = static_cast<char>(w[0] | 0x20);
+  return first == 'd' || first == 'a';
+}
+
 bool is_stop_word(std::string_view key) {
   return std::find(kRepetitionStopWords.begin(), kRepetitionStopWords.end(), key) != kRepetitionStopWords.end();
 }
@@ -187,7 +194,7 @@ std::vector<StyleWord> style_words(std::span<const Token> tokens, const MorphLoo
     const MorphList list = morphs(t.value);
     const auto m = morphs_of(list);
     StyleWord w{.text = t.value, .key = {}, .start = t.start, .end = t.end, .skip = m.empty()};
-    if (const std::string lower = case_map::lower(t.value); lower == "du" || lower == "au") w.count = 2;
+    if (is_contracted_article(t.value)) w.count = 2;
     const bool by_lemma = !m.empty() && m.front().starts_with('>');
     w.key = case_map::lower(by_lemma ? lemma_of(m.front()) : std::string_view(t.value));
     for (const std::string& s : m)
