@@ -15,6 +15,7 @@
 #include "core/listed_signs.h"
 #include "core/man_page_quotes.h"
 #include "core/output_tables.h"
+#include "core/punctuated_signs.h"
 
 namespace elvarin::core {
 
@@ -544,6 +545,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   const auto append = [&out](std::vector<CodeSpan> more) { out.insert(out.end(), more.begin(), more.end()); };
   std::vector<CodeSpan> letters = argument_letters(paragraph, out);
   append(listed_signs(paragraph));
+  append(punctuated_signs(paragraph));
   append(output_table_cells(paragraph));
   append(std::move(letters));
   append(command_line_signs(paragraph, out));
