@@ -14,6 +14,7 @@
 #include "core/command_line_signs.h"
 #include "core/listed_signs.h"
 #include "core/man_page_quotes.h"
+#include "core/named_dashes.h"
 #include "core/output_tables.h"
 #include "core/punctuated_signs.h"
 
@@ -546,6 +547,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   std::vector<CodeSpan> letters = argument_letters(paragraph, out);
   append(listed_signs(paragraph));
   append(punctuated_signs(paragraph));
+  append(named_dashes(paragraph));
   append(output_table_cells(paragraph));
   append(std::move(letters));
   append(command_line_signs(paragraph, out));
