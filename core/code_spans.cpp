@@ -10,6 +10,7 @@
 #include "core/chars.h"
 #include "core/code_strings.h"
 #include "core/formula_signs.h"
+#include "core/inch_marks.h"
 #include "core/syntax_ellipses.h"
 #include "core/command_line_signs.h"
 #include "core/listed_signs.h"
@@ -548,6 +549,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   append(listed_signs(paragraph));
   append(punctuated_signs(paragraph));
   append(named_dashes(paragraph));
+  append(inch_marks(paragraph));
   append(output_table_cells(paragraph));
   append(std::move(letters));
   append(command_line_signs(paragraph, out));

@@ -20,8 +20,8 @@ constexpr auto kMarkNouns = std::to_array<std::string_view>(
 // Adjectives that the mark before them goes with (« d’un - initial »).
 constexpr auto kPlaceWords =
     std::to_array<std::string_view>({"initial", "initiale", "initiaux", "final", "finale", "finaux"});
-// « si - est le premier argument »: a conjunction, the mark as subject, then its verb.
-constexpr auto kConjunctions = std::to_array<std::string_view>({"si", "que", "quand", "lorsque"});
+// « si - est le premier argument », « donc -- est obligatoire »: a conjunction, the mark as subject, then its verb.
+constexpr auto kConjunctions = std::to_array<std::string_view>({"si", "que", "quand", "lorsque", "donc"});
 constexpr auto kSubjectVerbs = std::to_array<std::string_view>({"est", "sont", "vaut", "signifie", "désigne"});
 
 template <std::size_t N>
@@ -62,8 +62,10 @@ class Reader {
   std::vector<CodeSpan> run() {
     for (std::size_t i = 0; i < chunks_.size(); ++i) {
       if (!dash(chunks_[i])) continue;
-      if (named(i)) add(i, CodeKind::Key);
-      else if (chunks_[i].size() == 1 && minus(i)) add(i, CodeKind::Pattern);
+      if (named(i))
+        add(i, CodeKind::Key);
+      else if (chunks_[i].size() == 1 && minus(i))
+        add(i, CodeKind::Pattern);
     }
     return out_;
   }

@@ -24,6 +24,7 @@ TEST(NamedDashes, NamedOrLeft) {
       {"Un attribut - aligne la valeur à gauche.", {"-"}},
       {"Le programme vérifie la présence d’un - initial dans le nom.", {"-"}},
       {"Si - est le premier argument, l’entrée standard est lue.", {"-"}},
+      {"Ces options sont refusées, donc -- est obligatoire.", {"--"}},
       {"Un double tiret -- marque la fin des options.", {"--"}},
       {"Les opérateurs ++ et -- ajoutent ou retirent un.", {"--"}},
       {"La limite est calculée comme 19 - rlim_cur depuis cette version.", {"-"}},
