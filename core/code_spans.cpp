@@ -12,6 +12,7 @@
 #include "core/formula_signs.h"
 #include "core/inch_marks.h"
 #include "core/syntax_ellipses.h"
+#include "core/table_markup.h"
 #include "core/command_line_signs.h"
 #include "core/listed_signs.h"
 #include "core/man_page_quotes.h"
@@ -550,6 +551,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   append(punctuated_signs(paragraph));
   append(named_dashes(paragraph));
   append(inch_marks(paragraph));
+  append(table_markup(paragraph));
   append(output_table_cells(paragraph));
   append(std::move(letters));
   append(command_line_signs(paragraph, out));

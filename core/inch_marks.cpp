@@ -1,6 +1,5 @@
 #include "core/inch_marks.h"
 
-
 namespace elvarin::core {
 
 namespace {
