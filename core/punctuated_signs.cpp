@@ -13,8 +13,8 @@ namespace {
 // Signs a sentence may name; a named one is at most this long (« ;; », « && », « ??? »).
 constexpr std::string_view kSigns = "|&;:!?*<>/=+-~^%#@\\";
 constexpr std::size_t kMaxSignRun = 3;
-// The special parameters of the shell: « $ » and one of these.
-constexpr std::string_view kShellParameters = "?!#@*$-0123456789";
+// The special parameters of the shell: « $ » and one of these (not a digit: « $2, » is money).
+constexpr std::string_view kShellParameters = "?!#@*$-";
 constexpr std::size_t kMaxSchemeLetters = 12;
 // Words right before the name of a scheme or of a prompt.
 constexpr auto kSchemeWords =

@@ -36,6 +36,7 @@ TEST(PunctuatedSigns, NamedOrLeft) {
       {"Il part demain ?, dit-elle en riant.", {}},
       {"Voyez par exemple:, la suite du texte.", {}},
       {"Le prix est de 12 $, payable d’avance.", {}},
+      {"Chaque jouet coûte $2, somme à laquelle s’ajoutent $10 000 par an.", {}},
       {"Il a crié « au secours ! » en partant.", {}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(span_texts(text, punctuated_signs(text)), expected) << text;
