@@ -19,8 +19,7 @@ using testing::span_texts;
 
 TEST(TableMarkup, TakenOrLeft) {
   const Cases cases = {
-      {"tab(:); c s s lb2 l2 l. Attributs rta_type:Type de valeur:Description",
-       {"tab(:); c s s lb2 l2 l.", ":", ":"}},
+      {"tab(:); c s s lb2 l2 l. Attributs rta_type:Type de valeur:Description", {"tab(:); c s s lb2 l2 l.", ":", ":"}},
       {"l c c l ____ lB c c l. Signal Norme Action SIGCLD - Ign Synonyme pour SIGCHLD",
        {"l c c l ____ lB c c l.", "-"}},
       {"tab(:) allbox; c s l lx. Lecture:POLLIN:T{ Arrivée de données. T}",
