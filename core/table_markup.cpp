@@ -95,7 +95,11 @@ class Reader {
 }  // namespace
 
 std::vector<CodeSpan> table_markup(std::string_view paragraph) {
-  if (paragraph.size() < 4 || paragraph.find(". ") == std::string_view::npos) return {};
+  // Most paragraphs open with a word longer than a format or an option: no need to split them.
+  const std::size_t first_space = paragraph.find(' ');
+  if (first_space == std::string_view::npos || first_space > kMaxFormatBytes ||
+      !(column_format(paragraph.substr(0, first_space)) || option(paragraph.substr(0, first_space))))
+    return {};
   return Reader(paragraph).run();
 }
 
