@@ -161,7 +161,11 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
       continue;
     }
     // « quel nœud la mémoire »: a determiner right after a noun opens another phrase.
-    if (w.det && !w.noun && k > 0 && words[k - 1].noun && !words[k - 1].det && !numeral(w.value)) {
+    // Only an article, a demonstrative or a possessive: « noms différents de », « fichiers tous »
+    // go on with the phrase.
+    if (w.det && !w.noun && k > 0 && words[k - 1].noun && !words[k - 1].det && !words[k - 1].present &&
+        listed(w.value, {"le",  "la",  "l’", "les", "un",  "une", "ce",  "cet",   "cette", "ces",   "mon", "ma",
+                         "mes", "ton", "ta", "tes", "son", "sa",  "ses", "notre", "nos",   "votre", "vos"})) {
       nouns.clear();
       pending = Noun{};
       after_prep = false;

@@ -100,6 +100,10 @@ bool ends_with_noun(const Parser& parser, const Noun& last, std::size_t que) {
 bool comparison(const Parser& parser, std::size_t start, std::size_t que) {
   for (std::size_t i = start; i < que; ++i)
     if (listed(word_at(parser, i).value, {"même", "mêmes", "tel", "tels", "telle", "telles", "quelque"})) return true;
+  // « aussi à d’autres documents que »: the adverb goes with the verb, not with a phrase
+  // opened by « à », « dans »…
+  const Word opening = word_at(parser, start);
+  if (opening.prep && !opening.det && !listed(opening.value, {"de", "d’"})) return false;
   return start > 1 && listed(word_at(parser, start - 1).value,
                              {"plus", "moins", "autant", "davantage", "tant", "aussi", "si", "tellement", "trop"});
 }
@@ -198,7 +202,11 @@ std::vector<std::string> object_readings(const Parser& parser, std::size_t aux) 
   std::vector<const Noun*> candidates{&nouns[k]};
   // An adjective read as a noun without determiner is no antecedent (« inférieure à la
   // valeur que »).
-  if (nouns[k].complement && k > 0 && (determined(nouns[k - 1]) || !word_at(parser, nouns[k - 1].index).adjective))
+  // Nor an adverb read as a noun (« s’applique également à d’autres documents que »).
+  const Word before = k > 0 ? word_at(parser, nouns[k - 1].index) : Word{};
+  if (nouns[k].complement && k > 0 &&
+      (determined(nouns[k - 1]) ||
+       (!before.adjective && !chain::lemma_among(parser, nouns[k - 1].index, ":W", {before.value}))))
     candidates.push_back(&nouns[k - 1]);
   for (std::size_t c = 0; c < candidates.size(); ++c) {
     const Noun* n = candidates[c];
