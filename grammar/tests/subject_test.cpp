@@ -70,6 +70,11 @@ ParserFixture words() {
       {"classe", {">classe/:N:f:s/*", ">classe/:A:e:s/*"}},
       {"temps", {">temps/:N:m:i/*"}},
       {"quel", {">quel/:G:D:m:s/*"}},
+      {"elle", {">elle/:G:Os:O3:f:s/*"}},
+      {"elles", {">elle/:G:Os:O3:f:p/*"}},
+      {"comme", {">comme/:G:Cs/*"}},
+      {"besoin", {">besoin/:N:m:s/*"}},
+      {"devant", {">devant/:G:R/*"}},  // as the sentence reading leaves it before « être »
       {"réduite", {">réduire/:V3_t:Q:A:f:s/*"}},
       {"suivant", {">suivant/:A:m:s/*", ">suivant/:G:R/*"}},
       {"réduit", {">réduire/:V3_t:Q:A:m:s/*", ">réduire/:V3_t:Ip:3s/*"}},
@@ -186,6 +191,12 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
       {"la classe temps est", 4, ":f:s"},                          // not one that follows its noun
       {"quel point la page est", 5, ":f:s"},                       // a determiner after a noun opens a phrase
       {"quel point la page de la taille est", 8, ":f:s"},
+      {"la taille comme accès est", 5, ":f:s"},          // « comme » + a bare noun: its role
+      {"la taille comme l’ accès est", 6, ":m:s"},       // not a phrase with its determiner
+      {"la taille n’ a pas besoin d’ être", 8, ":f:s"},  // « avoir besoin de » behind a negation
+      {"elle n’ a pas besoin d’ être", 7, ":f:s"},       // a personal pronoun right before
+      {"elles sont", 2, ":f:p"},
+      {"les fichiers devant être", 4, ":m:p"},                  // « devant », participle of « devoir »
       {"les fichiers doivent par ailleurs être", 6, ":m:p"},    // an adverbial phrase after the modal
       {"les équipes risquent d’ être", 5, ":f:p"},              // a verb + « de » before « être »
       {"les équipes permettent d’ être", 5, ""},                // not any verb: « permettre d’être »
