@@ -190,6 +190,8 @@ std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
   skip_negation();
   if (!v.finite && i > 1) {
     i = skip_joined_infinitive(parser, i);
+    // « doivent y être installés », « doit en être retiré »
+    if (i > 2 && listed(word_at(parser, i - 1).value, {"y", "en"}) && word_at(parser, i - 2).finite) --i;
     i = skip_to_modal(parser, i);
     Word before = word_at(parser, i - 1);
     // « ne peuvent qu’être »

@@ -70,6 +70,7 @@ ParserFixture words() {
       {"classe", {">classe/:N:f:s/*", ">classe/:A:e:s/*"}},
       {"temps", {">temps/:N:m:i/*"}},
       {"quel", {">quel/:G:D:m:s/*"}},
+      {"y", {">y/:G:Oo:O3:e:i/*"}},
       {"elle", {">elle/:G:Os:O3:f:s/*"}},
       {"elles", {">elle/:G:Os:O3:f:p/*"}},
       {"comme", {">comme/:G:Cs/*"}},
@@ -197,6 +198,7 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
       {"elle n’ a pas besoin d’ être", 7, ":f:s"},       // a personal pronoun right before
       {"elles sont", 2, ":f:p"},
       {"les fichiers devant être", 4, ":m:p"},                  // « devant », participle of « devoir »
+      {"les équipes doivent y être", 5, ":f:p"},                // « y » between the modal and « être »
       {"les fichiers doivent par ailleurs être", 6, ":m:p"},    // an adverbial phrase after the modal
       {"les équipes risquent d’ être", 5, ":f:p"},              // a verb + « de » before « être »
       {"les équipes permettent d’ être", 5, ""},                // not any verb: « permettre d’être »
