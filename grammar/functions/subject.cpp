@@ -179,6 +179,23 @@ std::size_t joined_verb(const Parser& parser, std::size_t i, char number) {
   return 0;
 }
 
+// « la valeur qu’il fournit à l’appel est », « les erreurs qui ne permettent pas l’abandon
+// sont »: the index of the « qui » or « que » of a relative clause whose verb stands right
+// before the phrase that starts at `start` (only its object between), or 0.
+std::size_t relative_before(const Parser& parser, std::size_t start) {
+  std::size_t i = skip_adverbs(parser, start);
+  if (i <= 2 || !word_at(parser, i - 1).finite || word_at(parser, i - 1).noun) return 0;
+  --i;
+  i = skip_adverbs(parser, i);
+  while (i > 1 && object_pronoun(word_at(parser, i - 1))) --i;
+  i = skip_adverbs(parser, i);
+  if (i <= 2) return 0;
+  const std::string value = word_at(parser, i - 1).value;
+  if (value == "qui") return i - 1;
+  if (!listed(value, {"j’", "je", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles"})) return 0;
+  return i > 3 && listed(word_at(parser, i - 2).value, {"que", "qu’"}) ? i - 2 : 0;
+}
+
 // The subject of the verb at index `verb`; `joined`: a verb joined by « et » before may lend
 // its own (once).
 std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
@@ -251,6 +268,16 @@ std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
     // A quantity (« la plupart des ») gives way to the first complement that agrees.
     for (; k < nouns.size() && !head; ++k)
       if (fits(nouns[k])) head = &nouns[k];
+  }
+  // Only the object of a relative clause before the verb: the noun phrase before the relative.
+  std::vector<Noun> antecedent;
+  if (const std::size_t clause = head || nearest ? 0 : relative_before(parser, start); clause) {
+    std::size_t antecedent_start = clause;
+    antecedent = chain_before(parser, clause, antecedent_start);
+    std::size_t k = 0;
+    while (k < antecedent.size() && antecedent[k].complement) ++k;
+    for (; k < antecedent.size() && !head; ++k)
+      if (fits(antecedent[k])) head = &antecedent[k];
   }
   if (!head) {
     // Only complements, or nothing: a pronoun that heads them (« chacune de ces sources »).

@@ -71,6 +71,7 @@ ParserFixture words() {
       {"temps", {">temps/:N:m:i/*"}},
       {"quel", {">quel/:G:D:m:s/*"}},
       {"y", {">y/:G:Oo:O3:e:i/*"}},
+      {"ouvrent", {">ouvrir/:V3_t:Ip:3p/*"}},
       {"elle", {">elle/:G:Os:O3:f:s/*"}},
       {"elles", {">elle/:G:Os:O3:f:p/*"}},
       {"comme", {">comme/:G:Cs/*"}},
@@ -197,8 +198,10 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
       {"la taille n’ a pas besoin d’ être", 8, ":f:s"},  // « avoir besoin de » behind a negation
       {"elle n’ a pas besoin d’ être", 7, ":f:s"},       // a personal pronoun right before
       {"elles sont", 2, ":f:p"},
-      {"les fichiers devant être", 4, ":m:p"},                  // « devant », participle of « devoir »
-      {"les équipes doivent y être", 5, ":f:p"},                // « y » between the modal and « être »
+      {"les fichiers devant être", 4, ":m:p"},               // « devant », participle of « devoir »
+      {"les équipes doivent y être", 5, ":f:p"},             // « y » between the modal and « être »
+      {"la taille que j’ ai pour l’ accès est", 9, ":f:s"},  // the object of a relative before the verb
+      {"les équipes qui ouvrent l’ accès sont", 7, ":f:p"},
       {"les fichiers doivent par ailleurs être", 6, ":m:p"},    // an adverbial phrase after the modal
       {"les équipes risquent d’ être", 5, ":f:p"},              // a verb + « de » before « être »
       {"les équipes permettent d’ être", 5, ""},                // not any verb: « permettre d’être »
