@@ -1,6 +1,8 @@
 #include "grammar/functions/noun_chain.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -34,6 +36,18 @@ bool numeral(std::string_view value) {
 }
 
 // Two readings met: the same letter stays, different ones give the "both" letter.
+// Adjectives that stand before their noun (« les autres cases », « les nouvelles pages »);
+// another word read as an adjective and a noun is the head, and the noun after it without
+// determiner names a kind of it (« la classe temps réel »).
+bool prenominal(std::string_view value) {
+  static constexpr std::array<std::string_view, 31> stems{
+      "autre",    "nouve",  "premi",  "derni", "seul", "même",   "grand",    "petit",   "bon",      "mauvais", "gros",
+      "jeune",    "vieu",   "vieil",  "beau",  "bel",  "long",   "haut",     "ancien",  "prochain", "divers",  "second",
+      "principa", "simple", "double", "vrai",  "faux", "fausse", "meilleur", "moindre", "futur"};
+  return value.find("ième") != std::string_view::npos ||
+         std::ranges::any_of(stems, [value](std::string_view stem) { return value.starts_with(stem); });
+}
+
 char merge(char had, char now, char both) { return had == 0 || had == now ? now : both; }
 
 bool person_tags(std::string_view t) {
@@ -131,6 +145,7 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
   std::vector<Noun> nouns;
   bool after_prep = false;
   Noun pending;
+  std::size_t first = 0;
   for (std::size_t k = 0; k < words.size(); ++k) {
     const Word& w = words[k];
     // « des », « du », « au », « aux » after a noun or its adjective are « de les », « de
@@ -144,6 +159,17 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
       pending = Noun{};
       if (contracted) pending.det_gender = w.det_gender, pending.det_number = w.det_number, pending.determined = true;
       continue;
+    }
+    // « quel nœud la mémoire »: a determiner right after a noun opens another phrase.
+    // Only an article, a demonstrative or a possessive: « noms différents de », « fichiers tous »
+    // go on with the phrase.
+    if (w.det && !w.noun && k > 0 && words[k - 1].noun && !words[k - 1].det && !words[k - 1].present &&
+        listed(w.value, {"le",  "la",  "l’", "les", "un",  "une", "ce",  "cet",   "cette", "ces",   "mon", "ma",
+                         "mes", "ton", "ta", "tes", "son", "sa",  "ses", "notre", "nos",   "votre", "vos"})) {
+      nouns.clear();
+      pending = Noun{};
+      after_prep = false;
+      first = k;
     }
     if (w.det && !w.noun) {
       // « toutes les pages »: the article after a predeterminer keeps its gender.
@@ -164,7 +190,8 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
       // A numeral or adjective that reads as a noun too (« les deux dimensions », « les
       // autres cases ») gives way to the noun right after it.
       const bool modifier = !after_prep && !nouns.empty() && nouns.back().index + 1 == start + k &&
-                            (words[k - 1].det || words[k - 1].adjective || numeral(words[k - 1].value));
+                            (words[k - 1].det || (words[k - 1].adjective && prenominal(words[k - 1].value)) ||
+                             numeral(words[k - 1].value));
       Noun n = pending;
       if (modifier) {
         n = nouns.back();
@@ -184,6 +211,7 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
       pending = Noun{};
     }
   }
+  start += first;
   return nouns;
 }
 

@@ -22,12 +22,19 @@ using chain::word_at;
 bool no_antecedent(const Parser& parser, std::size_t i) {
   return chain::lemma_among(
       parser, i, ":N",
-      {"matin",     "matinée",  "soir",    "soirée",     "nuit",       "après-midi", "jour",   "journée",  "an",
-       "année",     "semaine",  "mois",    "seconde",    "minute",     "heure",      "siècle", "décennie", "fois",
-       "temps",     "durée",    "période", "moment",     "instant",    "euro",       "dollar", "mètre",    "kilomètre",
-       "kilo",      "preuve",   "idée",    "certitude",  "impression", "sentiment",  "fait",   "peur",     "crainte",
-       "espoir",    "nouvelle", "chance",  "conviction", "sensation",  "raison",     "sorte",  "façon",    "manière",
-       "condition", "point",    "cas",     "veille",     "fin",        "rentrée",    "époque", "saison"});
+      {"matin",  "matinée",  "soir",    "soirée",     "nuit",       "après-midi", "jour",   "journée",  "an",
+       "année",  "semaine",  "mois",    "seconde",    "minute",     "heure",      "siècle", "décennie", "fois",
+       "temps",  "durée",    "période", "moment",     "instant",    "euro",       "dollar", "mètre",    "kilomètre",
+       "kilo",   "preuve",   "idée",    "certitude",  "impression", "sentiment",  "fait",   "peur",     "crainte",
+       "espoir", "nouvelle", "chance",  "conviction", "sensation",  "raison",     "sorte",  "façon",    "manière",
+       "point",  "cas",      "veille",  "fin",        "rentrée",    "époque",     "saison"});
+}
+
+// « à condition que », « sous la condition que » open a clause; « les conditions que vous
+// avez acceptées » are an antecedent.
+bool clause_noun(const Parser& parser, const Noun& n) {
+  return no_antecedent(parser, n.index) ||
+         (chain::lemma_among(parser, n.index, ":N", {"condition"}) && chain::number_of(n) != 'p');
 }
 
 // Nouns of quantity or kind, whose complement may be the antecedent as well (« le nombre
@@ -88,12 +95,15 @@ bool ends_with_noun(const Parser& parser, const Noun& last, std::size_t que) {
 }
 
 // Whether the words of the noun phrase, or the one before it, make « que » a comparison or
-// the noun no antecedent of its own (« quelque chose que »).
+// the noun no antecedent of its own (« quelque chose que »). « d’autres documents que vous
+// avez ouverts » is a relative: the comparison « d’autres … que » takes no clause of its own.
 bool comparison(const Parser& parser, std::size_t start, std::size_t que) {
   for (std::size_t i = start; i < que; ++i)
-    if (listed(word_at(parser, i).value,
-               {"même", "mêmes", "autre", "autres", "tel", "tels", "telle", "telles", "quelque"}))
-      return true;
+    if (listed(word_at(parser, i).value, {"même", "mêmes", "tel", "tels", "telle", "telles", "quelque"})) return true;
+  // « aussi à d’autres documents que »: the adverb goes with the verb, not with a phrase
+  // opened by « à », « dans »…
+  const Word opening = word_at(parser, start);
+  if (opening.prep && !opening.det && !listed(opening.value, {"de", "d’"})) return false;
   return start > 1 && listed(word_at(parser, start - 1).value,
                              {"plus", "moins", "autant", "davantage", "tant", "aussi", "si", "tellement", "trop"});
 }
@@ -101,8 +111,8 @@ bool comparison(const Parser& parser, std::size_t start, std::size_t que) {
 // « Cette option, je l’ai activée »: « l’ » between a subject pronoun and the auxiliary
 // stands for the noun phrase that opens the sentence, set off by a comma. Its gender and
 // number, or empty: not that order, a noun of time (« cette semaine, je l’ai vu ») or of
-// quantity (« la plupart du temps »), a plural, « ma » or « ta » that may call someone (« ma
-// chérie, je l’ai vu »).
+// quantity (« la plupart du temps »), a plural, « ma » that may call someone (« ma chérie,
+// je l’ai vu »; « ta lettre, je l’ai lue » calls nobody).
 std::string dislocated_object(const Parser& parser, std::size_t auxiliary) {
   std::size_t i = auxiliary;
   if (i <= 5 || word_at(parser, i - 1).value != "l’") return {};
@@ -118,7 +128,7 @@ std::string dislocated_object(const Parser& parser, std::size_t auxiliary) {
   if (start != 1 || nouns.empty() || nouns.front().complement || !determined(nouns.front()) ||
       !ends_with_noun(parser, nouns.back(), comma) || no_antecedent(parser, nouns.front().index) ||
       quantity(parser, nouns.front().index) || chain::number_of(nouns.front()) != 's' ||
-      listed(word_at(parser, 1).value, {"ma", "ta"}))
+      word_at(parser, 1).value == "ma")
     return {};
   return chain::agreed(nouns.front(), 's');
 }
@@ -192,7 +202,11 @@ std::vector<std::string> object_readings(const Parser& parser, std::size_t aux) 
   std::vector<const Noun*> candidates{&nouns[k]};
   // An adjective read as a noun without determiner is no antecedent (« inférieure à la
   // valeur que »).
-  if (nouns[k].complement && k > 0 && (determined(nouns[k - 1]) || !word_at(parser, nouns[k - 1].index).adjective))
+  // Nor an adverb read as a noun (« s’applique également à d’autres documents que »).
+  const Word before = k > 0 ? word_at(parser, nouns[k - 1].index) : Word{};
+  if (nouns[k].complement && k > 0 &&
+      (determined(nouns[k - 1]) ||
+       (!before.adjective && !chain::lemma_among(parser, nouns[k - 1].index, ":W", {before.value}))))
     candidates.push_back(&nouns[k - 1]);
   for (std::size_t c = 0; c < candidates.size(); ++c) {
     const Noun* n = candidates[c];
@@ -204,7 +218,7 @@ std::vector<std::string> object_readings(const Parser& parser, std::size_t aux) 
   }
   std::vector<std::string> readings;
   for (const Noun* n : candidates) {
-    if (no_antecedent(parser, n->index) || !determined(*n)) return {};
+    if (clause_noun(parser, *n) || !determined(*n)) return {};
     std::string agreed = chain::agreed(*n, chain::number_of(*n));
     if (agreed.empty()) return {};
     if (std::ranges::find(readings, agreed) == readings.end()) readings.push_back(std::move(agreed));

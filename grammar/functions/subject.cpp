@@ -31,6 +31,15 @@ const Noun* first_head(const std::vector<Noun>& nouns) {
   return nullptr;
 }
 
+// The gender and number of « il », « elle », « ils », « elles », or the empty text.
+std::string_view personal_gender_number(std::string_view value) {
+  if (value == "il") return ":m:s";
+  if (value == "elle") return ":f:s";
+  if (value == "ils") return ":m:p";
+  if (value == "elles") return ":f:p";
+  return {};
+}
+
 // Two noun phrases joined by « et » before a plural verb (« l’accès et la modification
 // sont »): ":f:p" when both are feminine, ":m:p" otherwise; empty when the words before
 // `start` are no such pair. The first phrase must open the clause (sentence start, a
@@ -119,7 +128,9 @@ std::size_t skip_to_modal(const Parser& parser, std::size_t i) {
   const bool adjective =
       de ? listed(w.value, {"susceptible", "susceptibles", "capable", "capables", "besoin"})
          : listed(w.value, {"censé", "censée", "censés", "censées", "supposé", "supposée", "supposés", "supposées"});
-  if (adjective && k > 1 && word_at(parser, k - 1).finite) return k;
+  // « n’a pas besoin d’être »: the negation between.
+  const std::size_t verb = adjective ? skip_adverbs(parser, k) : k;
+  if (adjective && verb > 1 && word_at(parser, verb - 1).finite) return verb;
   return i;
 }
 
@@ -168,6 +179,23 @@ std::size_t joined_verb(const Parser& parser, std::size_t i, char number) {
   return 0;
 }
 
+// « la valeur qu’il fournit à l’appel est », « les erreurs qui ne permettent pas l’abandon
+// sont »: the index of the « qui » or « que » of a relative clause whose verb stands right
+// before the phrase that starts at `start` (only its object between), or 0.
+std::size_t relative_before(const Parser& parser, std::size_t start) {
+  std::size_t i = skip_adverbs(parser, start);
+  if (i <= 2 || !word_at(parser, i - 1).finite || word_at(parser, i - 1).noun) return 0;
+  --i;
+  i = skip_adverbs(parser, i);
+  while (i > 1 && object_pronoun(word_at(parser, i - 1))) --i;
+  i = skip_adverbs(parser, i);
+  if (i <= 2) return 0;
+  const std::string value = word_at(parser, i - 1).value;
+  if (value == "qui") return i - 1;
+  if (!listed(value, {"j’", "je", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles"})) return 0;
+  return i > 3 && listed(word_at(parser, i - 2).value, {"que", "qu’"}) ? i - 2 : 0;
+}
+
 // The subject of the verb at index `verb`; `joined`: a verb joined by « et » before may lend
 // its own (once).
 std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
@@ -179,6 +207,8 @@ std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
   skip_negation();
   if (!v.finite && i > 1) {
     i = skip_joined_infinitive(parser, i);
+    // « doivent y être installés », « doit en être retiré »
+    if (i > 2 && listed(word_at(parser, i - 1).value, {"y", "en"}) && word_at(parser, i - 2).finite) --i;
     i = skip_to_modal(parser, i);
     Word before = word_at(parser, i - 1);
     // « ne peuvent qu’être »
@@ -190,7 +220,7 @@ std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
     if (before.finite && (!before.noun || listed(before.value, {"a", "doit"}))) {
       number = before.verb_number != 'i' ? before.verb_number : 0;
       --i;
-    } else if (before.present) {
+    } else if (before.present || before.value == "devant") {
       nearest = true;
       --i;
     }
@@ -205,7 +235,14 @@ std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
   }
   if (inverted(parser, i)) return subject_after(parser, verb, number);
   std::size_t start = i;
-  const std::vector<Noun> nouns = chain_before(parser, i, start);
+  std::vector<Noun> nouns = chain_before(parser, i, start);
+  // « l’utilisation de cet outil comme moyen d’accès est »: a noun without determiner after
+  // « comme » names the role of the phrase before it, which is the subject.
+  if (!nouns.empty() && !nouns.front().determined && start > 2 && word_at(parser, start - 1).value == "comme") {
+    std::size_t before_start = start - 1;
+    std::vector<Noun> before = chain_before(parser, start - 1, before_start);
+    if (!before.empty()) nouns = std::move(before), start = before_start;
+  }
   if (const std::size_t earlier = nouns.empty() && joined ? joined_verb(parser, i, number) : 0; earlier)
     return subject_at(parser, earlier, false);
   if (number == 'p' && !nearest) {
@@ -232,10 +269,23 @@ std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
     for (; k < nouns.size() && !head; ++k)
       if (fits(nouns[k])) head = &nouns[k];
   }
+  // Only the object of a relative clause before the verb: the noun phrase before the relative.
+  std::vector<Noun> antecedent;
+  if (const std::size_t clause = head || nearest ? 0 : relative_before(parser, start); clause) {
+    std::size_t antecedent_start = clause;
+    antecedent = chain_before(parser, clause, antecedent_start);
+    std::size_t k = 0;
+    while (k < antecedent.size() && antecedent[k].complement) ++k;
+    for (; k < antecedent.size() && !head; ++k)
+      if (fits(antecedent[k])) head = &antecedent[k];
+  }
   if (!head) {
     // Only complements, or nothing: a pronoun that heads them (« chacune de ces sources »).
     if (start <= 1) return {};
-    const std::string_view gn = pronoun_gender_number(word_at(parser, start - 1).value);
+    const std::string pronoun = word_at(parser, start - 1).value;
+    // « elle n’a pas besoin d’être »: a personal pronoun when nothing stands between.
+    std::string_view gn = nouns.empty() ? personal_gender_number(pronoun) : "";
+    if (gn.empty()) gn = pronoun_gender_number(pronoun);
     if (gn.empty() || (number && gn.back() != number)) return {};
     return std::string(gn);
   }

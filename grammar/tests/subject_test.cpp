@@ -67,6 +67,16 @@ ParserFixture words() {
       {"deux", {">deux/:B:e:p/*", ">deux/:N:m:p/*"}},
       {"dimensions", {">dimension/:N:f:p/*"}},
       {"cinquièmes", {">cinquième/:A:e:p/*", ">cinquième/:N:e:p/*"}},
+      {"classe", {">classe/:N:f:s/*", ">classe/:A:e:s/*"}},
+      {"temps", {">temps/:N:m:i/*"}},
+      {"quel", {">quel/:G:D:m:s/*"}},
+      {"y", {">y/:G:Oo:O3:e:i/*"}},
+      {"ouvrent", {">ouvrir/:V3_t:Ip:3p/*"}},
+      {"elle", {">elle/:G:Os:O3:f:s/*"}},
+      {"elles", {">elle/:G:Os:O3:f:p/*"}},
+      {"comme", {">comme/:G:Cs/*"}},
+      {"besoin", {">besoin/:N:m:s/*"}},
+      {"devant", {">devant/:G:R/*"}},  // as the sentence reading leaves it before « être »
       {"réduite", {">réduire/:V3_t:Q:A:f:s/*"}},
       {"suivant", {">suivant/:A:m:s/*", ">suivant/:G:R/*"}},
       {"réduit", {">réduire/:V3_t:Q:A:m:s/*", ">réduire/:V3_t:Ip:3s/*"}},
@@ -180,16 +190,28 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
       {"ouvre le point et les équipes sont", 7, ":f:p"},           // an object of a verb is no subject
       {"les deux dimensions sont", 4, ":f:p"},                     // a numeral read as a noun too
       {"les cinquièmes équipes sont", 4, ":f:p"},                  // an adjective read as a noun too
-      {"les fichiers doivent par ailleurs être", 6, ":m:p"},       // an adverbial phrase after the modal
-      {"les équipes risquent d’ être", 5, ":f:p"},                 // a verb + « de » before « être »
-      {"les équipes permettent d’ être", 5, ""},                   // not any verb: « permettre d’être »
-      {"la taille peut échouer ou être", 6, ":f:s"},               // an infinitive joined by « ou »
-      {"les équipes sont censées être", 5, ":f:p"},                // « censé » before « être »
-      {"la page est copiée et doit être", 7, ":f:s"},              // a verb joined by « et » lends its subject
-      {"les équipes est copiée et doivent être", 7, ""},           // only when its number agrees
-      {"la page où sont rangés les fichiers", 4, ":m:p"},          // after « où », the subject follows
-      {"la page dans laquelle est rangé le point", 5, ":m:s"},     // after « dans laquelle » too
-      {"la page où sont rangés les équipes", 4, ":f:p"},           // its gender, not the one before
+      {"la classe temps est", 4, ":f:s"},                          // not one that follows its noun
+      {"quel point la page est", 5, ":f:s"},                       // a determiner after a noun opens a phrase
+      {"quel point la page de la taille est", 8, ":f:s"},
+      {"la taille comme accès est", 5, ":f:s"},          // « comme » + a bare noun: its role
+      {"la taille comme l’ accès est", 6, ":m:s"},       // not a phrase with its determiner
+      {"la taille n’ a pas besoin d’ être", 8, ":f:s"},  // « avoir besoin de » behind a negation
+      {"elle n’ a pas besoin d’ être", 7, ":f:s"},       // a personal pronoun right before
+      {"elles sont", 2, ":f:p"},
+      {"les fichiers devant être", 4, ":m:p"},               // « devant », participle of « devoir »
+      {"les équipes doivent y être", 5, ":f:p"},             // « y » between the modal and « être »
+      {"la taille que j’ ai pour l’ accès est", 9, ":f:s"},  // the object of a relative before the verb
+      {"les équipes qui ouvrent l’ accès sont", 7, ":f:p"},
+      {"les fichiers doivent par ailleurs être", 6, ":m:p"},    // an adverbial phrase after the modal
+      {"les équipes risquent d’ être", 5, ":f:p"},              // a verb + « de » before « être »
+      {"les équipes permettent d’ être", 5, ""},                // not any verb: « permettre d’être »
+      {"la taille peut échouer ou être", 6, ":f:s"},            // an infinitive joined by « ou »
+      {"les équipes sont censées être", 5, ":f:p"},             // « censé » before « être »
+      {"la page est copiée et doit être", 7, ":f:s"},           // a verb joined by « et » lends its subject
+      {"les équipes est copiée et doivent être", 7, ""},        // only when its number agrees
+      {"la page où sont rangés les fichiers", 4, ":m:p"},       // after « où », the subject follows
+      {"la page dans laquelle est rangé le point", 5, ":m:s"},  // after « dans laquelle » too
+      {"la page où sont rangés les équipes", 4, ":f:p"},        // its gender, not the one before
   };
   ParserFixture f = words();
   for (const Case& c : cases) {
