@@ -1,0 +1,71 @@
+#include "core/english_quotes.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace elvarin::core {
+
+namespace {
+
+using spell::tokenizer::Token;
+using spell::tokenizer::TokenKind;
+
+// A quoted passage is short: a longer one is a quotation of prose, not a title.
+constexpr std::size_t kMaxQuotedTokens = 80;
+
+bool punc(const Token& t, std::string_view value) { return t.kind == TokenKind::Punc && t.value == value; }
+
+// The index of the quote that closes the one opened at `open`, or nothing.
+std::optional<std::size_t> closing_quote(std::span<const Token> tokens, std::size_t open) {
+  const std::string_view closer = punc(tokens[open], "\u201C") ? "\u201D" : "\"";
+  for (std::size_t i = open + 1; i < tokens.size() && i - open <= kMaxQuotedTokens; ++i) {
+    if (punc(tokens[i], closer)) return i;
+    if (punc(tokens[i], "\"") || punc(tokens[i], "\u201C")) return std::nullopt;  // quotes out of step
+  }
+  return std::nullopt;
+}
+
+// Whether every word of `inner` lies in one of the English sentences of `inner`.
+bool all_english(std::span<const Token> inner, const KnownWord& known) {
+  const std::vector<TextRange> english = english_sentences(inner, known);
+  if (english.empty()) return false;
+  return std::all_of(inner.begin(), inner.end(), [&](const Token& t) {
+    return t.kind != TokenKind::Word ||
+           std::any_of(english.begin(), english.end(), [&](const TextRange& r) { return r.start <= t.start && t.end <= r.end; });
+  });
+}
+
+}  // namespace
+
+std::vector<TextRange> english_quotes(std::span<const Token> tokens, const KnownWord& known) {
+  std::vector<TextRange> out;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (!punc(tokens[i], "\"") && !punc(tokens[i], "\u201C")) continue;
+    const auto close = closing_quote(tokens, i);
+    if (!close) continue;
+    if (*close > i + 1 && all_english(tokens.subspan(i + 1, *close - i - 1), known))
+      out.push_back({tokens[i].start, tokens[*close].end});
+    i = *close;
+  }
+  return out;
+}
+
+std::vector<TextRange> english_passages(std::span<const Token> tokens, const KnownWord& known) {
+  std::vector<TextRange> all = english_sentences(tokens, known);
+  const std::vector<TextRange> quotes = english_quotes(tokens, known);
+  if (quotes.empty()) return all;
+  all.insert(all.end(), quotes.begin(), quotes.end());
+  std::sort(all.begin(), all.end(), [](const TextRange& a, const TextRange& b) { return a.start < b.start; });
+  std::vector<TextRange> merged;
+  for (const TextRange& r : all) {
+    if (!merged.empty() && r.start <= merged.back().end) {
+      merged.back().end = std::max(merged.back().end, r.end);
+      continue;
+    }
+    merged.push_back(r);
+  }
+  return merged;
+}
+
+}  // namespace elvarin::core
