@@ -31,9 +31,22 @@ bool all_english(std::span<const Token> inner, const KnownWord& known) {
   const std::vector<TextRange> english = english_sentences(inner, known);
   if (english.empty()) return false;
   return std::all_of(inner.begin(), inner.end(), [&](const Token& t) {
-    return t.kind != TokenKind::Word ||
-           std::any_of(english.begin(), english.end(), [&](const TextRange& r) { return r.start <= t.start && t.end <= r.end; });
+    return t.kind != TokenKind::Word || std::any_of(english.begin(), english.end(), [&](const TextRange& r) {
+             return r.start <= t.start && t.end <= r.end;
+           });
   });
+}
+
+// The heading of a reference page, « name — description »: the description after the dash is
+// a sentence of its own (« optim_nsga — A multi-objective Niched Sharing Genetic Algorithm »),
+// which the name before it, code French lacks, would otherwise tip. The dash comes within the
+// first few tokens.
+constexpr std::size_t kMaxNameTokens = 6;
+
+std::span<const Token> heading_description(std::span<const Token> tokens) {
+  for (std::size_t i = 1; i < tokens.size() && i <= kMaxNameTokens; ++i)
+    if (punc(tokens[i], "\u2014")) return tokens.subspan(i + 1);
+  return {};
 }
 
 }  // namespace
@@ -53,9 +66,13 @@ std::vector<TextRange> english_quotes(std::span<const Token> tokens, const Known
 
 std::vector<TextRange> english_passages(std::span<const Token> tokens, const KnownWord& known) {
   std::vector<TextRange> all = english_sentences(tokens, known);
-  const std::vector<TextRange> quotes = english_quotes(tokens, known);
-  if (quotes.empty()) return all;
-  all.insert(all.end(), quotes.begin(), quotes.end());
+  std::vector<TextRange> more = english_quotes(tokens, known);
+  if (const std::span<const Token> description = heading_description(tokens); !description.empty()) {
+    const std::vector<TextRange> english = english_sentences(description, known);
+    more.insert(more.end(), english.begin(), english.end());
+  }
+  if (more.empty()) return all;
+  all.insert(all.end(), more.begin(), more.end());
   std::sort(all.begin(), all.end(), [](const TextRange& a, const TextRange& b) { return a.start < b.start; });
   std::vector<TextRange> merged;
   for (const TextRange& r : all) {

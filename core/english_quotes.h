@@ -27,7 +27,9 @@ namespace elvarin::core {
 // (a paragraph's tokens without markers), sorted and never overlapping.
 std::vector<TextRange> english_quotes(std::span<const spell::tokenizer::Token> tokens, const KnownWord& known);
 
-// The English sentences and the English passages between quotes together, sorted and merged.
+// The English sentences, the English passages between quotes and the English description of
+// a reference page's heading (« xcosPal — Instantiate a new Xcos palette on Scilab. », read
+// apart from the name before its dash), together, sorted and merged.
 std::vector<TextRange> english_passages(std::span<const spell::tokenizer::Token> tokens, const KnownWord& known);
 
 }  // namespace elvarin::core

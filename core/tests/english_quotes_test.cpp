@@ -21,11 +21,12 @@ Texts found_by(Find find, std::string_view text) {
   const auto tokens = tokenizer.gen_tokens(text, false);
   // French words of the cases; the others are unknown to French.
   static const std::set<std::string, std::less<>> french = {
-      "abréviation", "de",     "est",       "un",         "solveur",   "voir",    "pour",   "plus",   "détails",
-      "la",          "routine", "décrite",  "dans",       "le",        "bouton",  "style",  "page",   "par",
-      "défaut",      "cliquez", "sur",      "presse",     "papiers",   "sélection", "mettre", "boules", "boites",
-      "affiche",     "message", "les",      "variables",  "anciennes", "champ",   "mot",    "et",     "puis",
-      "solution",    "large",   "positive", "large",      "optimization", "ok",   "texte",  "ordre"};
+      "abréviation", "de",      "est",      "un",        "solveur",      "voir",      "pour",   "plus",   "détails",
+      "la",          "routine", "décrite",  "dans",      "le",           "bouton",    "style",  "page",   "par",
+      "défaut",      "cliquez", "sur",      "presse",    "papiers",      "sélection", "mettre", "boules", "boites",
+      "affiche",     "message", "les",      "variables", "anciennes",    "champ",     "mot",    "et",     "puis",
+      "solution",    "large",   "positive", "large",     "optimization", "ok",        "texte",  "ordre",
+  };
   const KnownWord known = [](std::string_view w) { return french.contains(w); };
   Texts out;
   for (const TextRange& r : find(tokens, known)) out.emplace_back(text.substr(r.start, r.end - r.start));
@@ -59,8 +60,8 @@ TEST(EnglishQuotes, FrenchAndNamesStayFrench) {
       "Le contenu du \"Presse-papiers de sélection\" est affiché.",
       "Mettre \"boules\" dans \"boites\".",
       "Les variables \"les plus anciennes\" sont effacées.",
-      "Le bouton \"Ok\" ou le bouton \"Cancel\" ferme la page.",  // single names
-      "Le champ \"Mot\" et \"Word order\" sont affichés.",         // two words, none telling
+      "Le bouton \"Ok\" ou le bouton \"Cancel\" ferme la page.",    // single names
+      "Le champ \"Mot\" et \"Word order\" sont affichés.",          // two words, none telling
       "Un \"Livermore Solver for Ordinary Differential equations",  // no closing quote
       "Le texte \"\" est vide.",
   };
@@ -89,9 +90,14 @@ TEST_F(EnglishQuotesInFrench, TheQuotesOfAnEnglishTitleAreLeftAlone) {
   };
   EXPECT_EQ(rules_of("Voir \"Theoretical and computational aspects of simulated annealing\" pour plus de détails."),
             Texts{});
+  // The description of a reference page's heading, read apart from the name before its dash.
+  EXPECT_EQ(rules_of("optim_nsga — A multi-objective Niched Sharing Genetic Algorithm"), Texts{});
+  EXPECT_EQ(rules_of("xcosPal — Instantiate a new Xcos palette on Scilab."), Texts{});
+  EXPECT_EQ(rules_of("calendar — Calendrier d'un mois dans une année choisis"), Texts{"g3__gn_det_nom_adj__b1_a2_1"});
   // French between straight quotes still asks for French quotation marks.
-  EXPECT_EQ(rules_of("Voir \"Aspects théoriques du recuit simulé\" pour plus de détails."),
-            (Texts{"typo_guillemets_typographiques_doubles_ouvrants", "typo_guillemets_typographiques_doubles_fermants"}));
+  EXPECT_EQ(
+      rules_of("Voir \"Aspects théoriques du recuit simulé\" pour plus de détails."),
+      (Texts{"typo_guillemets_typographiques_doubles_ouvrants", "typo_guillemets_typographiques_doubles_fermants"}));
 }
 
 }  // namespace
