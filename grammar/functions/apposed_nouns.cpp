@@ -8,9 +8,10 @@ namespace {
 
 // Sorted: looked up with binary search.
 constexpr std::array NAMING = std::to_array<std::string_view>({
-    "argument",  "attribut", "balise", "bit",       "bouton",  "champ",  "commande", "constante", "drapeau",
-    "exception", "fonction", "icône",  "interface", "macro",   "mode",   "onglet",   "option",    "paramètre",
-    "propriété", "relation", "signal", "structure", "symbole", "touche", "valeur",   "variable",  "état",
+    "argument", "attribut",  "balise",  "bit",       "bloc",      "bouton",    "champ",
+    "commande", "constante", "drapeau", "exception", "fonction",  "icône",     "interface",
+    "macro",    "mode",      "onglet",  "option",    "paramètre", "propriété", "relation",
+    "signal",   "structure", "symbole", "touche",    "valeur",    "variable",  "état",
 });
 
 constexpr std::array APPOSED = std::to_array<std::string_view>({
@@ -31,8 +32,9 @@ constexpr std::array APPOSED = std::to_array<std::string_view>({
 
 // Values and names that documents give after such a noun, in their base form.
 constexpr std::array VALUES = std::to_array<std::string_view>({
-    "aperçu",  "automatique", "blanc",  "bleu", "bêta",      "compteur", "cyan", "expert", "faux", "gris", "jaune",
-    "magenta", "majuscule",   "manuel", "menu", "minuscule", "noir",     "nul",  "rouge",  "vert", "vide", "vrai",
+    "aperçu", "automatique", "blanc", "bleu",      "bêta",  "compteur", "cyan",      "dérivée",
+    "expert", "faux",        "gris",  "intégrale", "jaune", "magenta",  "majuscule", "manuel",
+    "menu",   "minuscule",   "noir",  "nul",       "rouge", "vert",     "vide",      "vrai",
 });
 
 // Nouns a suite name qualifies, and the suite names written as French adjectives or words.

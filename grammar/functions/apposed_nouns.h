@@ -10,6 +10,7 @@
 namespace elvarin::grammar::functions {
 
 // A noun that introduces a name or a code value: « la valeur vrai », « la touche menu »,
+// « le bloc intégrale » (the block so named),
 // « l’option automatique », « l’interface menu », « la touche majuscules ».
 bool introduces_name(std::string_view lemma);
 
