@@ -12,6 +12,7 @@
 #include "core/formula_signs.h"
 #include "core/syntax_ellipses.h"
 #include "core/command_line_signs.h"
+#include "core/listed_ellipses.h"
 #include "core/listed_signs.h"
 #include "core/man_page_quotes.h"
 #include "core/output_tables.h"
@@ -551,6 +552,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   add_unknown_words(tokens, known, out);
   append(syntax_ellipses(paragraph, out));
   append(formula_signs(paragraph));
+  append(listed_ellipses(paragraph));
   std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
   // Spans met from different starts may still overlap (a call over later chunks): merge them.
   std::vector<CodeSpan> merged;
