@@ -15,6 +15,7 @@
 #include "core/listed_ellipses.h"
 #include "core/listed_signs.h"
 #include "core/man_page_quotes.h"
+#include "core/number_formats.h"
 #include "core/output_tables.h"
 
 namespace elvarin::core {
@@ -553,6 +554,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   append(syntax_ellipses(paragraph, out));
   append(formula_signs(paragraph));
   append(listed_ellipses(paragraph));
+  append(number_format_code(paragraph));
   std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
   // Spans met from different starts may still overlap (a call over later chunks): merge them.
   std::vector<CodeSpan> merged;

@@ -42,7 +42,7 @@ TEST(ListedEllipses, DotsOfProseStay) {
       "avec les graphiques (courbes, titres,...), pour peu que",
       "la compilation séparée du super bloc (Génération de code, ...).",
       "Mais alors...",
-      "les années 1990, 2000, ...",  // plain numbers outside braces
+      "les années 1990, 2000, ...",                                                   // plain numbers outside braces
       "les systèmes BSD (SunOS 4.1.3, FreeBSD 4.3, OpenBSD-2.5, ...) se comportent",  // names and versions
       "Download an URL (HTTP, HTTPS, FTP...)",
       "Format : Fond du schéma...",
