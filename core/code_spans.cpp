@@ -9,6 +9,7 @@
 #include "core/argument_letters.h"
 #include "core/chars.h"
 #include "core/code_strings.h"
+#include "core/formula_markup.h"
 #include "core/formula_signs.h"
 #include "core/syntax_ellipses.h"
 #include "core/command_line_signs.h"
@@ -555,6 +556,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   append(formula_signs(paragraph));
   append(listed_ellipses(paragraph));
   append(number_format_code(paragraph));
+  append(formula_markup(paragraph));
   std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
   // Spans met from different starts may still overlap (a call over later chunks): merge them.
   std::vector<CodeSpan> merged;

@@ -17,10 +17,8 @@ bool whole_code(std::string_view text) {
 
 TEST(NumberFormats, CodesOnTheirOwnLine) {
   const std::string_view cases[] = {
-      "0.0,, \"million\"",
-      ".#,, \"Million\"",
-      "#,, \"Million\"",
-      "[BLUE][<0]#.0 \"°C\";[RED][>30]#.0 \"°C\";[BLACK]#.0 \"°C\"",
+      "0.0,, \"million\"", ".#,, \"Million\"",
+      "#,, \"Million\"",   "[BLUE][<0]#.0 \"°C\";[RED][>30]#.0 \"°C\";[BLACK]#.0 \"°C\"",
       "#,##0.00 [RED]",
   };
   for (std::string_view text : cases) EXPECT_TRUE(whole_code(text)) << text;
@@ -28,14 +26,14 @@ TEST(NumberFormats, CodesOnTheirOwnLine) {
 
 TEST(NumberFormats, ProseAndCellsStay) {
   const std::string_view cases[] = {
-      "10,2 Million",              // a cell of the result
-      "#VALEUR !",                 // an error value, a word
-      "# : facultatif.",           // prose after the sign
-      "0.0316297814625926",        // a number
-      "#,##0.00",                  // no literal text or bracket: digits enough for the number rules
+      "10,2 Million",        // a cell of the result
+      "#VALEUR !",           // an error value, a word
+      "# : facultatif.",     // prose after the sign
+      "0.0316297814625926",  // a number
+      "#,##0.00",            // no literal text or bracket: digits enough for the number rules
       "Les substituants # et 0 \"x\".",
-      "[Rouge]#,##0",              // a bracket holding a word in lower case
-      "0.0,, \"million",           // a quote left open
+      "[Rouge]#,##0",     // a bracket holding a word in lower case
+      "0.0,, \"million",  // a quote left open
       "",
   };
   for (std::string_view text : cases) EXPECT_FALSE(whole_code(text)) << text;
