@@ -16,10 +16,10 @@ constexpr std::size_t kMaxQuotedBytes = 200;
 
 // Commands of the markup that are no word of French or English. Sorted for the binary search.
 constexpr auto kCommands = std::to_array<std::string_view>(
-    {"alignc", "alignl", "alignr", "binom",  "bslash", "csub",   "csup",    "dlarrow", "dlrarrow", "drarrow",
-     "langle", "lbrace", "lceil",  "ldline", "lfloor", "lline",  "lsub",    "lsup",    "mline",    "newline",
-     "nitalic", "nospace", "nroot", "rangle", "rbrace", "rceil", "rdline",  "rfloor",  "rline",    "rsub",
-     "rsup",   "setminus", "stack", "toward"});
+    {"alignc",  "alignl",  "alignr",  "binom",   "bslash",   "csub",   "csup",   "dlarrow", "dlrarrow",
+     "drarrow", "langle",  "lbrace",  "lceil",   "ldline",   "lfloor", "lline",  "lsub",    "lsup",
+     "mline",   "newline", "nitalic", "nospace", "nroot",    "rangle", "rbrace", "rceil",   "rdline",
+     "rfloor",  "rline",   "rsub",    "rsup",    "setminus", "stack",  "toward"});
 static_assert(std::is_sorted(kCommands.begin(), kCommands.end()));
 
 bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

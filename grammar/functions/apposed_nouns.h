@@ -18,6 +18,10 @@ bool introduces_name(std::string_view lemma);
 // any other adjective agrees (« la valeur référentielle »).
 bool names_value(std::string_view lemma);
 
+// A noun of what holds data, after which the noun « données » is the content, not the
+// participle: « fichiers données », « le segment données ».
+bool holds_data(std::string_view lemma);
+
 // A noun that serves itself in apposition: « les processus enfant », « une interface client ».
 bool apposed_noun(std::string_view lemma);
 
