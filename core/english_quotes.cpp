@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "common/english_words.h"
+
 namespace elvarin::core {
 
 namespace {
@@ -26,8 +28,33 @@ std::optional<std::size_t> closing_quote(std::span<const Token> tokens, std::siz
   return std::nullopt;
 }
 
-// Whether every word of `inner` lies in one of the English sentences of `inner`.
+bool capitalised(const Token& t) {
+  return t.kind == TokenKind::Word && !t.value.empty() && t.value[0] >= 'A' && t.value[0] <= 'Z';
+}
+
+// A title in the English way, every word capitalised but the small English words between them
+// (« Computer Solution of Large Sparse Positive Definite Systems »): French capitalises the
+// first word only.
+bool english_title(std::span<const Token> inner) {
+  std::size_t capitals = 0, small = 0;
+  for (std::size_t i = 0; i < inner.size(); ++i) {
+    const Token& t = inner[i];
+    if (t.kind != TokenKind::Word) continue;
+    if (capitalised(t)) {
+      ++capitals;
+    } else if (i > 0 && english_words::strong_english(t.value)) {
+      ++small;
+    } else {
+      return false;
+    }
+  }
+  return capitals >= 3 && small >= 1;
+}
+
+// Whether every word of `inner` lies in one of the English sentences of `inner`, or `inner` is
+// an English title.
 bool all_english(std::span<const Token> inner, const KnownWord& known) {
+  if (english_title(inner)) return true;
   const std::vector<TextRange> english = english_sentences(inner, known);
   if (english.empty()) return false;
   return std::all_of(inner.begin(), inner.end(), [&](const Token& t) {

@@ -6,7 +6,8 @@
 // the English citation, so the engine keeps its French checks off the passage and its quotes.
 //
 // A passage counts as English when every word of it lies in an English sentence by the measure
-// of english_sentences() applied to the passage alone; a word or two (« "Cancel" », « "Ok" »)
+// of english_sentences() applied to the passage alone, or when it is a title capitalised in the
+// English way (« "Computer Solution of Large Sparse Systems" »); a word or two (« "Cancel" », « "Ok" »)
 // rarely tells, so single names stay French. French between quotes (« le bouton "Style de page
 // par défaut" ») stays French.
 //

@@ -48,6 +48,8 @@ TEST(EnglishQuotes, Found) {
        {"\"4.6.1. Finite-difference Approximations to First Derivatives\"",
         "\"Theoretical and computational aspects of simulated annealing\""}},
       {"Le bouton affiche le message \"Datatype is not supported\".", {"\"Datatype is not supported\""}},
+      // A title capitalised in the English way, its words known to French or not.
+      {"Voir \"Solution of Large Positive Systems\", A. George.", {"\"Solution of Large Positive Systems\""}},
       {"La routine est décrite dans \u201CAlgorithm 493: Zeros of a Real Polynomial\u201D, ACM TOMS.",
        {"\u201CAlgorithm 493: Zeros of a Real Polynomial\u201D"}},
   };
@@ -64,6 +66,7 @@ TEST(EnglishQuotes, FrenchAndNamesStayFrench) {
       "Le champ \"Mot\" et \"Word order\" sont affichés.",          // two words, none telling
       "Un \"Livermore Solver for Ordinary Differential equations",  // no closing quote
       "Le texte \"\" est vide.",
+      "Voir \"Solution Large Positive\" et \"Solution de Large Positive\".",  // no small English word
   };
   for (std::string_view text : cases) EXPECT_EQ(quotes_of(text), Texts{}) << text;
 }

@@ -56,6 +56,9 @@ TEST(EnglishSentences, Found) {
        {"\"A Simplex Method for Function Minimization\", Nelder, J. A. and Mead, R., The Computer Journal, 1965"}},
       {"U. Ascher, J. Christiansen and R.D. Russell, colsys - a collocation code for boundary value problems.",
        {"U. Ascher, J. Christiansen and R.D. Russell, colsys - a collocation code for boundary value problems."}},
+      // The abbreviations of a journal title end no sentence.
+      {"a package for solving linear systems, acm trans. math. software 6 (1980), 80-87.",
+       {"a package for solving linear systems, acm trans. math. software 6 (1980), 80-87."}},
       // Words of reference pages that French also writes (« possible », « values », « string »),
       // the shared « an » and « or » left out of the count.
       {"an optional string, with possible values or .", {"an optional string, with possible values or ."}},
