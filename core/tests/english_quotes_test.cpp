@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
+#include "core/tests/english_ranges.h"
 #include "core/tests/isolated_engine.h"
 
 namespace elvarin::core {
@@ -14,23 +14,18 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// The texts of the ranges `find` gives for `text`.
+// French words of the cases; the others are unknown to French.
+const testing::FrenchWords kFrench = {
+    "abréviation", "de",      "est",      "un",        "solveur",      "voir",      "pour",   "plus",   "détails",
+    "la",          "routine", "décrite",  "dans",      "le",           "bouton",    "style",  "page",   "par",
+    "défaut",      "cliquez", "sur",      "presse",    "papiers",      "sélection", "mettre", "boules", "boites",
+    "affiche",     "message", "les",      "variables", "anciennes",    "champ",     "mot",    "et",     "puis",
+    "solution",    "large",   "positive", "large",     "optimization", "ok",        "texte",  "ordre",
+};
+
 template <class Find>
 Texts found_by(Find find, std::string_view text) {
-  const spell::tokenizer::Tokenizer tokenizer("fr");
-  const auto tokens = tokenizer.gen_tokens(text, false);
-  // French words of the cases; the others are unknown to French.
-  static const std::set<std::string, std::less<>> french = {
-      "abréviation", "de",      "est",      "un",        "solveur",      "voir",      "pour",   "plus",   "détails",
-      "la",          "routine", "décrite",  "dans",      "le",           "bouton",    "style",  "page",   "par",
-      "défaut",      "cliquez", "sur",      "presse",    "papiers",      "sélection", "mettre", "boules", "boites",
-      "affiche",     "message", "les",      "variables", "anciennes",    "champ",     "mot",    "et",     "puis",
-      "solution",    "large",   "positive", "large",     "optimization", "ok",        "texte",  "ordre",
-  };
-  const KnownWord known = [](std::string_view w) { return french.contains(w); };
-  Texts out;
-  for (const TextRange& r : find(tokens, known)) out.emplace_back(text.substr(r.start, r.end - r.start));
-  return out;
+  return testing::english_ranges(find, text, kFrench);
 }
 
 Texts quotes_of(std::string_view text) { return found_by(english_quotes, text); }
