@@ -7,8 +7,10 @@ namespace elvarin::core {
 namespace {
 
 constexpr std::string_view kDots = "...";
-// An item of code is short: a longer piece is prose.
+// An item of code is short: a longer piece is prose. The searches around the dots look no
+// further than a few items.
 constexpr std::size_t kMaxItemBytes = 40;
+constexpr std::size_t kMaxLookBytes = 4 * kMaxItemBytes;
 
 bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
@@ -31,29 +33,42 @@ bool code_item(std::string_view item, bool in_braces) {
   return digit && (letter || in_braces);
 }
 
-// The item that ends right before `at`, after the separator and the blanks between them.
+// The item that ends right before `at`, after the separator and the blanks between them; the
+// search stops past an item's longest length, so a paragraph of dots stays linear.
 std::string_view item_before(std::string_view p, std::size_t at) {
+  const std::size_t floor = at > kMaxLookBytes ? at - kMaxLookBytes : 0;
   std::size_t end = at;
-  while (end > 0 && blank(p[end - 1])) --end;
-  if (end > 0 && separator(p[end - 1])) --end;
-  while (end > 0 && blank(p[end - 1])) --end;
+  while (end > floor && blank(p[end - 1])) --end;
+  if (end > floor && separator(p[end - 1])) --end;
+  while (end > floor && blank(p[end - 1])) --end;
   std::size_t start = end;
-  while (start > 0 && !blank(p[start - 1]) && !separator(p[start - 1]) && p[start - 1] != '(') --start;
+  while (start > floor && !blank(p[start - 1]) && !separator(p[start - 1]) && p[start - 1] != '(') --start;
+  if (start == floor && floor > 0) return {};  // longer than the search: no item of code
   return p.substr(start, end - start);
+}
+
+// Whether `at` lies inside braces opened shortly before it.
+bool inside_braces(std::string_view p, std::size_t at) {
+  const std::size_t from = at > kMaxLookBytes ? at - kMaxLookBytes : 0;
+  const std::string_view before = p.substr(from, at - from);
+  const std::size_t open = before.rfind('{');
+  return open != std::string_view::npos && before.find('}', open) == std::string_view::npos;
 }
 
 // What follows the dots ends the list or names its last item: nothing, a separator, a closing
 // bracket, or an item of code (« , xn », « +Mn »).
 bool list_goes_on(std::string_view p, std::size_t end, bool in_braces) {
   std::size_t i = end;
-  while (i < p.size() && blank(p[i])) ++i;
+  while (i < p.size() && blank(p[i]) && i < end + kMaxLookBytes) ++i;
   if (i == p.size()) return true;
   if (p[i] == ')' || p[i] == '}' || p[i] == ']') return true;
   if (!separator(p[i])) return false;
   ++i;
-  while (i < p.size() && blank(p[i])) ++i;
+  while (i < p.size() && blank(p[i]) && i < end + kMaxLookBytes) ++i;
   std::size_t stop = i;
-  while (stop < p.size() && !blank(p[stop]) && !separator(p[stop]) && !has_any(p.substr(stop, 1), ")}]")) ++stop;
+  while (stop < p.size() && stop < i + kMaxLookBytes && !blank(p[stop]) && !separator(p[stop]) &&
+         !has_any(p.substr(stop, 1), ")}]"))
+    ++stop;
   const std::string_view next = p.substr(i, stop - i);
   // The last item names its rank with a letter: « xn », « Mn ».
   return next.empty() || code_item(next, in_braces) ||
@@ -79,8 +94,7 @@ std::vector<CodeSpan> listed_ellipses(std::string_view p) {
   for (std::size_t at = p.find(kDots); at != std::string_view::npos; at = p.find(kDots, at + kDots.size())) {
     const std::size_t end = at + kDots.size();
     if (end < p.size() && p[end] == '.') continue;  // four dots or more
-    const std::size_t open = p.rfind('{', at);
-    const bool in_braces = open != std::string_view::npos && p.find('}', open) > at;
+    const bool in_braces = inside_braces(p, at);
     if (code_item(item_before(p, at), in_braces) && list_goes_on(p, end, in_braces))
       out.push_back({at, end, CodeKind::Pattern});
   }
