@@ -11,13 +11,17 @@
 #include "core/code_strings.h"
 #include "core/formula_markup.h"
 #include "core/formula_signs.h"
+#include "core/inch_marks.h"
 #include "core/syntax_ellipses.h"
+#include "core/table_markup.h"
 #include "core/command_line_signs.h"
 #include "core/listed_ellipses.h"
 #include "core/listed_signs.h"
 #include "core/man_page_quotes.h"
+#include "core/named_dashes.h"
 #include "core/number_formats.h"
 #include "core/output_tables.h"
+#include "core/punctuated_signs.h"
 
 namespace elvarin::core {
 
@@ -28,7 +32,6 @@ using spell::tokenizer::TokenKind;
 
 // A call such as dh_perl(1) looks this far for its closing parenthesis.
 constexpr std::size_t kMaxCallBytes = 300;
-constexpr std::size_t kMaxQuotedBytes = 300;
 
 // Words after which a lone letter names a key or an option: « taper s », « la touche q ».
 constexpr std::array<std::string_view, 12> kKeyWords = {"touche", "touches", "taper",     "tapez",
@@ -547,6 +550,10 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   const auto append = [&out](std::vector<CodeSpan> more) { out.insert(out.end(), more.begin(), more.end()); };
   std::vector<CodeSpan> letters = argument_letters(paragraph, out);
   append(listed_signs(paragraph));
+  append(punctuated_signs(paragraph));
+  append(named_dashes(paragraph));
+  append(inch_marks(paragraph));
+  append(table_markup(paragraph));
   append(output_table_cells(paragraph));
   append(std::move(letters));
   append(command_line_signs(paragraph, out));

@@ -43,6 +43,10 @@ struct CodeSpan {
   CodeKind kind;
 };
 
+// A quoted name or phrase is short: a closing mark farther than this from its opening one
+// belongs to another quotation.
+inline constexpr std::size_t kMaxQuotedBytes = 300;
+
 // Whether a word is French: the dictionary or the user's words know it.
 using KnownWord = std::function<bool(std::string_view)>;
 

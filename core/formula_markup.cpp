@@ -12,7 +12,7 @@ namespace {
 
 // A line of markup is short; a longer paragraph is prose.
 constexpr std::size_t kMaxLineBytes = 400;
-constexpr std::size_t kMaxQuotedBytes = 200;
+constexpr std::size_t kMaxMarkupQuoteBytes = 200;
 
 // Commands of the markup that are no word of French or English. Sorted for the binary search.
 constexpr auto kCommands = std::to_array<std::string_view>(
@@ -62,7 +62,7 @@ std::vector<CodeSpan> formula_markup(std::string_view p) {
   for (std::size_t open = p.find('"'); open != std::string_view::npos;) {
     const std::size_t close = p.find('"', open + 1);
     if (close == std::string_view::npos) break;
-    if (close - open <= kMaxQuotedBytes && holds_command(p.substr(open + 1, close - open - 1)))
+    if (close - open <= kMaxMarkupQuoteBytes && holds_command(p.substr(open + 1, close - open - 1)))
       out.push_back({open, close + 1, CodeKind::Pattern});
     open = p.find('"', close + 1);
   }

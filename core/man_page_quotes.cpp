@@ -6,9 +6,6 @@ namespace elvarin::core {
 
 namespace {
 
-// A quoted name or phrase is short; a partner farther away belongs to another quotation.
-constexpr std::size_t kMaxQuotedBytes = 300;
-
 struct Marks {
   std::string_view open;
   std::string_view close;

@@ -159,7 +159,7 @@ class Search {
       offer(typed + std::string(kApostrophe) + rest);
     }
     if (((word.size() != 1 && new_word_.size() > 1) || is_in_aay(typed) || is_in_aay(rest)) &&
-        written_in_lower_case(typed, rest)) {
+        written_in_lower_case(typed, lowered, rest)) {
       offer(typed + " " + rest);
     }
   }
@@ -168,8 +168,8 @@ class Search {
   // matches letters without regard to case, so a word written only with a capital (a name,
   // the ordinal « Ve ») would otherwise cut an acronym in two: « VESA » → « VE SA »,
   // « XENON » → « XE NON ». « LESAMIS » still gives « LES AMIS ».
-  bool written_in_lower_case(std::string_view typed, std::string_view rest) const {
-    if (typed != case_map::lower(typed)) return false;
+  bool written_in_lower_case(std::string_view typed, std::string_view typed_lower, std::string_view rest) const {
+    if (typed != typed_lower) return false;
     const std::string rest_lower = case_map::lower(rest);
     return rest_lower == rest || g_.is_valid(rest_lower);
   }

@@ -11,17 +11,13 @@
 #include "core/engine.h"
 #include "core/output_tables.h"
 #include "core/tests/isolated_engine.h"
+#include "core/tests/span_texts.h"
 
 namespace elvarin::core {
 namespace {
 
-std::vector<std::string> texts(std::string_view p, const std::vector<CodeSpan>& spans) {
-  std::vector<std::string> out;
-  for (const CodeSpan& s : spans) out.emplace_back(p.substr(s.start, s.end - s.start));
-  return out;
-}
-
-using Cases = std::vector<std::pair<std::string_view, std::vector<std::string>>>;
+using Cases = testing::TextCases;
+using testing::span_texts;
 
 TEST(ListedSigns, NamedOrLeft) {
   const Cases cases = {
@@ -42,7 +38,7 @@ TEST(ListedSigns, NamedOrLeft) {
       {"Les valeurs a, b, c, d sont lues.", {}},
       {"Il le dit , et , ensuite , il part.", {}},
   };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(texts(text, listed_signs(text)), expected) << text;
+  for (const auto& [text, expected] : cases) EXPECT_EQ(span_texts(text, listed_signs(text)), expected) << text;
 }
 
 TEST(OutputTables, CellsOrProse) {
@@ -60,7 +56,7 @@ TEST(OutputTables, CellsOrProse) {
       {"La version 2.6.32 corrige 4 bogues, 3 fuites et 12 plantages.", {}},
       {"Les pages 128 129 et 389 391 en parlent.", {}},
   };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(texts(text, output_table_cells(text)), expected) << text;
+  for (const auto& [text, expected] : cases) EXPECT_EQ(span_texts(text, output_table_cells(text)), expected) << text;
 }
 
 // The whole engine: the typography and number rules stay off these signs and cells, and keep

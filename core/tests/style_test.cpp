@@ -131,6 +131,32 @@ TEST(StyleRepetition, LemmaWindowAndSkippedWords) {
   EXPECT_EQ(notes("Vraiment ou vraiment").size(), 1u);
 }
 
+// « du » and « au » stand for two words (« de le », « à le »): a sentence or a repetition gives the
+// same count with « du » as with « de la », whatever the case of the article.
+TEST(StyleCount, ContractedArticlesCountAsTwoWords) {
+  struct Case {
+    std::string paragraph;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {words_sentence(38).insert(4, "du "), {}},
+      {words_sentence(39).insert(4, "du "), {"Phrase longue (41 mots)."}},
+      {words_sentence(38).insert(4, "de la "), {}},
+      {words_sentence(39).insert(4, "de la "), {"Phrase longue (41 mots)."}},
+      {words_sentence(39).insert(4, "Au "), {"Phrase longue (41 mots)."}},
+      {words_sentence(39).insert(4, "des "), {}},
+      {"maison" + filler(10) + " du maison", {}},
+      {"maison" + filler(10) + " de la maison", {}},
+      {"maison" + filler(9) + " du maison", {"Répétition rapprochée : « maison » (déjà employé 12 mots plus tôt)."}},
+      {"maison" + filler(9) + " de la maison", {"Répétition rapprochée : « maison » (déjà employé 12 mots plus tôt)."}},
+      {"maison" + filler(10) + " dur maison", {"Répétition rapprochée : « maison » (déjà employé 12 mots plus tôt)."}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> got;
+    for (const auto& n : notes(c.paragraph)) got.push_back(n.message);
+    EXPECT_EQ(got, c.messages) << c.paragraph;
+  }
+}
+
 TEST(StyleRepetition, ChainNotesEveryOtherOccurrence) {
   const std::string_view p = "maison a maison b maison c maison";
   const auto v = notes(p);

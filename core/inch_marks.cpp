@@ -1,0 +1,28 @@
+#include "core/inch_marks.h"
+
+namespace elvarin::core {
+
+namespace {
+
+bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+// An ASCII letter, or the first byte of any other character (« é »).
+bool word_start(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+}  // namespace
+
+std::vector<CodeSpan> inch_marks(std::string_view p) {
+  const std::size_t quote = p.find('"');
+  if (quote == std::string_view::npos || p.find('"', quote + 1) != std::string_view::npos) return {};
+  if (quote == 0 || !ascii_digit(p[quote - 1])) return {};
+  // A word after it: a space, then a letter (a quote closing a sentence ends it instead).
+  if (quote + 2 >= p.size() || p[quote + 1] != ' ' || !word_start(p[quote + 2])) return {};
+  std::size_t start = quote;
+  while (start > 0 && (ascii_digit(p[start - 1]) || p[start - 1] == '.' || p[start - 1] == ',')) --start;
+  // The number stands alone: a space or the paragraph's start before it.
+  if (start > 0 && p[start - 1] != ' ') return {};
+  return {{start, quote + 1, CodeKind::Pattern}};
+}
+
+}  // namespace elvarin::core

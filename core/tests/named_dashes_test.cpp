@@ -1,0 +1,58 @@
+// Hyphens named or used as a minus in prose: what the reader takes as code, what it leaves to
+// the dash rule, and the findings that go or stay in the whole engine.
+#include "core/named_dashes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/engine.h"
+#include "core/tests/isolated_engine.h"
+#include "core/tests/span_texts.h"
+
+namespace elvarin::core {
+namespace {
+
+using Cases = testing::TextCases;
+using testing::span_texts;
+
+TEST(NamedDashes, NamedOrLeft) {
+  const Cases cases = {
+      {"Les arguments commençant par - sont lus comme des options.", {"-"}},
+      {"Les options précédées par -- restent longues.", {"--"}},
+      {"Un attribut - aligne la valeur à gauche.", {"-"}},
+      {"Le programme vérifie la présence d’un - initial dans le nom.", {"-"}},
+      {"Si - est le premier argument, l’entrée standard est lue.", {"-"}},
+      {"Ces options sont refusées, donc -- est obligatoire.", {"--"}},
+      {"Un double tiret -- marque la fin des options.", {"--"}},
+      {"Les opérateurs ++ et -- ajoutent ou retirent un.", {"--"}},
+      {"La limite est calculée comme 19 - rlim_cur depuis cette version.", {"-"}},
+      {"Le plus grand numéro vaut sys_nerr - 1.", {"-"}},
+      {"La fonction renvoie 1,0 - erf(x).", {"-"}},
+      {"La taille restante vaut (TASK_SIZE - addr).", {"-"}},
+      // Dashes of the sentence: between words, in a heading, beside a plain number.
+      {"Une commande at - ou batch - lancée depuis un autre compte.", {}},
+      {"Voyez le chapitre 2 - L’archive du projet.", {}},
+      {"La priorité vaut 10 - sauf pour les tâches du système.", {}},
+      {"Le paquet est prêt - il reste à le publier.", {}},
+      {"La version 3 - celle de 2019 - corrige le bogue.", {}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(span_texts(text, named_dashes(text)), expected) << text;
+}
+
+class NamedDashesFindings : public testing::IsolatedEngineTest {};
+
+TEST_F(NamedDashesFindings, GoneOrKept) {
+  const Cases cases = {
+      {"Les arguments commençant par - sont lus comme des options.", {}},
+      {"Un attribut - aligne la valeur à gauche.", {}},
+      {"La limite est calculée comme 19 - rlim_cur depuis cette version.", {}},
+      {"Le paquet est prêt - il reste à le publier.", {"typo_tiret_incise « - »"}},
+      {"Voyez le chapitre 2 - L’archive du projet.", {"typo_tiret_incise « - »"}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(testing::rule_findings(engine(), text), expected) << text;
+}
+
+}  // namespace
+}  // namespace elvarin::core
