@@ -13,12 +13,12 @@ constexpr auto kEnglish = std::to_array<std::string_view>(
      "been",    "before",  "being",   "between", "both",  "but",   "by",    "can",     "cannot", "could", "does",
      "doesn't", "don't",   "each",    "either",  "for",   "from",  "had",   "has",     "have",   "he",    "her",
      "here",    "his",     "how",     "if",      "in",    "into",  "is",    "isn't",   "it",     "its",   "just",
-     "like",    "many",    "may",     "more",    "most",  "much",  "must",  "neither", "no",     "not",   "of",
-     "only",    "other",   "our",     "own",     "same",  "shall", "she",   "should",  "so",     "some",  "such",
-     "than",    "that",    "the",     "their",   "them",  "then",  "there", "these",   "they",   "this",  "those",
-     "through", "to",      "too",     "under",   "upon",  "user",  "very",  "was",     "we",     "were",  "what",
-     "when",    "where",   "whether", "which",   "while", "who",   "whom",  "whose",   "why",    "will",  "with",
-     "within",  "without", "you",     "your",    "yours"});
+     "like",    "many",    "may",     "more",    "most",  "much",  "must",  "neither", "new",    "no",    "not",
+     "of",      "only",    "other",   "our",     "own",   "same",  "shall", "she",     "should", "so",    "some",
+     "such",    "than",    "that",    "the",     "their", "them",  "then",  "there",   "these",  "they",  "this",
+     "those",   "through", "to",      "too",     "under", "upon",  "user",  "very",    "was",    "we",    "were",
+     "what",    "when",    "where",   "whether", "which", "while", "who",   "whom",    "whose",  "why",   "will",
+     "with",    "within",  "without", "you",     "your",  "yours"});
 static_assert(std::is_sorted(kEnglish.begin(), kEnglish.end()));
 
 constexpr auto kStrongEnglish =

@@ -9,14 +9,17 @@
 #include "core/argument_letters.h"
 #include "core/chars.h"
 #include "core/code_strings.h"
+#include "core/formula_markup.h"
 #include "core/formula_signs.h"
 #include "core/inch_marks.h"
 #include "core/syntax_ellipses.h"
 #include "core/table_markup.h"
 #include "core/command_line_signs.h"
+#include "core/listed_ellipses.h"
 #include "core/listed_signs.h"
 #include "core/man_page_quotes.h"
 #include "core/named_dashes.h"
+#include "core/number_formats.h"
 #include "core/output_tables.h"
 #include "core/punctuated_signs.h"
 
@@ -558,6 +561,9 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   add_unknown_words(tokens, known, out);
   append(syntax_ellipses(paragraph, out));
   append(formula_signs(paragraph));
+  append(listed_ellipses(paragraph));
+  append(number_format_code(paragraph));
+  append(formula_markup(paragraph));
   std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
   // Spans met from different starts may still overlap (a call over later chunks): merge them.
   std::vector<CodeSpan> merged;

@@ -6,7 +6,7 @@
 #include "common/sorted_spans.h"
 #include "common/utf8.h"
 #include "core/engine_links.h"
-#include "core/english_sentences.h"
+#include "core/english_quotes.h"
 #include "core/grammar_options.h"
 #include "core/grammar_phase.h"
 #include "core/make_diag.h"
@@ -68,11 +68,11 @@ bool known_word(const spell::SpellChecker& speller, const quebec::QuebecLexicon&
   return regional.lookup(w) != nullptr || dictionary_word(speller, w);
 }
 
-// The findings of the French checks (all but spelling) made inside English sentences go: the
-// rules misread English as faulty French.
+// The findings of the French checks (all but spelling) made inside English sentences, or inside
+// English passages between quotes, go: the rules misread English as faulty French.
 void drop_inside_english(std::span<const spell::tokenizer::Token> tokens, const KnownWord& known,
                          std::vector<Diagnostic>& out) {
-  const std::vector<TextRange> english = english_sentences(tokens, known);
+  const std::vector<TextRange> english = english_passages(tokens, known);
   if (english.empty()) return;
   std::erase_if(out, [&](const Diagnostic& d) {
     return d.category != Category::Spelling &&

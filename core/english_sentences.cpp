@@ -35,8 +35,10 @@ bool lower_word(const Token& t) {
   return first && is_lower(*first);
 }
 
-// Abbreviations whose full stop a sentence goes on after.
-constexpr auto kAbbreviations = std::to_array<std::string_view>({"al", "approx", "cf", "etc", "ex", "resp", "vs"});
+// Abbreviations whose full stop a sentence goes on after, those of journal titles in
+// references among them (« acm trans. math. software », « siam j. scient. stat. comput. »).
+constexpr auto kAbbreviations = std::to_array<std::string_view>(
+    {"al", "approx", "cf", "comput", "etc", "ex", "j", "math", "resp", "scient", "stat", "trans", "vs"});
 
 // Whether the point at `i` closes an ellipsis (« ... », « .. », « … ») or an abbreviation that a
 // word in lower case follows: the sentence goes on (« Use , , ... if there is a code », « etc...

@@ -4,19 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
+#include "core/tests/english_ranges.h"
 #include "core/tests/isolated_engine.h"
 
 namespace elvarin::core {
 namespace {
 
 std::vector<std::string> english_of(std::string_view text) {
-  const spell::tokenizer::Tokenizer tokenizer("fr");
-  const auto tokens = tokenizer.gen_tokens(text, false);
   // French words of the cases; the others are unknown to French.
-  static const std::set<std::string, std::less<>> french = {
+  static const testing::FrenchWords french = {
       "le",      "paquet",   "est",     "installé", "voir",     "plus",       "bas",        "consultez", "guide",
       "pour",    "de",       "détails", "ce",       "tutoriel", "disponible", "sous",       "titre",     "mot",
       "in",      "fine",     "ou",      "a",        "priori",   "ne",         "change",     "rien",      "et",
@@ -26,10 +24,7 @@ std::vector<std::string> english_of(std::string_view text) {
       "prompt",  "chaque",   "dossier", "possible", "string",   "values",     "inactive",   "sinus",     "fonction",
       "integer", "etc",      "opens",   "are",      "to",       "for",        "cyan",       "magenta",   "boucle",
       "suite",   "puis",     "depuis"};
-  const KnownWord known = [](std::string_view w) { return french.contains(w); };
-  std::vector<std::string> out;
-  for (const TextRange& r : english_sentences(tokens, known)) out.emplace_back(text.substr(r.start, r.end - r.start));
-  return out;
+  return testing::english_ranges(english_sentences, text, french);
 }
 
 using Texts = std::vector<std::string>;
@@ -56,6 +51,9 @@ TEST(EnglishSentences, Found) {
        {"\"A Simplex Method for Function Minimization\", Nelder, J. A. and Mead, R., The Computer Journal, 1965"}},
       {"U. Ascher, J. Christiansen and R.D. Russell, colsys - a collocation code for boundary value problems.",
        {"U. Ascher, J. Christiansen and R.D. Russell, colsys - a collocation code for boundary value problems."}},
+      // The abbreviations of a journal title end no sentence.
+      {"a package for solving linear systems, acm trans. math. software 6 (1980), 80-87.",
+       {"a package for solving linear systems, acm trans. math. software 6 (1980), 80-87."}},
       // Words of reference pages that French also writes (« possible », « values », « string »),
       // the shared « an » and « or » left out of the count.
       {"an optional string, with possible values or .", {"an optional string, with possible values or ."}},

@@ -8,9 +8,10 @@ namespace {
 
 // Sorted: looked up with binary search.
 constexpr std::array NAMING = std::to_array<std::string_view>({
-    "argument",  "attribut", "balise", "bit",       "bouton",  "champ",  "commande", "constante", "drapeau",
-    "exception", "fonction", "icône",  "interface", "macro",   "mode",   "onglet",   "option",    "paramètre",
-    "propriété", "relation", "signal", "structure", "symbole", "touche", "valeur",   "variable",  "état",
+    "argument", "attribut",  "balise",  "bit",       "bloc",      "bouton",    "champ",
+    "commande", "constante", "drapeau", "exception", "fonction",  "icône",     "interface",
+    "macro",    "mode",      "onglet",  "option",    "paramètre", "propriété", "relation",
+    "signal",   "structure", "symbole", "touche",    "valeur",    "variable",  "état",
 });
 
 constexpr std::array APPOSED = std::to_array<std::string_view>({
@@ -29,10 +30,16 @@ constexpr std::array APPOSED = std::to_array<std::string_view>({
     "témoin",
 });
 
+// Nouns of what holds data, after which « données » names the content: « fichiers données »,
+// « le segment données ».
+constexpr std::array DATA_HOLDERS = std::to_array<std::string_view>(
+    {"bloc", "canal", "fichier", "flux", "format", "registre", "segment", "tampon", "type"});
+
 // Values and names that documents give after such a noun, in their base form.
 constexpr std::array VALUES = std::to_array<std::string_view>({
-    "aperçu",  "automatique", "blanc",  "bleu", "bêta",      "compteur", "cyan", "expert", "faux", "gris", "jaune",
-    "magenta", "majuscule",   "manuel", "menu", "minuscule", "noir",     "nul",  "rouge",  "vert", "vide", "vrai",
+    "aperçu", "automatique", "blanc", "bleu",      "bêta",  "compteur", "cyan",      "dérivée",
+    "expert", "faux",        "gris",  "intégrale", "jaune", "magenta",  "majuscule", "manuel",
+    "menu",   "minuscule",   "noir",  "nul",       "rouge", "vert",     "vide",      "vrai",
 });
 
 // Nouns a suite name qualifies, and the suite names written as French adjectives or words.
@@ -41,7 +48,8 @@ constexpr std::array SUITE_NOUNS = std::to_array<std::string_view>(
 constexpr std::array SUITES = std::to_array<std::string_view>({"oldstable", "stable", "testing", "unstable"});
 
 static_assert(std::ranges::is_sorted(NAMING) && std::ranges::is_sorted(APPOSED) && std::ranges::is_sorted(VALUES) &&
-              std::ranges::is_sorted(SUITE_NOUNS) && std::ranges::is_sorted(SUITES));
+              std::ranges::is_sorted(DATA_HOLDERS) && std::ranges::is_sorted(SUITE_NOUNS) &&
+              std::ranges::is_sorted(SUITES));
 
 template <std::size_t N>
 bool has(const std::array<std::string_view, N>& table, std::string_view lemma) {
@@ -53,6 +61,7 @@ bool has(const std::array<std::string_view, N>& table, std::string_view lemma) {
 bool introduces_name(std::string_view lemma) { return has(NAMING, lemma); }
 bool apposed_noun(std::string_view lemma) { return has(APPOSED, lemma); }
 bool names_value(std::string_view lemma) { return has(VALUES, lemma); }
+bool holds_data(std::string_view lemma) { return has(DATA_HOLDERS, lemma); }
 
 bool names_suite(const std::vector<std::string>& noun_morphs, std::string_view word) {
   if (!has(SUITES, word)) return false;  // before reading the lemmas: most words are no suite

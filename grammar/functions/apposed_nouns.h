@@ -10,12 +10,17 @@
 namespace elvarin::grammar::functions {
 
 // A noun that introduces a name or a code value: « la valeur vrai », « la touche menu »,
+// « le bloc intégrale » (the block so named),
 // « l’option automatique », « l’interface menu », « la touche majuscules ».
 bool introduces_name(std::string_view lemma);
 
 // A word that such a noun introduces as a value or a name (« vrai », « bleu », « menu »);
 // any other adjective agrees (« la valeur référentielle »).
 bool names_value(std::string_view lemma);
+
+// A noun of what holds data, after which the noun « données » is the content, not the
+// participle: « fichiers données », « le segment données ».
+bool holds_data(std::string_view lemma);
 
 // A noun that serves itself in apposition: « les processus enfant », « une interface client ».
 bool apposed_noun(std::string_view lemma);

@@ -193,12 +193,14 @@ bool only_number(std::span<const std::string> morphs, char number) {
 
 // A word with a noun and an adjective reading, after a noun: a value or a name after a noun
 // that introduces one (« la valeur vrai »; « les valeurs vrai » and « la valeur référentiel »
-// stay faults), or a noun that serves in apposition (« les processus enfant »).
+// stay faults), a noun that serves in apposition (« les processus enfant »), or « données »
+// after what holds them (« fichiers données »).
 bool noun_adjective_apposed(const lexicon::MorphList& morphs1, const lexicon::MorphList& morphs2) {
   const auto nouns1 = lemmas_with(morphs1, ":N");
   const auto nouns2 = lemmas_with(morphs2, ":N");
   if (nouns1.empty()) return false;
   if (std::ranges::any_of(nouns2, apposed_noun)) return true;
+  if (std::ranges::find(nouns2, "donnée") != nouns2.end() && std::ranges::any_of(nouns1, holds_data)) return true;
   return std::ranges::any_of(nouns1, introduces_name) && std::ranges::any_of(nouns2, names_value) &&
          !(only_number(morphs1, 'p') && only_number(morphs2, 's'));
 }

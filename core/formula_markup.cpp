@@ -1,0 +1,72 @@
+#include "core/formula_markup.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "common/english_words.h"
+
+namespace elvarin::core {
+
+namespace {
+
+// A line of markup is short; a longer paragraph is prose.
+constexpr std::size_t kMaxLineBytes = 400;
+constexpr std::size_t kMaxMarkupQuoteBytes = 200;
+
+// Commands of the markup that are no word of French or English. Sorted for the binary search.
+constexpr auto kCommands = std::to_array<std::string_view>(
+    {"alignc",  "alignl",  "alignr",  "binom",   "bslash",   "csub",   "csup",   "dlarrow", "dlrarrow",
+     "drarrow", "langle",  "lbrace",  "lceil",   "ldline",   "lfloor", "lline",  "lsub",    "lsup",
+     "mline",   "newline", "nitalic", "nospace", "nroot",    "rangle", "rbrace", "rceil",   "rdline",
+     "rfloor",  "rline",   "rsub",    "rsup",    "setminus", "stack",  "toward"});
+static_assert(std::is_sorted(kCommands.begin(), kCommands.end()));
+
+bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// A byte of a word: an ASCII letter or a byte of a letter outside ASCII.
+bool word_byte(char c) { return ascii_letter(c) || static_cast<unsigned char>(c) >= 0x80; }
+
+// Calls `visit` on every word of `s` (runs of word bytes), until it returns true.
+template <class Visit>
+bool any_word(std::string_view s, Visit visit) {
+  for (std::size_t i = 0; i < s.size();) {
+    if (!word_byte(s[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < s.size() && word_byte(s[i])) ++i;
+    if (visit(s.substr(start, i - start))) return true;
+  }
+  return false;
+}
+
+bool holds_command(std::string_view s) {
+  return any_word(s, [](std::string_view w) { return std::binary_search(kCommands.begin(), kCommands.end(), w); });
+}
+
+bool holds_french_word(std::string_view s) {
+  return any_word(s, [](std::string_view w) {
+    std::string lower(w);
+    for (char& c : lower)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return english_words::french(lower);
+  });
+}
+
+}  // namespace
+
+std::vector<CodeSpan> formula_markup(std::string_view p) {
+  if (p.size() <= kMaxLineBytes && holds_command(p) && !holds_french_word(p)) return {{0, p.size(), CodeKind::Pattern}};
+  std::vector<CodeSpan> out;
+  for (std::size_t open = p.find('"'); open != std::string_view::npos;) {
+    const std::size_t close = p.find('"', open + 1);
+    if (close == std::string_view::npos) break;
+    if (close - open <= kMaxMarkupQuoteBytes && holds_command(p.substr(open + 1, close - open - 1)))
+      out.push_back({open, close + 1, CodeKind::Pattern});
+    open = p.find('"', close + 1);
+  }
+  return out;
+}
+
+}  // namespace elvarin::core

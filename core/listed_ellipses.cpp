@@ -1,0 +1,104 @@
+#include "core/listed_ellipses.h"
+
+#include <algorithm>
+
+namespace elvarin::core {
+
+namespace {
+
+constexpr std::string_view kDots = "...";
+// An item of code is short: a longer piece is prose. The searches around the dots look no
+// further than a few items.
+constexpr std::size_t kMaxItemBytes = 40;
+constexpr std::size_t kMaxLookBytes = 4 * kMaxItemBytes;
+
+bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool blank(char c) { return c == ' ' || c == '\t'; }
+bool has_any(std::string_view s, std::string_view set) { return s.find_first_of(set) != std::string_view::npos; }
+
+// Characters that separate the items of a list of code.
+bool separator(char c) { return c == ',' || c == '+' || c == ';'; }
+
+// An item that reads as code: a letter glued to a digit (« i2 », « int8 », « valeur2 »), an
+// underscore, a sign of assignment or a brace; a plain number only inside braces, where the
+// list is a value of code (« {1, 2 ...} »), not a list of years in prose. A name with a
+// version (« OpenBSD-2.5 ») is a name of prose.
+bool code_item(std::string_view item, bool in_braces) {
+  if (item.empty() || item.size() > kMaxItemBytes) return false;
+  if (has_any(item, "_={}")) return true;
+  if (has_any(item, ".-")) return false;
+  const bool letter = std::any_of(item.begin(), item.end(), ascii_letter);
+  const bool digit = std::any_of(item.begin(), item.end(), ascii_digit);
+  return digit && (letter || in_braces);
+}
+
+// The item that ends right before `at`, after the separator and the blanks between them; the
+// search stops past an item's longest length, so a paragraph of dots stays linear.
+std::string_view item_before(std::string_view p, std::size_t at) {
+  const std::size_t floor = at > kMaxLookBytes ? at - kMaxLookBytes : 0;
+  std::size_t end = at;
+  while (end > floor && blank(p[end - 1])) --end;
+  if (end > floor && separator(p[end - 1])) --end;
+  while (end > floor && blank(p[end - 1])) --end;
+  std::size_t start = end;
+  while (start > floor && !blank(p[start - 1]) && !separator(p[start - 1]) && p[start - 1] != '(') --start;
+  if (start == floor && floor > 0) return {};  // longer than the search: no item of code
+  return p.substr(start, end - start);
+}
+
+// Whether `at` lies inside braces opened shortly before it.
+bool inside_braces(std::string_view p, std::size_t at) {
+  const std::size_t from = at > kMaxLookBytes ? at - kMaxLookBytes : 0;
+  const std::string_view before = p.substr(from, at - from);
+  const std::size_t open = before.rfind('{');
+  return open != std::string_view::npos && before.find('}', open) == std::string_view::npos;
+}
+
+// What follows the dots ends the list or names its last item: nothing, a separator, a closing
+// bracket, or an item of code (« , xn », « +Mn »).
+bool list_goes_on(std::string_view p, std::size_t end, bool in_braces) {
+  std::size_t i = end;
+  while (i < p.size() && blank(p[i]) && i < end + kMaxLookBytes) ++i;
+  if (i == p.size()) return true;
+  if (p[i] == ')' || p[i] == '}' || p[i] == ']') return true;
+  if (!separator(p[i])) return false;
+  ++i;
+  while (i < p.size() && blank(p[i]) && i < end + kMaxLookBytes) ++i;
+  std::size_t stop = i;
+  while (stop < p.size() && stop < i + kMaxLookBytes && !blank(p[stop]) && !separator(p[stop]) &&
+         !has_any(p.substr(stop, 1), ")}]"))
+    ++stop;
+  const std::string_view next = p.substr(i, stop - i);
+  // The last item names its rank with a letter: « xn », « Mn ».
+  return next.empty() || code_item(next, in_braces) ||
+         (next.size() <= 3 && ascii_letter(next.front()) && (next.back() == 'n' || next.back() == 'N'));
+}
+
+bool only_dots(std::string_view p) {
+  const auto first = p.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  const auto last = p.find_last_not_of(" \t");
+  return p.substr(first, last + 1 - first) == kDots;
+}
+
+}  // namespace
+
+std::vector<CodeSpan> listed_ellipses(std::string_view p) {
+  std::vector<CodeSpan> out;
+  if (only_dots(p)) {
+    const std::size_t at = p.find(kDots);
+    out.push_back({at, at + kDots.size(), CodeKind::Pattern});
+    return out;
+  }
+  for (std::size_t at = p.find(kDots); at != std::string_view::npos; at = p.find(kDots, at + kDots.size())) {
+    const std::size_t end = at + kDots.size();
+    if (end < p.size() && p[end] == '.') continue;  // four dots or more
+    const bool in_braces = inside_braces(p, at);
+    if (code_item(item_before(p, at), in_braces) && list_goes_on(p, end, in_braces))
+      out.push_back({at, end, CodeKind::Pattern});
+  }
+  return out;
+}
+
+}  // namespace elvarin::core

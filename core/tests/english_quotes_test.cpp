@@ -1,0 +1,102 @@
+// English passages between quotes inside French sentences: which are found, and that French
+// between quotes, single names and quotes out of step are left to the French checks.
+#include "core/english_quotes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/tests/english_ranges.h"
+#include "core/tests/isolated_engine.h"
+
+namespace elvarin::core {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// French words of the cases; the others are unknown to French.
+const testing::FrenchWords kFrench = {
+    "abréviation", "de",      "est",      "un",        "solveur",      "voir",      "pour",   "plus",   "détails",
+    "la",          "routine", "décrite",  "dans",      "le",           "bouton",    "style",  "page",   "par",
+    "défaut",      "cliquez", "sur",      "presse",    "papiers",      "sélection", "mettre", "boules", "boites",
+    "affiche",     "message", "les",      "variables", "anciennes",    "champ",     "mot",    "et",     "puis",
+    "solution",    "large",   "positive", "large",     "optimization", "ok",        "texte",  "ordre",
+};
+
+template <class Find>
+Texts found_by(Find find, std::string_view text) {
+  return testing::english_ranges(find, text, kFrench);
+}
+
+Texts quotes_of(std::string_view text) { return found_by(english_quotes, text); }
+
+TEST(EnglishQuotes, Found) {
+  const std::vector<std::pair<std::string_view, Texts>> cases = {
+      {"LSodar (abréviation de \"Livermore Solver for Ordinary Differential equations, with Automatic method "
+       "switching\") est un solveur.",
+       {"\"Livermore Solver for Ordinary Differential equations, with Automatic method switching\""}},
+      {"\"Computer Solution of Large Sparse Positive Definite Systems\", A. George, Prentice-Hall, 1981.",
+       {"\"Computer Solution of Large Sparse Positive Definite Systems\""}},
+      // Two titles in one sentence, the first cut by the full stop of its number.
+      {"Voir \"4.6.1. Finite-difference Approximations to First Derivatives\" et \"Theoretical and computational "
+       "aspects of simulated annealing\" pour plus de détails.",
+       {"\"4.6.1. Finite-difference Approximations to First Derivatives\"",
+        "\"Theoretical and computational aspects of simulated annealing\""}},
+      {"Le bouton affiche le message \"Datatype is not supported\".", {"\"Datatype is not supported\""}},
+      // A title capitalised in the English way, its words known to French or not.
+      {"Voir \"Solution of Large Positive Systems\", A. George.", {"\"Solution of Large Positive Systems\""}},
+      {"La routine est décrite dans \u201CAlgorithm 493: Zeros of a Real Polynomial\u201D, ACM TOMS.",
+       {"\u201CAlgorithm 493: Zeros of a Real Polynomial\u201D"}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(quotes_of(text), expected) << text;
+}
+
+TEST(EnglishQuotes, FrenchAndNamesStayFrench) {
+  const std::string_view cases[] = {
+      "Cliquez sur le style de page \"Style de page par défaut\" puis sur le bouton.",
+      "Le contenu du \"Presse-papiers de sélection\" est affiché.",
+      "Mettre \"boules\" dans \"boites\".",
+      "Les variables \"les plus anciennes\" sont effacées.",
+      "Le bouton \"Ok\" ou le bouton \"Cancel\" ferme la page.",    // single names
+      "Le champ \"Mot\" et \"Word order\" sont affichés.",          // two words, none telling
+      "Un \"Livermore Solver for Ordinary Differential equations",  // no closing quote
+      "Le texte \"\" est vide.",
+      "Voir \"Solution Large Positive\" et \"Solution de Large Positive\".",  // no small English word
+  };
+  for (std::string_view text : cases) EXPECT_EQ(quotes_of(text), Texts{}) << text;
+}
+
+TEST(EnglishQuotes, PassagesJoinTheEnglishSentences) {
+  // The English sentence holds its quotes already: one range; the quoted title of the French
+  // sentence comes after it.
+  EXPECT_EQ(found_by(english_passages,
+                     "It is the \"main solver\" of the set. Voir \"Computing finite differences of the Jacobian\" "
+                     "pour plus de détails."),
+            (Texts{"It is the \"main solver\" of the set.", "\"Computing finite differences of the Jacobian\""}));
+  EXPECT_EQ(found_by(english_passages, "Voir la page de la routine."), Texts{});
+}
+
+class EnglishQuotesInFrench : public testing::IsolatedEngineTest {};
+
+TEST_F(EnglishQuotesInFrench, TheQuotesOfAnEnglishTitleAreLeftAlone) {
+  AnalysisOptions options;
+  options.check_spelling = false;
+  const auto rules_of = [&](std::string_view text) {
+    Texts found;
+    for (const Diagnostic& d : engine().analyze_text(std::string(text), options)) found.push_back(d.rule_id);
+    return found;
+  };
+  EXPECT_EQ(rules_of("Voir \"Theoretical and computational aspects of simulated annealing\" pour plus de détails."),
+            Texts{});
+  // The description of a reference page's heading, read apart from the name before its dash.
+  EXPECT_EQ(rules_of("optim_nsga — A multi-objective Niched Sharing Genetic Algorithm"), Texts{});
+  EXPECT_EQ(rules_of("xcosPal — Instantiate a new Xcos palette on Scilab."), Texts{});
+  EXPECT_EQ(rules_of("calendar — Calendrier d'un mois dans une année choisis"), Texts{"g3__gn_det_nom_adj__b1_a2_1"});
+  // French between straight quotes still asks for French quotation marks.
+  EXPECT_EQ(
+      rules_of("Voir \"Aspects théoriques du recuit simulé\" pour plus de détails."),
+      (Texts{"typo_guillemets_typographiques_doubles_ouvrants", "typo_guillemets_typographiques_doubles_fermants"}));
+}
+
+}  // namespace
+}  // namespace elvarin::core
