@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ascii.h"
 #include "common/white_space.h"
 
 namespace elvarin::core {
@@ -12,8 +13,6 @@ namespace {
 // rules would read them as an elided word.
 constexpr std::string_view kElidable = "cdjlmnst";
 
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
-
 // A call of a function, not a reference to a manual page: the parentheses hold no section
 // number (« dup(2) », « ls(1p) »).
 bool function_call(std::string_view p, const CodeSpan& s) {
@@ -22,7 +21,7 @@ bool function_call(std::string_view p, const CodeSpan& s) {
   const std::size_t open = call.find('(');
   if (open == std::string_view::npos || !call.ends_with(')')) return false;
   const std::string_view inner = call.substr(open + 1, call.size() - open - 2);
-  return inner.empty() || !ascii_digit(inner.front());
+  return inner.empty() || !ascii::digit(inner.front());
 }
 
 // The letter of a chunk such as « c », « (c », « c. », « s, »; npos when the chunk is no lone

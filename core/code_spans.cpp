@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "common/ascii.h"
 #include "common/sorted_spans.h"
 #include "common/utf8.h"
 #include "core/argument_letters.h"
@@ -39,9 +40,7 @@ constexpr std::array<std::string_view, 12> kKeyWords = {"touche", "touches", "ta
                                                         "option", "options", "raccourci", "appuyez"};
 
 bool ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
-bool ascii_alnum(char c) { return ascii_alpha(c) || ascii_digit(c); }
-bool ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
+bool ascii_alnum(char c) { return ascii_alpha(c) || ascii::digit(c); }
 bool has(std::string_view s, char c) { return s.find(c) != std::string_view::npos; }
 bool has_any(std::string_view s, std::string_view set) { return s.find_first_of(set) != std::string_view::npos; }
 
@@ -139,8 +138,8 @@ Range core_of(std::string_view p, Range c) {
 
 // Digits with separators: numbers, dates, hours, versions; the number rules read them.
 bool numeric(std::string_view s) {
-  return !s.empty() && ascii_digit(s.front()) &&
-         std::all_of(s.begin(), s.end(), [](char c) { return ascii_digit(c) || has(".,:/-h", c); });
+  return !s.empty() && ascii::digit(s.front()) &&
+         std::all_of(s.begin(), s.end(), [](char c) { return ascii::digit(c) || has(".,:/-h", c); });
 }
 
 bool ascii_word(std::string_view s) {
@@ -177,7 +176,7 @@ bool is_link(std::string_view s) {
 bool is_identifier(std::string_view s) {
   const bool letters = std::any_of(s.begin(), s.end(), [](char c) { return ascii_alpha(c); });
   if (has(s, '_') && letters) return true;
-  if (!ascii_alpha(s.front()) || !std::any_of(s.begin(), s.end(), [](char c) { return ascii_digit(c); })) return false;
+  if (!ascii_alpha(s.front()) || !std::any_of(s.begin(), s.end(), [](char c) { return ascii::digit(c); })) return false;
   return std::all_of(s.begin(), s.end(), [](char c) { return ascii_alnum(c) || has("-_.+", c); });
 }
 
@@ -186,7 +185,7 @@ bool is_identifier(std::string_view s) {
 bool is_dotted_name(std::string_view s) {
   if (!std::all_of(s.begin(), s.end(), [](char c) { return ascii_alnum(c) || has("._+-;,", c); })) return false;
   for (std::size_t i = 1; i + 2 < s.size(); ++i)
-    if (s[i] == '.' && ascii_alnum(s[i - 1]) && (ascii_lower(s[i + 1]) || ascii_digit(s[i + 1])) &&
+    if (s[i] == '.' && ascii_alnum(s[i - 1]) && (ascii::lower(s[i + 1]) || ascii::digit(s[i + 1])) &&
         ascii_alnum(s[i + 2]))
       return true;
   return false;
@@ -199,7 +198,7 @@ bool is_pattern(std::string_view s) {
   if (count(s, ':') >= 2 && s.back() != ':') return true;  // 8000:serveur:25
   // A question mark between ASCII letters or digits: a search pattern (napt?priority).
   for (std::size_t i = 1; i + 1 < s.size(); ++i)
-    if (s[i] == '?' && ascii_alnum(s[i - 1]) && (ascii_lower(s[i + 1]) || ascii_digit(s[i + 1]))) return true;
+    if (s[i] == '?' && ascii_alnum(s[i - 1]) && (ascii::lower(s[i + 1]) || ascii::digit(s[i + 1]))) return true;
   return false;
 }
 
@@ -221,7 +220,7 @@ bool is_code_list(std::string_view s, const KnownWord& known) {
         !std::all_of(piece.begin(), piece.end(), [](char c) { return ascii_alnum(c) || c == '_'; }))
       return false;
     marked = marked && piece.size() <= 2;
-    capital_or_digit = capital_or_digit || capital || std::any_of(piece.begin(), piece.end(), ascii_digit);
+    capital_or_digit = capital_or_digit || capital || std::any_of(piece.begin(), piece.end(), ascii::digit);
     variables = variables && piece.size() <= 4 && ascii_alpha(piece.front());
     unknown = unknown || !known(piece);
     pos = end + 1;
@@ -248,7 +247,7 @@ bool is_letter_abbreviation(std::string_view s) {
 // A size change of a manual page's markup left in its text: « -1GNU0 », « -1HTTP » (from
 // \s-1GNU\s0): a minus, one digit, then two capitals or more.
 bool is_size_escape(std::string_view s) {
-  return s.size() >= 4 && s[0] == '-' && ascii_digit(s[1]) && s[2] >= 'A' && s[2] <= 'Z' && s[3] >= 'A' && s[3] <= 'Z';
+  return s.size() >= 4 && s[0] == '-' && ascii::digit(s[1]) && s[2] >= 'A' && s[2] <= 'Z' && s[3] >= 'A' && s[3] <= 'Z';
 }
 
 std::optional<CodeKind> classify(std::string_view s, const KnownWord& known) {
@@ -286,7 +285,7 @@ std::optional<std::size_t> call_end(std::string_view p, std::size_t pos) {
     if (p[i] == ')' && --depth == 0) {
       const std::string_view inner = p.substr(open + 1, i - open - 1);
       if (!inner.empty() && inner.size() <= 3 &&
-          std::all_of(inner.begin(), inner.end(), [](char c) { return ascii_lower(c); }))
+          std::all_of(inner.begin(), inner.end(), [](char c) { return ascii::lower(c); }))
         return std::nullopt;
       return i + 1;
     }
@@ -375,7 +374,7 @@ CodeSpan with_final_dot(std::string_view p, Range chunk, CodeSpan s) {
 bool is_command_name(std::string_view p, Range r) {
   const std::string_view s = p.substr(r.start, r.end - r.start);
   return !s.empty() &&
-         std::all_of(s.begin(), s.end(), [](char c) { return ascii_lower(c) || ascii_digit(c) || c == '-'; });
+         std::all_of(s.begin(), s.end(), [](char c) { return ascii::lower(c) || ascii::digit(c) || c == '-'; });
 }
 
 void add_chunks(std::string_view p, const KnownWord& known, std::vector<CodeSpan>& out) {
@@ -436,18 +435,13 @@ constexpr auto kAfterNamedSign =
     std::to_array<std::string_view>({"entre", "est", "indique", "marque", "pour", "sont", "sépare", "termine"});
 constexpr std::string_view kSentencePunctuation = ".,;:?!";
 
-template <std::size_t N>
-bool one_of(const std::array<std::string_view, N>& list, std::string_view s) {
-  return std::find(list.begin(), list.end(), s) != list.end();
-}
-
 // One sign, or two of the same (« -- », « ++ »), standing alone.
 bool sign_chunk(std::string_view c) { return (c.size() == 1 || (c.size() == 2 && c[0] == c[1])) && has(kSigns, c[0]); }
 
 // Whether the doubled sign `c` stands between words that name it (`previous`, `next`); the caller
 // still checks that no other one stands in the paragraph.
 bool named_double(std::string_view c, std::string_view previous, std::string_view next) {
-  return c.size() == 2 && (one_of(kBeforeNamedSign, previous) || one_of(kAfterNamedSign, next));
+  return c.size() == 2 && (ascii::one_of(kBeforeNamedSign, previous) || ascii::one_of(kAfterNamedSign, next));
 }
 
 // How many chunks of the paragraph are the doubled sign `c` outside quotation marks
@@ -485,11 +479,11 @@ void add_named_signs(std::string_view p, std::vector<CodeSpan>& out) {
     const bool punctuation = has(kSentencePunctuation, c[0]);
     bool named = false;
     if (sign_chunk(c)) {
-      const bool announced =
-          one_of(kSignWords, previous) || listing || (previous == "sur" && one_of(kPressWords, before_previous));
+      const bool announced = ascii::one_of(kSignWords, previous) || listing ||
+                             (previous == "sur" && ascii::one_of(kPressWords, before_previous));
       // The paragraph is counted only for a sign between naming words, which is rare.
       named = punctuation ? announced && (c.size() > 1 || continues_sentence(next))
-                          : announced || one_of(kCharacterWords, previous) ||
+                          : announced || ascii::one_of(kCharacterWords, previous) ||
                                 (named_double(c, previous, lower_ascii(next)) && lone_doubles(p, chunks, c) == 1);
     }
     if (named) out.push_back({chunks[i].start, chunks[i].end, CodeKind::Key});

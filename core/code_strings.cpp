@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/ascii.h"
 #include "common/case_map.h"
 #include "common/utf8.h"
 #include "core/chars.h"
@@ -27,9 +28,7 @@ constexpr std::size_t kMaxArrayBytes = 200;
 // Listed strings are close to one another: « "l", "i" ou "s" ».
 constexpr std::size_t kMaxListGapBytes = 12;
 
-bool ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
 bool ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 template <std::size_t N>
 bool listed(const std::array<std::string_view, N>& list, std::string_view w) {
@@ -41,7 +40,7 @@ std::string_view without_mark(std::string_view s) {
   const std::size_t open = s.rfind('(');
   if (open == std::string_view::npos || open == 0 || s.back() != ')' || s.size() - open > 4) return s;
   const std::string_view mark = s.substr(open + 1, s.size() - open - 2);
-  return std::all_of(mark.begin(), mark.end(), ascii_lower) ? s.substr(0, open) : s;
+  return std::all_of(mark.begin(), mark.end(), ascii::lower) ? s.substr(0, open) : s;
 }
 
 // Capitals inside a word: « SheetY », « NaN », « eBook », « MarkerFaceColor » are identifiers;
@@ -49,9 +48,9 @@ std::string_view without_mark(std::string_view s) {
 bool identifier_case(std::string_view s) {
   std::size_t humps = ascii_upper(s.front()) ? 1 : 0;
   for (std::size_t i = 1; i < s.size(); ++i)
-    if (ascii_upper(s[i]) && ascii_lower(s[i - 1])) ++humps;
+    if (ascii_upper(s[i]) && ascii::lower(s[i - 1])) ++humps;
   if (humps == 0 || (humps == 1 && ascii_upper(s.front()))) return false;
-  return humps >= 3 || ascii_lower(s.front()) || ascii_upper(s.back());
+  return humps >= 3 || ascii::lower(s.front()) || ascii_upper(s.back());
 }
 
 // One piece of a string (no space in it) that is code by its form alone.
@@ -59,8 +58,8 @@ bool code_by_form(std::string_view piece) {
   const std::string_view s = without_mark(piece);
   const std::u32string chars = code_points(s);
   const bool letters = std::any_of(chars.begin(), chars.end(), [](char32_t c) { return is_alphabetic(c); });
-  if (!letters || chars.size() == 1) return true;                 // "0", "(", "25-01-2001"; "r", "A"
-  if (std::any_of(s.begin(), s.end(), ascii_digit)) return true;  // "4-3i", "2x", "Tableau1.A1:E4"
+  if (!letters || chars.size() == 1) return true;                  // "0", "(", "25-01-2001"; "r", "A"
+  if (std::any_of(s.begin(), s.end(), ascii::digit)) return true;  // "4-3i", "2x", "Tableau1.A1:E4"
   if (s.find_first_of("+*/\\=<>{}[]()|_~^$%#@;:?") != std::string_view::npos) return true;  // "x+yi", "(?I)"
   for (std::size_t i = 1; i + 1 < s.size(); ++i)
     if (s[i] == '.' && s[i - 1] != '.' && s[i + 1] != '.') return true;  // "A1.B2", not "etc..."
@@ -83,7 +82,7 @@ bool code_by_form_all(std::string_view s) {
 }
 
 bool lower_ascii_word(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return ascii_lower(c) || c == '-'; });
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return ascii::lower(c) || c == '-'; });
 }
 
 // The words of `text` from its end, lower-cased, at most `n`.
@@ -120,7 +119,7 @@ constexpr auto kResultWords = std::to_array<std::string_view>({"donne", "renvoie
 bool opens_with_formula(std::string_view p) {
   std::size_t i = p.starts_with('=') ? 1 : 0;
   const std::size_t name = i;
-  while (i < p.size() && (ascii_upper(p[i]) || ascii_digit(p[i]) || p[i] == '.' || p[i] == '_')) ++i;
+  while (i < p.size() && (ascii_upper(p[i]) || ascii::digit(p[i]) || p[i] == '.' || p[i] == '_')) ++i;
   return i - name >= 2 && ascii_upper(p[name]) && i < p.size() && p[i] == '(';
 }
 
@@ -146,14 +145,14 @@ bool opens_string(std::string_view p, std::size_t i) {
   if (i + 1 >= p.size() || p[i + 1] == ' ' || p[i + 1] == '"') return false;
   if (i == 0) return true;
   const char before = p[i - 1];
-  return !(ascii_lower(before) || ascii_upper(before) || ascii_digit(before));
+  return !(ascii::lower(before) || ascii_upper(before) || ascii::digit(before));
 }
 
 // A closing quote is not glued to a letter or digit: « "a"b » is no string.
 bool closes_string(std::string_view p, std::size_t i) {
   if (i + 1 >= p.size()) return true;
   const char after = p[i + 1];
-  return !(ascii_lower(after) || ascii_upper(after) || ascii_digit(after));
+  return !(ascii::lower(after) || ascii_upper(after) || ascii::digit(after));
 }
 
 // Whether the string between the quotes at `open` and `close` is code; `previous_end` is the
@@ -180,9 +179,9 @@ bool only_strings(std::string_view p) {
     if (c == '"') {
       inside = !inside;
       any = true;
-    } else if (!inside && ascii_lower(c)) {
+    } else if (!inside && ascii::lower(c)) {
       std::size_t end = i;
-      while (end < p.size() && ascii_lower(p[end])) ++end;
+      while (end < p.size() && ascii::lower(p[end])) ++end;
       if (!listed(kLinkWords, p.substr(i, end - i))) return false;
       i = end - 1;
     } else if (!inside && std::string_view(" ,;:/|()[]\t").find(c) == std::string_view::npos) {
@@ -215,7 +214,7 @@ struct Candidate {
 // One word of ASCII letters (« "Pie" », « "Base" »), the shape of a value in a list.
 bool one_word(std::string_view s) {
   return !s.empty() && s.size() <= kMaxCodeBytes &&
-         std::all_of(s.begin(), s.end(), [](char c) { return ascii_lower(c) || ascii_upper(c) || c == '-'; });
+         std::all_of(s.begin(), s.end(), [](char c) { return ascii::lower(c) || ascii_upper(c) || c == '-'; });
 }
 
 class StringList {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/ascii.h"
 #include "common/english_words.h"
 
 namespace elvarin::core {
@@ -22,9 +23,8 @@ constexpr auto kCommands = std::to_array<std::string_view>(
      "rfloor",  "rline",   "rsub",    "rsup",    "setminus", "stack",  "toward"});
 static_assert(std::is_sorted(kCommands.begin(), kCommands.end()));
 
-bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 // A byte of a word: an ASCII letter or a byte of a letter outside ASCII.
-bool word_byte(char c) { return ascii_letter(c) || static_cast<unsigned char>(c) >= 0x80; }
+bool word_byte(char c) { return ascii::letter(c) || static_cast<unsigned char>(c) >= 0x80; }
 
 // Calls `visit` on every word of `s` (runs of word bytes), until it returns true.
 template <class Visit>

@@ -1,5 +1,7 @@
 #include "core/formula_signs.h"
 
+#include "common/ascii.h"
+
 #include <algorithm>
 #include <array>
 
@@ -9,9 +11,6 @@ namespace {
 
 // A term is short: a longer piece is a word or a path.
 constexpr std::size_t kMaxTermBytes = 24;
-
-bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Greek letters (U+0391–U+03C9) start with the bytes CE or CF in UTF-8.
 bool greek_lead(char c) {
@@ -23,7 +22,7 @@ bool greek_lead(char c) {
 bool term_chars(std::string_view t) {
   for (std::size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
-    if (ascii_letter(c) || ascii_digit(c) || std::string_view("()[].^*/'+-_=").find(c) != std::string_view::npos)
+    if (ascii::letter(c) || ascii::digit(c) || std::string_view("()[].^*/'+-_=").find(c) != std::string_view::npos)
       continue;
     if (greek_lead(c) && i + 1 < t.size()) {
       ++i;
@@ -35,7 +34,7 @@ bool term_chars(std::string_view t) {
 }
 
 bool plain_number(std::string_view t) {
-  return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return ascii_digit(c) || c == '.' || c == ','; });
+  return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return ascii::digit(c) || c == '.' || c == ','; });
 }
 
 // French words of one or two letters that a minus sign may stand beside in prose (« - si
@@ -60,7 +59,7 @@ bool math_marks(std::string_view t) {
 
 // A letter naming a value, or two lower-case letters that make no French word (« tn »).
 bool short_name(std::string_view t) {
-  if (t.size() == 1) return ascii_letter(t[0]);
+  if (t.size() == 1) return ascii::letter(t[0]);
   return t.size() == 2 && std::all_of(t.begin(), t.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
          std::find(kShortWords.begin(), kShortWords.end(), t) == kShortWords.end();
 }
@@ -73,7 +72,7 @@ bool math_terms(std::string_view left, std::string_view right) {
   const bool ml = math_marks(l), mr = math_marks(r);
   if (ml && mr) return true;
   if (ml || mr) return short_name(ml ? r : l);
-  return l.size() == 1 && r.size() == 1 && ascii_letter(l[0]) && ascii_letter(r[0]);
+  return l.size() == 1 && r.size() == 1 && ascii::letter(l[0]) && ascii::letter(r[0]);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "core/inch_marks.h"
 
+#include "common/ascii.h"
+
 namespace elvarin::core {
 
 namespace {
 
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 // An ASCII letter, or the first byte of any other character (« é »).
 bool word_start(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+  return ascii::letter(c) || static_cast<unsigned char>(c) >= 0x80;
 }
 
 }  // namespace
@@ -15,11 +16,11 @@ bool word_start(char c) {
 std::vector<CodeSpan> inch_marks(std::string_view p) {
   const std::size_t quote = p.find('"');
   if (quote == std::string_view::npos || p.find('"', quote + 1) != std::string_view::npos) return {};
-  if (quote == 0 || !ascii_digit(p[quote - 1])) return {};
+  if (quote == 0 || !ascii::digit(p[quote - 1])) return {};
   // A word after it: a space, then a letter (a quote closing a sentence ends it instead).
   if (quote + 2 >= p.size() || p[quote + 1] != ' ' || !word_start(p[quote + 2])) return {};
   std::size_t start = quote;
-  while (start > 0 && (ascii_digit(p[start - 1]) || p[start - 1] == '.' || p[start - 1] == ',')) --start;
+  while (start > 0 && (ascii::digit(p[start - 1]) || p[start - 1] == '.' || p[start - 1] == ',')) --start;
   // The number stands alone: a space or the paragraph's start before it.
   if (start > 0 && p[start - 1] != ' ') return {};
   return {{start, quote + 1, CodeKind::Pattern}};

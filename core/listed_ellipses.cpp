@@ -1,5 +1,7 @@
 #include "core/listed_ellipses.h"
 
+#include "common/ascii.h"
+
 #include <algorithm>
 
 namespace elvarin::core {
@@ -12,8 +14,6 @@ constexpr std::string_view kDots = "...";
 constexpr std::size_t kMaxItemBytes = 40;
 constexpr std::size_t kMaxLookBytes = 4 * kMaxItemBytes;
 
-bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 bool blank(char c) { return c == ' ' || c == '\t'; }
 bool has_any(std::string_view s, std::string_view set) { return s.find_first_of(set) != std::string_view::npos; }
 
@@ -28,8 +28,8 @@ bool code_item(std::string_view item, bool in_braces) {
   if (item.empty() || item.size() > kMaxItemBytes) return false;
   if (has_any(item, "_={}")) return true;
   if (has_any(item, ".-")) return false;
-  const bool letter = std::any_of(item.begin(), item.end(), ascii_letter);
-  const bool digit = std::any_of(item.begin(), item.end(), ascii_digit);
+  const bool letter = std::any_of(item.begin(), item.end(), ascii::letter);
+  const bool digit = std::any_of(item.begin(), item.end(), ascii::digit);
   return digit && (letter || in_braces);
 }
 
@@ -72,7 +72,7 @@ bool list_goes_on(std::string_view p, std::size_t end, bool in_braces) {
   const std::string_view next = p.substr(i, stop - i);
   // The last item names its rank with a letter: « xn », « Mn ».
   return next.empty() || code_item(next, in_braces) ||
-         (next.size() <= 3 && ascii_letter(next.front()) && (next.back() == 'n' || next.back() == 'N'));
+         (next.size() <= 3 && ascii::letter(next.front()) && (next.back() == 'n' || next.back() == 'N'));
 }
 
 bool only_dots(std::string_view p) {

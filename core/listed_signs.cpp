@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/ascii.h"
 #include "common/case_map.h"
 #include "common/white_space.h"
 #include "core/chars.h"
@@ -27,11 +28,6 @@ bool lone_sign(std::string_view c) {
 bool starts_lower(std::string_view s) {
   const auto first = first_char(s);
   return first && is_lower(*first);
-}
-
-template <std::size_t N>
-bool one_of(const std::array<std::string_view, N>& list, std::string_view s) {
-  return std::find(list.begin(), list.end(), s) != list.end();
 }
 
 // « .. » standing as a word: the paragraph speaks of the directory entries.
@@ -86,9 +82,11 @@ class Reader {
   bool named_dot(std::size_t i, bool parent) const {
     if (!starts_lower(at(i + 1))) return false;
     if (parent || (i >= 1 && at(i - 1).ends_with(','))) return true;
-    if (i >= 1 && one_of(kDotObjectWords, case_map::lower(at(i - 1))) && (at(i + 1) == "ou" || at(i + 1) == "et"))
+    if (i >= 1 && ascii::one_of(kDotObjectWords, case_map::lower(at(i - 1))) &&
+        (at(i + 1) == "ou" || at(i + 1) == "et"))
       return true;
-    return i >= 2 && one_of(kSignNames, case_map::lower(at(i - 1))) && one_of(kDeterminers, case_map::lower(at(i - 2)));
+    return i >= 2 && ascii::one_of(kSignNames, case_map::lower(at(i - 1))) &&
+           ascii::one_of(kDeterminers, case_map::lower(at(i - 2)));
   }
 
   // « Un { ou un , »: a sign after a determiner, « ou » or « et », and a sign named the same way.
@@ -96,8 +94,8 @@ class Reader {
     if (i < 4) return false;
     const std::string_view link = at(i - 2);
     const std::string_view other = at(i - 3);
-    return one_of(kDeterminers, case_map::lower(at(i - 1))) && (link == "ou" || link == "et") && other.size() == 1 &&
-           sign(other[0]) && one_of(kDeterminers, case_map::lower(at(i - 4)));
+    return ascii::one_of(kDeterminers, case_map::lower(at(i - 1))) && (link == "ou" || link == "et") &&
+           other.size() == 1 && sign(other[0]) && ascii::one_of(kDeterminers, case_map::lower(at(i - 4)));
   }
 
   std::string_view p_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/ascii.h"
 #include "common/case_map.h"
 #include "common/white_space.h"
 
@@ -24,15 +25,9 @@ constexpr auto kPlaceWords =
 constexpr auto kConjunctions = std::to_array<std::string_view>({"si", "que", "quand", "lorsque", "donc"});
 constexpr auto kSubjectVerbs = std::to_array<std::string_view>({"est", "sont", "vaut", "signifie", "désigne"});
 
-template <std::size_t N>
-bool one_of(const std::array<std::string_view, N>& list, std::string_view s) {
-  return std::find(list.begin(), list.end(), s) != list.end();
-}
-
 bool dash(std::string_view c) { return c == "-" || c == "--"; }
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 bool code_char(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || ascii_digit(c) || c == '_' || c == '(' || c == ')';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || ascii::digit(c) || c == '_' || c == '(' || c == ')';
 }
 
 // « ++ », « && »: a sign doubled, as an operator is written.
@@ -46,8 +41,8 @@ std::string_view term(std::string_view c) {
   return c;
 }
 bool number(std::string_view t) {
-  return !t.empty() && ascii_digit(t.front()) &&
-         std::all_of(t.begin(), t.end(), [](char c) { return ascii_digit(c) || c == ','; });
+  return !t.empty() && ascii::digit(t.front()) &&
+         std::all_of(t.begin(), t.end(), [](char c) { return ascii::digit(c) || c == ','; });
 }
 // A name of code: ASCII letters, digits and « _ », with « _ » inside or a call (« erf(x) »).
 bool code_name(std::string_view t) {
@@ -79,9 +74,9 @@ class Reader {
   }
 
   bool named(std::size_t i) const {
-    if (at(i - 1) == "par" && one_of(kStartWords, lower(i - 2))) return true;
-    if (one_of(kMarkNouns, lower(i - 1)) || one_of(kPlaceWords, at(i + 1))) return true;
-    if (one_of(kConjunctions, lower(i - 1)) && one_of(kSubjectVerbs, at(i + 1))) return true;
+    if (at(i - 1) == "par" && ascii::one_of(kStartWords, lower(i - 2))) return true;
+    if (ascii::one_of(kMarkNouns, lower(i - 1)) || ascii::one_of(kPlaceWords, at(i + 1))) return true;
+    if (ascii::one_of(kConjunctions, lower(i - 1)) && ascii::one_of(kSubjectVerbs, at(i + 1))) return true;
     return (at(i - 1) == "et" || at(i - 1) == "ou") && doubled_sign(at(i - 2));
   }
 

@@ -1,5 +1,7 @@
 #include "core/number_formats.h"
 
+#include "common/ascii.h"
+
 namespace elvarin::core {
 
 namespace {
@@ -9,8 +11,6 @@ constexpr std::size_t kMaxCodeBytes = 200;
 
 // The signs a format code is made of outside its brackets and quotes.
 constexpr std::string_view kCodeSigns = "0123456789#?.,;:%+-/ ";
-
-bool upper(char c) { return c >= 'A' && c <= 'Z'; }
 
 }  // namespace
 
@@ -29,7 +29,8 @@ std::vector<CodeSpan> number_format_code(std::string_view p) {
       const std::size_t close = p.find(']', i + 1);
       if (close == std::string_view::npos) return {};
       for (std::size_t k = i + 1; k < close; ++k)
-        if (!upper(p[k]) && std::string_view("<>=0123456789.,-$").find(p[k]) == std::string_view::npos) return {};
+        if (!ascii::upper(p[k]) && std::string_view("<>=0123456789.,-$").find(p[k]) == std::string_view::npos)
+          return {};
       quoted_or_bracket = true;
       i = close;
     } else if (kCodeSigns.find(c) == std::string_view::npos) {

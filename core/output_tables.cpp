@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ascii.h"
 #include "common/white_space.h"
 #include "core/chars.h"
 
@@ -15,7 +16,6 @@ constexpr std::size_t kMinTableNumbers = 4;
 constexpr std::size_t kNumbersPerWord = 3;
 constexpr std::size_t kMinNumberRun = 6;
 
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 bool hex_capital(char c) { return c >= 'A' && c <= 'F'; }
 bool hex_lower(char c) { return c >= 'a' && c <= 'f'; }
 
@@ -29,11 +29,11 @@ bool number_cell(std::string_view s) {
   if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
   if (s.starts_with("0x")) {
     s.remove_prefix(2);
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return ascii_digit(c) || hex_lower(c); });
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return ascii::digit(c) || hex_lower(c); });
   }
   if (!s.empty() && std::string_view("kKMGo%").find(s.back()) != std::string_view::npos) s.remove_suffix(1);
-  return std::any_of(s.begin(), s.end(), ascii_digit) && s.back() != '.' &&
-         std::all_of(s.begin(), s.end(), [](char c) { return ascii_digit(c) || hex_capital(c) || c == '.'; });
+  return std::any_of(s.begin(), s.end(), ascii::digit) && s.back() != '.' &&
+         std::all_of(s.begin(), s.end(), [](char c) { return ascii::digit(c) || hex_capital(c) || c == '.'; });
 }
 
 std::size_t letters_in(std::string_view s) {
@@ -67,7 +67,7 @@ bool table_cell(std::string_view s) {
 
 std::vector<CodeSpan> output_table_cells(std::string_view paragraph) {
   // Most paragraphs hold fewer digits than a table row has numbers: nothing to split.
-  if (static_cast<std::size_t>(std::count_if(paragraph.begin(), paragraph.end(), ascii_digit)) < kMinTableNumbers)
+  if (static_cast<std::size_t>(std::count_if(paragraph.begin(), paragraph.end(), ascii::digit)) < kMinTableNumbers)
     return {};
   const std::vector<std::string_view> chunks = split_white_space(paragraph);
   const auto start_of = [&](std::string_view c) { return static_cast<std::size_t>(c.data() - paragraph.data()); };

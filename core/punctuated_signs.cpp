@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/ascii.h"
 #include "common/case_map.h"
 #include "common/white_space.h"
 
@@ -46,13 +47,6 @@ bool question_marks(std::string_view c) {
   return c.size() > 1 && std::all_of(c.begin(), c.end(), [](char m) { return m == '?' || m == '!'; });
 }
 
-bool ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
-
-template <std::size_t N>
-bool one_of(const std::array<std::string_view, N>& list, std::string_view s) {
-  return std::find(list.begin(), list.end(), s) != list.end();
-}
-
 class Reader {
  public:
   explicit Reader(std::string_view p) : p_(p), chunks_(split_white_space(p)) {}
@@ -82,7 +76,7 @@ class Reader {
   // (« les jokers * et ?, », « les commandes / et !. »).
   bool named(std::size_t i) const {
     const std::string_view previous = at(i - 1);
-    if (one_of(kNamingWords, case_map::lower(previous))) return true;
+    if (ascii::one_of(kNamingWords, case_map::lower(previous))) return true;
     if (previous.ends_with(',') && (sign_item(previous) || one_character_item(previous))) return true;
     if ((previous == "et" || previous == "ou") && sign_item(at(i - 2))) return true;
     return sign_item(at(i + 1));
@@ -99,7 +93,7 @@ class Reader {
   // « news: »: lower-case letters glued to a colon.
   static bool scheme_name(std::string_view s) {
     if (s.size() < 2 || s.size() > kMaxSchemeLetters + 1 || s.back() != ':') return false;
-    return std::all_of(s.begin(), s.end() - 1, ascii_lower);
+    return std::all_of(s.begin(), s.end() - 1, ascii::lower);
   }
 
   // The length of « news: » in « news:. » or « boot:, », the colon glued to the sentence's
@@ -112,7 +106,7 @@ class Reader {
   // (« le mécanisme nntp: est déconseillé en faveur de celui news:. »); « par exemple:, » stays
   // a fault.
   bool names_scheme(std::size_t i) const {
-    if (one_of(kSchemeWords, case_map::lower(at(i - 1)))) return true;
+    if (ascii::one_of(kSchemeWords, case_map::lower(at(i - 1)))) return true;
     for (std::size_t j = 0; j < chunks_.size(); ++j)
       if (j != i && scheme_name(chunks_[j])) return true;
     return false;

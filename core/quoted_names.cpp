@@ -1,12 +1,13 @@
 #include "core/quoted_names.h"
 
+#include "common/ascii.h"
+
 #include <algorithm>
 
 namespace elvarin::core {
 
 namespace {
 
-bool ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
 bool ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
 
 // A keyword or code of four letters is no acronym (« GPL », « UDP »).
@@ -32,7 +33,7 @@ bool capitalised(std::string_view w) {
     } else if (open) {
       if (!ascii_upper(c)) return false;
       open = false;
-    } else if (ascii_lower(c)) {
+    } else if (ascii::lower(c)) {
       ++lower;
     } else {
       return false;
