@@ -7,9 +7,7 @@ namespace elvarin::core {
 namespace {
 
 // An ASCII letter, or the first byte of any other character (« é »).
-bool word_start(char c) {
-  return ascii::letter(c) || static_cast<unsigned char>(c) >= 0x80;
-}
+bool word_start(char c) { return ascii::letter(c) || static_cast<unsigned char>(c) >= 0x80; }
 
 }  // namespace
 
