@@ -18,9 +18,9 @@ TEST(ValueLists, SentenceAnnouncesValues) {
       {"Les codes acceptés sont ", true},
       {"Possible values are ", true},
       {"Les licences ", false},
-      {"La valeur ", false},  // one value: the value words of the code strings read it
+      {"La valeur ", false},                           // one value: the value words of the code strings read it
       {"Les valeurs changent. Les licences ", false},  // announced in the sentence before
-      {"Les décodes ", false},                           // no word « codes »
+      {"Les décodes ", false},                         // no word « codes »
       {"", false},
   };
   for (const auto& [before, expected] : cases) EXPECT_EQ(announces_values(before), expected) << before;
