@@ -19,8 +19,10 @@ std::size_t name_end(std::string_view p, std::size_t hash) {
   }
   if (capitals < 2 || ascii::digit(p[hash + 1]) || p[hash + 1] == '/') return hash;
   const std::string_view name = p.substr(hash + 1, i - hash - 1);
-  if (i < p.size() && (p[i] == '!' || p[i] == '?')) ++i;
-  else if (name != "N/A") return hash;
+  if (i < p.size() && (p[i] == '!' || p[i] == '?'))
+    ++i;
+  else if (name != "N/A")
+    return hash;
   // « #NUM!. », « #N/A, »: a sign, a space or the end follows, never a letter or a digit.
   if (i < p.size() && (ascii::letter(p[i]) || ascii::digit(p[i]) || static_cast<unsigned char>(p[i]) >= 0x80))
     return hash;
