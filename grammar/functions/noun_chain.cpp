@@ -138,7 +138,8 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
     // de dialogue Imprimer », « la liste Annuler »): part of the chain, never its head.
     const bool name = w.word && w.capital && start - 1 > 1 && !w.noun;
     const bool link = w.noun || w.det || w.prep || w.adjective || w.present || (w.word && !w.known) || name;
-    if (!w.word || !link || (w.finite && !w.noun && !w.adjective && !name)) break;
+    // « entre », « contre » read as verbs too: inside a noun phrase, prepositions.
+    if (!w.word || !link || (w.finite && !w.noun && !w.adjective && !w.prep && !name)) break;
     words.insert(words.begin(), std::move(w));
     --start;
   }

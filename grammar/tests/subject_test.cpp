@@ -153,6 +153,20 @@ ParserFixture words() {
       {"sera", {">être/:V0e:If:3s/*"}},
       {"soyez", {">être/:V0e:Sp:2p/*"}},
       {"veut", {">vouloir/:V3_t:Ip:3s/*"}},
+      {"ni", {">ni/:G:Cc/*"}},
+      {"nombreux", {">nombreux/:A:m:p/*"}},
+      {"met", {">mettre/:V3_t:Ip:3s/*"}},
+      {"étant", {">être/:V0e:P/*"}},
+      {"en", {">en/:G:R/*", ">en/:G:Oo:O3:e:i/*"}},
+      {"avant", {">avant/:G:R/*"}},
+      {"dont", {">dont/:G:Or/*"}},
+      {"aux", {">à/:G:R/*", ">le/:G:D:e:p/*"}},
+      {"voulez", {">vouloir/:V3_t:Ip:2p/*"}},
+      {"ouvrir", {">ouvrir/:V3_t:Y/*"}},
+      {"ouvertes", {">ouvrir/:V3_t:Q:A:f:p/*"}},
+      {"nécessitent", {">nécessiter/:V1_t:Ip:3p/*"}},
+      {"avoir", {">avoir/:V0a:Y/*", ">avoir/:N:m:s/*"}},
+      {"il", {">il/:G:Os:O3:m:s/*"}},
   });
 }
 
@@ -212,10 +226,50 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
       {"la page où sont rangés les fichiers", 4, ":m:p"},       // after « où », the subject follows
       {"la page dans laquelle est rangé le point", 5, ":m:s"},  // after « dans laquelle » too
       {"la page où sont rangés les équipes", 4, ":f:p"},        // its gender, not the one before
+      {"les fichiers ou les équipes sont", 6, ":m:p"},          // two nouns joined by « ou »
+      {"ni la taille ni la page ne sont", 8, ":f:p"},           // by « ni … ni »
+      {"ouvre le point ou les équipes sont", 7, ":f:p"},        // an object of a verb is no subject
+      {"les équipes de pages et de fichiers sont", 8, ":f:p"},  // « et de »: a second complement
+      {"les équipes et de nombreux fichiers sont", 7, ":m:p"},  // « de » as an article: a pair
+      {"les fichiers entre les équipes sont", 6, ":m:p"},       // « entre » read as a verb too
+      {"les équipes ouvrent l’ accès pour être", 7, ":f:p"},    // « pour être »: the main subject
+      {"les équipes ouvrent l’ accès avant d’ être", 8, ":f:p"},
+      {"les équipes ouvrent l’ accès en étant", 7, ":f:p"},
+      {"la taille met du temps à être", 7, ":f:s"},                       // « à » after words of time
+      {"la taille ouvre des fichiers à être", 7, ":m:p"},                 // not after an object
+      {"les équipes ne nécessitent pas d’ être", 7, ":f:p"},              // « nécessiter de » behind a negation
+      {"les équipes que nous avons ouvertes sont", 7, ":f:p"},            // a relative with a participle
+      {"la taille que vous voulez ouvrir est", 7, ":f:s"},                // or an infinitive
+      {"les équipes dont la taille ouvre l’ accès sont", 9, ":f:p"},      // a relative with a noun subject
+      {"les équipes dont la taille ouvre aux fichiers sont", 9, ":f:p"},  // « aux » opens a complement
+      {"chacune d’ elles peut être", 5, ":f:s"},                          // the pronoun before « d’elles »
+      {"les équipes doivent avoir été", 5, ":f:p"},                       // « avoir » read as a noun too
+      {"les équipes dont il ouvre l’ accès sont", 8, ":f:p"},             // « dont » + a pronoun subject
   };
   ParserFixture f = words();
   for (const Case& c : cases) {
     const Parser& p = f.parse(c.sentence);
+    EXPECT_EQ(subject_gender_number(p, static_cast<std::int64_t>(c.verb)), c.expected) << c.sentence;
+  }
+}
+
+TEST(SubjectTest, TheSubjectIsReadAcrossAnAsideInParentheses) {
+  struct Case {
+    const char* sentence;  // "(" and ")" are made punctuation tokens
+    std::size_t verb;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"les équipes ( ouvertes ) du point sont", 8, ":f:p"},                        // a complement after the aside
+      {"les équipes ( ouvertes ) sont", 6, ":f:p"},                                 // nothing after it
+      {"( ouvertes ) les fichiers sont", 6, ":m:p"},                                // a subject of its own after it
+      {"les équipes dont la taille ( ouvertes ) ouvre l’ accès sont", 12, ":f:p"},  // in a relative
+  };
+  ParserFixture f = words();
+  for (const Case& c : cases) {
+    const Parser& p = f.parse(c.sentence);
+    for (std::size_t i = 1; i + 1 < p.tokens.size(); ++i)
+      if (*p.tokens[i]->value == "(" || *p.tokens[i]->value == ")") f.token(i).kind = "SIGN";
     EXPECT_EQ(subject_gender_number(p, static_cast<std::int64_t>(c.verb)), c.expected) << c.sentence;
   }
 }
