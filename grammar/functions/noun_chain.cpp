@@ -179,7 +179,10 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
       pending.determined = true;
       continue;
     }
-    const bool head = w.noun && (!w.adjective || k == 0 || words[k - 1].det || words[k - 1].prep || !words[k - 1].noun);
+    // « les autres variables »: after an adjective that stands before its noun, a noun that
+    // reads as an adjective too is the head.
+    const bool head = w.noun && (!w.adjective || k == 0 || words[k - 1].det || words[k - 1].prep ||
+                                 !words[k - 1].noun || (words[k - 1].adjective && prenominal(words[k - 1].value)));
     if (w.adjective && !head && gendered(w.adjective_gender)) {
       // Before the noun it goes with the pending one, after it with the last noun.
       const bool after_noun = !after_prep && !nouns.empty() && !pending.determined;

@@ -41,25 +41,29 @@ std::string_view personal_gender_number(std::string_view value) {
 }
 
 // Two noun phrases joined by « et », « ou » or « ni » before a plural verb (« l’accès et la
-// modification sont », « ni la mairie ni la police ne sont »): ":f:p" when both are
-// feminine, ":m:p" otherwise; empty when the words before `start` are no such pair. The
-// first phrase must open the clause (sentence start, a punctuation mark or a conjunction),
-// so that an object of an earlier verb (« il ouvre la porte et les fenêtres sont ») is not
-// taken for a subject.
-std::string coordinated(const Parser& parser, std::size_t start, const std::vector<Noun>& nouns) {
+// modification sont », « ni la mairie ni la police ne sont »), or by « ou » before a singular
+// one (« un disque ou une carte est »): feminine when both are, masculine otherwise, in the
+// verb's number `number` ('s' or 'p'); empty when the words before `start` are no such pair.
+// The first phrase must open the clause (sentence start, a punctuation mark or a
+// conjunction), so that an object of an earlier verb (« il ouvre la porte et les fenêtres
+// sont ») is not taken for a subject.
+std::string coordinated(const Parser& parser, std::size_t start, const std::vector<Noun>& nouns, char number) {
   if (start <= 2 || !listed(word_at(parser, start - 1).value, {"et", "ou", "ni"})) return {};
+  if (number != 'p' && (number != 's' || word_at(parser, start - 1).value != "ou")) return {};
   const Noun* second = first_head(nouns);
+  if (number == 's' && second && !second->determined) return {};  // « la lettre E ou e »
   std::size_t first_start = start - 1;
   const std::vector<Noun> before = chain_before(parser, start - 1, first_start);
   const Noun* first = first_head(before);
   if (!first || !second || before.front().complement) return {};
+  if (number == 's' && (number_of(*first) == 'p' || number_of(*second) == 'p')) return {};
   if (first_start > 1) {
     const Word opener = word_at(parser, first_start - 1);
     if (opener.word &&
         !listed(opener.value, {"que", "qu’", "si", "quand", "lorsque", "mais", "car", "où", "dont", "ni"}))
       return {};
   }
-  return gender_of(*first) == 'f' && gender_of(*second) == 'f' ? ":f:p" : ":m:p";
+  return std::string{':', gender_of(*first) == 'f' && gender_of(*second) == 'f' ? 'f' : 'm', ':', number};
 }
 
 // « par ailleurs », « de nouveau »: two words that stand for an adverb.
@@ -204,6 +208,21 @@ std::vector<Noun> chain_across_aside(const Parser& parser, std::size_t end, std:
   return nouns;
 }
 
+// Whether the phrase that starts at `start`, right after « et » or « ou », with `front` its
+// first noun, is a second complement of the chain that starts at `before_start` before the
+// conjunction: « les listes de prix et de tarifs », « les champs d’un enregistrement ou d’une
+// cellule », « le texte entre le curseur et la marque »; not « et de nombreux … », an article.
+bool continues_complement(const Parser& parser, std::size_t start, const Noun& front, std::size_t before_start) {
+  if (listed(word_at(parser, start).value, {"de", "d’", "du"}) &&
+      (front.index == start + 1 ||
+       (front.index == start + 2 && listed(word_at(parser, start + 1).value, {"un", "une", "la", "l’"}))))
+    return true;
+  if (word_at(parser, start - 1).value != "et") return false;
+  for (std::size_t k = before_start; k + 1 < start; ++k)
+    if (word_at(parser, k).value == "entre") return true;
+  return false;
+}
+
 // « la valeur qu’il fournit à l’appel est », « les erreurs qui ne permettent pas l’abandon
 // sont »: the index of the « qui » or « que » of a relative clause whose verb stands right
 // before the phrase that starts at `start` (only its object between), or 0.
@@ -326,19 +345,17 @@ std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
   }
   // « aux », « au » that open the chain: a complement of the verb before, never a subject.
   if (!nouns.empty() && listed(word_at(parser, start).value, {"au", "aux"})) nouns.front().complement = true;
-  // « les listes de prix et de tarifs sont »: a complement joined by « et de » goes with the
-  // phrase before « et » (not « et de nombreux … », an article).
-  while (!nouns.empty() && start > 2 && nouns.front().index == start + 1 &&
-         listed(word_at(parser, start - 1).value, {"et", "ou"}) && listed(word_at(parser, start).value, {"de", "d’"})) {
+  // A second complement after « et », « ou » goes with the phrase before the conjunction.
+  while (!nouns.empty() && start > 2 && listed(word_at(parser, start - 1).value, {"et", "ou"})) {
     std::size_t before_start = start - 1;
     std::vector<Noun> before = chain_before(parser, start - 1, before_start);
-    if (before.empty()) break;
+    if (before.empty() || !continues_complement(parser, start, nouns.front(), before_start)) break;
     nouns = std::move(before), start = before_start;
   }
   if (const std::size_t earlier = nouns.empty() && joined ? joined_verb(parser, i, number) : 0; earlier)
     return subject_at(parser, earlier, false);
-  if (number == 'p' && !nearest) {
-    std::string pair = coordinated(parser, start, nouns);
+  if (!nearest) {
+    std::string pair = coordinated(parser, start, nouns, number);
     if (!pair.empty()) return pair;
   }
   const auto fits = [&](const Noun& n) {

@@ -167,6 +167,9 @@ ParserFixture words() {
       {"nécessitent", {">nécessiter/:V1_t:Ip:3p/*"}},
       {"avoir", {">avoir/:V0a:Y/*", ">avoir/:N:m:s/*"}},
       {"il", {">il/:G:Os:O3:m:s/*"}},
+      {"toutes", {">tout/:G:D:f:p/*"}},
+      {"autres", {">autre/:A:e:p/*", ">autre/:N:m:p/*"}},
+      {"variables", {">variable/:A:e:p/*", ">variable/:N:f:p/*"}},
   });
 }
 
@@ -216,23 +219,26 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
       {"les équipes doivent y être", 5, ":f:p"},             // « y » between the modal and « être »
       {"la taille que j’ ai pour l’ accès est", 9, ":f:s"},  // the object of a relative before the verb
       {"les équipes qui ouvrent l’ accès sont", 7, ":f:p"},
-      {"les fichiers doivent par ailleurs être", 6, ":m:p"},    // an adverbial phrase after the modal
-      {"les équipes risquent d’ être", 5, ":f:p"},              // a verb + « de » before « être »
-      {"les équipes permettent d’ être", 5, ""},                // not any verb: « permettre d’être »
-      {"la taille peut échouer ou être", 6, ":f:s"},            // an infinitive joined by « ou »
-      {"les équipes sont censées être", 5, ":f:p"},             // « censé » before « être »
-      {"la page est copiée et doit être", 7, ":f:s"},           // a verb joined by « et » lends its subject
-      {"les équipes est copiée et doivent être", 7, ""},        // only when its number agrees
-      {"la page où sont rangés les fichiers", 4, ":m:p"},       // after « où », the subject follows
-      {"la page dans laquelle est rangé le point", 5, ":m:s"},  // after « dans laquelle » too
-      {"la page où sont rangés les équipes", 4, ":f:p"},        // its gender, not the one before
-      {"les fichiers ou les équipes sont", 6, ":m:p"},          // two nouns joined by « ou »
-      {"ni la taille ni la page ne sont", 8, ":f:p"},           // by « ni … ni »
-      {"ouvre le point ou les équipes sont", 7, ":f:p"},        // an object of a verb is no subject
-      {"les équipes de pages et de fichiers sont", 8, ":f:p"},  // « et de »: a second complement
-      {"les équipes et de nombreux fichiers sont", 7, ":m:p"},  // « de » as an article: a pair
-      {"les fichiers entre les équipes sont", 6, ":m:p"},       // « entre » read as a verb too
-      {"les équipes ouvrent l’ accès pour être", 7, ":f:p"},    // « pour être »: the main subject
+      {"les fichiers doivent par ailleurs être", 6, ":m:p"},        // an adverbial phrase after the modal
+      {"les équipes risquent d’ être", 5, ":f:p"},                  // a verb + « de » before « être »
+      {"les équipes permettent d’ être", 5, ""},                    // not any verb: « permettre d’être »
+      {"la taille peut échouer ou être", 6, ":f:s"},                // an infinitive joined by « ou »
+      {"les équipes sont censées être", 5, ":f:p"},                 // « censé » before « être »
+      {"la page est copiée et doit être", 7, ":f:s"},               // a verb joined by « et » lends its subject
+      {"les équipes est copiée et doivent être", 7, ""},            // only when its number agrees
+      {"la page où sont rangés les fichiers", 4, ":m:p"},           // after « où », the subject follows
+      {"la page dans laquelle est rangé le point", 5, ":m:s"},      // after « dans laquelle » too
+      {"la page où sont rangés les équipes", 4, ":f:p"},            // its gender, not the one before
+      {"les fichiers ou les équipes sont", 6, ":m:p"},              // two nouns joined by « ou »
+      {"ni la taille ni la page ne sont", 8, ":f:p"},               // by « ni … ni »
+      {"ouvre le point ou les équipes sont", 7, ":f:p"},            // an object of a verb is no subject
+      {"les équipes de pages et de fichiers sont", 8, ":f:p"},      // « et de »: a second complement
+      {"les équipes et de nombreux fichiers sont", 7, ":m:p"},      // « de » as an article: a pair
+      {"les équipes d’ un point ou d’ une page sont", 10, ":f:p"},  // « ou d’une »
+      {"la taille du site et du courriel est", 8, ":f:s"},          // « et du »
+      {"le point entre la page et la taille est", 9, ":m:s"},       // « entre … et … »
+      {"les fichiers entre les équipes sont", 6, ":m:p"},           // « entre » read as a verb too
+      {"les équipes ouvrent l’ accès pour être", 7, ":f:p"},        // « pour être »: the main subject
       {"les équipes ouvrent l’ accès avant d’ être", 8, ":f:p"},
       {"les équipes ouvrent l’ accès en étant", 7, ":f:p"},
       {"la taille met du temps à être", 7, ":f:s"},                       // « à » after words of time
@@ -245,6 +251,10 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
       {"chacune d’ elles peut être", 5, ":f:s"},                          // the pronoun before « d’elles »
       {"les équipes doivent avoir été", 5, ":f:p"},                       // « avoir » read as a noun too
       {"les équipes dont il ouvre l’ accès sont", 8, ":f:p"},             // « dont » + a pronoun subject
+      {"toutes les autres variables sont", 5, ":f:p"},                    // a noun and adjective after « autres »
+      {"si le point ou la page est", 7, ":m:s"},                          // « ou » before a singular verb: masculine
+      {"si la taille ou la page est", 7, ":f:s"},                         // unless both are feminine
+      {"si le point et la page est", 7, ":f:s"},                          // not « et »: the nearest phrase
   };
   ParserFixture f = words();
   for (const Case& c : cases) {
