@@ -59,7 +59,9 @@ std::string coordinated(const Parser& parser, std::size_t start, const std::vect
   if (number == 's' && (number_of(*first) == 'p' || number_of(*second) == 'p')) return {};
   if (first_start > 1) {
     const Word opener = word_at(parser, first_start - 1);
-    if (opener.word &&
+    // « …, et le jour et l’heure sont »: « et » after a comma opens a clause.
+    const bool clause_et = opener.value == "et" && first_start > 2 && !word_at(parser, first_start - 2).word;
+    if (opener.word && !clause_et &&
         !listed(opener.value, {"que", "qu’", "si", "quand", "lorsque", "mais", "car", "où", "dont", "ni"}))
       return {};
   }
@@ -283,8 +285,11 @@ std::size_t main_verb(const Parser& parser, std::size_t i, std::string_view verb
   for (std::size_t j = k - 1; j >= floor; --j) {
     const Word w = word_at(parser, j), before = word_at(parser, j - 1);
     if (!w.word || listed(w.value, {"que", "qu’", "si", "quand", "lorsque", "où", "dont"})) return 0;
-    // « demande », « a » read as nouns too: after a noun or a pronoun, the verb.
-    if (w.finite && ((!w.noun && !w.adjective) || !(before.det || before.prep) || before.noun)) return j;
+    // « demande », « a » read as nouns too: after a noun or a pronoun, the verb; « conçus »,
+    // « pris » after « sont », « a »: the participle.
+    if (w.finite && !(w.adjective && before.finite) &&
+        ((!w.noun && !w.adjective) || !(before.det || before.prep) || before.noun))
+      return j;
     if (to && !listed(w.value, {"du", "de", "la", "temps", "mal", "peine", "beaucoup", "plus", "longtemps"})) return 0;
   }
   return 0;
@@ -390,15 +395,26 @@ std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
   }
   if (!head) {
     // Only complements, or nothing: a pronoun that heads them (« chacune de ces sources »).
+    // « le sous-formulaire doit être »: a word the lexicon does not know, after its determiner.
+    const Word det = word_at(parser, start);
+    if (nouns.empty() && i == start + 2 && det.det && word_at(parser, start + 1).word &&
+        !word_at(parser, start + 1).known && (det.det_gender == 'm' || det.det_gender == 'f') &&
+        (det.det_number == 's' || det.det_number == 'p') && (!number || number == det.det_number))
+      return std::string{':', det.det_gender, ':', det.det_number};
     if (start <= 1) return {};
     std::string pronoun = word_at(parser, start - 1).value;
-    // « chacune d’elles », « l’un d’eux »: the pronoun before the complement.
-    if (nouns.empty() && start > 3 && listed(pronoun, {"elles", "eux"}) &&
-        listed(word_at(parser, start - 2).value, {"d’", "de"}))
-      pronoun = word_at(parser, start - 3).value;
+    // « chacune d’elles », « l’une d’entre elles »: the pronoun before the complement.
+    bool one_of = false;
+    if (nouns.empty() && start > 3 && listed(pronoun, {"elles", "eux"})) {
+      std::size_t k = start - 2;
+      if (word_at(parser, k).value == "entre" && k > 2) --k;
+      one_of = listed(word_at(parser, k).value, {"d’", "de"});
+      if (one_of) pronoun = word_at(parser, k - 1).value;
+    }
     // « elle n’a pas besoin d’être »: a personal pronoun when nothing stands between.
     std::string_view gn = nouns.empty() ? personal_gender_number(pronoun) : "";
     if (gn.empty()) gn = pronoun_gender_number(pronoun);
+    if (gn.empty() && one_of) gn = pronoun == "une" ? ":f:s" : pronoun == "un" ? ":m:s" : "";
     if (gn.empty() || (number && gn.back() != number)) return {};
     return std::string(gn);
   }

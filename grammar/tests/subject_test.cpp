@@ -168,6 +168,7 @@ ParserFixture words() {
       {"avoir", {">avoir/:V0a:Y/*", ">avoir/:N:m:s/*"}},
       {"il", {">il/:G:Os:O3:m:s/*"}},
       {"toutes", {">tout/:G:D:f:p/*"}},
+      {"conçus", {">concevoir/:V3_t:Q:A:m:p/*", ">concevoir/:V3_t:Is:1s/*"}},
       {"autres", {">autre/:A:e:p/*", ">autre/:N:m:p/*"}},
       {"variables", {">variable/:A:e:p/*", ">variable/:N:f:p/*"}},
   });
@@ -249,6 +250,9 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
       {"les équipes dont la taille ouvre l’ accès sont", 9, ":f:p"},      // a relative with a noun subject
       {"les équipes dont la taille ouvre aux fichiers sont", 9, ":f:p"},  // « aux » opens a complement
       {"chacune d’ elles peut être", 5, ":f:s"},                          // the pronoun before « d’elles »
+      {"l’ une d’ entre elles est", 6, ":f:s"},                           // « l’une d’entre elles »
+      {"le sous-fenêtre doit être", 4, ":m:s"},                           // an unknown word: its determiner
+      {"les équipes sont conçus pour être", 6, ":f:p"},                   // « conçus » after « sont »: no verb
       {"les équipes doivent avoir été", 5, ":f:p"},                       // « avoir » read as a noun too
       {"les équipes dont il ouvre l’ accès sont", 8, ":f:p"},             // « dont » + a pronoun subject
       {"toutes les autres variables sont", 5, ":f:p"},                    // a noun and adjective after « autres »
@@ -263,9 +267,9 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
   }
 }
 
-TEST(SubjectTest, TheSubjectIsReadAcrossAnAsideInParentheses) {
+TEST(SubjectTest, TheSubjectIsReadAcrossPunctuation) {
   struct Case {
-    const char* sentence;  // "(" and ")" are made punctuation tokens
+    const char* sentence;  // "(", ")" and "," are made punctuation tokens
     std::size_t verb;
     const char* expected;
   };
@@ -274,12 +278,15 @@ TEST(SubjectTest, TheSubjectIsReadAcrossAnAsideInParentheses) {
       {"les équipes ( ouvertes ) sont", 6, ":f:p"},                                 // nothing after it
       {"( ouvertes ) les fichiers sont", 6, ":m:p"},                                // a subject of its own after it
       {"les équipes dont la taille ( ouvertes ) ouvre l’ accès sont", 12, ":f:p"},  // in a relative
+      {"ouvre la page , et le point et la taille sont", 11, ":m:p"},  // « , et » opens the pair's clause
+      {"ouvre la page et le point et la taille sont", 10, ""},        // not « et » alone
   };
   ParserFixture f = words();
   for (const Case& c : cases) {
     const Parser& p = f.parse(c.sentence);
     for (std::size_t i = 1; i + 1 < p.tokens.size(); ++i)
-      if (*p.tokens[i]->value == "(" || *p.tokens[i]->value == ")") f.token(i).kind = "SIGN";
+      if (*p.tokens[i]->value == "(" || *p.tokens[i]->value == ")" || *p.tokens[i]->value == ",")
+        f.token(i).kind = "SIGN";
     EXPECT_EQ(subject_gender_number(p, static_cast<std::int64_t>(c.verb)), c.expected) << c.sentence;
   }
 }
