@@ -368,6 +368,10 @@ std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
     return !number || nn == number || nn == 'i';
   };
   const Noun* head = nullptr;
+  // « c’est la valeur du paramètre qui est »: the phrase a cleft sentence puts forward.
+  if (relative && start > 2 && listed(word_at(parser, start - 1).value, {"est", "sont"}) &&
+      listed(word_at(parser, start - 2).value, {"c’", "ce"}))
+    nearest = false;
   if (nearest) {
     // Before « qui », a complement without determiner names a kind of the noun before it
     // (« un état de sortie qui », « la boîte de dialogue qui »), unless only it has the

@@ -253,6 +253,8 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
       {"l’ une d’ entre elles est", 6, ":f:s"},                           // « l’une d’entre elles »
       {"le sous-fenêtre doit être", 4, ":m:s"},                           // an unknown word: its determiner
       {"les équipes sont conçus pour être", 6, ":f:p"},                   // « conçus » after « sont »: no verb
+      {"c’ est la taille du point qui est", 8, ":f:s"},                   // a cleft sentence: its head
+      {"ouvre la taille du point qui est", 7, ":m:s"},                    // else the nearest noun
       {"les équipes doivent avoir été", 5, ":f:p"},                       // « avoir » read as a noun too
       {"les équipes dont il ouvre l’ accès sont", 8, ":f:p"},             // « dont » + a pronoun subject
       {"toutes les autres variables sont", 5, ":f:p"},                    // a noun and adjective after « autres »
