@@ -138,7 +138,8 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
     // de dialogue Imprimer », « la liste Annuler »): part of the chain, never its head.
     const bool name = w.word && w.capital && start - 1 > 1 && !w.noun;
     const bool link = w.noun || w.det || w.prep || w.adjective || w.present || (w.word && !w.known) || name;
-    if (!w.word || !link || (w.finite && !w.noun && !w.adjective && !name)) break;
+    // « entre », « contre » read as verbs too: inside a noun phrase, prepositions.
+    if (!w.word || !link || (w.finite && !w.noun && !w.adjective && !w.prep && !name)) break;
     words.insert(words.begin(), std::move(w));
     --start;
   }
@@ -178,7 +179,10 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
       pending.determined = true;
       continue;
     }
-    const bool head = w.noun && (!w.adjective || k == 0 || words[k - 1].det || words[k - 1].prep || !words[k - 1].noun);
+    // « les autres variables »: after an adjective that stands before its noun, a noun that
+    // reads as an adjective too is the head.
+    const bool head = w.noun && (!w.adjective || k == 0 || words[k - 1].det || words[k - 1].prep ||
+                                 !words[k - 1].noun || (words[k - 1].adjective && prenominal(words[k - 1].value)));
     if (w.adjective && !head && gendered(w.adjective_gender)) {
       // Before the noun it goes with the pending one, after it with the last noun.
       const bool after_noun = !after_prep && !nouns.empty() && !pending.determined;

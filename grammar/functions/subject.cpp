@@ -40,24 +40,32 @@ std::string_view personal_gender_number(std::string_view value) {
   return {};
 }
 
-// Two noun phrases joined by « et » before a plural verb (« l’accès et la modification
-// sont »): ":f:p" when both are feminine, ":m:p" otherwise; empty when the words before
-// `start` are no such pair. The first phrase must open the clause (sentence start, a
-// punctuation mark or a conjunction), so that an object of an earlier verb (« il ouvre la
-// porte et les fenêtres sont ») is not taken for a subject.
-std::string coordinated(const Parser& parser, std::size_t start, const std::vector<Noun>& nouns) {
-  if (start <= 2 || word_at(parser, start - 1).value != "et") return {};
+// Two noun phrases joined by « et », « ou » or « ni » before a plural verb (« l’accès et la
+// modification sont », « ni la mairie ni la police ne sont »), or by « ou » before a singular
+// one (« un disque ou une carte est »): feminine when both are, masculine otherwise, in the
+// verb's number `number` ('s' or 'p'); empty when the words before `start` are no such pair.
+// The first phrase must open the clause (sentence start, a punctuation mark or a
+// conjunction), so that an object of an earlier verb (« il ouvre la porte et les fenêtres
+// sont ») is not taken for a subject.
+std::string coordinated(const Parser& parser, std::size_t start, const std::vector<Noun>& nouns, char number) {
+  if (start <= 2 || !listed(word_at(parser, start - 1).value, {"et", "ou", "ni"})) return {};
+  if (number != 'p' && (number != 's' || word_at(parser, start - 1).value != "ou")) return {};
   const Noun* second = first_head(nouns);
+  if (number == 's' && second && !second->determined) return {};  // « la lettre E ou e »
   std::size_t first_start = start - 1;
   const std::vector<Noun> before = chain_before(parser, start - 1, first_start);
   const Noun* first = first_head(before);
   if (!first || !second || before.front().complement) return {};
+  if (number == 's' && (number_of(*first) == 'p' || number_of(*second) == 'p')) return {};
   if (first_start > 1) {
     const Word opener = word_at(parser, first_start - 1);
-    if (opener.word && !listed(opener.value, {"que", "qu’", "si", "quand", "lorsque", "mais", "car", "où", "dont"}))
+    // « …, et le jour et l’heure sont »: « et » after a comma opens a clause.
+    const bool clause_et = opener.value == "et" && first_start > 2 && !word_at(parser, first_start - 2).word;
+    if (opener.word && !clause_et &&
+        !listed(opener.value, {"que", "qu’", "si", "quand", "lorsque", "mais", "car", "où", "dont", "ni"}))
       return {};
   }
-  return gender_of(*first) == 'f' && gender_of(*second) == 'f' ? ":f:p" : ":m:p";
+  return std::string{':', gender_of(*first) == 'f' && gender_of(*second) == 'f' ? 'f' : 'm', ':', number};
 }
 
 // « par ailleurs », « de nouveau »: two words that stand for an adverb.
@@ -118,12 +126,13 @@ std::size_t skip_joined_infinitive(const Parser& parser, std::size_t i) {
 std::size_t skip_to_modal(const Parser& parser, std::size_t i) {
   if (i <= 2) return i;
   const bool de = listed(word_at(parser, i - 1).value, {"de", "d’"});
-  const std::size_t k = de ? i - 2 : i - 1;
+  // « ne nécessitent donc pas d’être »: the negation and adverbs before « de ».
+  const std::size_t k = de ? skip_adverbs(parser, i - 1) - 1 : i - 1;
   const Word w = word_at(parser, k);
   if (de && w.finite &&
       chain::lemma_among(parser, k, ":V",
                          {"risquer", "venir", "mériter", "cesser", "finir", "éviter", "craindre", "refuser", "accepter",
-                          "essayer", "tenter", "attendre", "continuer", "menacer", "faillir"}))
+                          "essayer", "tenter", "attendre", "continuer", "menacer", "faillir", "nécessiter"}))
     return k + 1;
   const bool adjective =
       de ? listed(w.value, {"susceptible", "susceptibles", "capable", "capables", "besoin"})
@@ -179,21 +188,111 @@ std::size_t joined_verb(const Parser& parser, std::size_t i, char number) {
   return 0;
 }
 
+// The chain of noun phrases that ends before `end`, read across an aside in parentheses
+// (« toutes les pages gauches (numérotées paires) du document sont », « de nombreux
+// événements (voir plus haut) n’ont »): when nothing but a complement follows the closing
+// parenthesis, the chain before the opening one.
+std::vector<Noun> chain_across_aside(const Parser& parser, std::size_t end, std::size_t& start) {
+  std::vector<Noun> nouns = chain_before(parser, end, start);
+  if (start <= 2 || word_at(parser, start - 1).value != ")" ||
+      (!nouns.empty() && !listed(word_at(parser, start).value, {"du", "de", "des", "d’", "au", "aux"})))
+    return nouns;
+  for (std::size_t k = start - 1, seen = 0; k > 1 && seen < 16; --k, ++seen) {
+    const std::string value = word_at(parser, k - 1).value;
+    if (value == ")" || listed(value, {".", ";", ":"})) break;
+    if (value != "(") continue;
+    std::size_t before_start = k - 1;
+    std::vector<Noun> before = chain_before(parser, k - 1, before_start);
+    if (before.empty()) break;
+    start = before_start;
+    return before;
+  }
+  return nouns;
+}
+
+// Whether the phrase that starts at `start`, right after « et » or « ou », with `front` its
+// first noun, is a second complement of the chain that starts at `before_start` before the
+// conjunction: « les listes de prix et de tarifs », « les champs d’un enregistrement ou d’une
+// cellule », « le texte entre le curseur et la marque »; not « et de nombreux … », an article.
+bool continues_complement(const Parser& parser, std::size_t start, const Noun& front, std::size_t before_start) {
+  if (listed(word_at(parser, start).value, {"de", "d’", "du"}) &&
+      (front.index == start + 1 ||
+       (front.index == start + 2 && listed(word_at(parser, start + 1).value, {"un", "une", "la", "l’"}))))
+    return true;
+  if (word_at(parser, start - 1).value != "et") return false;
+  for (std::size_t k = before_start; k + 1 < start; ++k)
+    if (word_at(parser, k).value == "entre") return true;
+  return false;
+}
+
 // « la valeur qu’il fournit à l’appel est », « les erreurs qui ne permettent pas l’abandon
 // sont »: the index of the « qui » or « que » of a relative clause whose verb stands right
 // before the phrase that starts at `start` (only its object between), or 0.
 std::size_t relative_before(const Parser& parser, std::size_t start) {
   std::size_t i = skip_adverbs(parser, start);
+  // « que vous avez effectuées », « que vous voulez exécuter »: the conjugated verb before.
+  if (i > 3 && word_at(parser, i - 2).finite && !word_at(parser, i - 2).noun &&
+      (word_at(parser, i - 1).infinitive ||
+       (word_at(parser, i - 1).adjective && chain::lemma_among(parser, i - 2, ":V", {"avoir", "être"}))) &&
+      !word_at(parser, i - 1).noun)
+    --i;
   if (i <= 2 || !word_at(parser, i - 1).finite || word_at(parser, i - 1).noun) return 0;
   --i;
   i = skip_adverbs(parser, i);
-  while (i > 1 && object_pronoun(word_at(parser, i - 1))) --i;
+  // « que vous définissez »: « nous », « vous » right after « que » are the subject.
+  const auto subject_after_que = [&](std::size_t k) {
+    return k > 2 && listed(word_at(parser, k - 1).value, {"nous", "vous"}) &&
+           listed(word_at(parser, k - 2).value, {"que", "qu’"});
+  };
+  while (i > 1 && object_pronoun(word_at(parser, i - 1)) && !subject_after_que(i)) --i;
   i = skip_adverbs(parser, i);
   if (i <= 2) return 0;
   const std::string value = word_at(parser, i - 1).value;
   if (value == "qui") return i - 1;
-  if (!listed(value, {"j’", "je", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles"})) return 0;
-  return i > 3 && listed(word_at(parser, i - 2).value, {"que", "qu’"}) ? i - 2 : 0;
+  // « les champs auxquels une clé est assignée sont », « les paquets auxquels il se réfère
+  // ont », « les lignes dont le contenu correspond aux critères sont »: a relative clause
+  // with a pronoun or noun subject.
+  const auto opens_relative = [&](std::size_t k, bool que) {
+    const std::string opener = word_at(parser, k).value;
+    return (que && listed(opener, {"que", "qu’"})) ||
+           listed(opener, {"dont", "auquel", "auxquels", "auxquelles", "duquel", "desquels", "desquelles"});
+  };
+  if (listed(value, {"j’", "je", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles"}))
+    return i > 3 && opens_relative(i - 2, true) ? i - 2 : 0;
+  std::size_t clause = i;
+  if (chain_across_aside(parser, i, clause).empty() || clause <= 2) return 0;
+  return opens_relative(clause - 1, false) ? clause - 1 : 0;
+}
+
+// « ces formulaires arrivent trop tard pour être », « la loi met du temps à être », « avant
+// d’être », « les logiciels reposent sur ce champ en étant »: the conjugated verb of the
+// clause that « pour », « afin de », « avant de », « en » or « à » (right after the verb or a
+// few words of time or effort) ties `verb` at `i` to; its subject is that of `verb`. 0 when
+// the words before are no such clause.
+std::size_t main_verb(const Parser& parser, std::size_t i, std::string_view verb) {
+  if (i <= 3) return 0;
+  const std::string value = word_at(parser, i - 1).value;
+  const bool to = value == "à";
+  std::size_t k = i - 1;
+  if (verb == "étant") {
+    if (value != "en") return 0;
+  } else if (listed(value, {"de", "d’"}) && listed(word_at(parser, i - 2).value, {"avant", "afin"})) {
+    k = i - 2;
+  } else if (verb != "être" || (!to && value != "pour")) {
+    return 0;
+  }
+  const std::size_t floor = k > 20 ? k - 20 : 1;
+  for (std::size_t j = k - 1; j >= floor; --j) {
+    const Word w = word_at(parser, j), before = word_at(parser, j - 1);
+    if (!w.word || listed(w.value, {"que", "qu’", "si", "quand", "lorsque", "où", "dont"})) return 0;
+    // « demande », « a » read as nouns too: after a noun or a pronoun, the verb; « conçus »,
+    // « pris » after « sont », « a »: the participle.
+    if (w.finite && !(w.adjective && before.finite) &&
+        ((!w.noun && !w.adjective) || !(before.det || before.prep) || before.noun))
+      return j;
+    if (to && !listed(w.value, {"du", "de", "la", "temps", "mal", "peine", "beaucoup", "plus", "longtemps"})) return 0;
+  }
+  return 0;
 }
 
 // The subject of the verb at index `verb`; `joined`: a verb joined by « et » before may lend
@@ -206,6 +305,12 @@ std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
   const auto skip_negation = [&] { i = skip_adverbs(parser, i); };
   skip_negation();
   if (!v.finite && i > 1) {
+    if (const std::size_t clause = main_verb(parser, i, v.value); clause) return subject_at(parser, clause, joined);
+    // « doivent déjà avoir été »: the infinitive auxiliary (« avoir » is a noun too) after the modal.
+    if (v.value == "été" && i > 2 && word_at(parser, i - 1).value == "avoir") {
+      --i;
+      skip_negation();
+    }
     i = skip_joined_infinitive(parser, i);
     // « doivent y être installés », « doit en être retiré »
     if (i > 2 && listed(word_at(parser, i - 1).value, {"y", "en"}) && word_at(parser, i - 2).finite) --i;
@@ -235,7 +340,7 @@ std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
   }
   if (inverted(parser, i)) return subject_after(parser, verb, number);
   std::size_t start = i;
-  std::vector<Noun> nouns = chain_before(parser, i, start);
+  std::vector<Noun> nouns = chain_across_aside(parser, i, start);
   // « l’utilisation de cet outil comme moyen d’accès est »: a noun without determiner after
   // « comme » names the role of the phrase before it, which is the subject.
   if (!nouns.empty() && !nouns.front().determined && start > 2 && word_at(parser, start - 1).value == "comme") {
@@ -243,10 +348,19 @@ std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
     std::vector<Noun> before = chain_before(parser, start - 1, before_start);
     if (!before.empty()) nouns = std::move(before), start = before_start;
   }
+  // « aux », « au » that open the chain: a complement of the verb before, never a subject.
+  if (!nouns.empty() && listed(word_at(parser, start).value, {"au", "aux"})) nouns.front().complement = true;
+  // A second complement after « et », « ou » goes with the phrase before the conjunction.
+  while (!nouns.empty() && start > 2 && listed(word_at(parser, start - 1).value, {"et", "ou"})) {
+    std::size_t before_start = start - 1;
+    std::vector<Noun> before = chain_before(parser, start - 1, before_start);
+    if (before.empty() || !continues_complement(parser, start, nouns.front(), before_start)) break;
+    nouns = std::move(before), start = before_start;
+  }
   if (const std::size_t earlier = nouns.empty() && joined ? joined_verb(parser, i, number) : 0; earlier)
     return subject_at(parser, earlier, false);
-  if (number == 'p' && !nearest) {
-    std::string pair = coordinated(parser, start, nouns);
+  if (!nearest) {
+    std::string pair = coordinated(parser, start, nouns, number);
     if (!pair.empty()) return pair;
   }
   const auto fits = [&](const Noun& n) {
@@ -254,6 +368,10 @@ std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
     return !number || nn == number || nn == 'i';
   };
   const Noun* head = nullptr;
+  // « c’est la valeur du paramètre qui est »: the phrase a cleft sentence puts forward.
+  if (relative && start > 2 && listed(word_at(parser, start - 1).value, {"est", "sont"}) &&
+      listed(word_at(parser, start - 2).value, {"c’", "ce"}))
+    nearest = false;
   if (nearest) {
     // Before « qui », a complement without determiner names a kind of the noun before it
     // (« un état de sortie qui », « la boîte de dialogue qui »), unless only it has the
@@ -281,11 +399,26 @@ std::string subject_at(const Parser& parser, std::size_t verb, bool joined) {
   }
   if (!head) {
     // Only complements, or nothing: a pronoun that heads them (« chacune de ces sources »).
+    // « le sous-formulaire doit être »: a word the lexicon does not know, after its determiner.
+    const Word det = word_at(parser, start);
+    if (nouns.empty() && i == start + 2 && det.det && word_at(parser, start + 1).word &&
+        !word_at(parser, start + 1).known && (det.det_gender == 'm' || det.det_gender == 'f') &&
+        (det.det_number == 's' || det.det_number == 'p') && (!number || number == det.det_number))
+      return std::string{':', det.det_gender, ':', det.det_number};
     if (start <= 1) return {};
-    const std::string pronoun = word_at(parser, start - 1).value;
+    std::string pronoun = word_at(parser, start - 1).value;
+    // « chacune d’elles », « l’une d’entre elles »: the pronoun before the complement.
+    bool one_of = false;
+    if (nouns.empty() && start > 3 && listed(pronoun, {"elles", "eux"})) {
+      std::size_t k = start - 2;
+      if (word_at(parser, k).value == "entre" && k > 2) --k;
+      one_of = listed(word_at(parser, k).value, {"d’", "de"});
+      if (one_of) pronoun = word_at(parser, k - 1).value;
+    }
     // « elle n’a pas besoin d’être »: a personal pronoun when nothing stands between.
     std::string_view gn = nouns.empty() ? personal_gender_number(pronoun) : "";
     if (gn.empty()) gn = pronoun_gender_number(pronoun);
+    if (gn.empty() && one_of) gn = pronoun == "une" ? ":f:s" : pronoun == "un" ? ":m:s" : "";
     if (gn.empty() || (number && gn.back() != number)) return {};
     return std::string(gn);
   }

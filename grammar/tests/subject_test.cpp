@@ -153,6 +153,24 @@ ParserFixture words() {
       {"sera", {">être/:V0e:If:3s/*"}},
       {"soyez", {">être/:V0e:Sp:2p/*"}},
       {"veut", {">vouloir/:V3_t:Ip:3s/*"}},
+      {"ni", {">ni/:G:Cc/*"}},
+      {"nombreux", {">nombreux/:A:m:p/*"}},
+      {"met", {">mettre/:V3_t:Ip:3s/*"}},
+      {"étant", {">être/:V0e:P/*"}},
+      {"en", {">en/:G:R/*", ">en/:G:Oo:O3:e:i/*"}},
+      {"avant", {">avant/:G:R/*"}},
+      {"dont", {">dont/:G:Or/*"}},
+      {"aux", {">à/:G:R/*", ">le/:G:D:e:p/*"}},
+      {"voulez", {">vouloir/:V3_t:Ip:2p/*"}},
+      {"ouvrir", {">ouvrir/:V3_t:Y/*"}},
+      {"ouvertes", {">ouvrir/:V3_t:Q:A:f:p/*"}},
+      {"nécessitent", {">nécessiter/:V1_t:Ip:3p/*"}},
+      {"avoir", {">avoir/:V0a:Y/*", ">avoir/:N:m:s/*"}},
+      {"il", {">il/:G:Os:O3:m:s/*"}},
+      {"toutes", {">tout/:G:D:f:p/*"}},
+      {"conçus", {">concevoir/:V3_t:Q:A:m:p/*", ">concevoir/:V3_t:Is:1s/*"}},
+      {"autres", {">autre/:A:e:p/*", ">autre/:N:m:p/*"}},
+      {"variables", {">variable/:A:e:p/*", ">variable/:N:f:p/*"}},
   });
 }
 
@@ -202,20 +220,75 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
       {"les équipes doivent y être", 5, ":f:p"},             // « y » between the modal and « être »
       {"la taille que j’ ai pour l’ accès est", 9, ":f:s"},  // the object of a relative before the verb
       {"les équipes qui ouvrent l’ accès sont", 7, ":f:p"},
-      {"les fichiers doivent par ailleurs être", 6, ":m:p"},    // an adverbial phrase after the modal
-      {"les équipes risquent d’ être", 5, ":f:p"},              // a verb + « de » before « être »
-      {"les équipes permettent d’ être", 5, ""},                // not any verb: « permettre d’être »
-      {"la taille peut échouer ou être", 6, ":f:s"},            // an infinitive joined by « ou »
-      {"les équipes sont censées être", 5, ":f:p"},             // « censé » before « être »
-      {"la page est copiée et doit être", 7, ":f:s"},           // a verb joined by « et » lends its subject
-      {"les équipes est copiée et doivent être", 7, ""},        // only when its number agrees
-      {"la page où sont rangés les fichiers", 4, ":m:p"},       // after « où », the subject follows
-      {"la page dans laquelle est rangé le point", 5, ":m:s"},  // after « dans laquelle » too
-      {"la page où sont rangés les équipes", 4, ":f:p"},        // its gender, not the one before
+      {"les fichiers doivent par ailleurs être", 6, ":m:p"},        // an adverbial phrase after the modal
+      {"les équipes risquent d’ être", 5, ":f:p"},                  // a verb + « de » before « être »
+      {"les équipes permettent d’ être", 5, ""},                    // not any verb: « permettre d’être »
+      {"la taille peut échouer ou être", 6, ":f:s"},                // an infinitive joined by « ou »
+      {"les équipes sont censées être", 5, ":f:p"},                 // « censé » before « être »
+      {"la page est copiée et doit être", 7, ":f:s"},               // a verb joined by « et » lends its subject
+      {"les équipes est copiée et doivent être", 7, ""},            // only when its number agrees
+      {"la page où sont rangés les fichiers", 4, ":m:p"},           // after « où », the subject follows
+      {"la page dans laquelle est rangé le point", 5, ":m:s"},      // after « dans laquelle » too
+      {"la page où sont rangés les équipes", 4, ":f:p"},            // its gender, not the one before
+      {"les fichiers ou les équipes sont", 6, ":m:p"},              // two nouns joined by « ou »
+      {"ni la taille ni la page ne sont", 8, ":f:p"},               // by « ni … ni »
+      {"ouvre le point ou les équipes sont", 7, ":f:p"},            // an object of a verb is no subject
+      {"les équipes de pages et de fichiers sont", 8, ":f:p"},      // « et de »: a second complement
+      {"les équipes et de nombreux fichiers sont", 7, ":m:p"},      // « de » as an article: a pair
+      {"les équipes d’ un point ou d’ une page sont", 10, ":f:p"},  // « ou d’une »
+      {"la taille du site et du courriel est", 8, ":f:s"},          // « et du »
+      {"le point entre la page et la taille est", 9, ":m:s"},       // « entre … et … »
+      {"les fichiers entre les équipes sont", 6, ":m:p"},           // « entre » read as a verb too
+      {"les équipes ouvrent l’ accès pour être", 7, ":f:p"},        // « pour être »: the main subject
+      {"les équipes ouvrent l’ accès avant d’ être", 8, ":f:p"},
+      {"les équipes ouvrent l’ accès en étant", 7, ":f:p"},
+      {"la taille met du temps à être", 7, ":f:s"},                       // « à » after words of time
+      {"la taille ouvre des fichiers à être", 7, ":m:p"},                 // not after an object
+      {"les équipes ne nécessitent pas d’ être", 7, ":f:p"},              // « nécessiter de » behind a negation
+      {"les équipes que nous avons ouvertes sont", 7, ":f:p"},            // a relative with a participle
+      {"la taille que vous voulez ouvrir est", 7, ":f:s"},                // or an infinitive
+      {"les équipes dont la taille ouvre l’ accès sont", 9, ":f:p"},      // a relative with a noun subject
+      {"les équipes dont la taille ouvre aux fichiers sont", 9, ":f:p"},  // « aux » opens a complement
+      {"chacune d’ elles peut être", 5, ":f:s"},                          // the pronoun before « d’elles »
+      {"l’ une d’ entre elles est", 6, ":f:s"},                           // « l’une d’entre elles »
+      {"le sous-fenêtre doit être", 4, ":m:s"},                           // an unknown word: its determiner
+      {"les équipes sont conçus pour être", 6, ":f:p"},                   // « conçus » after « sont »: no verb
+      {"c’ est la taille du point qui est", 8, ":f:s"},                   // a cleft sentence: its head
+      {"ouvre la taille du point qui est", 7, ":m:s"},                    // else the nearest noun
+      {"les équipes doivent avoir été", 5, ":f:p"},                       // « avoir » read as a noun too
+      {"les équipes dont il ouvre l’ accès sont", 8, ":f:p"},             // « dont » + a pronoun subject
+      {"toutes les autres variables sont", 5, ":f:p"},                    // a noun and adjective after « autres »
+      {"si le point ou la page est", 7, ":m:s"},                          // « ou » before a singular verb: masculine
+      {"si la taille ou la page est", 7, ":f:s"},                         // unless both are feminine
+      {"si le point et la page est", 7, ":f:s"},                          // not « et »: the nearest phrase
   };
   ParserFixture f = words();
   for (const Case& c : cases) {
     const Parser& p = f.parse(c.sentence);
+    EXPECT_EQ(subject_gender_number(p, static_cast<std::int64_t>(c.verb)), c.expected) << c.sentence;
+  }
+}
+
+TEST(SubjectTest, TheSubjectIsReadAcrossPunctuation) {
+  struct Case {
+    const char* sentence;  // "(", ")" and "," are made punctuation tokens
+    std::size_t verb;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"les équipes ( ouvertes ) du point sont", 8, ":f:p"},                        // a complement after the aside
+      {"les équipes ( ouvertes ) sont", 6, ":f:p"},                                 // nothing after it
+      {"( ouvertes ) les fichiers sont", 6, ":m:p"},                                // a subject of its own after it
+      {"les équipes dont la taille ( ouvertes ) ouvre l’ accès sont", 12, ":f:p"},  // in a relative
+      {"ouvre la page , et le point et la taille sont", 11, ":m:p"},  // « , et » opens the pair's clause
+      {"ouvre la page et le point et la taille sont", 10, ""},        // not « et » alone
+  };
+  ParserFixture f = words();
+  for (const Case& c : cases) {
+    const Parser& p = f.parse(c.sentence);
+    for (std::size_t i = 1; i + 1 < p.tokens.size(); ++i)
+      if (*p.tokens[i]->value == "(" || *p.tokens[i]->value == ")" || *p.tokens[i]->value == ",")
+        f.token(i).kind = "SIGN";
     EXPECT_EQ(subject_gender_number(p, static_cast<std::int64_t>(c.verb)), c.expected) << c.sentence;
   }
 }
