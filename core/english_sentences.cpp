@@ -81,6 +81,12 @@ bool et_al(std::span<const Token> tokens, std::size_t i) {
          (i > 0 && is(i - 1, "et") && is(i, "al") && is(i + 1, "."));
 }
 
+// « version » before a number ends English headings as well as French ones (« … Genetic
+// Algorithm version 2 »): it tells neither language.
+bool version_number(std::span<const Token> tokens, std::size_t i) {
+  return i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Num && case_map::lower(tokens[i].value) == "version";
+}
+
 void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known, Counts& c) {
   const Token& t = tokens[i];
   if (t.kind == TokenKind::WordElided) {  // l’, d’, qu’: French
@@ -89,8 +95,8 @@ void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known,
     return;
   }
   // A lone capital (an initial, a point « A ») is neither language, nor is the Latin « et al. »
-  // of a citation.
-  if (t.kind != TokenKind::Word || capital_letter(t) || et_al(tokens, i)) return;
+  // of a citation, nor a version number.
+  if (t.kind != TokenKind::Word || capital_letter(t) || et_al(tokens, i) || version_number(tokens, i)) return;
   const bool first = c.words == 0;
   ++c.words;
   const std::string lower = case_map::lower(t.value);

@@ -23,7 +23,7 @@ std::vector<std::string> english_of(std::string_view text) {
       "options", "avancées", "export",  "html",     "page",     "pause",      "simulation", "input",     "event",
       "prompt",  "chaque",   "dossier", "possible", "string",   "values",     "inactive",   "sinus",     "fonction",
       "integer", "etc",      "opens",   "are",      "to",       "for",        "cyan",       "magenta",   "boucle",
-      "suite",   "puis",     "depuis"};
+      "suite",   "puis",     "depuis",  "version",  "nouvelle", "du"};
   return testing::english_ranges(english_sentences, text, french);
 }
 
@@ -77,6 +77,9 @@ TEST(EnglishSentences, Found) {
        {"initial regular simplex computed with Spendley et al. formula"}},
       // Headings whose words French lacks, one with an English ending even capitalised.
       {"A multi-objective Niched Sharing Genetic Algorithm", {"A multi-objective Niched Sharing Genetic Algorithm"}},
+      // « version » and its number tell neither language.
+      {"A multi-objective Niched Sharing Genetic Algorithm version 2",
+       {"A multi-objective Niched Sharing Genetic Algorithm version 2"}},
       {"<< Getting started - Beginning", {"<< Getting started - Beginning"}},
       // From five words on, one French knows (« Guide ») may stand among them.
       {"Simplex Niched Sharing Genetic Guide", {"Simplex Niched Sharing Genetic Guide"}},
@@ -117,6 +120,8 @@ TEST(EnglishSentences, FrenchStaysFrench) {
       "Multivariables - regress correl covar PCA",  // names of code after a French heading
       "Boucle de recording",
       "Niched Sharing Genetic Guide",  // four words: all must be unknown
+      "Niched Sharing Genetic Guide version 2",
+      "Nouvelle version 2 du guide",
       "Selon Dupont et al. le guide est disponible pour le paquet.",
       "",
       "...",
