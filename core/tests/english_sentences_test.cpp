@@ -23,7 +23,7 @@ std::vector<std::string> english_of(std::string_view text) {
       "options", "avancées", "export",  "html",     "page",     "pause",      "simulation", "input",     "event",
       "prompt",  "chaque",   "dossier", "possible", "string",   "values",     "inactive",   "sinus",     "fonction",
       "integer", "etc",      "opens",   "are",      "to",       "for",        "cyan",       "magenta",   "boucle",
-      "suite",   "puis",     "depuis",  "version",  "nouvelle", "du"};
+      "suite",   "puis",     "depuis",  "version",  "nouvelle", "du",         "gamma"};
   return testing::english_ranges(english_sentences, text, french);
 }
 
@@ -85,6 +85,10 @@ TEST(EnglishSentences, Found) {
       {"Simplex Niched Sharing Genetic Guide", {"Simplex Niched Sharing Genetic Guide"}},
       // Signs left without their words beside an English sentence.
       {"A . B computes and provides the array.", {"A .", "B computes and provides the array."}},
+      // A lone word with its signs beside an English sentence: a formula, « etc. ».
+      {"It is assumed that gamma is large enough. gamma >= 0.",
+       {"It is assumed that gamma is large enough.", "gamma >= 0."}},
+      {"The page is restored at the next startup. etc.", {"The page is restored at the next startup.", "etc."}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(english_of(text), expected) << text;
 }
@@ -123,11 +127,15 @@ TEST(EnglishSentences, FrenchStaysFrench) {
       "Niched Sharing Genetic Guide version 2",
       "Nouvelle version 2 du guide",
       "Selon Dupont et al. le guide est disponible pour le paquet.",
+      "Le paquet est installé. gamma >= 0.",
       "",
       "...",
   };
   for (std::string_view text : cases) EXPECT_EQ(english_of(text), Texts{}) << text;
   EXPECT_EQ(english_of("It has the same size as the input. Voir guide."), Texts{"It has the same size as the input."});
+  EXPECT_EQ(english_of("It has the same size as the input. Et puis."), Texts{"It has the same size as the input."});
+  // A lone French word beside English, a space left before its full stop, stays French.
+  EXPECT_EQ(english_of("It has the same size as the input. gamma ."), Texts{"It has the same size as the input."});
 }
 
 class EnglishInFrench : public testing::IsolatedEngineTest {};
