@@ -22,8 +22,8 @@ namespace elvarin::core {
 
 // Whether `inner`, the tokens between two quotes, expands an acronym of `paragraph`, the tokens
 // of the whole paragraph (`inner` a part of it). `known` tells the words French has.
-bool expands_acronym(std::span<const spell::tokenizer::Token> inner,
-                     std::span<const spell::tokenizer::Token> paragraph, const KnownWord& known);
+bool expands_acronym(std::span<const spell::tokenizer::Token> inner, std::span<const spell::tokenizer::Token> paragraph,
+                     const KnownWord& known);
 
 }  // namespace elvarin::core
 
