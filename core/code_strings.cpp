@@ -8,6 +8,7 @@
 #include "common/utf8.h"
 #include "core/chars.h"
 #include "core/quoted_names.h"
+#include "core/value_lists.h"
 
 namespace elvarin::core {
 
@@ -230,7 +231,8 @@ class StringList {
   }
 
   // A list that holds as many short acronyms as names French lacks names things (« les
-  // licences "GPL", "BSD" et "Artistic" »): its names are no values. One acronym among many
+  // licences "GPL", "BSD" et "Artistic" »): its names are no values, unless its sentence
+  // announces values. One acronym among many
   // such names is a value too (« "Pie", "Donut", "Column", "XY", "Bubble" »).
   void keep_lists_of_names() {
     for (std::size_t first = 0; first < strings_.size();) {
@@ -241,7 +243,15 @@ class StringList {
         if (!strings_[i].code && short_acronym(inner(i))) ++acronyms;
         if (strings_[i].named) ++named;
       }
+      // Only acronyms, announced as values: « l'une des valeurs suivantes : "ATS", "BEF", "CYP" ».
+      const std::size_t items = last - first + 1;
+      const bool values =
+          items >= kMinValueListItems && acronyms == items && announces_values(p_.substr(0, strings_[first].open));
       for (std::size_t i = first; i <= last; ++i) {
+        if (values) {
+          strings_[i].foreign = true;
+          continue;
+        }
         if (acronyms > 0 && acronyms >= named) strings_[i].foreign = false;
         if (acronyms > 0 && acronyms < named && short_acronym(inner(i))) strings_[i].foreign = true;
       }
