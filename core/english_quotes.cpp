@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/english_words.h"
+#include "core/acronym_expansions.h"
 
 namespace elvarin::core {
 
@@ -52,9 +53,9 @@ bool english_title(std::span<const Token> inner) {
 }
 
 // Whether every word of `inner` lies in one of the English sentences of `inner`, or `inner` is
-// an English title.
-bool all_english(std::span<const Token> inner, const KnownWord& known) {
-  if (english_title(inner)) return true;
+// an English title or the expansion of an acronym of the paragraph.
+bool all_english(std::span<const Token> inner, std::span<const Token> paragraph, const KnownWord& known) {
+  if (english_title(inner) || expands_acronym(inner, paragraph, known)) return true;
   const std::vector<TextRange> english = english_sentences(inner, known);
   if (english.empty()) return false;
   return std::all_of(inner.begin(), inner.end(), [&](const Token& t) {
@@ -84,7 +85,7 @@ std::vector<TextRange> english_quotes(std::span<const Token> tokens, const Known
     if (!punc(tokens[i], "\"") && !punc(tokens[i], "\u201C")) continue;
     const auto close = closing_quote(tokens, i);
     if (!close) continue;
-    if (*close > i + 1 && all_english(tokens.subspan(i + 1, *close - i - 1), known))
+    if (*close > i + 1 && all_english(tokens.subspan(i + 1, *close - i - 1), tokens, known))
       out.push_back({tokens[i].start, tokens[*close].end});
     i = *close;
   }

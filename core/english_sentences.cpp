@@ -65,7 +65,13 @@ struct Counts {
   std::size_t any_inflected = 0;  // words French lacks with such an ending, capitalised ones too
   std::size_t known_inside = 0;   // words French has, in lower case and not first
   bool labels = false;            // a colon before a capital: « Title is: Export HTML »
+  bool formula = false;           // a comparison or an equals sign: « gamma >= 0. »
+  bool etc = false;               // « etc »
 };
+
+bool comparison_sign(std::string_view v) {
+  return v == "<" || v == ">" || v == "=" || v == "\u2264" || v == "\u2265" || v == "\u2260";
+}
 
 // Whether the token at i is glued to an underscore: a piece of an identifier (« resize_matrix »).
 bool in_identifier(std::span<const Token> tokens, std::size_t i) {
@@ -81,6 +87,12 @@ bool et_al(std::span<const Token> tokens, std::size_t i) {
          (i > 0 && is(i - 1, "et") && is(i, "al") && is(i + 1, "."));
 }
 
+// « version » before a number ends English headings as well as French ones (« … Genetic
+// Algorithm version 2 »): it tells neither language.
+bool version_number(std::span<const Token> tokens, std::size_t i) {
+  return i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Num && case_map::lower(tokens[i].value) == "version";
+}
+
 void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known, Counts& c) {
   const Token& t = tokens[i];
   if (t.kind == TokenKind::WordElided) {  // l’, d’, qu’: French
@@ -89,11 +101,13 @@ void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known,
     return;
   }
   // A lone capital (an initial, a point « A ») is neither language, nor is the Latin « et al. »
-  // of a citation.
-  if (t.kind != TokenKind::Word || capital_letter(t) || et_al(tokens, i)) return;
+  // of a citation, nor a version number.
+  if (t.kind != TokenKind::Word && comparison_sign(t.value)) c.formula = true;
+  if (t.kind != TokenKind::Word || capital_letter(t) || et_al(tokens, i) || version_number(tokens, i)) return;
   const bool first = c.words == 0;
   ++c.words;
   const std::string lower = case_map::lower(t.value);
+  if (lower == "etc") c.etc = true;
   const bool plain = (first || lower == t.value) && !in_identifier(tokens, i);
   if (english_words::english(lower) || (plain && english_words::english_term(lower))) ++c.english;
   if (english_words::strong_english(lower)) ++c.strong;
@@ -150,9 +164,10 @@ bool reads_as_english(const Counts& c) {
 // A sentence too short or too plain to tell by itself (« opens for appending. », « are
 // abscissae. »): English when it stands beside an English sentence, holds no French word and
 // is mostly English words or words French lacks. Signs without a word (« ). » after
-// « (resp. ») belong to the English beside them.
+// « (resp. »), and a lone word in a formula or « etc. » (« gamma >= 0. »), belong to the English
+// beside them.
 bool english_beside_english(const Counts& c) {
-  if (c.words == 0) return true;
+  if (c.words == 0 || (c.words == 1 && (c.formula || c.etc))) return true;
   return c.french == 0 && !c.labels && c.english + c.unknown_plain >= 1 &&
          (c.english + c.unknown_plain) * 2 >= telling(c);
 }

@@ -16,11 +16,13 @@ using Texts = std::vector<std::string>;
 
 // French words of the cases; the others are unknown to French.
 const testing::FrenchWords kFrench = {
-    "abréviation", "de",      "est",      "un",        "solveur",      "voir",      "pour",   "plus",   "détails",
-    "la",          "routine", "décrite",  "dans",      "le",           "bouton",    "style",  "page",   "par",
-    "défaut",      "cliquez", "sur",      "presse",    "papiers",      "sélection", "mettre", "boules", "boites",
-    "affiche",     "message", "les",      "variables", "anciennes",    "champ",     "mot",    "et",     "puis",
-    "solution",    "large",   "positive", "large",     "optimization", "ok",        "texte",  "ordre",
+    "abréviation",  "de",     "est",        "un",      "solveur",  "voir",      "pour",        "plus",
+    "détails",      "la",     "routine",    "décrite", "dans",     "le",        "bouton",      "style",
+    "page",         "par",    "défaut",     "cliquez", "sur",      "presse",    "papiers",     "sélection",
+    "mettre",       "boules", "boites",     "affiche", "message",  "les",       "variables",   "anciennes",
+    "champ",        "mot",    "et",         "puis",    "solution", "large",     "positive",    "large",
+    "optimization", "ok",     "texte",      "ordre",   "société",  "nationale", "ferroviaire", "transporteur",
+    "format",       "ouvert", "différence", "entre",
 };
 
 template <class Find>
@@ -47,6 +49,13 @@ TEST(EnglishQuotes, Found) {
       {"Voir \"Solution of Large Positive Systems\", A. George.", {"\"Solution of Large Positive Systems\""}},
       {"La routine est décrite dans \u201CAlgorithm 493: Zeros of a Real Polynomial\u201D, ACM TOMS.",
        {"\u201CAlgorithm 493: Zeros of a Real Polynomial\u201D"}},
+      // The expansion of an acronym of the paragraph, its capitals spelling the acronym.
+      {"CVode (abréviation de \"C-language Variable-coefficients ODE solver\") est un solveur.",
+       {"\"C-language Variable-coefficients ODE solver\""}},
+      {"IDA — \"Implicit Differential Algebraic equations system solver\" est un solveur.",
+       {"\"Implicit Differential Algebraic equations system solver\""}},
+      {"La différence entre BDF et Adams (\"Backward Differentiation Formula\" et \"Adams-Moulton formula\").",
+       {"\"Backward Differentiation Formula\""}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(quotes_of(text), expected) << text;
 }
@@ -62,6 +71,11 @@ TEST(EnglishQuotes, FrenchAndNamesStayFrench) {
       "Un \"Livermore Solver for Ordinary Differential equations",  // no closing quote
       "Le texte \"\" est vide.",
       "Voir \"Solution Large Positive\" et \"Solution de Large Positive\".",  // no small English word
+      // An expansion in French words, or too short, or with no acronym beside it.
+      "La SNCF (\"Société Nationale Ferroviaire\") est un transporteur.",
+      "Le format PDF (\"Portable Document\") est ouvert.",
+      "Voir \"Implicit Differential Algebraic\" pour plus de détails.",
+      "IDA (\"Implicit Differential de Algebraic\") est un solveur.",
   };
   for (std::string_view text : cases) EXPECT_EQ(quotes_of(text), Texts{}) << text;
 }
@@ -92,6 +106,9 @@ TEST_F(EnglishQuotesInFrench, TheQuotesOfAnEnglishTitleAreLeftAlone) {
   EXPECT_EQ(rules_of("optim_nsga — A multi-objective Niched Sharing Genetic Algorithm"), Texts{});
   EXPECT_EQ(rules_of("xcosPal — Instantiate a new Xcos palette on Scilab."), Texts{});
   EXPECT_EQ(rules_of("calendar — Calendrier d'un mois dans une année choisis"), Texts{"g3__gn_det_nom_adj__b1_a2_1"});
+  // An English expansion of an acronym keeps its straight quotes.
+  EXPECT_EQ(rules_of("CVode (abréviation de \"C-language Variable-coefficients ODE solver\") est un solveur."),
+            Texts{});
   // French between straight quotes still asks for French quotation marks.
   EXPECT_EQ(
       rules_of("Voir \"Aspects théoriques du recuit simulé\" pour plus de détails."),

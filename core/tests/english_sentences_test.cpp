@@ -23,7 +23,7 @@ std::vector<std::string> english_of(std::string_view text) {
       "options", "avancées", "export",  "html",     "page",     "pause",      "simulation", "input",     "event",
       "prompt",  "chaque",   "dossier", "possible", "string",   "values",     "inactive",   "sinus",     "fonction",
       "integer", "etc",      "opens",   "are",      "to",       "for",        "cyan",       "magenta",   "boucle",
-      "suite",   "puis",     "depuis"};
+      "suite",   "puis",     "depuis",  "version",  "nouvelle", "du",         "gamma"};
   return testing::english_ranges(english_sentences, text, french);
 }
 
@@ -77,11 +77,18 @@ TEST(EnglishSentences, Found) {
        {"initial regular simplex computed with Spendley et al. formula"}},
       // Headings whose words French lacks, one with an English ending even capitalised.
       {"A multi-objective Niched Sharing Genetic Algorithm", {"A multi-objective Niched Sharing Genetic Algorithm"}},
+      // « version » and its number tell neither language.
+      {"A multi-objective Niched Sharing Genetic Algorithm version 2",
+       {"A multi-objective Niched Sharing Genetic Algorithm version 2"}},
       {"<< Getting started - Beginning", {"<< Getting started - Beginning"}},
       // From five words on, one French knows (« Guide ») may stand among them.
       {"Simplex Niched Sharing Genetic Guide", {"Simplex Niched Sharing Genetic Guide"}},
       // Signs left without their words beside an English sentence.
       {"A . B computes and provides the array.", {"A .", "B computes and provides the array."}},
+      // A lone word with its signs beside an English sentence: a formula, « etc. ».
+      {"It is assumed that gamma is large enough. gamma >= 0.",
+       {"It is assumed that gamma is large enough.", "gamma >= 0."}},
+      {"The page is restored at the next startup. etc.", {"The page is restored at the next startup.", "etc."}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(english_of(text), expected) << text;
 }
@@ -117,12 +124,18 @@ TEST(EnglishSentences, FrenchStaysFrench) {
       "Multivariables - regress correl covar PCA",  // names of code after a French heading
       "Boucle de recording",
       "Niched Sharing Genetic Guide",  // four words: all must be unknown
+      "Niched Sharing Genetic Guide version 2",
+      "Nouvelle version 2 du guide",
       "Selon Dupont et al. le guide est disponible pour le paquet.",
+      "Le paquet est installé. gamma >= 0.",
       "",
       "...",
   };
   for (std::string_view text : cases) EXPECT_EQ(english_of(text), Texts{}) << text;
   EXPECT_EQ(english_of("It has the same size as the input. Voir guide."), Texts{"It has the same size as the input."});
+  EXPECT_EQ(english_of("It has the same size as the input. Et puis."), Texts{"It has the same size as the input."});
+  // A lone French word beside English, a space left before its full stop, stays French.
+  EXPECT_EQ(english_of("It has the same size as the input. gamma ."), Texts{"It has the same size as the input."});
 }
 
 class EnglishInFrench : public testing::IsolatedEngineTest {};
