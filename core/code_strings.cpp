@@ -194,9 +194,15 @@ bool only_strings(std::string_view p) {
 // Whether the string between `open` and `close` stands in an array of strings written in
 // brackets: « la valeur ["on" "off"] ».
 bool in_string_array(std::string_view p, std::size_t open, std::size_t close) {
-  const std::size_t left = p.rfind('[', open);
-  const std::size_t right = p.find(']', close);
-  if (left == std::string_view::npos || right == std::string_view::npos || right - left > kMaxArrayBytes) return false;
+  // The brackets are looked for only as far as an array reaches: read from each string to the
+  // paragraph's ends, a long paragraph of strings cost the square of its length.
+  const std::size_t from = close > kMaxArrayBytes ? close - kMaxArrayBytes : 0;
+  if (from > open) return false;
+  const std::size_t found = p.substr(from, open + 1 - from).rfind('[');
+  if (found == std::string_view::npos) return false;
+  const std::size_t left = from + found;
+  const std::size_t right = p.substr(0, left + kMaxArrayBytes + 1).find(']', close);
+  if (right == std::string_view::npos) return false;
   const std::string_view inner = p.substr(left + 1, right - left - 1);
   return inner.find_first_of("[]") == std::string_view::npos && only_strings(inner);
 }

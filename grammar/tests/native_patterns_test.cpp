@@ -115,12 +115,57 @@ TEST(OpenFrenchQuoteAtEnd, SameAnswerAsThePattern) {
   }
 }
 
+TEST(BracketAtEnd, SameAnswerAsThePattern) {
+  const auto re = regex::Regex::linear(native::kBracketAtEnd);
+  ASSERT_TRUE(re);
+  const std::string forty(40, 'a');
+  const std::string cases[] = {
+      "",
+      "]",
+      "] ",
+      "]\u00A0",
+      "]  ",
+      "] a",
+      "[",
+      "[a",
+      "[" + forty,
+      "[" + forty + "a",
+      "[é" + forty.substr(1),
+      "[é" + forty,
+      "[a]",
+      "[a\nb",
+      "[[",
+      "[[a",
+      "x [" + forty.substr(2) + "ûû",
+      "a ]\u00A0 ",
+      "[ \u00A0",
+  };
+  for (const std::string& text : cases) EXPECT_EQ(native::bracket_at_end(text), re->search(text)) << text;
+  const char* pieces[] = {"[", "]", " ", "\u00A0", "mot", "é", "\n", "û", "...", "aaaaaaaaaaaaaaaaaaaa"};
+  std::mt19937 random(13);
+  for (int round = 0; round < 1000; ++round) {
+    const std::string text = random_text(random, pieces, 12);
+    ASSERT_EQ(native::bracket_at_end(text), re->search(text)) << text;
+  }
+}
+
 // The condition of the opening-quote rule gets the search: a changed pattern would lose it.
 TEST(OpenFrenchQuoteAtEnd, TheRuleConditionUsesIt) {
   EXPECT_NE(Pat(std::string(native::kOpenFrenchQuoteAtEnd)).compiled().search, nullptr);
   std::ifstream in(std::string(ELVARIN_SOURCE_ROOT) + "/grammar/rules/typographie.rules");
   const std::string rules{std::istreambuf_iterator<char>(in), {}};
   EXPECT_NE(rules.find("si not before(\"" + std::string(native::kOpenFrenchQuoteAtEnd) + "\")"), std::string::npos);
+}
+
+// The condition of the rule on « ... » gets the search (the rule writes the no-break space as
+// an escape).
+TEST(BracketAtEnd, TheRuleConditionUsesIt) {
+  EXPECT_NE(Pat(std::string(native::kBracketAtEnd)).compiled().search, nullptr);
+  std::string written(native::kBracketAtEnd);
+  written.replace(written.find("\u00A0"), 2, "\\u00A0");
+  std::ifstream in(std::string(ELVARIN_SOURCE_ROOT) + "/grammar/rules/typographie.rules");
+  const std::string rules{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(rules.find("not before(\"" + written + "\")"), std::string::npos);
 }
 
 // The rules written with the patterns get the matchers: a changed pattern text would lose them.
