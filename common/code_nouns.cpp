@@ -9,9 +9,9 @@ namespace {
 
 // Sorted by bytes: looked up with binary search.
 constexpr auto kNouns = std::to_array<std::string_view>(
-    {"argument", "attribut", "balise",    "bouton", "champ",     "commande",  "constante", "drapeau",
-     "fonction", "interface", "macro",    "mode",   "onglet",    "option",    "paramètre", "propriété",
-     "signal",   "structure", "touche",   "valeur", "variable",  "état"});
+    {"argument", "attribut",  "balise", "bouton", "champ",    "commande", "constante", "drapeau",
+     "fonction", "interface", "macro",  "mode",   "onglet",   "option",   "paramètre", "propriété",
+     "signal",   "structure", "touche", "valeur", "variable", "état"});
 static_assert(std::is_sorted(kNouns.begin(), kNouns.end()));
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ascii.h"
 #include "core/chars.h"
 
 namespace elvarin::core {
@@ -33,9 +34,7 @@ std::vector<Chunk> chunks_of(std::string_view p) {
   return out;
 }
 
-bool ascii_alnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-
-bool option_like(std::string_view s) { return s.size() > 1 && s[0] == '-' && (ascii_alnum(s[1]) || s[1] == '-'); }
+bool option_like(std::string_view s) { return s.size() > 1 && s[0] == '-' && (ascii::alnum(s[1]) || s[1] == '-'); }
 
 // FICHIER, RÉPERTOIRE, TYPE=GREFFON: a placeholder in capitals (two letters at least).
 bool placeholder(std::string_view s) {

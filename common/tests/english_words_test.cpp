@@ -16,8 +16,8 @@ TEST(EnglishWords, EndingsFromFiveBytesOn) {
     bool any;
   };
   const Case cases[] = {
-      {"removed", true, true}, {"added", true, true},  {"used", false, false},   {"formatting", true, true},
-      {"bring", true, true},   {"ring", false, false}, {"quickly", false, true}, {"fly", false, false},
+      {"removed", true, true}, {"added", true, true},  {"used", false, false},      {"formatting", true, true},
+      {"bring", true, true},   {"ring", false, false}, {"quickly", false, true},    {"fly", false, false},
       {"only", false, false},  {"lysed", true, true},  {"ingénieur", false, false},
   };
   for (const Case& c : cases) {
