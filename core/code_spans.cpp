@@ -472,6 +472,14 @@ void add_named_signs(std::string_view p, std::vector<CodeSpan>& out) {
   std::string previous, before_previous;
   bool listing = false;  // the chunk before was « et » or « ou » right after a named sign
   bool named_before = false;
+  // How many of each doubled sign stand in the paragraph, counted once per sign: counted at
+  // each one, a paragraph of them cost the square of its length.
+  std::vector<std::pair<std::string_view, std::size_t>> doubles;
+  const auto lone = [&](std::string_view c) {
+    const auto known = std::find_if(doubles.begin(), doubles.end(), [&](const auto& d) { return d.first == c; });
+    if (known != doubles.end()) return known->second;
+    return doubles.emplace_back(c, lone_doubles(p, chunks, c)).second;
+  };
   for (std::size_t i = 0; i < chunks.size(); ++i) {
     const std::string_view c = p.substr(chunks[i].start, chunks[i].end - chunks[i].start);
     const std::string_view next =
@@ -484,7 +492,7 @@ void add_named_signs(std::string_view p, std::vector<CodeSpan>& out) {
       // The paragraph is counted only for a sign between naming words, which is rare.
       named = punctuation ? announced && (c.size() > 1 || continues_sentence(next))
                           : announced || ascii::one_of(kCharacterWords, previous) ||
-                                (named_double(c, previous, lower_ascii(next)) && lone_doubles(p, chunks, c) == 1);
+                                (named_double(c, previous, lower_ascii(next)) && lone(c) == 1);
     }
     if (named) out.push_back({chunks[i].start, chunks[i].end, CodeKind::Key});
     listing = named_before && (c == "et" || c == "ou");

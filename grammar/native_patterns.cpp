@@ -120,9 +120,45 @@ bool bracket_at_end(std::string_view text) {
   return false;
 }
 
+namespace {
+
+// The last `chars` characters of `text` (valid UTF-8), or all of it.
+std::string_view last_chars(std::string_view text, std::size_t chars) {
+  std::size_t start = text.size();
+  for (std::size_t n = 0; start > 0 && n < chars; ++n) {
+    --start;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+  }
+  return text.substr(start);
+}
+
+// A match of these patterns holds 8 characters at most and ends at the text's end or before a
+// final line feed; with the character before it, which \b reads, the last 16 characters give
+// the whole text's answer.
+constexpr std::size_t kNamingTail = 16;
+
+}  // namespace
+
+const std::string_view kKeyNounAtEnd = "(?i)\\b(?:touches?|boutons?|signes?)[ \u00A0]$";
+const std::string_view kSurAtEnd = "(?i)\\bsur[ \u00A0]$";
+
+// The patterns as the rules' engine runs them; leaked on purpose, as threads that outlive
+// main() may still check.
+bool key_noun_at_end(std::string_view text) {
+  static const regex::Regex& re = *new regex::Regex(*regex::Regex::compile(kKeyNounAtEnd));
+  return re.search(last_chars(text, kNamingTail));
+}
+
+bool sur_at_end(std::string_view text) {
+  static const regex::Regex& re = *new regex::Regex(*regex::Regex::compile(kSurAtEnd));
+  return re.search(last_chars(text, kNamingTail));
+}
+
 Search search_for(std::string_view pattern) {
   if (pattern == kOpenFrenchQuoteAtEnd) return &open_french_quote_at_end;
   if (pattern == kBracketAtEnd) return &bracket_at_end;
+  if (pattern == kKeyNounAtEnd) return &key_noun_at_end;
+  if (pattern == kSurAtEnd) return &sur_at_end;
   return nullptr;
 }
 

@@ -149,6 +149,48 @@ TEST(BracketAtEnd, SameAnswerAsThePattern) {
   }
 }
 
+// The searches of the last characters answer as the pattern does on the whole text, however
+// long: a word glued before the noun, capitals, a line feed at the end, the long s that the
+// pattern's case folding reads as « s ».
+TEST(NamingWordsAtEnd, SameAnswerAsThePattern) {
+  const auto key_noun = regex::Regex::compile(native::kKeyNounAtEnd);
+  const auto sur = regex::Regex::compile(native::kSurAtEnd);
+  ASSERT_TRUE(key_noun && sur);
+  const std::string cases[] = {
+      "",
+      "touche ",
+      "la touche ",
+      "la touche",
+      "la touche  ",
+      "la Touches\u00A0",
+      "atouche ",
+      "é touche ",
+      "_touche ",
+      "le BOUTON ",
+      "les signes \n",
+      "des touches\n",
+      "appuyez sur ",
+      "appuyez Sur\u00A0",
+      "assur ",
+      "touchſ ",
+      "toucheſ ",
+      "appuyez ſur ",
+      std::string(100, 'a') + " bouton ",
+  };
+  for (const std::string& text : cases) {
+    EXPECT_EQ(native::key_noun_at_end(text), key_noun->search(text)) << text;
+    EXPECT_EQ(native::sur_at_end(text), sur->search(text)) << text;
+  }
+  const char* pieces[] = {"touche", "Touches", "BOUTON", "signe", "sur", "Sur", "s", "a",
+                          " ",      " ",       "\u00A0", "\n",    "é",   "ſ",   "-", "«"};
+  std::mt19937 random(17);
+  for (int round = 0; round < 2000; ++round) {
+    const std::string text = random_text(random, pieces, 14);
+    ASSERT_EQ(native::key_noun_at_end(text), key_noun->search(text)) << text;
+    ASSERT_EQ(native::sur_at_end(text), sur->search(text)) << text;
+  }
+}
+
 // The condition of the opening-quote rule gets the search: a changed pattern would lose it.
 TEST(OpenFrenchQuoteAtEnd, TheRuleConditionUsesIt) {
   EXPECT_NE(Pat(std::string(native::kOpenFrenchQuoteAtEnd)).compiled().search, nullptr);
@@ -166,6 +208,18 @@ TEST(BracketAtEnd, TheRuleConditionUsesIt) {
   std::ifstream in(std::string(ELVARIN_SOURCE_ROOT) + "/grammar/rules/typographie.rules");
   const std::string rules{std::istreambuf_iterator<char>(in), {}};
   EXPECT_NE(rules.find("not before(\"" + written + "\")"), std::string::npos);
+}
+
+// The conditions of the rule on hyphens used as dashes get the searches.
+TEST(NamingWordsAtEnd, TheRuleConditionUsesThem) {
+  std::ifstream in(std::string(ELVARIN_SOURCE_ROOT) + "/grammar/rules/typographie.rules");
+  const std::string rules{std::istreambuf_iterator<char>(in), {}};
+  for (const std::string_view pattern : {native::kKeyNounAtEnd, native::kSurAtEnd}) {
+    EXPECT_NE(Pat(std::string(pattern)).compiled().search, nullptr) << pattern;
+    std::string written(pattern);
+    written.replace(written.find("\u00A0"), 2, "\\u00A0");
+    EXPECT_NE(rules.find("before(\"" + written + "\")"), std::string::npos) << pattern;
+  }
 }
 
 // The rules written with the patterns get the matchers: a changed pattern text would lose them.
