@@ -299,26 +299,12 @@ std::optional<std::size_t> call_end(std::string_view p, std::size_t pos) {
 // asked about later (positions are asked in increasing order).
 class Coverage {
  public:
-  explicit Coverage(std::span<const CodeSpan> spans) {
-    std::vector<CodeSpan> sorted(spans.begin(), spans.end());
-    std::sort(sorted.begin(), sorted.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
-    std::size_t end = 0;
-    for (const CodeSpan& c : sorted) {
-      end = std::max(end, c.end);
-      starts_.push_back(c.start);
-      ends_.push_back(end);
-    }
-  }
-  bool covers(std::size_t pos) const {
-    if (pos < added_end_) return true;
-    const auto after = std::upper_bound(starts_.begin(), starts_.end(), pos);
-    return after != starts_.begin() && ends_[static_cast<std::size_t>(after - starts_.begin()) - 1] > pos;
-  }
+  explicit Coverage(std::span<const CodeSpan> spans) : given_(spans) {}
+  bool covers(std::size_t pos) const { return pos < added_end_ || given_.covers(pos); }
   void add(const CodeSpan& s) { added_end_ = std::max(added_end_, s.end); }
 
  private:
-  std::vector<std::size_t> starts_;
-  std::vector<std::size_t> ends_;  // the largest end of the spans up to each start
+  sorted_spans::AnyOrder given_;
   std::size_t added_end_ = 0;
 };
 

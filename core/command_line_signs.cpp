@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/ascii.h"
+#include "common/sorted_spans.h"
 #include "core/chars.h"
 
 namespace elvarin::core {
@@ -70,7 +71,7 @@ bool prose_start(std::string_view s) {
 
 class Signs {
  public:
-  Signs(std::string_view p, std::span<const CodeSpan> found) : p_(p), found_(found.begin(), found.end()) {}
+  Signs(std::string_view p, std::span<const CodeSpan> found) : p_(p), found_(found) {}
 
   std::vector<CodeSpan> run() {
     const std::vector<Chunk> chunks = chunks_of(p_);
@@ -96,9 +97,10 @@ class Signs {
   }
 
  private:
+  // The spans found before by binary search: a paragraph may hold thousands of them.
   bool overlaps(std::size_t start, std::size_t end) const {
-    const auto hit = [&](const CodeSpan& s) { return s.start < end && start < s.end; };
-    return std::any_of(found_.begin(), found_.end(), hit) || std::any_of(out_.begin(), out_.end(), hit);
+    return found_.overlaps(start, end) ||
+           std::any_of(out_.begin(), out_.end(), [&](const CodeSpan& s) { return s.start < end && start < s.end; });
   }
   bool coded(const Chunk& c) const { return overlaps(c.start, c.end) || placeholder(c.text); }
   void add(CodeSpan s) {
@@ -132,7 +134,7 @@ class Signs {
   }
 
   std::string_view p_;
-  std::vector<CodeSpan> found_;
+  sorted_spans::AnyOrder found_;
   std::vector<CodeSpan> out_;
 };
 
