@@ -508,12 +508,9 @@ void add_redirected_strings(std::string_view p, std::vector<CodeSpan>& out) {
 
 // Code strings that no span found so far overlaps: "$HOME" stays a variable.
 void add_code_strings(std::string_view p, const KnownWord& known, std::vector<CodeSpan>& out) {
-  const auto found = static_cast<std::ptrdiff_t>(out.size());
-  for (const CodeSpan& s : code_strings(p, known)) {
-    if (std::none_of(out.begin(), out.begin() + found,
-                     [&](const CodeSpan& c) { return c.start < s.end && s.start < c.end; }))
-      out.push_back(s);
-  }
+  const sorted_spans::AnyOrder found{std::span<const CodeSpan>(out)};
+  for (const CodeSpan& s : code_strings(p, known))
+    if (!found.overlaps(s.start, s.end)) out.push_back(s);
 }
 
 void add_unknown_words(std::span<const Token> tokens, const KnownWord& known, std::vector<CodeSpan>& out) {
