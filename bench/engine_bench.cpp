@@ -188,12 +188,15 @@ void BM_AnalyzeWarmOneEdit(benchmark::State& state) {
 BENCHMARK(BM_AnalyzeWarmOneEdit)->Unit(benchmark::kMillisecond);
 
 // One paragraph made of range(1) copies of a piece that the rules and code readers look around
-// many times: English titles in curly quotes, values in straight quotes, « ... ». At two sizes,
+// many times: English titles in curly quotes, values in straight quotes, « ... », « -- » between
+// words, numbers with spaces. At two sizes,
 // four times apart, the time per copy stays the same when the paragraph costs its length.
 constexpr std::string_view kLongParagraphPieces[] = {
     "Voir \u201CA multi-objective Niched Sharing Genetic Algorithm\u201D pour la m\u00E9thode, ",
     "la valeur \"yes\" ou \"no\" du champ, ",
     "les fichiers ... puis les dossiers, ",
+    "apr\u00E8s -- le mot, ",
+    "12 345,67 \u20AC et 3 h 15, ",
 };
 
 void BM_LongParagraph(benchmark::State& state) {
@@ -208,7 +211,7 @@ void BM_LongParagraph(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.range(1)), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_LongParagraph)
-    ->ArgsProduct({{0, 1, 2}, {1000, 4000}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1000, 4000}})
     ->ArgNames({"piece", "copies"})
     ->Unit(benchmark::kMillisecond);
 
