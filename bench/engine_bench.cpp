@@ -5,12 +5,14 @@
 // - a cold analysis (new engine: empty result cache and morphology cache) of the corpus
 //   repeated to 300,000 words with every check on, on 8 workers and on 1, against the
 //   tokenizer alone and the pipeline run serially without the driver;
-// - the re-analysis after editing one paragraph, against the re-analysis of the unchanged text.
+// - the re-analysis after editing one paragraph, against the re-analysis of the unchanged text;
+// - one long paragraph of a repeated piece, at two lengths: its cost must grow as its length.
 // Benchmarks run in registration order; the two first ones must run first.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -184,5 +186,33 @@ void BM_AnalyzeWarmOneEdit(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AnalyzeWarmOneEdit)->Unit(benchmark::kMillisecond);
+
+// One paragraph made of range(1) copies of a piece that the rules and code readers look around
+// many times: English titles in curly quotes, values in straight quotes, « ... », « -- » between
+// words, numbers with spaces. At two sizes,
+// four times apart, the time per copy stays the same when the paragraph costs its length.
+constexpr std::string_view kLongParagraphPieces[] = {
+    "Voir \u201CA multi-objective Niched Sharing Genetic Algorithm\u201D pour la m\u00E9thode, ",
+    "la valeur \"yes\" ou \"no\" du champ, ",
+    "les fichiers ... puis les dossiers, ",
+    "apr\u00E8s -- le mot, ",
+    "12 345,67 \u20AC et 3 h 15, ",
+};
+
+void BM_LongParagraph(benchmark::State& state) {
+  std::string paragraph;
+  const std::string_view piece = kLongParagraphPieces[state.range(0)];
+  for (std::int64_t i = 0; i < state.range(1); ++i) paragraph += piece;
+  const auto engine = new_engine();
+  const AnalysisOptions options;
+  const auto grammar = engine->grammar_options(options);
+  for (auto _ : state) benchmark::DoNotOptimize(engine->analyze_paragraph(paragraph, options, grammar));
+  state.counters["copies/s"] =
+      benchmark::Counter(static_cast<double>(state.range(1)), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_LongParagraph)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1000, 4000}})
+    ->ArgNames({"piece", "copies"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -57,4 +57,12 @@ bool english_term(std::string_view lower) { return listed(kEnglishTerms, lower);
 bool french(std::string_view lower) { return listed(kFrench, lower); }
 bool shared(std::string_view lower) { return listed(kShared, lower); }
 
+bool verb_ending(std::string_view lower) {
+  return lower.size() >= 5 && (lower.ends_with("ed") || lower.ends_with("ing"));
+}
+
+bool english_ending(std::string_view lower) {
+  return verb_ending(lower) || (lower.size() >= 5 && lower.ends_with("ly"));
+}
+
 }  // namespace elvarin::english_words

@@ -24,6 +24,12 @@ bool french(std::string_view lower);
 // « a », « an », « as », « on », « or »: either language.
 bool shared(std::string_view lower);
 
+// Whether `lower`, five bytes at least, ends as an English past or gerund does: « removed »,
+// « formatting ». A word French lacks with such an ending is likely English.
+bool verb_ending(std::string_view lower);
+// The same, or it ends as an English adverb does: « quickly ».
+bool english_ending(std::string_view lower);
+
 }  // namespace elvarin::english_words
 
 #endif  // ELVARIN_COMMON_ENGLISH_WORDS_H_

@@ -7,6 +7,7 @@
 #include <unicode/uchar.h>
 
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -259,6 +260,9 @@ const ShorthandClasses& classes() {
   return c.view;
 }
 
+// Whether `text` is within the blocks, by its mark when a NarrowText covers it.
+bool within(std::string_view text) { return NarrowText::covers(text) || holds(text); }
+
 }  // namespace narrow
 
 // Whether the pattern holds a "{" that is not part of an escape such as \x{E9} or \p{L}:
@@ -438,6 +442,42 @@ std::expected<Regex, std::string> Regex::compile(std::string_view pattern, const
   return backtracking(pattern, limits);
 }
 
+namespace {
+
+thread_local NarrowText* innermost_mark = nullptr;
+
+bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+NarrowText::NarrowText(std::string_view text) : text_(text), narrow_(narrow::holds(text)), outer_(innermost_mark) {
+  innermost_mark = this;
+}
+
+NarrowText::~NarrowText() { innermost_mark = outer_; }
+
+void NarrowText::replaced(std::string_view text, std::string_view inserted) {
+  text_ = text;
+  narrow_ = narrow_ && narrow::holds(inserted);
+}
+
+void NarrowText::reset(std::string_view text) {
+  text_ = text;
+  narrow_ = narrow::holds(text);
+}
+
+bool NarrowText::covers(std::string_view piece) {
+  const std::less<const char*> before;
+  const char* begin = piece.data();
+  const char* end = begin + piece.size();
+  for (const NarrowText* m = innermost_mark; m != nullptr; m = m->outer_) {
+    const char* text_end = m->text_.data() + m->text_.size();
+    if (before(begin, m->text_.data()) || before(text_end, end)) continue;
+    return m->narrow_ && (piece.empty() || !continuation(*begin)) && (end == text_end || !continuation(*end));
+  }
+  return false;
+}
+
 Engine Regex::engine() const {
   return std::holds_alternative<Backtracker>(impl_->engine) ? Engine::Backtracking : Engine::Linear;
 }
@@ -451,7 +491,7 @@ bool Budget::within_narrow_classes(std::string_view text) {
   if (text.data() != narrow_text_ || text.size() != narrow_size_) {
     narrow_text_ = text.data();
     narrow_size_ = text.size();
-    within_narrow_ = narrow::holds(text);
+    within_narrow_ = narrow::within(text);
   }
   return within_narrow_;
 }
@@ -471,7 +511,7 @@ bool Regex::search(std::string_view text) const {
     Budget budget;
     return bt->find(text, 0, budget, md);
   }
-  const RE2& re = std::get<Linear>(impl_->engine).for_text([&] { return narrow::holds(text); });
+  const RE2& re = std::get<Linear>(impl_->engine).for_text([&] { return narrow::within(text); });
   return re.Match(re2::StringPiece(text.data(), text.size()), 0, text.size(), RE2::UNANCHORED, nullptr, 0);
 }
 
@@ -514,7 +554,7 @@ std::optional<std::size_t> Regex::match_prefix(std::string_view text) const {
     if (bt->once(text, 0, PCRE2_ANCHORED, bt->limits.backtrack_limit, md) != Outcome::Match) return std::nullopt;
     return pcre2_get_ovector_pointer(md)[1];
   }
-  const RE2& re = std::get<Linear>(impl_->engine).for_text([&] { return narrow::holds(text); });
+  const RE2& re = std::get<Linear>(impl_->engine).for_text([&] { return narrow::within(text); });
   re2::StringPiece m;
   if (!re.Match(re2::StringPiece(text.data(), text.size()), 0, text.size(), RE2::ANCHOR_START, &m, 1))
     return std::nullopt;

@@ -80,6 +80,36 @@ class Budget {
   bool within_narrow_ = false;
 };
 
+// Marks a text that the searches of the calling thread are given pieces of (the words before
+// and after each match of a rule, in its context tests): whether it holds only the characters
+// of the narrowed classes (see Regex) is worked out once here, and a search of a piece of it
+// that starts and ends on character boundaries skips its own reading of the piece. Read again
+// for each of the many matches of a long paragraph, that reading made the rules' loop
+// quadratic. Marks nest, the innermost asked first; they belong to their thread. The text must
+// not change while it is marked but through replaced() or reset(); the mark views it and must
+// not outlive it.
+class NarrowText {
+ public:
+  explicit NarrowText(std::string_view text);
+  ~NarrowText();
+  NarrowText(const NarrowText&) = delete;
+  NarrowText& operator=(const NarrowText&) = delete;
+
+  // Bytes of the text were replaced by `inserted`; `text` is the whole text now (it may have
+  // moved). The mark stays narrow only while every inserted piece is.
+  void replaced(std::string_view text, std::string_view inserted);
+  // The text changed in any way: `text` is read again.
+  void reset(std::string_view text);
+
+  // Whether `piece` lies in a marked narrow text, from a character start to a character end.
+  static bool covers(std::string_view piece);
+
+ private:
+  std::string_view text_;
+  bool narrow_;
+  NarrowText* outer_;
+};
+
 class Regex {
  public:
   // The linear engine only; an error when it cannot run the pattern.

@@ -300,26 +300,12 @@ std::optional<std::size_t> call_end(std::string_view p, std::size_t pos) {
 // asked about later (positions are asked in increasing order).
 class Coverage {
  public:
-  explicit Coverage(std::span<const CodeSpan> spans) {
-    std::vector<CodeSpan> sorted(spans.begin(), spans.end());
-    std::sort(sorted.begin(), sorted.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
-    std::size_t end = 0;
-    for (const CodeSpan& c : sorted) {
-      end = std::max(end, c.end);
-      starts_.push_back(c.start);
-      ends_.push_back(end);
-    }
-  }
-  bool covers(std::size_t pos) const {
-    if (pos < added_end_) return true;
-    const auto after = std::upper_bound(starts_.begin(), starts_.end(), pos);
-    return after != starts_.begin() && ends_[static_cast<std::size_t>(after - starts_.begin()) - 1] > pos;
-  }
+  explicit Coverage(std::span<const CodeSpan> spans) : given_(spans) {}
+  bool covers(std::size_t pos) const { return pos < added_end_ || given_.covers(pos); }
   void add(const CodeSpan& s) { added_end_ = std::max(added_end_, s.end); }
 
  private:
-  std::vector<std::size_t> starts_;
-  std::vector<std::size_t> ends_;  // the largest end of the spans up to each start
+  sorted_spans::AnyOrder given_;
   std::size_t added_end_ = 0;
 };
 
@@ -473,6 +459,14 @@ void add_named_signs(std::string_view p, std::vector<CodeSpan>& out) {
   std::string previous, before_previous;
   bool listing = false;  // the chunk before was « et » or « ou » right after a named sign
   bool named_before = false;
+  // How many of each doubled sign stand in the paragraph, counted once per sign: counted at
+  // each one, a paragraph of them cost the square of its length.
+  std::vector<std::pair<std::string_view, std::size_t>> doubles;
+  const auto lone = [&](std::string_view c) {
+    const auto known = std::find_if(doubles.begin(), doubles.end(), [&](const auto& d) { return d.first == c; });
+    if (known != doubles.end()) return known->second;
+    return doubles.emplace_back(c, lone_doubles(p, chunks, c)).second;
+  };
   for (std::size_t i = 0; i < chunks.size(); ++i) {
     const std::string_view c = p.substr(chunks[i].start, chunks[i].end - chunks[i].start);
     const std::string_view next =
@@ -485,7 +479,7 @@ void add_named_signs(std::string_view p, std::vector<CodeSpan>& out) {
       // The paragraph is counted only for a sign between naming words, which is rare.
       named = punctuation ? announced && (c.size() > 1 || continues_sentence(next))
                           : announced || ascii::one_of(kCharacterWords, previous) ||
-                                (named_double(c, previous, lower_ascii(next)) && lone_doubles(p, chunks, c) == 1);
+                                (named_double(c, previous, lower_ascii(next)) && lone(c) == 1);
     }
     if (named) out.push_back({chunks[i].start, chunks[i].end, CodeKind::Key});
     listing = named_before && (c == "et" || c == "ou");
@@ -515,16 +509,16 @@ void add_redirected_strings(std::string_view p, std::vector<CodeSpan>& out) {
 
 // Code strings that no span found so far overlaps: "$HOME" stays a variable.
 void add_code_strings(std::string_view p, const KnownWord& known, std::vector<CodeSpan>& out) {
-  const auto found = static_cast<std::ptrdiff_t>(out.size());
+  const sorted_spans::AnyOrder found{std::span<const CodeSpan>(out)};
   // A short string may hold code found before it (« "[abc123]" » around « abc123 »): it takes
-  // it in. A longer one is a message quoted whole (a table cell), whose words stay French.
+  // it in, unless a span sticks out across one of its ends. A longer one is a message quoted
+  // whole (a table cell), whose words stay French.
   constexpr std::size_t kMaxTakingBytes = 42;
   for (const CodeSpan& s : code_strings(p, known)) {
-    const bool takes_in = s.end - s.start <= kMaxTakingBytes;
-    if (std::none_of(out.begin(), out.begin() + found, [&](const CodeSpan& c) {
-          return c.start < s.end && s.start < c.end && (!takes_in || c.start < s.start || s.end < c.end);
-        }))
-      out.push_back(s);
+    const bool blocked = s.end - s.start <= kMaxTakingBytes
+                             ? found.overlaps(s.start, s.start) || found.overlaps(s.end, s.end)
+                             : found.overlaps(s.start, s.end);
+    if (!blocked) out.push_back(s);
   }
 }
 

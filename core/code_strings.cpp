@@ -29,13 +29,6 @@ constexpr std::size_t kMaxArrayBytes = 200;
 // Listed strings are close to one another: « "l", "i" ou "s" ».
 constexpr std::size_t kMaxListGapBytes = 12;
 
-bool ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
-
-template <std::size_t N>
-bool listed(const std::array<std::string_view, N>& list, std::string_view w) {
-  return std::find(list.begin(), list.end(), w) != list.end();
-}
-
 // « Aucun(e) », « fichier(s) »: a plural or feminine mark, no code.
 std::string_view without_mark(std::string_view s) {
   const std::size_t open = s.rfind('(');
@@ -47,11 +40,11 @@ std::string_view without_mark(std::string_view s) {
 // Capitals inside a word: « SheetY », « NaN », « eBook », « MarkerFaceColor » are identifiers;
 // a name of two capitalised parts (« LibreOffice », « LineStyle ») is only one after a value word.
 bool identifier_case(std::string_view s) {
-  std::size_t humps = ascii_upper(s.front()) ? 1 : 0;
+  std::size_t humps = ascii::upper(s.front()) ? 1 : 0;
   for (std::size_t i = 1; i < s.size(); ++i)
-    if (ascii_upper(s[i]) && ascii::lower(s[i - 1])) ++humps;
-  if (humps == 0 || (humps == 1 && ascii_upper(s.front()))) return false;
-  return humps >= 3 || ascii::lower(s.front()) || ascii_upper(s.back());
+    if (ascii::upper(s[i]) && ascii::lower(s[i - 1])) ++humps;
+  if (humps == 0 || (humps == 1 && ascii::upper(s.front()))) return false;
+  return humps >= 3 || ascii::lower(s.front()) || ascii::upper(s.back());
 }
 
 // One piece of a string (no space in it) that is code by its form alone.
@@ -106,8 +99,8 @@ std::vector<std::string> last_words(std::string_view text, std::size_t n) {
 // A value word ends the text, maybe followed by link words: « égal à », « de type ».
 bool after_value_word(std::string_view before) {
   for (const std::string& w : last_words(before, 3)) {
-    if (listed(kValueWords, w)) return true;
-    if (!listed(kLinkWords, w)) return false;
+    if (ascii::one_of(kValueWords, w)) return true;
+    if (!ascii::one_of(kLinkWords, w)) return false;
   }
   return false;
 }
@@ -120,15 +113,15 @@ constexpr auto kResultWords = std::to_array<std::string_view>({"donne", "renvoie
 bool opens_with_formula(std::string_view p) {
   std::size_t i = p.starts_with('=') ? 1 : 0;
   const std::size_t name = i;
-  while (i < p.size() && (ascii_upper(p[i]) || ascii::digit(p[i]) || p[i] == '.' || p[i] == '_')) ++i;
-  return i - name >= 2 && ascii_upper(p[name]) && i < p.size() && p[i] == '(';
+  while (i < p.size() && (ascii::upper(p[i]) || ascii::digit(p[i]) || p[i] == '.' || p[i] == '_')) ++i;
+  return i - name >= 2 && ascii::upper(p[name]) && i < p.size() && p[i] == '(';
 }
 
 // The string a formula example gives as its result, written in the program's own quotes.
 bool formula_result(std::string_view p, std::size_t open) {
   if (!opens_with_formula(p)) return false;
   const std::vector<std::string> words = last_words(p.substr(0, open), 1);
-  return !words.empty() && listed(kResultWords, words.front());
+  return !words.empty() && ascii::one_of(kResultWords, words.front());
 }
 
 // Between two listed strings: separators and link words only.
@@ -136,7 +129,7 @@ bool list_gap(std::string_view between) {
   if (between.size() > kMaxListGapBytes) return false;
   for (std::size_t pos = 0; pos < between.size();) {
     const std::size_t end = std::min(between.find_first_of(" ,;/", pos), between.size());
-    if (end > pos && !listed(kLinkWords, between.substr(pos, end - pos))) return false;
+    if (end > pos && !ascii::one_of(kLinkWords, between.substr(pos, end - pos))) return false;
     pos = end + 1;
   }
   return true;
@@ -146,14 +139,14 @@ bool opens_string(std::string_view p, std::size_t i) {
   if (i + 1 >= p.size() || p[i + 1] == ' ' || p[i + 1] == '"') return false;
   if (i == 0) return true;
   const char before = p[i - 1];
-  return !(ascii::lower(before) || ascii_upper(before) || ascii::digit(before));
+  return !(ascii::lower(before) || ascii::upper(before) || ascii::digit(before));
 }
 
 // A closing quote is not glued to a letter or digit: « "a"b » is no string.
 bool closes_string(std::string_view p, std::size_t i) {
   if (i + 1 >= p.size()) return true;
   const char after = p[i + 1];
-  return !(ascii::lower(after) || ascii_upper(after) || ascii::digit(after));
+  return !(ascii::lower(after) || ascii::upper(after) || ascii::digit(after));
 }
 
 // Whether the string between the quotes at `open` and `close` is code; `previous_end` is the
@@ -183,7 +176,7 @@ bool only_strings(std::string_view p) {
     } else if (!inside && ascii::lower(c)) {
       std::size_t end = i;
       while (end < p.size() && ascii::lower(p[end])) ++end;
-      if (!listed(kLinkWords, p.substr(i, end - i))) return false;
+      if (!ascii::one_of(kLinkWords, p.substr(i, end - i))) return false;
       i = end - 1;
     } else if (!inside && std::string_view(" ,;:/|()[]\t").find(c) == std::string_view::npos) {
       return false;
@@ -195,9 +188,15 @@ bool only_strings(std::string_view p) {
 // Whether the string between `open` and `close` stands in an array of strings written in
 // brackets: « la valeur ["on" "off"] ».
 bool in_string_array(std::string_view p, std::size_t open, std::size_t close) {
-  const std::size_t left = p.rfind('[', open);
-  const std::size_t right = p.find(']', close);
-  if (left == std::string_view::npos || right == std::string_view::npos || right - left > kMaxArrayBytes) return false;
+  // The brackets are looked for only as far as an array reaches: read from each string to the
+  // paragraph's ends, a long paragraph of strings cost the square of its length.
+  const std::size_t from = close > kMaxArrayBytes ? close - kMaxArrayBytes : 0;
+  if (from > open) return false;
+  const std::size_t found = p.substr(from, open + 1 - from).rfind('[');
+  if (found == std::string_view::npos) return false;
+  const std::size_t left = from + found;
+  const std::size_t right = p.substr(0, left + kMaxArrayBytes + 1).find(']', close);
+  if (right == std::string_view::npos) return false;
   const std::string_view inner = p.substr(left + 1, right - left - 1);
   return inner.find_first_of("[]") == std::string_view::npos && only_strings(inner);
 }
@@ -215,7 +214,7 @@ struct Candidate {
 // One word of ASCII letters (« "Pie" », « "Base" »), the shape of a value in a list.
 bool one_word(std::string_view s) {
   return !s.empty() && s.size() <= kMaxCodeBytes &&
-         std::all_of(s.begin(), s.end(), [](char c) { return ascii::lower(c) || ascii_upper(c) || c == '-'; });
+         std::all_of(s.begin(), s.end(), [](char c) { return ascii::lower(c) || ascii::upper(c) || c == '-'; });
 }
 
 class StringList {

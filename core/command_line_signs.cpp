@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/ascii.h"
+#include "common/sorted_spans.h"
 #include "core/chars.h"
 
 namespace elvarin::core {
@@ -33,9 +35,7 @@ std::vector<Chunk> chunks_of(std::string_view p) {
   return out;
 }
 
-bool ascii_alnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-
-bool option_like(std::string_view s) { return s.size() > 1 && s[0] == '-' && (ascii_alnum(s[1]) || s[1] == '-'); }
+bool option_like(std::string_view s) { return s.size() > 1 && s[0] == '-' && (ascii::alnum(s[1]) || s[1] == '-'); }
 
 // FICHIER, RÉPERTOIRE, TYPE=GREFFON: a placeholder in capitals (two letters at least).
 bool placeholder(std::string_view s) {
@@ -71,7 +71,7 @@ bool prose_start(std::string_view s) {
 
 class Signs {
  public:
-  Signs(std::string_view p, std::span<const CodeSpan> found) : p_(p), found_(found.begin(), found.end()) {}
+  Signs(std::string_view p, std::span<const CodeSpan> found) : p_(p), found_(found) {}
 
   std::vector<CodeSpan> run() {
     const std::vector<Chunk> chunks = chunks_of(p_);
@@ -97,9 +97,10 @@ class Signs {
   }
 
  private:
+  // The spans found before by binary search: a paragraph may hold thousands of them.
   bool overlaps(std::size_t start, std::size_t end) const {
-    const auto hit = [&](const CodeSpan& s) { return s.start < end && start < s.end; };
-    return std::any_of(found_.begin(), found_.end(), hit) || std::any_of(out_.begin(), out_.end(), hit);
+    return found_.overlaps(start, end) ||
+           std::any_of(out_.begin(), out_.end(), [&](const CodeSpan& s) { return s.start < end && start < s.end; });
   }
   bool coded(const Chunk& c) const { return overlaps(c.start, c.end) || placeholder(c.text); }
   void add(CodeSpan s) {
@@ -133,7 +134,7 @@ class Signs {
   }
 
   std::string_view p_;
-  std::vector<CodeSpan> found_;
+  sorted_spans::AnyOrder found_;
   std::vector<CodeSpan> out_;
 };
 

@@ -118,7 +118,7 @@ void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known,
     return;
   }
   ++c.unknown;
-  const bool ending = lower.size() >= 5 && (lower.ends_with("ing") || lower.ends_with("ed") || lower.ends_with("ly"));
+  const bool ending = english_words::english_ending(lower);
   if (ending) ++c.any_inflected;
   if (!plain) return;
   ++c.unknown_plain;

@@ -23,19 +23,16 @@ constexpr auto kCommands = std::to_array<std::string_view>(
      "rfloor",  "rline",   "rsub",    "rsup",    "setminus", "stack",  "toward"});
 static_assert(std::is_sorted(kCommands.begin(), kCommands.end()));
 
-// A byte of a word: an ASCII letter or a byte of a letter outside ASCII.
-bool word_byte(char c) { return ascii::letter(c) || static_cast<unsigned char>(c) >= 0x80; }
-
 // Calls `visit` on every word of `s` (runs of word bytes), until it returns true.
 template <class Visit>
 bool any_word(std::string_view s, Visit visit) {
   for (std::size_t i = 0; i < s.size();) {
-    if (!word_byte(s[i])) {
+    if (!ascii::word_byte(s[i])) {
       ++i;
       continue;
     }
     const std::size_t start = i;
-    while (i < s.size() && word_byte(s[i])) ++i;
+    while (i < s.size() && ascii::word_byte(s[i])) ++i;
     if (visit(s.substr(start, i - start))) return true;
   }
   return false;

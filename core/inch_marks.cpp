@@ -4,19 +4,12 @@
 
 namespace elvarin::core {
 
-namespace {
-
-// An ASCII letter, or the first byte of any other character (« é »).
-bool word_start(char c) { return ascii::letter(c) || static_cast<unsigned char>(c) >= 0x80; }
-
-}  // namespace
-
 std::vector<CodeSpan> inch_marks(std::string_view p) {
   const std::size_t quote = p.find('"');
   if (quote == std::string_view::npos || p.find('"', quote + 1) != std::string_view::npos) return {};
   if (quote == 0 || !ascii::digit(p[quote - 1])) return {};
   // A word after it: a space, then a letter (a quote closing a sentence ends it instead).
-  if (quote + 2 >= p.size() || p[quote + 1] != ' ' || !word_start(p[quote + 2])) return {};
+  if (quote + 2 >= p.size() || p[quote + 1] != ' ' || !ascii::word_byte(p[quote + 2])) return {};
   std::size_t start = quote;
   while (start > 0 && (ascii::digit(p[start - 1]) || p[start - 1] == '.' || p[start - 1] == ',')) --start;
   // The number stands alone: a space or the paragraph's start before it.

@@ -8,16 +8,14 @@ namespace elvarin::core {
 
 namespace {
 
-bool ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
-
 // A keyword or code of four letters is no acronym (« GPL », « UDP »).
 constexpr std::ptrdiff_t kMinKeywordLetters = 4;
 
 // « DESC », « NULL », « HTML... »: capitals, maybe a hyphen or dots.
 bool in_capitals(std::string_view w, std::ptrdiff_t min_letters) {
-  const auto letters = std::count_if(w.begin(), w.end(), ascii_upper);
+  const auto letters = std::count_if(w.begin(), w.end(), ascii::upper);
   return letters >= min_letters &&
-         std::all_of(w.begin(), w.end(), [](char c) { return ascii_upper(c) || c == '-' || c == '.'; });
+         std::all_of(w.begin(), w.end(), [](char c) { return ascii::upper(c) || c == '-' || c == '.'; });
 }
 
 // « Donut », « Margin-Top », « Dim. »: a capital opens each part between hyphens, lower-case
@@ -31,7 +29,7 @@ bool capitalised(std::string_view w) {
       if (open) return false;
       open = true;
     } else if (open) {
-      if (!ascii_upper(c)) return false;
+      if (!ascii::upper(c)) return false;
       open = false;
     } else if (ascii::lower(c)) {
       ++lower;

@@ -1,5 +1,6 @@
 #include "grammar/native_patterns.h"
 
+#include <cstring>
 #include <unordered_map>
 
 #include "grammar/pattern.h"
@@ -81,18 +82,84 @@ FindAll matcher_for(std::string_view pattern) {
 const std::string_view kOpenFrenchQuoteAtEnd = "«[^»]*$";
 
 bool open_french_quote_at_end(std::string_view text) {
-  // « is C2 AB and » is C2 BB; C2 is always a lead byte, so each pair is one quote.
-  for (std::size_t i = text.size(); i >= 2; --i) {
-    if (static_cast<unsigned char>(text[i - 2]) != 0xC2) continue;
-    const auto second = static_cast<unsigned char>(text[i - 1]);
+  // « is C2 AB and » is C2 BB; C2 is always a lead byte, so each pair is one quote. The text
+  // before a quote of a paragraph that has no French quote is read back to its start for
+  // each quote: memrchr reads it many bytes at a time.
+  for (std::size_t end = text.size(); end >= 2;) {
+    const void* lead = memrchr(text.data(), 0xC2, end - 1);  // a lead byte with a byte after it
+    if (lead == nullptr) return false;
+    const auto i = static_cast<std::size_t>(static_cast<const char*>(lead) - text.data());
+    const auto second = static_cast<unsigned char>(text[i + 1]);
     if (second == 0xAB) return true;
     if (second == 0xBB) return false;
+    end = i + 1;
   }
   return false;
 }
 
+const std::string_view kBracketAtEnd = "\\][ \u00A0]?$|\\[[^\\]\\n]{1,40}$";
+
+bool bracket_at_end(std::string_view text) {
+  std::string_view closing = text;
+  if (closing.ends_with(' ')) {
+    closing.remove_suffix(1);
+  } else if (closing.ends_with("\u00A0")) {
+    closing.remove_suffix(2);
+  }
+  if (closing.ends_with(']')) return true;
+  // Back over the last characters: an opening bracket with 1 to 40 after it, none of them a
+  // closing bracket or a line feed.
+  constexpr std::size_t kMaxAfter = 40;
+  std::size_t after = 0;
+  for (std::size_t i = text.size(); i > 0 && after <= kMaxAfter; ++after) {
+    --i;
+    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;  // to the character's start
+    if (text[i] == '[' && after >= 1) return true;
+    if (text[i] == ']' || text[i] == '\n') return false;
+  }
+  return false;
+}
+
+namespace {
+
+// The last `chars` characters of `text` (valid UTF-8), or all of it.
+std::string_view last_chars(std::string_view text, std::size_t chars) {
+  std::size_t start = text.size();
+  for (std::size_t n = 0; start > 0 && n < chars; ++n) {
+    --start;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+  }
+  return text.substr(start);
+}
+
+// A match of these patterns holds 8 characters at most and ends at the text's end or before a
+// final line feed; with the character before it, which \b reads, the last 16 characters give
+// the whole text's answer.
+constexpr std::size_t kNamingTail = 16;
+
+}  // namespace
+
+const std::string_view kKeyNounAtEnd = "(?i)\\b(?:touches?|boutons?|signes?)[ \u00A0]$";
+const std::string_view kSurAtEnd = "(?i)\\bsur[ \u00A0]$";
+
+// The patterns as the rules' engine runs them; leaked on purpose, as threads that outlive
+// main() may still check.
+bool key_noun_at_end(std::string_view text) {
+  static const regex::Regex& re = *new regex::Regex(*regex::Regex::compile(kKeyNounAtEnd));
+  return re.search(last_chars(text, kNamingTail));
+}
+
+bool sur_at_end(std::string_view text) {
+  static const regex::Regex& re = *new regex::Regex(*regex::Regex::compile(kSurAtEnd));
+  return re.search(last_chars(text, kNamingTail));
+}
+
 Search search_for(std::string_view pattern) {
-  return pattern == kOpenFrenchQuoteAtEnd ? &open_french_quote_at_end : nullptr;
+  if (pattern == kOpenFrenchQuoteAtEnd) return &open_french_quote_at_end;
+  if (pattern == kBracketAtEnd) return &bracket_at_end;
+  if (pattern == kKeyNounAtEnd) return &key_noun_at_end;
+  if (pattern == kSurAtEnd) return &sur_at_end;
+  return nullptr;
 }
 
 }  // namespace elvarin::grammar::native

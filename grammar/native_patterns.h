@@ -39,6 +39,20 @@ using Search = bool (*)(std::string_view text);
 extern const std::string_view kOpenFrenchQuoteAtEnd;
 bool open_french_quote_at_end(std::string_view text);
 
+// A closing bracket at the end, maybe before one space, or an opening one among the last 41
+// characters with no closing bracket or line feed after it: the context test of the rule on
+// « ... », run on the text before each one, which the search engine would read whole.
+extern const std::string_view kBracketAtEnd;
+bool bracket_at_end(std::string_view text);
+
+// « touche », « bouton », « signe » (or their plurals), then « sur », at the end before one
+// space: the context tests of the rule on hyphens used as dashes, run on the text before each
+// one. The search engine would try every start of the text; these search its last characters.
+extern const std::string_view kKeyNounAtEnd;
+bool key_noun_at_end(std::string_view text);
+extern const std::string_view kSurAtEnd;
+bool sur_at_end(std::string_view text);
+
 // The search of this exact pattern text, or nullptr.
 Search search_for(std::string_view pattern);
 

@@ -10,6 +10,7 @@
 
 #include "common/case_map.h"
 #include "common/fatal.h"
+#include "common/regex.h"
 #include "common/utf8.h"
 #include "grammar/casing.h"
 #include "grammar/engine.h"
@@ -44,6 +45,8 @@ class RegexPass {
       : p_(parser),
         working_(std::move(working)),
         original_text_(original_text),
+        narrow_(working_),
+        narrow0_(original_text_),
         is_paragraph_(is_paragraph),
         offset_(offset) {}
 
@@ -99,6 +102,7 @@ class RegexPass {
       trace::graph_start(p_, name);
       p_.parse_graph(*graph);
       working_ = *p_.sentence;
+      narrow_.reset(working_);
     }
   }
 
@@ -215,6 +219,7 @@ class RegexPass {
     if (!r) return;
     const std::size_t before = working_.size();
     working_.replace(s, n_bytes, *r);
+    narrow_.replaced(working_, *r);
     if (r->size() == n_bytes) return;
     std::optional<PosMap>& map = pass_map();
     if (!map) map = PosMap::identity(before);
@@ -225,6 +230,9 @@ class RegexPass {
   Parser& p_;
   std::string working_;
   std::string_view original_text_;
+  // The context tests of the rules search pieces of both texts.
+  regex::NarrowText narrow_;
+  regex::NarrowText narrow0_;
   const bool is_paragraph_;
   const std::size_t offset_;
   bool changed_ = false;

@@ -6,6 +6,7 @@
 #include <unicode/uchar.h>
 
 #include "common/case_map.h"
+#include "common/code_nouns.h"
 #include "common/english_words.h"
 #include "common/utf8.h"
 #include "quebec/chars.h"
@@ -15,16 +16,13 @@ namespace elvarin::quebec {
 
 namespace {
 
-// Nouns that name a piece of code: the word written right after them is its name
-// (« le champ bin », « l’option de montage silent »).
+// Nouns that name a piece of code, beside those of code_nouns: the word written right after
+// them is its name (« le champ bin », « l’option de montage silent »).
 constexpr auto kCodeNouns = std::to_array<std::string_view>(
-    {"argument",  "attribut", "balise",     "bibliothèque", "bouton",    "champ",     "classe",      "clé",
-     "commande",  "compte",   "constante",  "démon",        "dossier",   "drapeau",   "fichier",     "fonction",
-     "format",    "groupe",   "indicateur", "interface",    "macro",     "membre",    "menu",        "mode",
-     "module",    "montage",  "méthode",    "niveau",       "onglet",    "option",    "outil",       "paquet",
-     "paramètre", "pilote",   "position",   "procédure",    "programme", "propriété", "protocole",   "répertoire",
-     "script",    "service",  "signal",     "structure",    "touche",    "type",      "utilisateur", "valeur",
-     "variable",  "état"});
+    {"bibliothèque", "classe",    "clé",        "compte", "démon",   "dossier",  "fichier",
+     "format",       "groupe",    "indicateur", "membre", "menu",    "module",   "montage",
+     "méthode",      "niveau",    "outil",      "paquet", "pilote",  "position", "procédure",
+     "programme",    "protocole", "répertoire", "script", "service", "type",     "utilisateur"});
 
 // Of them, nouns whose complement in « de » names a value (« les valeurs de timer »); « le
 // service de dispatch » is the regional noun.
@@ -151,21 +149,25 @@ bool listed(const std::array<std::string_view, N>& list, std::string_view key) {
   return std::find(list.begin(), list.end(), key) != list.end();
 }
 
-// The word, singular or plural, is in the list (« les systèmes », « les drapeaux »).
-template <std::size_t N>
-bool listed_noun(const std::array<std::string_view, N>& list, const WordToken& t) {
+// The word, singular or plural, passes `in` (« les systèmes », « les drapeaux »).
+template <class In>
+bool noun_in(const WordToken& t, In in) {
   std::string key = norm_key(t.text);
-  if (listed(list, key)) return true;
+  if (in(key)) return true;
   if (key.size() < 2 || (key.back() != 's' && key.back() != 'x')) return false;
   key.pop_back();
-  return listed(list, key);
+  return in(key);
 }
 
 // A noun naming code (« les systèmes de fichiers »).
-bool code_noun(const WordToken& t) { return listed_noun(kCodeNouns, t); }
+bool code_noun(const WordToken& t) {
+  return noun_in(t, [](std::string_view key) { return code_nouns::names_code(key) || listed(kCodeNouns, key); });
+}
 
 // A noun whose complement names a value (« les valeurs de timer »).
-bool value_noun(const WordToken& t) { return listed_noun(kValueNouns, t); }
+bool value_noun(const WordToken& t) {
+  return noun_in(t, [](std::string_view key) { return listed(kValueNouns, key); });
+}
 
 bool is_verb_être_or_avoir(const WordToken& t) {
   return std::any_of(t.lemmas.begin(), t.lemmas.end(),
@@ -295,7 +297,7 @@ constexpr std::string_view kPieceEnd = ".!?;:,()";
 
 // A word French lacks with an English ending, five letters at least: « removed », « formatted ».
 bool english_inflection(const WordToken& t, std::string_view lower) {
-  return t.lemmas.empty() && lower.size() >= 5 && (lower.ends_with("ed") || lower.ends_with("ing"));
+  return t.lemmas.empty() && english_words::verb_ending(lower);
 }
 
 // Whether the words around tokens[i], up to a character of `ends`, hold a word `tells` takes

@@ -218,6 +218,39 @@ TEST(Regex, SharedAcrossThreads) {
   EXPECT_EQ(found.load(), 8 * 500);
 }
 
+// A marked text answers for the narrowness of its pieces: the answers must stay those of an
+// unmarked search when the text gains a character beyond the narrow blocks (a Greek word,
+// which only the full classes read as letters), and a mark answers only for its own text.
+TEST(NarrowText, PiecesOfAMarkedTextGetTheFullClassesWhenTheyNeedThem) {
+  auto word_at_end = Regex::linear("\\w+$");
+  auto all_words = Regex::linear("^\\w+$");
+  ASSERT_TRUE(word_at_end && all_words);
+  std::string text = "le mot élève";
+  NarrowText mark(text);
+  EXPECT_TRUE(word_at_end->search(std::string_view(text).substr(0, 6)));
+  EXPECT_FALSE(word_at_end->search(std::string_view(text).substr(0, 7)));
+  // A rewrite that inserts Greek: the pieces holding it are beyond the blocks.
+  text.replace(3, 3, "αβγ");
+  mark.replaced(text, "αβγ");
+  EXPECT_TRUE(all_words->search(std::string_view(text).substr(3, 6)));
+  // Any other change is read again: the same bytes, now Greek.
+  std::string greek = "abcdef";
+  NarrowText other(greek);
+  greek = "αβγ";
+  other.reset(greek);
+  EXPECT_TRUE(all_words->search(greek));
+  {
+    // An inner mark on another, narrow text does not answer for the Greek one.
+    const std::string latin = "abc";
+    const NarrowText inner(latin);
+    EXPECT_TRUE(all_words->search(std::string_view(greek).substr(0, 4)));
+    EXPECT_TRUE(all_words->search(latin));
+  }
+  std::vector<Span> g;
+  ASSERT_TRUE(all_words->find_at(greek, 0, g));
+  EXPECT_EQ(g[0].end, greek.size());
+}
+
 TEST(Regex, EscapeMakesALiteral) {
   const std::string text = "a.b*(c)[d]{2}|e?+^$\\";
   auto re = Regex::compile("^" + escape(text) + "$");

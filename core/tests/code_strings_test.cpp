@@ -65,6 +65,20 @@ TEST(CodeStrings, LowerCaseWordAfterAValueWordOrInAList) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
 }
 
+// An array reaches 200 bytes from bracket to bracket: a string at either end of one that long
+// is a value, and one a byte longer is no array.
+TEST(CodeStrings, ArraysReachTwoHundredBytes) {
+  const std::string quoted = R"("oui")";
+  const std::vector<std::pair<std::string, Strings>> cases = {
+      {"voir [" + quoted + std::string(194, ' ') + "]", {quoted}},
+      {"voir [" + quoted + std::string(195, ' ') + "]", {}},
+      {"voir [" + std::string(194, ' ') + quoted + "]", {quoted}},
+      {"voir [" + std::string(195, ' ') + quoted + "]", {}},
+      {"voir [" + std::string(300, ' ') + quoted + "]", {}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text.size();
+}
+
 TEST(CodeStrings, NamesFrenchLacksAndTheListsTheyStandIn) {
   const std::vector<std::pair<std::string_view, Strings>> cases = {
       {R"(il peut s'agir de "ASC" (par défaut) ou de "DESC".)", {R"("DESC")"}},  // "ASC" may be an acronym

@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <array>
 
+#include "common/code_nouns.h"
+
 namespace elvarin::grammar::functions {
 namespace {
 
-// Sorted: looked up with binary search.
+// Sorted: looked up with binary search. Nouns that introduce a name, beside those of code.
 constexpr std::array NAMING = std::to_array<std::string_view>({
-    "argument", "attribut",  "balise",  "bit",       "bloc",      "bouton",    "champ",
-    "commande", "constante", "drapeau", "exception", "fonction",  "icône",     "interface",
-    "macro",    "mode",      "onglet",  "option",    "paramètre", "propriété", "relation",
-    "signal",   "structure", "symbole", "touche",    "valeur",    "variable",  "état",
+    "bit",
+    "bloc",
+    "exception",
+    "icône",
+    "relation",
+    "symbole",
 });
 
 constexpr std::array APPOSED = std::to_array<std::string_view>({
@@ -58,7 +62,7 @@ bool has(const std::array<std::string_view, N>& table, std::string_view lemma) {
 
 }  // namespace
 
-bool introduces_name(std::string_view lemma) { return has(NAMING, lemma); }
+bool introduces_name(std::string_view lemma) { return code_nouns::names_code(lemma) || has(NAMING, lemma); }
 bool apposed_noun(std::string_view lemma) { return has(APPOSED, lemma); }
 bool names_value(std::string_view lemma) { return has(VALUES, lemma); }
 bool holds_data(std::string_view lemma) { return has(DATA_HOLDERS, lemma); }

@@ -52,6 +52,29 @@ std::string random_text(std::mt19937& random, std::span<const char* const> piece
   return text;
 }
 
+// The native search answers as the pattern on `rounds` random texts of the pieces.
+void expect_same_answers(native::Search search, const regex::Regex& re, std::span<const char* const> pieces,
+                         unsigned seed, int rounds, int max_pieces) {
+  std::mt19937 random(seed);
+  for (int round = 0; round < rounds; ++round) {
+    const std::string text = random_text(random, pieces, max_pieces);
+    ASSERT_EQ(search(text), re.search(text)) << text;
+  }
+}
+
+// The rules of typographie.rules as written: a no-break space is written as its escape there.
+std::string typography_rules() {
+  std::ifstream in(std::string(ELVARIN_SOURCE_ROOT) + "/grammar/rules/typographie.rules");
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string as_written(std::string_view pattern) {
+  std::string out(pattern);
+  for (std::size_t at = out.find("\u00A0"); at != std::string::npos; at = out.find("\u00A0", at))
+    out.replace(at, 2, "\\u00A0");
+  return out;
+}
+
 TEST(LaterRepeats, SameMatchesAsThePattern) {
   const char* cases[] = {
       "Le jardin est grand. Le jardin est beau.",
@@ -108,19 +131,98 @@ TEST(OpenFrenchQuoteAtEnd, SameAnswerAsThePattern) {
   const char* cases[] = {"", "«", "»", "« a", "« a »", "« a » b « c", "»«", "«»", "a “b” c", "ûû« û", "« a\nb"};
   for (const char* text : cases) EXPECT_EQ(native::open_french_quote_at_end(text), re->search(text)) << text;
   const char* pieces[] = {"«", "»", "“", "”", " ", "mot", "û", "\u00A0", "\n"};
-  std::mt19937 random(5);
-  for (int round = 0; round < 500; ++round) {
-    const std::string text = random_text(random, pieces, 30);
-    ASSERT_EQ(native::open_french_quote_at_end(text), re->search(text)) << text;
+  expect_same_answers(&native::open_french_quote_at_end, *re, pieces, 5, 500, 30);
+}
+
+TEST(BracketAtEnd, SameAnswerAsThePattern) {
+  const auto re = regex::Regex::linear(native::kBracketAtEnd);
+  ASSERT_TRUE(re);
+  const std::string forty(40, 'a');
+  const std::string cases[] = {
+      "",
+      "]",
+      "] ",
+      "]\u00A0",
+      "]  ",
+      "] a",
+      "[",
+      "[a",
+      "[" + forty,
+      "[" + forty + "a",
+      "[é" + forty.substr(1),
+      "[é" + forty,
+      "[a]",
+      "[a\nb",
+      "[[",
+      "[[a",
+      "x [" + forty.substr(2) + "ûû",
+      "a ]\u00A0 ",
+      "[ \u00A0",
+  };
+  for (const std::string& text : cases) EXPECT_EQ(native::bracket_at_end(text), re->search(text)) << text;
+  const char* pieces[] = {"[", "]", " ", "\u00A0", "mot", "é", "\n", "û", "...", "aaaaaaaaaaaaaaaaaaaa"};
+  expect_same_answers(&native::bracket_at_end, *re, pieces, 13, 1000, 12);
+}
+
+// The searches of the last characters answer as the pattern does on the whole text, however
+// long: a word glued before the noun, capitals, a line feed at the end, the long s that the
+// pattern's case folding reads as « s ».
+TEST(NamingWordsAtEnd, SameAnswerAsThePattern) {
+  const auto key_noun = regex::Regex::compile(native::kKeyNounAtEnd);
+  const auto sur = regex::Regex::compile(native::kSurAtEnd);
+  ASSERT_TRUE(key_noun && sur);
+  const std::string cases[] = {
+      "",
+      "touche ",
+      "la touche ",
+      "la touche",
+      "la touche  ",
+      "la Touches\u00A0",
+      "atouche ",
+      "é touche ",
+      "_touche ",
+      "le BOUTON ",
+      "les signes \n",
+      "des touches\n",
+      "appuyez sur ",
+      "appuyez Sur\u00A0",
+      "assur ",
+      "touchſ ",
+      "toucheſ ",
+      "appuyez ſur ",
+      std::string(100, 'a') + " bouton ",
+  };
+  for (const std::string& text : cases) {
+    EXPECT_EQ(native::key_noun_at_end(text), key_noun->search(text)) << text;
+    EXPECT_EQ(native::sur_at_end(text), sur->search(text)) << text;
   }
+  const char* pieces[] = {"touche", "Touches", "BOUTON", "signe", "sur", "Sur", "s", "a",
+                          " ",      " ",       "\u00A0", "\n",    "é",   "ſ",   "-", "«"};
+  expect_same_answers(&native::key_noun_at_end, *key_noun, pieces, 17, 2000, 14);
+  expect_same_answers(&native::sur_at_end, *sur, pieces, 17, 2000, 14);
 }
 
 // The condition of the opening-quote rule gets the search: a changed pattern would lose it.
 TEST(OpenFrenchQuoteAtEnd, TheRuleConditionUsesIt) {
   EXPECT_NE(Pat(std::string(native::kOpenFrenchQuoteAtEnd)).compiled().search, nullptr);
-  std::ifstream in(std::string(ELVARIN_SOURCE_ROOT) + "/grammar/rules/typographie.rules");
-  const std::string rules{std::istreambuf_iterator<char>(in), {}};
-  EXPECT_NE(rules.find("si not before(\"" + std::string(native::kOpenFrenchQuoteAtEnd) + "\")"), std::string::npos);
+  EXPECT_NE(typography_rules().find("si not before(\"" + std::string(native::kOpenFrenchQuoteAtEnd) + "\")"),
+            std::string::npos);
+}
+
+// The condition of the rule on « ... » gets the search (the rule writes the no-break space as
+// an escape).
+TEST(BracketAtEnd, TheRuleConditionUsesIt) {
+  EXPECT_NE(Pat(std::string(native::kBracketAtEnd)).compiled().search, nullptr);
+  EXPECT_NE(typography_rules().find("not before(\"" + as_written(native::kBracketAtEnd) + "\")"), std::string::npos);
+}
+
+// The conditions of the rule on hyphens used as dashes get the searches.
+TEST(NamingWordsAtEnd, TheRuleConditionUsesThem) {
+  const std::string rules = typography_rules();
+  for (const std::string_view pattern : {native::kKeyNounAtEnd, native::kSurAtEnd}) {
+    EXPECT_NE(Pat(std::string(pattern)).compiled().search, nullptr) << pattern;
+    EXPECT_NE(rules.find("before(\"" + as_written(pattern) + "\")"), std::string::npos) << pattern;
+  }
 }
 
 // The rules written with the patterns get the matchers: a changed pattern text would lose them.
