@@ -12,6 +12,7 @@
 #include "core/code_strings.h"
 #include "core/formula_markup.h"
 #include "core/formula_signs.h"
+#include "core/help_code.h"
 #include "core/inch_marks.h"
 #include "core/syntax_ellipses.h"
 #include "core/table_markup.h"
@@ -516,8 +517,11 @@ void add_redirected_strings(std::string_view p, std::vector<CodeSpan>& out) {
 void add_code_strings(std::string_view p, const KnownWord& known, std::vector<CodeSpan>& out) {
   const auto found = static_cast<std::ptrdiff_t>(out.size());
   for (const CodeSpan& s : code_strings(p, known)) {
-    if (std::none_of(out.begin(), out.begin() + found,
-                     [&](const CodeSpan& c) { return c.start < s.end && s.start < c.end; }))
+    // A span inside a quoted piece of code (« "[a-z]" ») is taken in; one across the quotes keeps its own.
+    const bool one_piece = p.substr(s.start, s.end - s.start).find(' ') == std::string_view::npos;
+    if (std::none_of(out.begin(), out.begin() + found, [&](const CodeSpan& c) {
+          return c.start < s.end && s.start < c.end && (!one_piece || c.start <= s.start || c.end >= s.end);
+        }))
       out.push_back(s);
   }
 }
@@ -558,6 +562,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   append(listed_ellipses(paragraph));
   append(number_format_code(paragraph));
   append(formula_markup(paragraph));
+  append(help_code(paragraph));
   std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
   // Spans met from different starts may still overlap (a call over later chunks): merge them.
   std::vector<CodeSpan> merged;

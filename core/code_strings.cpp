@@ -59,6 +59,7 @@ bool code_by_form(std::string_view piece) {
   const std::u32string chars = code_points(s);
   const bool letters = std::any_of(chars.begin(), chars.end(), [](char32_t c) { return is_alphabetic(c); });
   if (!letters || chars.size() == 1) return true;                  // "0", "(", "25-01-2001"; "r", "A"
+  if (s.front() == '&') return true;                               // "&H", "&o": the prefix of a base
   if (std::any_of(s.begin(), s.end(), ascii::digit)) return true;  // "4-3i", "2x", "Tableau1.A1:E4"
   if (s.find_first_of("+*/\\=<>{}[]()|_~^$%#@;:?") != std::string_view::npos) return true;  // "x+yi", "(?I)"
   for (std::size_t i = 1; i + 1 < s.size(); ++i)
@@ -155,6 +156,9 @@ bool closes_string(std::string_view p, std::size_t i) {
   return !(ascii::lower(after) || ascii_upper(after) || ascii::digit(after));
 }
 
+// « nnn... »: a placeholder whose digits go on.
+std::string_view without_dots(std::string_view s) { return s.ends_with("...") ? s.substr(0, s.size() - 3) : s; }
+
 // Whether the string between the quotes at `open` and `close` is code; `previous_end` is the
 // end of the last code string, or npos.
 bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std::size_t previous_end,
@@ -165,9 +169,25 @@ bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std
   const std::string_view before = p.substr(0, p.find_last_not_of(' ', open == 0 ? 0 : open - 1) + 1);
   if (open > 0 && before.ends_with('=')) return true;  // conversion = "double"
   if (formula_result(p, open)) return true;
+  if (std::string_view word = without_dots(inner); lower_ascii_word(word) && !known(word)) return true;  // "nnn..."
   if (!lower_ascii_word(inner)) return false;
-  return !known(inner) || after_value_word(p.substr(0, open)) ||
+  return after_value_word(p.substr(0, open)) ||
          (previous_end != std::string_view::npos && list_gap(p.substr(previous_end, open - previous_end)));
+}
+
+// A short code in capitals, the shape of the values a function takes: « "CAD" », « "ASC" ».
+bool capital_code(std::string_view s) {
+  return s.size() >= 2 && s.size() <= 5 && ascii_upper(s.front()) &&
+         std::all_of(s.begin(), s.end(), [](char c) { return ascii_upper(c) || ascii::digit(c); });
+}
+
+// Values announced by « valeur(s) » and a colon: « l'une des valeurs suivantes : "CAD", … ».
+bool announces_values(std::string_view before) {
+  const std::size_t colon = before.find_last_not_of(' ');
+  if (colon == std::string_view::npos || before[colon] != ':') return false;
+  for (const std::string& w : last_words(before.substr(0, colon), 2))
+    if (w == "valeurs" || w == "valeur") return true;
+  return false;
 }
 
 // A paragraph of quoted strings, separators and link words only is a table cell of values or
@@ -273,6 +293,7 @@ std::vector<CodeSpan> code_strings(std::string_view paragraph, const KnownWord& 
   std::vector<Candidate> strings;
   const bool cell = only_strings(paragraph);
   std::size_t previous_end = std::string_view::npos;
+  std::size_t values_end = std::string_view::npos;  // the end of the last code of an announced list
   for (std::size_t open = paragraph.find('"'); open != std::string_view::npos;) {
     if (!opens_string(paragraph, open)) {
       open = paragraph.find('"', open + 1);
@@ -281,9 +302,15 @@ std::vector<CodeSpan> code_strings(std::string_view paragraph, const KnownWord& 
     const std::size_t close = paragraph.find('"', open + 1);
     if (close == std::string_view::npos) break;
     if (closes_string(paragraph, close)) {
-      const bool code = cell || in_string_array(paragraph, open, close) ||
+      const std::string_view inner = paragraph.substr(open + 1, close - open - 1);
+      const bool listed_value =
+          capital_code(inner) &&
+          (values_end == std::string_view::npos ? announces_values(paragraph.substr(0, open))
+                                                : list_gap(paragraph.substr(values_end, open - values_end)));
+      values_end = listed_value ? close + 1 : std::string_view::npos;
+      const bool code = cell || listed_value || in_string_array(paragraph, open, close) ||
                         is_code_string(paragraph, open, close, previous_end, known);
-      const bool foreign = !code && foreign_code_name(paragraph.substr(open + 1, close - open - 1), known);
+      const bool foreign = !code && foreign_code_name(inner, known);
       strings.push_back({open, close, code, foreign, foreign});
       if (code) previous_end = close + 1;
     }

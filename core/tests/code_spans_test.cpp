@@ -58,6 +58,10 @@ TEST(CodeSpans, Recognised) {
        {{"https://exemple.org/a?b=1", K::Link}, {"nom@exemple.org", K::Link}}},
       {"taper s affichera", {{"s", K::Key}, {"affichera", K::UnknownWord}}},
       {"le dpkg et la Debian", {{"dpkg", K::UnknownWord}}},
+      // A string whose inside is already code is taken in whole, quotes included.
+      {"le mot \"[a-z]\" et la", {{"\"[a-z]\"", K::Quoted}}},
+      // A phrase in quotes keeps its quotes to the checks, and the code inside it its own span.
+      {"le mot = \"lecture de amd64\" et la", {{"amd64", K::Identifier}}},
       {"le 31/04/2021 et 3.14", {}},
       {"puis \"texte\" >fichier", {{"\"texte\"", K::Quoted}, {">fichier", K::Pattern}}},
       {"le mot ; :-)", {{":-)", K::Pattern}}},

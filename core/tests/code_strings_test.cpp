@@ -42,6 +42,8 @@ TEST(CodeStrings, CodeByItsForm) {
       {R"(les valeurs "NaN" et "MarkerFaceColor")", {R"("NaN")", R"("MarkerFaceColor")"}},
       {R"(le mot "coeff" n'est pas connu)", {R"("coeff")"}},
       {R"(une instruction "LHS = RHS" ou "a < b")", {R"("LHS = RHS")", R"("a < b")"}},
+      // The prefix of a number's base, alone or with its digits.
+      {R"(le nombre "&HFF", où "&H" ou "&o" annonce la base)", {R"("&HFF")", R"("&H")", R"("&o")"}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
 }
@@ -86,6 +88,17 @@ TEST(CodeStrings, NamesFrenchLacksAndTheListsTheyStandIn) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
 }
 
+TEST(CodeStrings, CodesListedAfterValuesAndAColon) {
+  const std::vector<std::pair<std::string_view, Strings>> cases = {
+      {R"(l'une des valeurs suivantes : "CAD", "USD", "EUR" ou "JPY".)",
+       {R"("CAD")", R"("USD")", R"("EUR")", R"("JPY")"}},
+      {R"(Valeurs possibles : "ASC" et "DESC")", {R"("ASC")", R"("DESC")"}},
+      // The list stops where the codes stop.
+      {R"(les valeurs : "ATS", "BEF", puis le sigle "ONU")", {R"("ATS")", R"("BEF")"}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
+}
+
 TEST(CodeStrings, FrenchInQuotesStaysFrench) {
   const std::string_view cases[] = {
       R"(Cliquez sur "Texte conditionnel" puis sur "Oui".)",
@@ -104,6 +117,10 @@ TEST(CodeStrings, FrenchInQuotesStaysFrench) {
       R"(une faute comme "MOt" ou "Bar" seul)",
       R"(Les licences "GPL", "BSD" et "Artistic" sont libres.)",  // a list of names with an acronym
       R"(Le texte "a"b n'est pas une chaîne.)",
+      R"(Les sigles "ONU", "OTAN" et "UE" désignent des organisations.)",  // no values announced
+      R"(Les valeurs suivantes : "Oui", "Vide" ou "Libre".)",              // labels, no codes
+      R"(Les valeurs suivantes "ONU" et "UE".)",                           // no colon
+      R"(Voici R&D et "Q&R".)",                                            // no code in prose
   };
   for (std::string_view text : cases) {
     const Strings found = strings_of(text);

@@ -1,0 +1,17 @@
+#include "core/help_code.h"
+
+#include "core/button_dots.h"
+#include "core/error_values.h"
+#include "core/exponent_codes.h"
+#include "core/statement_ellipses.h"
+
+namespace elvarin::core {
+
+std::vector<CodeSpan> help_code(std::string_view paragraph) {
+  std::vector<CodeSpan> out = error_values(paragraph);
+  for (std::vector<CodeSpan> more : {button_dots(paragraph), statement_ellipses(paragraph), exponent_codes(paragraph)})
+    out.insert(out.end(), more.begin(), more.end());
+  return out;
+}
+
+}  // namespace elvarin::core
