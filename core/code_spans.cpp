@@ -418,7 +418,7 @@ void add_chunks(std::string_view p, const KnownWord& known, std::vector<CodeSpan
 // Words after which a sign standing alone names a key or a character: « la touche + »,
 // « du type ? », « appuyez sur . et , »; after the others only a sign that is no punctuation of
 // the sentence: « est un - », « l’argument -- ».
-constexpr std::array<std::string_view, 5> kSignWords = {"touche", "touches", "tapez", "taper", "type"};
+constexpr std::array<std::string_view, 6> kSignWords = {"touche", "touches", "tapez", "taper", "type", "saisissez"};
 constexpr std::array<std::string_view, 8> kCharacterWords = {"un",      "le",       "caractère",  "signe",
                                                              "symbole", "argument", "l'argument", "l’argument"};
 constexpr std::array<std::string_view, 6> kPressWords = {"appuyez", "appuyer", "appuie", "tapez", "pressez", "presser"};

@@ -124,11 +124,45 @@ bool opens_with_formula(std::string_view p) {
   return i - name >= 2 && ascii_upper(p[name]) && i < p.size() && p[i] == '(';
 }
 
-// The string a formula example gives as its result, written in the program's own quotes.
+// The string a formula example gives as its result, written in the program's own quotes
+// (« =DROITEB("bureau";3) renvoie "eau" », « =ASC("LibreOffice") renvoie la chaîne
+// "LibreOffice" »).
 bool formula_result(std::string_view p, std::size_t open) {
   if (!opens_with_formula(p)) return false;
-  const std::vector<std::string> words = last_words(p.substr(0, open), 1);
-  return !words.empty() && listed(kResultWords, words.front());
+  const std::vector<std::string> words = last_words(p.substr(0, open), 3);
+  if (!words.empty() && listed(kResultWords, words.front())) return true;
+  return words.size() == 3 && words[0] == "chaîne" && listed(kResultWords, words[2]);
+}
+
+// The end of the formula that starts at `at` (« =CONCAT("Hello ", A1:C3) »): the first blank
+// outside its quotes and parentheses.
+std::size_t formula_end(std::string_view p, std::size_t at) {
+  bool quoted = false;
+  std::size_t depth = 0;
+  for (std::size_t i = at; i < p.size(); ++i) {
+    const char c = p[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    if (c == ' ' && depth == 0) return i;
+  }
+  return p.size();
+}
+
+// A string that a formula of the paragraph holds, quoted again in the prose that tells what
+// it does (« =CONCAT("Hello ", A1:C3) concatène la chaîne "Hello" », « ="Mon nom est""John
+// Doe""." renvoie … "John Doe" »).
+bool held_by_formula(std::string_view p, std::size_t open, std::size_t close) {
+  const std::string_view inner = p.substr(open + 1, close - open - 1);
+  if (inner.empty()) return false;
+  for (std::size_t at = p.find('='); at != std::string_view::npos; at = p.find('=', at + 1)) {
+    if (at + 1 >= p.size() || !(p[at + 1] == '"' || ascii_upper(p[at + 1])) || (at > 0 && p[at - 1] != ' ')) continue;
+    const std::size_t end = formula_end(p, at);
+    if (open >= at && open < end) continue;
+    if (p.substr(at, end - at).find(std::string("\"") + std::string(inner)) != std::string_view::npos) return true;
+  }
+  return false;
 }
 
 // Between two listed strings: separators and link words only.
@@ -168,7 +202,7 @@ bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std
   if (code_by_form_all(inner)) return true;
   const std::string_view before = p.substr(0, p.find_last_not_of(' ', open == 0 ? 0 : open - 1) + 1);
   if (open > 0 && before.ends_with('=')) return true;  // conversion = "double"
-  if (formula_result(p, open)) return true;
+  if (formula_result(p, open) || held_by_formula(p, open, close)) return true;
   if (std::string_view word = without_dots(inner); lower_ascii_word(word) && !known(word)) return true;  // "nnn..."
   if (!lower_ascii_word(inner)) return false;
   return after_value_word(p.substr(0, open)) ||
@@ -181,11 +215,12 @@ bool capital_code(std::string_view s) {
          std::all_of(s.begin(), s.end(), [](char c) { return ascii_upper(c) || ascii::digit(c); });
 }
 
-// Values announced by « valeur(s) » and a colon: « l'une des valeurs suivantes : "CAD", … ».
+// Values announced by « valeur(s) », maybe with a colon and a word or two between: « l'une des
+// valeurs suivantes : "CAD", … », « les valeurs par défaut "VRAI" ou "FAUX" ».
 bool announces_values(std::string_view before) {
-  const std::size_t colon = before.find_last_not_of(' ');
-  if (colon == std::string_view::npos || before[colon] != ':') return false;
-  for (const std::string& w : last_words(before.substr(0, colon), 2))
+  const std::size_t last = before.find_last_not_of(' ');
+  if (last != std::string_view::npos && before[last] == ':') before = before.substr(0, last);
+  for (const std::string& w : last_words(before, 3))
     if (w == "valeurs" || w == "valeur") return true;
   return false;
 }

@@ -13,9 +13,8 @@ constexpr auto kEllipses = std::to_array<std::string_view>({"...", "\u2026"});
 
 // Keywords of the statements of the macro language, as the help writes them.
 constexpr auto kKeywords = std::to_array<std::string_view>(
-    {"Case", "Catch", "Do",  "Each",   "Else",   "ElseIf",   "End",    "Error", "Exit",   "For",  "Function",
-     "GoSub", "GoTo", "If",  "Loop",   "Next",   "On",       "Resume", "Select", "Sub",  "Then", "Until",
-     "Wend",  "While", "With"});
+    {"Case", "Catch", "Do",   "Each", "Else",   "ElseIf", "End", "Error", "Exit",  "For",  "Function", "GoSub", "GoTo",
+     "If",   "Loop",  "Next", "On",   "Resume", "Select", "Sub", "Then",  "Until", "Wend", "While",    "With"});
 
 // The word of ASCII letters that ends at `end` (after at most one space).
 std::string_view word_before(std::string_view p, std::size_t end) {

@@ -73,6 +73,7 @@ TEST(CodeSpans, Recognised) {
       {"la touche + et la touche - ou appuyez sur . et , puis sur Ctrl;.",
        {{"+", K::Key}, {"-", K::Key}, {".", K::Key}, {",", K::Key}, {";", K::Key}}},
       {"du type ? et la touche q, puis le mot . et ,", {{"?", K::Key}, {"q", K::Key}}},
+      {"saisissez * ou - puis", {{"saisissez", K::UnknownWord}, {"*", K::Key}, {"-", K::Key}}},
       {"une commande du type . Le mot est un - ou l’argument -- puis du type , , ou", {{"-", K::Key}, {"--", K::Key}}},
       // A doubled sign named by the sentence around it; a pair of them, or one before the
       // words of an aside, stays the sentence's dash.

@@ -82,17 +82,24 @@ TEST(CodeStrings, NamesFrenchLacksAndTheListsTheyStandIn) {
       // The result of a formula example.
       {R"(=DROITEB("bureau";3) renvoie "eau" (3 caractères).)", {R"("bureau")", R"("eau")"}},
       {R"(=ROMAIN(999;4) renvoie "IM".)", {R"("IM")"}},
+      {R"(=ASC("LibreOffice") renvoie la chaîne "LibreOffice".)", {R"("LibreOffice")"}},
+      // A string the formula holds, quoted again in the prose; not one it lacks.
+      {R"(=CONCAT("Hello ", A1:C3) joint la chaîne "Hello" au reste.)", {R"("Hello")"}},
+      {R"(La formule ="Mon nom est""Jean""." renvoie Mon nom est "Jean".)",
+       {R"("Mon nom est")", R"("Jean")", R"(".")", R"("Jean")"}},
+      {R"(=CONCAT("Hello ", A1) affiche "Total" ailleurs.)", {}},
       // A label after a key is French: only the key is code.
       {R"(Appuyez sur "Ctrl+C" et "Copier".)", {R"("Ctrl+C")"}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
 }
 
-TEST(CodeStrings, CodesListedAfterValuesAndAColon) {
+TEST(CodeStrings, CodesListedAfterValues) {
   const std::vector<std::pair<std::string_view, Strings>> cases = {
       {R"(l'une des valeurs suivantes : "CAD", "USD", "EUR" ou "JPY".)",
        {R"("CAD")", R"("USD")", R"("EUR")", R"("JPY")"}},
       {R"(Valeurs possibles : "ASC" et "DESC")", {R"("ASC")", R"("DESC")"}},
+      {R"(les valeurs par défaut "VRAI" ou "FAUX" s'affichent)", {R"("VRAI")", R"("FAUX")"}},
       // The list stops where the codes stop.
       {R"(les valeurs : "ATS", "BEF", puis le sigle "ONU")", {R"("ATS")", R"("BEF")"}},
   };
@@ -119,7 +126,7 @@ TEST(CodeStrings, FrenchInQuotesStaysFrench) {
       R"(Le texte "a"b n'est pas une chaîne.)",
       R"(Les sigles "ONU", "OTAN" et "UE" désignent des organisations.)",  // no values announced
       R"(Les valeurs suivantes : "Oui", "Vide" ou "Libre".)",              // labels, no codes
-      R"(Les valeurs suivantes "ONU" et "UE".)",                           // no colon
+      R"(Les valeurs de ces sigles sont "ONU" et "UE".)",                  // values named far before
       R"(Voici R&D et "Q&R".)",                                            // no code in prose
   };
   for (std::string_view text : cases) {

@@ -26,7 +26,7 @@ TEST(ErrorValues, ProseStays) {
   const std::string_view cases[] = {
       "Quelle surprise!.",                // an exclamation
       "Vraiment?.",                       // a question
-      "le canal #Montréal! est ouvert",  // a channel name in mixed case
+      "le canal #Montréal! est ouvert",   // a channel name in mixed case
       "le numéro #12! est gagnant",       // a number
       "les signes # et ! sont réservés",  // signs named apart
       "l'erreur #VALEUR ! survient",      // the sign apart: the checker reads it as a word and a sign

@@ -21,10 +21,10 @@ TEST(ExponentCodes, ListedCodes) {
 
 TEST(ExponentCodes, ProseStays) {
   const std::string_view cases[] = {
-      "le code E- seul",               // one code alone: a dash may follow a letter
-      "la vitamine E- et le reste",    // one letter, then a word
-      "Ce- E+ sont des signes",        // a longer word
-      "les notes E- F+ de la gamme",   // another letter
+      "le code E- seul",              // one code alone: a dash may follow a letter
+      "la vitamine E- et le reste",   // one letter, then a word
+      "Ce- E+ sont des signes",       // a longer word
+      "les notes E- F+ de la gamme",  // another letter
   };
   for (std::string_view text : cases) EXPECT_TRUE(exponent_codes(text).empty()) << text;
 }

@@ -19,19 +19,18 @@ TEST(StatementEllipses, BetweenKeywords) {
       {"la boucle Do...Loop et la structure If … Then … Else", {"...", "…", "…"}},
       {"Select Case ... End Select", {"..."}},
   };
-  for (const auto& [text, expected] : cases)
-    EXPECT_EQ(span_texts(text, statement_ellipses(text)), expected) << text;
+  for (const auto& [text, expected] : cases) EXPECT_EQ(span_texts(text, statement_ellipses(text)), expected) << text;
 }
 
 TEST(StatementEllipses, TheSentenceKeepsItsOwn) {
   const std::string_view cases[] = {
-      "Il hésita ... Puis il partit.",         // no keyword
-      "La boucle For ... puis la suite.",      // French after it
-      "Il dit Next ... et partit.",            // French after it
-      "Voir For .... Next",                    // four dots
-      "Le bloc For ...",                       // nothing after it
-      "Les Fortes ... Nextes",                 // longer words
-      "For... Nextimbriquées",                 // a word glued after the keyword
+      "Il hésita ... Puis il partit.",     // no keyword
+      "La boucle For ... puis la suite.",  // French after it
+      "Il dit Next ... et partit.",        // French after it
+      "Voir For .... Next",                // four dots
+      "Le bloc For ...",                   // nothing after it
+      "Les Fortes ... Nextes",             // longer words
+      "For... Nextimbriquées",             // a word glued after the keyword
   };
   for (std::string_view text : cases) EXPECT_TRUE(statement_ellipses(text).empty()) << text;
 }
