@@ -3,6 +3,7 @@
 #include "core/button_dots.h"
 #include "core/error_values.h"
 #include "core/exponent_codes.h"
+#include "core/quoted_option_values.h"
 #include "core/statement_ellipses.h"
 #include "core/typeset_values.h"
 
@@ -10,8 +11,8 @@ namespace elvarin::core {
 
 std::vector<CodeSpan> help_code(std::string_view paragraph) {
   std::vector<CodeSpan> out = error_values(paragraph);
-  for (std::vector<CodeSpan> more :
-       {button_dots(paragraph), statement_ellipses(paragraph), exponent_codes(paragraph), typeset_values(paragraph)})
+  for (std::vector<CodeSpan> more : {button_dots(paragraph), statement_ellipses(paragraph), exponent_codes(paragraph),
+                                     typeset_values(paragraph), quoted_option_values(paragraph)})
     out.insert(out.end(), more.begin(), more.end());
   return out;
 }

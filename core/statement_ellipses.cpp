@@ -11,10 +11,13 @@ namespace {
 
 constexpr auto kEllipses = std::to_array<std::string_view>({"...", "\u2026"});
 
-// Keywords of the statements of the macro language, as the help writes them.
+// Keywords of the statements of the macro languages, as the help writes them (Basic in
+// capitals, the scripting languages in lower case).
 constexpr auto kKeywords = std::to_array<std::string_view>(
-    {"Case", "Catch", "Do",   "Each", "Else",   "ElseIf", "End", "Error", "Exit",  "For",  "Function", "GoSub", "GoTo",
-     "If",   "Loop",  "Next", "On",   "Resume", "Select", "Sub", "Then",  "Until", "Wend", "While",    "With"});
+    {"Case",     "Catch",       "Do",   "Each",     "Else", "ElseIf", "End",   "Error",  "Exit",   "For",
+     "Function", "GoSub",       "GoTo", "If",       "Loop", "Next",   "On",    "Resume", "Select", "Sub",
+     "Then",     "Until",       "Wend", "While",    "With", "case",   "catch", "do",     "else",   "elseif",
+     "end",      "endfunction", "for",  "function", "if",   "select", "then",  "try",    "until",  "while"});
 
 // The word of ASCII letters that ends at `end` (after at most one space).
 std::string_view word_before(std::string_view p, std::size_t end) {

@@ -73,13 +73,12 @@ std::vector<CodeSpan> typeset_values(std::string_view p) {
   std::vector<CodeSpan> out;
   for (std::size_t first = 0; first < values.size();) {
     std::size_t last = first;
-    while (last + 1 < values.size() &&
-           linked(p.substr(values[last].end, values[last + 1].start - values[last].end)))
+    while (last + 1 < values.size() && linked(p.substr(values[last].end, values[last + 1].start - values[last].end)))
       ++last;
     // A list is code when one of its values is digits or a single letter.
-    const bool list = last > first && std::any_of(values.begin() + first, values.begin() + last + 1, [](const Value& v) {
-                        return v.inner.size() == 1 || digits(v.inner);
-                      });
+    const bool list =
+        last > first && std::any_of(values.begin() + first, values.begin() + last + 1,
+                                    [](const Value& v) { return v.inner.size() == 1 || digits(v.inner); });
     for (std::size_t i = first; i <= last; ++i)
       if (list || code_alone(p, values[i])) out.push_back({values[i].start, values[i].end, CodeKind::Quoted});
     first = last + 1;

@@ -52,6 +52,7 @@ TEST(CodeStrings, LowerCaseWordAfterAValueWordOrInAList) {
   const std::vector<std::pair<std::string_view, Strings>> cases = {
       {R"(si elle est égale à "black" ou "none")", {R"("black")", R"("none")"}},
       {R"(Par défaut, conversion = "simple".)", {R"("simple")"}},
+      {R"(la propriété vaut {"oui"} | "vide" ou "nom")", {R"("oui")", R"("vide")", R"("nom")"}},
       {R"("Pica" ; "picapt")", {R"("Pica")", R"("picapt")"}},  // a cell of values
       {R"("True"/"False")", {R"("True")", R"("False")"}},
       // The head of an entry naming values, with link words and a colon.

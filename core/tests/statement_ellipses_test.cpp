@@ -1,4 +1,4 @@
-// Ellipses inside the statements of a macro language, against the sentence's own.
+// Ellipses inside the statements of macro languages, against the sentence's own.
 #include "core/statement_ellipses.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,8 @@ TEST(StatementEllipses, BetweenKeywords) {
       {"une instruction For Each ... Next parcourt la collection", {"..."}},
       {"la boucle Do...Loop et la structure If … Then … Else", {"...", "…", "…"}},
       {"Select Case ... End Select", {"..."}},
+      {"le mot-clé d'une structure while ... end", {"..."}},
+      {"les blocs if … then … else … end", {"…", "…", "…"}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(span_texts(text, statement_ellipses(text)), expected) << text;
 }

@@ -23,12 +23,12 @@ TEST(TypesetValues, CodeValuesInMarks) {
 
 TEST(TypesetValues, WordsAndPhrasesStay) {
   const std::string_view cases[] = {
-      "la lettre «a» est une voyelle",           // a letter alone in prose
-      "de plus en plus «sur optimistes» ici",    // a phrase
-      "commence par “crayon” et finit",          // a word
-      "répondez «Oui» ou «Non» à la question",   // words listed, no code among them
-      "le mot “Litschi” (lychee)",               // a word, then a gloss
-      "« c » ou « e » selon le cas",             // spaced as French wants
+      "la lettre «a» est une voyelle",          // a letter alone in prose
+      "de plus en plus «sur optimistes» ici",   // a phrase
+      "commence par “crayon” et finit",         // a word
+      "répondez «Oui» ou «Non» à la question",  // words listed, no code among them
+      "le mot “Litschi” (lychee)",              // a word, then a gloss
+      "« c » ou « e » selon le cas",            // spaced as French wants
   };
   for (std::string_view text : cases) EXPECT_TRUE(typeset_values(text).empty()) << text;
 }
