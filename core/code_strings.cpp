@@ -43,9 +43,20 @@ std::string_view without_mark(std::string_view s) {
   return std::all_of(mark.begin(), mark.end(), ascii::lower) ? s.substr(0, open) : s;
 }
 
+// A prefix of capitals before a word (« SFDocuments », « XPropertySet »): the name of a module
+// or an interface.
+bool capital_prefix(std::string_view s) {
+  std::size_t caps = 0;
+  while (caps < s.size() && ascii_upper(s[caps])) ++caps;
+  std::size_t lower = caps;
+  while (lower < s.size() && ascii::lower(s[lower])) ++lower;
+  return caps >= 2 && lower - caps >= 3;
+}
+
 // Capitals inside a word: « SheetY », « NaN », « eBook », « MarkerFaceColor » are identifiers;
 // a name of two capitalised parts (« LibreOffice », « LineStyle ») is only one after a value word.
 bool identifier_case(std::string_view s) {
+  if (capital_prefix(s)) return true;
   std::size_t humps = ascii_upper(s.front()) ? 1 : 0;
   for (std::size_t i = 1; i < s.size(); ++i)
     if (ascii_upper(s[i]) && ascii::lower(s[i - 1])) ++humps;
@@ -151,8 +162,8 @@ std::size_t formula_end(std::string_view p, std::size_t at) {
 }
 
 // A string that a formula of the paragraph holds, quoted again in the prose that tells what
-// it does (« =CONCAT("Hello ", A1:C3) concatène la chaîne "Hello" », « ="Mon nom est""John
-// Doe""." renvoie … "John Doe" »).
+// it does, whatever its case (« =CONCAT("Hello ", A1:C3) concatène la chaîne "Hello" »,
+// « ="Mon nom est""John Doe""." renvoie … "John Doe" »).
 bool held_by_formula(std::string_view p, std::size_t open, std::size_t close) {
   const std::string_view inner = p.substr(open + 1, close - open - 1);
   if (inner.empty()) return false;
@@ -160,7 +171,8 @@ bool held_by_formula(std::string_view p, std::size_t open, std::size_t close) {
     if (at + 1 >= p.size() || !(p[at + 1] == '"' || ascii_upper(p[at + 1])) || (at > 0 && p[at - 1] != ' ')) continue;
     const std::size_t end = formula_end(p, at);
     if (open >= at && open < end) continue;
-    if (p.substr(at, end - at).find(std::string("\"") + std::string(inner)) != std::string_view::npos) return true;
+    const std::string formula = case_map::lower(p.substr(at, end - at));
+    if (formula.find("\"" + case_map::lower(inner)) != std::string::npos) return true;
   }
   return false;
 }

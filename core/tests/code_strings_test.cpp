@@ -40,6 +40,7 @@ TEST(CodeStrings, CodeByItsForm) {
       {R"(sous la forme "x+yi" ou "4-3i")", {R"("x+yi")", R"("4-3i")"}},
       {R"(la plage "Tableau1.A1:E4" de la feuille "SheetY")", {R"("Tableau1.A1:E4")", R"("SheetY")"}},
       {R"(les valeurs "NaN" et "MarkerFaceColor")", {R"("NaN")", R"("MarkerFaceColor")"}},
+      {R"(le préfixe "SFDocuments." ou l'interface "XPropertySet")", {R"("SFDocuments.")", R"("XPropertySet")"}},
       {R"(le mot "coeff" n'est pas connu)", {R"("coeff")"}},
       {R"(une instruction "LHS = RHS" ou "a < b")", {R"("LHS = RHS")", R"("a < b")"}},
       // The prefix of a number's base, alone or with its digits.
@@ -88,6 +89,8 @@ TEST(CodeStrings, NamesFrenchLacksAndTheListsTheyStandIn) {
       {R"(=CONCAT("Hello ", A1:C3) joint la chaîne "Hello" au reste.)", {R"("Hello")"}},
       {R"(La formule ="Mon nom est""Jean""." renvoie Mon nom est "Jean".)",
        {R"("Mon nom est")", R"("Jean")", R"(".")", R"("Jean")"}},
+      {R"(=LIEN("http://a.org";"Cliquez ici") affiche le texte "cliquez ici".)",
+       {R"("http://a.org")", R"("cliquez ici")"}},
       {R"(=CONCAT("Hello ", A1) affiche "Total" ailleurs.)", {}},
       // A label after a key is French: only the key is code.
       {R"(Appuyez sur "Ctrl+C" et "Copier".)", {R"("Ctrl+C")"}},
@@ -128,7 +131,9 @@ TEST(CodeStrings, FrenchInQuotesStaysFrench) {
       R"(Les sigles "ONU", "OTAN" et "UE" désignent des organisations.)",  // no values announced
       R"(Les valeurs suivantes : "Oui", "Vide" ou "Libre".)",              // labels, no codes
       R"(Les valeurs de ces sigles sont "ONU" et "UE".)",                  // values named far before
-      R"(Voici R&D et "Q&R".)",                                            // no code in prose
+      R"(Voici R&D et "Q&R".)",
+      R"(Les "PDFs" et le "MAis" ne sont pas des noms de modules.)",  // too short after the capitals // no code in
+                                                                      // prose
   };
   for (std::string_view text : cases) {
     const Strings found = strings_of(text);

@@ -19,14 +19,13 @@ TEST(QuotedOptionValues, TheOptionAndItsWholeValue) {
        {R"(--convert-to="pdf:writer pdf Export")"}},
       {R"((-o="a, b") ou -x="c d")", {R"(-o="a, b")", R"(-x="c d")"}},
   };
-  for (const auto& [text, expected] : cases)
-    EXPECT_EQ(span_texts(text, quoted_option_values(text)), expected) << text;
+  for (const auto& [text, expected] : cases) EXPECT_EQ(span_texts(text, quoted_option_values(text)), expected) << text;
 }
 
 TEST(QuotedOptionValues, ProseStays) {
   const std::string_view cases[] = {
-      R"(le mot -- et "une phrase" ici)",   // no value glued to a name
-      R"(la clé a-b="c d" du fichier)",     // no dash opening the word
+      R"(le mot -- et "une phrase" ici)",  // no value glued to a name
+      R"(la clé a-b="c d" du fichier)",    // no dash opening the word
       R"(--opt="une valeur sans fin)",     // no closing quote
       R"(--="vide" et le reste)",          // no name
   };
