@@ -22,12 +22,12 @@ TEST(CellRanges, RangesOfCells) {
 
 TEST(CellRanges, ProseStays) {
   const std::string_view cases[] = {
-      "le port 8000:25 du serveur",   // numbers only
-      "à 12h30:45 précises",          // a time
-      "voir Ps 23:1 et Jn 3:16",      // references of verses
-      "la norme ISO9001:2015",        // too many letters
-      "le mot A1:Abc",                // a word after the colon
-      "la clé xA1:A5 est",            // glued to a letter
+      "le port 8000:25 du serveur",  // numbers only
+      "à 12h30:45 précises",         // a time
+      "voir Ps 23:1 et Jn 3:16",     // references of verses
+      "la norme ISO9001:2015",       // too many letters
+      "le mot A1:Abc",               // a word after the colon
+      "la clé xA1:A5 est",           // glued to a letter
   };
   for (std::string_view text : cases) EXPECT_TRUE(cell_ranges(text).empty()) << text;
 }
