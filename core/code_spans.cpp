@@ -12,6 +12,7 @@
 #include "core/code_strings.h"
 #include "core/formula_markup.h"
 #include "core/formula_signs.h"
+#include "core/error_values.h"
 #include "core/help_code.h"
 #include "core/inch_marks.h"
 #include "core/syntax_ellipses.h"
@@ -516,11 +517,13 @@ void add_redirected_strings(std::string_view p, std::vector<CodeSpan>& out) {
 // Code strings that no span found so far overlaps: "$HOME" stays a variable.
 void add_code_strings(std::string_view p, const KnownWord& known, std::vector<CodeSpan>& out) {
   const auto found = static_cast<std::ptrdiff_t>(out.size());
+  // A short string may hold code found before it (« "[abc123]" » around « abc123 »): it takes
+  // it in. A longer one is a message quoted whole (a table cell), whose words stay French.
+  constexpr std::size_t kMaxTakingBytes = 42;
   for (const CodeSpan& s : code_strings(p, known)) {
-    // A span inside a quoted piece of code (« "[a-z]" ») is taken in; one across the quotes keeps its own.
-    const bool one_piece = p.substr(s.start, s.end - s.start).find(' ') == std::string_view::npos;
+    const bool takes_in = s.end - s.start <= kMaxTakingBytes;
     if (std::none_of(out.begin(), out.begin() + found, [&](const CodeSpan& c) {
-          return c.start < s.end && s.start < c.end && (!one_piece || c.start <= s.start || c.end >= s.end);
+          return c.start < s.end && s.start < c.end && (!takes_in || c.start < s.start || s.end < c.end);
         }))
       out.push_back(s);
   }
@@ -551,6 +554,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   append(punctuated_signs(paragraph));
   append(named_dashes(paragraph));
   append(inch_marks(paragraph));
+  append(error_values(paragraph));
   append(table_markup(paragraph));
   append(output_table_cells(paragraph));
   append(std::move(letters));

@@ -8,6 +8,7 @@
 #include "common/utf8.h"
 #include "core/chars.h"
 #include "core/quoted_names.h"
+#include "core/value_lists.h"
 
 namespace elvarin::core {
 
@@ -222,22 +223,6 @@ bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std
          (previous_end != std::string_view::npos && list_gap(p.substr(previous_end, open - previous_end)));
 }
 
-// A short code in capitals, the shape of the values a function takes: « "CAD" », « "ASC" ».
-bool capital_code(std::string_view s) {
-  return s.size() >= 2 && s.size() <= 5 && ascii_upper(s.front()) &&
-         std::all_of(s.begin(), s.end(), [](char c) { return ascii_upper(c) || ascii::digit(c); });
-}
-
-// Values announced by « valeur(s) », maybe with a colon and a word or two between: « l'une des
-// valeurs suivantes : "CAD", … », « les valeurs par défaut "VRAI" ou "FAUX" ».
-bool announces_values(std::string_view before) {
-  const std::size_t last = before.find_last_not_of(' ');
-  if (last != std::string_view::npos && before[last] == ':') before = before.substr(0, last);
-  for (const std::string& w : last_words(before, 3))
-    if (w == "valeurs" || w == "valeur") return true;
-  return false;
-}
-
 // A paragraph of quoted strings, separators and link words only is a table cell of values or
 // the head of an entry naming them: « "mn" ; "min" », « "Marker" or "MarkStyle": ».
 bool only_strings(std::string_view p) {
@@ -298,7 +283,8 @@ class StringList {
   }
 
   // A list that holds as many short acronyms as names French lacks names things (« les
-  // licences "GPL", "BSD" et "Artistic" »): its names are no values. One acronym among many
+  // licences "GPL", "BSD" et "Artistic" »): its names are no values, unless its sentence
+  // announces values. One acronym among many
   // such names is a value too (« "Pie", "Donut", "Column", "XY", "Bubble" »).
   void keep_lists_of_names() {
     for (std::size_t first = 0; first < strings_.size();) {
@@ -309,7 +295,15 @@ class StringList {
         if (!strings_[i].code && short_acronym(inner(i))) ++acronyms;
         if (strings_[i].named) ++named;
       }
+      // Only acronyms, announced as values: « l'une des valeurs suivantes : "ATS", "BEF", "CYP" ».
+      const std::size_t items = last - first + 1;
+      const bool values =
+          items >= kMinValueListItems && acronyms == items && announces_values(p_.substr(0, strings_[first].open));
       for (std::size_t i = first; i <= last; ++i) {
+        if (values) {
+          strings_[i].foreign = true;
+          continue;
+        }
         if (acronyms > 0 && acronyms >= named) strings_[i].foreign = false;
         if (acronyms > 0 && acronyms < named && short_acronym(inner(i))) strings_[i].foreign = true;
       }
@@ -341,7 +335,6 @@ std::vector<CodeSpan> code_strings(std::string_view paragraph, const KnownWord& 
   std::vector<Candidate> strings;
   const bool cell = only_strings(paragraph);
   std::size_t previous_end = std::string_view::npos;
-  std::size_t values_end = std::string_view::npos;  // the end of the last code of an announced list
   for (std::size_t open = paragraph.find('"'); open != std::string_view::npos;) {
     if (!opens_string(paragraph, open)) {
       open = paragraph.find('"', open + 1);
@@ -351,12 +344,7 @@ std::vector<CodeSpan> code_strings(std::string_view paragraph, const KnownWord& 
     if (close == std::string_view::npos) break;
     if (closes_string(paragraph, close)) {
       const std::string_view inner = paragraph.substr(open + 1, close - open - 1);
-      const bool listed_value =
-          capital_code(inner) &&
-          (values_end == std::string_view::npos ? announces_values(paragraph.substr(0, open))
-                                                : list_gap(paragraph.substr(values_end, open - values_end)));
-      values_end = listed_value ? close + 1 : std::string_view::npos;
-      const bool code = cell || listed_value || in_string_array(paragraph, open, close) ||
+      const bool code = cell || in_string_array(paragraph, open, close) ||
                         is_code_string(paragraph, open, close, previous_end, known);
       const bool foreign = !code && foreign_code_name(inner, known);
       strings.push_back({open, close, code, foreign, foreign});

@@ -6,26 +6,26 @@ namespace elvarin::core {
 
 namespace {
 
-// An error value is a short name in capitals.
-constexpr std::size_t kMaxNameBytes = 12;
+// A character that may stand before the « # » of a name: it opens a word.
+bool opens_word(char c) { return c == ' ' || c == '(' || c == '"' || c == '\''; }
 
-bool word_byte(char c) { return ascii::letter(c) || ascii::digit(c); }
-
-// The end of the value whose « # » is at `at`, or `at` when none starts there. Its name is
-// made of capitals, with digits after a slash (« DIV/0 », « N/A »); it ends with « ! » or
-// « ? », or, after a slash, with the name itself.
-std::size_t value_end(std::string_view p, std::size_t at) {
-  if (at > 0 && word_byte(p[at - 1])) return at;  // « C# »
-  std::size_t i = at + 1;
-  if (i >= p.size() || !ascii::upper(p[i])) return at;
-  bool slash = false;
-  while (i < p.size() && i - at <= kMaxNameBytes &&
-         (ascii::upper(p[i]) || (slash && ascii::digit(p[i])) || (p[i] == '/' && !slash))) {
-    slash = slash || p[i] == '/';
+// The end of the name that starts with the « # » at `hash`, or `hash` when none starts there.
+std::size_t name_end(std::string_view p, std::size_t hash) {
+  std::size_t i = hash + 1;
+  std::size_t capitals = 0;
+  while (i < p.size() && (ascii::upper(p[i]) || ascii::digit(p[i]) || p[i] == '/')) {
+    if (ascii::upper(p[i])) ++capitals;
     ++i;
   }
-  if (i < p.size() && (p[i] == '!' || p[i] == '?')) return i + 1;
-  if (!slash || p[i - 1] == '/' || (i < p.size() && word_byte(p[i]))) return at;
+  if (capitals < 2 || ascii::digit(p[hash + 1]) || p[hash + 1] == '/') return hash;
+  const std::string_view name = p.substr(hash + 1, i - hash - 1);
+  if (i < p.size() && (p[i] == '!' || p[i] == '?'))
+    ++i;
+  else if (name != "N/A")
+    return hash;
+  // « #NUM!. », « #N/A, »: a sign, a space or the end follows, never a letter or a digit.
+  if (i < p.size() && (ascii::letter(p[i]) || ascii::digit(p[i]) || static_cast<unsigned char>(p[i]) >= 0x80))
+    return hash;
   return i;
 }
 
@@ -33,11 +33,10 @@ std::size_t value_end(std::string_view p, std::size_t at) {
 
 std::vector<CodeSpan> error_values(std::string_view p) {
   std::vector<CodeSpan> out;
-  for (std::size_t at = p.find('#'); at != std::string_view::npos; at = p.find('#', at + 1)) {
-    const std::size_t end = value_end(p, at);
-    if (end == at) continue;
-    out.push_back({at, end, CodeKind::Pattern});
-    at = end - 1;
+  for (std::size_t hash = p.find('#'); hash != std::string_view::npos; hash = p.find('#', hash + 1)) {
+    if (hash > 0 && !opens_word(p[hash - 1])) continue;
+    const std::size_t end = name_end(p, hash);
+    if (end > hash) out.push_back({hash, end, CodeKind::Identifier});
   }
   return out;
 }

@@ -1,6 +1,7 @@
-// The error values a spreadsheet shows in a cell, written in prose: « #NUM! », « #NOM? »,
-// « #DIV/0! », « #N/A », « #VALEUR! ». Their « ! » and « ? » belong to the value, so the
-// punctuation rules would wrongly read « #NUM!. » as a full stop after an exclamation mark.
+// The error values a spreadsheet shows in a cell, named in prose: « la fonction renvoie
+// l'erreur #NUM!. », « Calc renvoie une erreur #NOM?. », « #DIV/0! », « #N/A ». Their « ! » or
+// « ? » is part of the name, so the sentence's full stop or comma after it is no punctuation
+// doubled by mistake, and the name is no French to check.
 //
 // Pure function; safe to call from several threads at once.
 #ifndef ELVARIN_CORE_ERROR_VALUES_H_
@@ -13,7 +14,9 @@
 
 namespace elvarin::core {
 
-// The Pattern spans of such values in `paragraph`, sorted by start.
+// The spans (Identifier) of such names, sorted by start: a « # » that opens a word, two
+// capitals or more with maybe « / » and digits (« DIV/0 », « N/A »), then « ! » or « ? »,
+// except « N/A », which goes without. A name followed by a letter is no such value.
 std::vector<CodeSpan> error_values(std::string_view paragraph);
 
 }  // namespace elvarin::core

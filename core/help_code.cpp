@@ -2,7 +2,6 @@
 
 #include "core/button_dots.h"
 #include "core/cell_ranges.h"
-#include "core/error_values.h"
 #include "core/exponent_codes.h"
 #include "core/quoted_option_values.h"
 #include "core/statement_ellipses.h"
@@ -11,9 +10,9 @@
 namespace elvarin::core {
 
 std::vector<CodeSpan> help_code(std::string_view paragraph) {
-  std::vector<CodeSpan> out = error_values(paragraph);
+  std::vector<CodeSpan> out = button_dots(paragraph);
   for (std::vector<CodeSpan> more :
-       {button_dots(paragraph), statement_ellipses(paragraph), exponent_codes(paragraph), typeset_values(paragraph),
+       {statement_ellipses(paragraph), exponent_codes(paragraph), typeset_values(paragraph),
         quoted_option_values(paragraph), cell_ranges(paragraph)})
     out.insert(out.end(), more.begin(), more.end());
   return out;

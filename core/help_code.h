@@ -1,8 +1,8 @@
 // The small pieces of code a program's help writes in its prose and that the other readers
-// leave: error values of cells (« #NUM! »), dots naming a button (« le bouton ... »), the
-// ellipsis of a statement (« For ... Next »), exponent codes (« E- E+ »), values in typeset
-// quotation marks (« «v» ou «p» »), quoted option values (« --opt="a b" ») and ranges of cells
-// (« A1:A50 »). One entry for the code spans, so that each reader stays in its own file.
+// leave: dots naming a button (« le bouton ... »), the ellipsis of a statement (« For ...
+// Next »), exponent codes (« E- E+ »), values in typeset quotation marks (« «v» ou «p» »),
+// quoted option values (« --opt="a b" ») and ranges of cells (« A1:A50 »). One entry for the
+// code spans, so that each reader stays in its own file.
 //
 // Pure function; safe to call from several threads at once.
 #ifndef ELVARIN_CORE_HELP_CODE_H_

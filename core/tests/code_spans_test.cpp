@@ -60,8 +60,6 @@ TEST(CodeSpans, Recognised) {
       {"le dpkg et la Debian", {{"dpkg", K::UnknownWord}}},
       // A string whose inside is already code is taken in whole, quotes included.
       {"le mot \"[a-z]\" et la", {{"\"[a-z]\"", K::Quoted}}},
-      // A phrase in quotes keeps its quotes to the checks, and the code inside it its own span.
-      {"le mot = \"lecture de amd64\" et la", {{"amd64", K::Identifier}}},
       {"le 31/04/2021 et 3.14", {}},
       {"puis \"texte\" >fichier", {{"\"texte\"", K::Quoted}, {">fichier", K::Pattern}}},
       {"le mot ; :-)", {{":-)", K::Pattern}}},
@@ -202,6 +200,8 @@ TEST_F(CodeInProse, NoFinding) {
       "Ce fichier est sous licence Apache 2.0 (la (L\"Licence(R\").",
       "Une ligne contenant -- est insérée entre les groupes de correspondances.",
       "Certains programmes utilisent -- pour indiquer la fin des options.",
+      "Par exemple: \"[abc123]\" correspond aux caractères a, b, c, 1, 2 et 3.",
+      "Une expression comme \"x(ab|c)?y\" trouve xy ou xcy.",
   };
   for (std::string_view s : sentences) EXPECT_EQ(findings(s), std::vector<std::string>{}) << s;
 }
@@ -223,6 +223,10 @@ TEST_F(CodeInProse, FrenchAroundCodeStillChecked) {
             std::vector<std::string>{"majuscule_après_point « il »"});
   EXPECT_EQ(findings("Les paquets sont proposés. aptitude et souplesse les installent."),
             std::vector<std::string>{"majuscule_après_point « aptitude »"});
+  // A message quoted whole in a cell of its own holds names of code; its quotes stay French.
+  EXPECT_EQ(findings("\"la fonction llseek peut être dangereuse ; utilisez lseek64 à la place.\""),
+            (std::vector<std::string>{"typo_guillemets_typographiques_doubles_ouvrants « \" »",
+                                      "typo_guillemets_typographiques_doubles_fermants « \" »"}));
   EXPECT_EQ(findings("Les fruits pommes,poires,bananes sont là."),
             (std::vector<std::string>{"typo_espace_manquant_après1 « , »", "typo_espace_manquant_après1 « , »"}));
 }

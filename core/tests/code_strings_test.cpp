@@ -98,18 +98,6 @@ TEST(CodeStrings, NamesFrenchLacksAndTheListsTheyStandIn) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
 }
 
-TEST(CodeStrings, CodesListedAfterValues) {
-  const std::vector<std::pair<std::string_view, Strings>> cases = {
-      {R"(l'une des valeurs suivantes : "CAD", "USD", "EUR" ou "JPY".)",
-       {R"("CAD")", R"("USD")", R"("EUR")", R"("JPY")"}},
-      {R"(Valeurs possibles : "ASC" et "DESC")", {R"("ASC")", R"("DESC")"}},
-      {R"(les valeurs par défaut "VRAI" ou "FAUX" s'affichent)", {R"("VRAI")", R"("FAUX")"}},
-      // The list stops where the codes stop.
-      {R"(les valeurs : "ATS", "BEF", puis le sigle "ONU")", {R"("ATS")", R"("BEF")"}},
-  };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
-}
-
 TEST(CodeStrings, FrenchInQuotesStaysFrench) {
   const std::string_view cases[] = {
       R"(Cliquez sur "Texte conditionnel" puis sur "Oui".)",

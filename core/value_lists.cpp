@@ -1,0 +1,39 @@
+#include "core/value_lists.h"
+
+#include <array>
+
+#include "common/ascii.h"
+
+namespace elvarin::core {
+
+namespace {
+
+// The plural words that announce a list of values; the singular « valeur » announces one
+// value, which the value words of the code strings already read.
+constexpr auto kValuesWords = std::to_array<std::string_view>({"valeurs", "codes", "values"});
+
+// The start of the sentence that ends `text`: after the last full stop, question or
+// exclamation mark followed by a space.
+std::string_view last_sentence(std::string_view text) {
+  for (std::size_t i = text.size(); i-- > 1;)
+    if ((text[i - 1] == '.' || text[i - 1] == '?' || text[i - 1] == '!') && text[i] == ' ') return text.substr(i);
+  return text;
+}
+
+}  // namespace
+
+bool announces_values(std::string_view before) {
+  const std::string_view sentence = last_sentence(before);
+  for (std::size_t pos = 0; pos < sentence.size();) {
+    while (pos < sentence.size() && !ascii::letter(sentence[pos])) ++pos;
+    std::size_t end = pos;
+    while (end < sentence.size() && ascii::letter(sentence[end])) ++end;
+    // A word of ASCII letters standing alone, not the tail of « d'écodes ».
+    const bool alone = pos == 0 || !(static_cast<unsigned char>(sentence[pos - 1]) & 0x80);
+    if (end > pos && alone && ascii::one_of(kValuesWords, sentence.substr(pos, end - pos))) return true;
+    pos = end;
+  }
+  return false;
+}
+
+}  // namespace elvarin::core
