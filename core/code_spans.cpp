@@ -13,6 +13,7 @@
 #include "core/formula_markup.h"
 #include "core/formula_signs.h"
 #include "core/error_values.h"
+#include "core/help_code.h"
 #include "core/inch_marks.h"
 #include "core/syntax_ellipses.h"
 #include "core/table_markup.h"
@@ -404,7 +405,7 @@ void add_chunks(std::string_view p, const KnownWord& known, std::vector<CodeSpan
 // Words after which a sign standing alone names a key or a character: « la touche + »,
 // « du type ? », « appuyez sur . et , »; after the others only a sign that is no punctuation of
 // the sentence: « est un - », « l’argument -- ».
-constexpr std::array<std::string_view, 5> kSignWords = {"touche", "touches", "tapez", "taper", "type"};
+constexpr std::array<std::string_view, 6> kSignWords = {"touche", "touches", "tapez", "taper", "type", "saisissez"};
 constexpr std::array<std::string_view, 8> kCharacterWords = {"un",      "le",       "caractère",  "signe",
                                                              "symbole", "argument", "l'argument", "l’argument"};
 constexpr std::array<std::string_view, 6> kPressWords = {"appuyez", "appuyer", "appuie", "tapez", "pressez", "presser"};
@@ -559,6 +560,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   append(listed_ellipses(paragraph));
   append(number_format_code(paragraph));
   append(formula_markup(paragraph));
+  append(help_code(paragraph));
   std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
   // Spans met from different starts may still overlap (a call over later chunks): merge them.
   std::vector<CodeSpan> merged;

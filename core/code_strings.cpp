@@ -37,9 +37,20 @@ std::string_view without_mark(std::string_view s) {
   return std::all_of(mark.begin(), mark.end(), ascii::lower) ? s.substr(0, open) : s;
 }
 
+// A prefix of capitals before a word (« SFDocuments », « XPropertySet »): the name of a module
+// or an interface.
+bool capital_prefix(std::string_view s) {
+  std::size_t caps = 0;
+  while (caps < s.size() && ascii::upper(s[caps])) ++caps;
+  std::size_t lower = caps;
+  while (lower < s.size() && ascii::lower(s[lower])) ++lower;
+  return caps >= 2 && lower - caps >= 3;
+}
+
 // Capitals inside a word: « SheetY », « NaN », « eBook », « MarkerFaceColor » are identifiers;
 // a name of two capitalised parts (« LibreOffice », « LineStyle ») is only one after a value word.
 bool identifier_case(std::string_view s) {
+  if (capital_prefix(s)) return true;
   std::size_t humps = ascii::upper(s.front()) ? 1 : 0;
   for (std::size_t i = 1; i < s.size(); ++i)
     if (ascii::upper(s[i]) && ascii::lower(s[i - 1])) ++humps;
@@ -53,6 +64,7 @@ bool code_by_form(std::string_view piece) {
   const std::u32string chars = code_points(s);
   const bool letters = std::any_of(chars.begin(), chars.end(), [](char32_t c) { return is_alphabetic(c); });
   if (!letters || chars.size() == 1) return true;                  // "0", "(", "25-01-2001"; "r", "A"
+  if (s.front() == '&') return true;                               // "&H", "&o": the prefix of a base
   if (std::any_of(s.begin(), s.end(), ascii::digit)) return true;  // "4-3i", "2x", "Tableau1.A1:E4"
   if (s.find_first_of("+*/\\=<>{}[]()|_~^$%#@;:?") != std::string_view::npos) return true;  // "x+yi", "(?I)"
   for (std::size_t i = 1; i + 1 < s.size(); ++i)
@@ -117,11 +129,46 @@ bool opens_with_formula(std::string_view p) {
   return i - name >= 2 && ascii::upper(p[name]) && i < p.size() && p[i] == '(';
 }
 
-// The string a formula example gives as its result, written in the program's own quotes.
+// The string a formula example gives as its result, written in the program's own quotes
+// (« =DROITEB("bureau";3) renvoie "eau" », « =ASC("LibreOffice") renvoie la chaîne
+// "LibreOffice" »).
 bool formula_result(std::string_view p, std::size_t open) {
   if (!opens_with_formula(p)) return false;
-  const std::vector<std::string> words = last_words(p.substr(0, open), 1);
-  return !words.empty() && ascii::one_of(kResultWords, words.front());
+  const std::vector<std::string> words = last_words(p.substr(0, open), 3);
+  if (!words.empty() && ascii::one_of(kResultWords, words.front())) return true;
+  return words.size() == 3 && words[0] == "chaîne" && ascii::one_of(kResultWords, words[2]);
+}
+
+// The end of the formula that starts at `at` (« =CONCAT("Hello ", A1:C3) »): the first blank
+// outside its quotes and parentheses.
+std::size_t formula_end(std::string_view p, std::size_t at) {
+  bool quoted = false;
+  std::size_t depth = 0;
+  for (std::size_t i = at; i < p.size(); ++i) {
+    const char c = p[i];
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    if (c == ' ' && depth == 0) return i;
+  }
+  return p.size();
+}
+
+// A string that a formula of the paragraph holds, quoted again in the prose that tells what
+// it does, whatever its case (« =CONCAT("Hello ", A1:C3) concatène la chaîne "Hello" »,
+// « ="Mon nom est""John Doe""." renvoie … "John Doe" »).
+bool held_by_formula(std::string_view p, std::size_t open, std::size_t close) {
+  const std::string_view inner = p.substr(open + 1, close - open - 1);
+  if (inner.empty()) return false;
+  for (std::size_t at = p.find('='); at != std::string_view::npos; at = p.find('=', at + 1)) {
+    if (at + 1 >= p.size() || !(p[at + 1] == '"' || ascii::upper(p[at + 1])) || (at > 0 && p[at - 1] != ' ')) continue;
+    const std::size_t end = formula_end(p, at);
+    if (open >= at && open < end) continue;
+    const std::string formula = case_map::lower(p.substr(at, end - at));
+    if (formula.find("\"" + case_map::lower(inner)) != std::string::npos) return true;
+  }
+  return false;
 }
 
 // Between two listed strings: separators and link words only.
@@ -149,6 +196,9 @@ bool closes_string(std::string_view p, std::size_t i) {
   return !(ascii::lower(after) || ascii::upper(after) || ascii::digit(after));
 }
 
+// « nnn... »: a placeholder whose digits go on.
+std::string_view without_dots(std::string_view s) { return s.ends_with("...") ? s.substr(0, s.size() - 3) : s; }
+
 // Whether the string between the quotes at `open` and `close` is code; `previous_end` is the
 // end of the last code string, or npos.
 bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std::size_t previous_end,
@@ -157,10 +207,12 @@ bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std
   if (inner.size() > kMaxCodeBytes || !utf8::is_valid(inner)) return false;
   if (code_by_form_all(inner)) return true;
   const std::string_view before = p.substr(0, p.find_last_not_of(' ', open == 0 ? 0 : open - 1) + 1);
-  if (open > 0 && before.ends_with('=')) return true;  // conversion = "double"
-  if (formula_result(p, open)) return true;
+  // conversion = "double", {"on"} | "off"
+  if (open > 0 && (before.ends_with('=') || before.ends_with('|') || before.ends_with('{'))) return true;
+  if (formula_result(p, open) || held_by_formula(p, open, close)) return true;
+  if (std::string_view word = without_dots(inner); lower_ascii_word(word) && !known(word)) return true;  // "nnn..."
   if (!lower_ascii_word(inner)) return false;
-  return !known(inner) || after_value_word(p.substr(0, open)) ||
+  return after_value_word(p.substr(0, open)) ||
          (previous_end != std::string_view::npos && list_gap(p.substr(previous_end, open - previous_end)));
 }
 
@@ -290,9 +342,10 @@ std::vector<CodeSpan> code_strings(std::string_view paragraph, const KnownWord& 
     const std::size_t close = paragraph.find('"', open + 1);
     if (close == std::string_view::npos) break;
     if (closes_string(paragraph, close)) {
+      const std::string_view inner = paragraph.substr(open + 1, close - open - 1);
       const bool code = cell || in_string_array(paragraph, open, close) ||
                         is_code_string(paragraph, open, close, previous_end, known);
-      const bool foreign = !code && foreign_code_name(paragraph.substr(open + 1, close - open - 1), known);
+      const bool foreign = !code && foreign_code_name(inner, known);
       strings.push_back({open, close, code, foreign, foreign});
       if (code) previous_end = close + 1;
     }

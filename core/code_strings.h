@@ -1,11 +1,13 @@
 // Strings in straight double quotes that hold code rather than French: option values and
 // format letters (« "r" », « "ul" »), digits and dates (« "0" », « "25-01-2001" »), formulas,
-// expressions and identifiers (« "x+yi" », « "LHS = RHS" », « "Tableau1.A1:E4" », « "SheetY" »),
-// lower-case words after a word that announces a value or after « = » (« la valeur "vrai" »,
-// « de type "contents" », « conversion = "double" ») with the strings listed after one of them
-// (« "l", "i", "s" ou "d" »), and every string of a paragraph that holds nothing else (a table
-// cell: « "mn" ; "min" »). The typography rules would ask French quotation marks for them; a
-// French label in quotes (« le style "Titre" ») stays theirs.
+// expressions and identifiers (« "x+yi" », « "LHS = RHS" », « "Tableau1.A1:E4" », « "SheetY" »,
+// « "&H" »), lower-case words after a word that announces a value or after « = », « | » or « { »
+// (« la valeur "vrai" », « de type "contents" », « conversion = "double" ») with the strings
+// listed after one of them (« "l", "i", "s" ou "d" »), the strings a formula example returns or
+// holds (« =ASC("LibreOffice") renvoie la chaîne "LibreOffice" »), and every string of a
+// paragraph that holds nothing else (a table cell: « "mn" ; "min" »). The typography rules would
+// ask French quotation marks for them; a French label in quotes (« le style "Titre" ») stays
+// theirs.
 //
 // Pure function; safe to call from several threads at once.
 #ifndef ELVARIN_CORE_CODE_STRINGS_H_

@@ -58,6 +58,8 @@ TEST(CodeSpans, Recognised) {
        {{"https://exemple.org/a?b=1", K::Link}, {"nom@exemple.org", K::Link}}},
       {"taper s affichera", {{"s", K::Key}, {"affichera", K::UnknownWord}}},
       {"le dpkg et la Debian", {{"dpkg", K::UnknownWord}}},
+      // A string whose inside is already code is taken in whole, quotes included.
+      {"le mot \"[a-z]\" et la", {{"\"[a-z]\"", K::Quoted}}},
       {"le 31/04/2021 et 3.14", {}},
       {"puis \"texte\" >fichier", {{"\"texte\"", K::Quoted}, {">fichier", K::Pattern}}},
       {"le mot ; :-)", {{":-)", K::Pattern}}},
@@ -69,6 +71,7 @@ TEST(CodeSpans, Recognised) {
       {"la touche + et la touche - ou appuyez sur . et , puis sur Ctrl;.",
        {{"+", K::Key}, {"-", K::Key}, {".", K::Key}, {",", K::Key}, {";", K::Key}}},
       {"du type ? et la touche q, puis le mot . et ,", {{"?", K::Key}, {"q", K::Key}}},
+      {"saisissez * ou - puis", {{"saisissez", K::UnknownWord}, {"*", K::Key}, {"-", K::Key}}},
       {"une commande du type . Le mot est un - ou l’argument -- puis du type , , ou", {{"-", K::Key}, {"--", K::Key}}},
       // A doubled sign named by the sentence around it; a pair of them, or one before the
       // words of an aside, stays the sentence's dash.

@@ -40,8 +40,11 @@ TEST(CodeStrings, CodeByItsForm) {
       {R"(sous la forme "x+yi" ou "4-3i")", {R"("x+yi")", R"("4-3i")"}},
       {R"(la plage "Tableau1.A1:E4" de la feuille "SheetY")", {R"("Tableau1.A1:E4")", R"("SheetY")"}},
       {R"(les valeurs "NaN" et "MarkerFaceColor")", {R"("NaN")", R"("MarkerFaceColor")"}},
+      {R"(le préfixe "SFDocuments." ou l'interface "XPropertySet")", {R"("SFDocuments.")", R"("XPropertySet")"}},
       {R"(le mot "coeff" n'est pas connu)", {R"("coeff")"}},
       {R"(une instruction "LHS = RHS" ou "a < b")", {R"("LHS = RHS")", R"("a < b")"}},
+      // The prefix of a number's base, alone or with its digits.
+      {R"(le nombre "&HFF", où "&H" ou "&o" annonce la base)", {R"("&HFF")", R"("&H")", R"("&o")"}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
 }
@@ -50,6 +53,7 @@ TEST(CodeStrings, LowerCaseWordAfterAValueWordOrInAList) {
   const std::vector<std::pair<std::string_view, Strings>> cases = {
       {R"(si elle est égale à "black" ou "none")", {R"("black")", R"("none")"}},
       {R"(Par défaut, conversion = "simple".)", {R"("simple")"}},
+      {R"(la propriété vaut {"oui"} | "vide" ou "nom")", {R"("oui")", R"("vide")", R"("nom")"}},
       {R"("Pica" ; "picapt")", {R"("Pica")", R"("picapt")"}},  // a cell of values
       {R"("True"/"False")", {R"("True")", R"("False")"}},
       // The head of an entry naming values, with link words and a colon.
@@ -94,6 +98,14 @@ TEST(CodeStrings, NamesFrenchLacksAndTheListsTheyStandIn) {
       // The result of a formula example.
       {R"(=DROITEB("bureau";3) renvoie "eau" (3 caractères).)", {R"("bureau")", R"("eau")"}},
       {R"(=ROMAIN(999;4) renvoie "IM".)", {R"("IM")"}},
+      {R"(=ASC("LibreOffice") renvoie la chaîne "LibreOffice".)", {R"("LibreOffice")"}},
+      // A string the formula holds, quoted again in the prose; not one it lacks.
+      {R"(=CONCAT("Hello ", A1:C3) joint la chaîne "Hello" au reste.)", {R"("Hello")"}},
+      {R"(La formule ="Mon nom est""Jean""." renvoie Mon nom est "Jean".)",
+       {R"("Mon nom est")", R"("Jean")", R"(".")", R"("Jean")"}},
+      {R"(=LIEN("http://a.org";"Cliquez ici") affiche le texte "cliquez ici".)",
+       {R"("http://a.org")", R"("cliquez ici")"}},
+      {R"(=CONCAT("Hello ", A1) affiche "Total" ailleurs.)", {}},
       // A label after a key is French: only the key is code.
       {R"(Appuyez sur "Ctrl+C" et "Copier".)", {R"("Ctrl+C")"}},
   };
@@ -118,6 +130,12 @@ TEST(CodeStrings, FrenchInQuotesStaysFrench) {
       R"(une faute comme "MOt" ou "Bar" seul)",
       R"(Les licences "GPL", "BSD" et "Artistic" sont libres.)",  // a list of names with an acronym
       R"(Le texte "a"b n'est pas une chaîne.)",
+      R"(Les sigles "ONU", "OTAN" et "UE" désignent des organisations.)",  // no values announced
+      R"(Les valeurs suivantes : "Oui", "Vide" ou "Libre".)",              // labels, no codes
+      R"(Les valeurs de ces sigles sont "ONU" et "UE".)",                  // values named far before
+      R"(Voici R&D et "Q&R".)",
+      R"(Les "PDFs" et le "MAis" ne sont pas des noms de modules.)",  // too short after the capitals // no code in
+                                                                      // prose
   };
   for (std::string_view text : cases) {
     const Strings found = strings_of(text);

@@ -1,0 +1,21 @@
+#include "core/help_code.h"
+
+#include "core/button_dots.h"
+#include "core/cell_ranges.h"
+#include "core/exponent_codes.h"
+#include "core/quoted_option_values.h"
+#include "core/statement_ellipses.h"
+#include "core/typeset_values.h"
+
+namespace elvarin::core {
+
+std::vector<CodeSpan> help_code(std::string_view paragraph) {
+  std::vector<CodeSpan> out = button_dots(paragraph);
+  for (std::vector<CodeSpan> more :
+       {statement_ellipses(paragraph), exponent_codes(paragraph), typeset_values(paragraph),
+        quoted_option_values(paragraph), cell_ranges(paragraph)})
+    out.insert(out.end(), more.begin(), more.end());
+  return out;
+}
+
+}  // namespace elvarin::core

@@ -1,0 +1,23 @@
+// The small pieces of code a program's help writes in its prose and that the other readers
+// leave: dots naming a button (« le bouton ... »), the ellipsis of a statement (« For ...
+// Next »), exponent codes (« E- E+ »), values in typeset quotation marks (« «v» ou «p» »),
+// quoted option values (« --opt="a b" ») and ranges of cells (« A1:A50 »). One entry for the
+// code spans, so that each reader stays in its own file.
+//
+// Pure function; safe to call from several threads at once.
+#ifndef ELVARIN_CORE_HELP_CODE_H_
+#define ELVARIN_CORE_HELP_CODE_H_
+
+#include <string_view>
+#include <vector>
+
+#include "core/code_spans.h"
+
+namespace elvarin::core {
+
+// The spans of those readers in `paragraph`, in no particular order; they may overlap.
+std::vector<CodeSpan> help_code(std::string_view paragraph);
+
+}  // namespace elvarin::core
+
+#endif  // ELVARIN_CORE_HELP_CODE_H_

@@ -1,0 +1,23 @@
+// Values of code written between French marks without their spaces or between curly marks:
+// digits (« “0000011” »), a letter in parentheses (« en continu («c») »), and the one-word
+// strings listed with such a value (« «valeur», «v», «prix» ou «p» », « “theta” ou “t” »).
+// The typography rules would ask for the spaces of French quotation marks, which a value
+// cannot take. A word or a phrase in the marks stays the text's (« «sur optimistes» »).
+//
+// Pure function; safe to call from several threads at once.
+#ifndef ELVARIN_CORE_TYPESET_VALUES_H_
+#define ELVARIN_CORE_TYPESET_VALUES_H_
+
+#include <string_view>
+#include <vector>
+
+#include "core/code_spans.h"
+
+namespace elvarin::core {
+
+// The Quoted spans of such values in `paragraph`, marks included, sorted by start.
+std::vector<CodeSpan> typeset_values(std::string_view paragraph);
+
+}  // namespace elvarin::core
+
+#endif  // ELVARIN_CORE_TYPESET_VALUES_H_
