@@ -1,6 +1,7 @@
 #include "core/argument_letters.h"
 
 #include <algorithm>
+#include <string>
 
 #include "common/ascii.h"
 #include "common/white_space.h"
@@ -35,17 +36,55 @@ std::size_t letter_at(std::string_view chunk) {
   return std::string_view(kElidable).find(chunk[i]) != std::string_view::npos ? i : std::string_view::npos;
 }
 
+// The next chunk opens where no elision can be: a consonant, a sign, French quotes, a digit.
+// Accented letters are taken as vowels (« c était »).
+bool no_elision_before(std::string_view next) {
+  if (next.empty()) return true;
+  const char c = next.front();
+  if (next.starts_with("«") || next.starts_with("»")) return true;
+  if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return !ascii::letter(c) || std::string_view("aeiouyhAEIOUYH").find(c) == std::string_view::npos;
+}
+
+// The letter of chunk `k` stands where French could not have elided it: a sign glued after
+// it (« l’octet c. »), the end of the paragraph, or a next word that cannot take an elision
+// (« t Supprimer le début »). After a number it is a unit (« 5 s »), no witness.
+bool stands_unelided(std::span<const std::string_view> chunks, std::size_t k, std::size_t letter) {
+  if (k > 0 && ascii::digit(chunks[k - 1].back())) return false;
+  const std::string_view next = k + 1 < chunks.size() ? chunks[k + 1] : std::string_view();
+  // A list of letters closed by an ellipsis (« a, b, c, ... ») is the alphabet, left to the
+  // typography of its ellipsis.
+  if (chunks[k].ends_with("...") || next.starts_with("...") || next.starts_with("…")) return false;
+  if (letter + 1 < chunks[k].size()) return true;
+  return no_elision_before(next);
+}
+
 }  // namespace
 
 std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<const CodeSpan> found) {
-  std::vector<CodeSpan> out;
-  if (std::none_of(found.begin(), found.end(), [&](const CodeSpan& s) { return function_call(paragraph, s); }))
-    return out;
-  for (std::string_view chunk : split_white_space(paragraph))
-    if (const std::size_t i = letter_at(chunk); i != std::string_view::npos) {
-      const auto start = static_cast<std::size_t>(chunk.data() - paragraph.data()) + i;
-      out.push_back({start, start + 1, CodeKind::Identifier});
+  const bool beside_call =
+      std::any_of(found.begin(), found.end(), [&](const CodeSpan& s) { return function_call(paragraph, s); });
+  const std::vector<std::string_view> chunks = split_white_space(paragraph);
+  struct Lone {
+    std::size_t start;  // in the paragraph
+    char letter;
+    bool quoted;  // inside straight double quotes: left to the readers of code strings
+  };
+  std::vector<Lone> lone;
+  std::string witnessed;  // letters seen standing where no elision can be
+  bool in_quotes = false;
+  for (std::size_t k = 0; k < chunks.size(); ++k) {
+    const bool opens_quoted = in_quotes || chunks[k].starts_with('"');
+    if (std::count(chunks[k].begin(), chunks[k].end(), '"') % 2 == 1) in_quotes = !in_quotes;
+    if (const std::size_t i = letter_at(chunks[k]); i != std::string_view::npos) {
+      lone.push_back({static_cast<std::size_t>(chunks[k].data() - paragraph.data()) + i, chunks[k][i], opens_quoted});
+      if (!opens_quoted && stands_unelided(chunks, k, i)) witnessed += chunks[k][i];
     }
+  }
+  std::vector<CodeSpan> out;
+  for (const Lone& l : lone)
+    if (beside_call || (!l.quoted && witnessed.find(l.letter) != std::string::npos))
+      out.push_back({l.start, l.start + 1, CodeKind::Identifier});
   return out;
 }
 

@@ -2,7 +2,11 @@
 // vérifie si c est un unsigned char » or « strspn() renvoie le nombre d'octets du segment
 // initial de s constitué… », « c » and « s » are names, not « c’ » and « s’ » with their
 // apostrophe lost. A paragraph is such a description when it holds a call written with its
-// parentheses and no section number (« toupper() », « f(x, y) », not « dup(2) »). Only the
+// parentheses and no section number (« toupper() », « f(x, y) », not « dup(2) »), or when the
+// same letter stands somewhere in it where French could not have elided it (« l’octet c. Si c
+// est EOF », « t Supprimer le début »: before a sign, at the end, before a consonant; not
+// after a number, where it is a unit; nor before an ellipsis, where it ends the alphabet, nor
+// inside straight double quotes, left to the readers of code strings). Only the
 // letters French elides (c, d, j, l, m, n, s, t) are taken: the others are left to the rules
 // that already read lone letters as names, and « a » and « y » are French words.
 //
@@ -19,7 +23,7 @@
 namespace elvarin::core {
 
 // The letters, as Identifier spans sorted by start, given the code spans found so far (the
-// calls among them); empty when the paragraph holds no such call.
+// calls among them); empty when the paragraph holds no such call and no such letter.
 std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<const CodeSpan> found);
 
 }  // namespace elvarin::core
