@@ -1,6 +1,7 @@
 #include "core/argument_letters.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "common/ascii.h"
@@ -59,11 +60,64 @@ bool stands_unelided(std::span<const std::string_view> chunks, std::size_t k, st
   return no_elision_before(next);
 }
 
+bool beside_call(std::string_view paragraph, std::span<const CodeSpan> found) {
+  return std::any_of(found.begin(), found.end(), [&](const CodeSpan& s) { return function_call(paragraph, s); });
+}
+
+// Function words, and the words French elides « de » before: never the name of an argument.
+constexpr std::array kFunctionWords = std::to_array<std::string_view>({
+    "a",       "abord",  "ailleurs", "aucun", "aucune", "au",  "autant", "autre", "autres", "aux", "avant",
+    "avoir",   "après",  "ce",       "de",    "des",    "du",  "elle",   "elles", "emblée", "en",  "entre",
+    "environ", "est",    "et",       "eux",   "ici",    "il",  "ils",    "la",    "le",     "les", "ne",
+    "nous",    "office", "on",       "ou",    "où",     "pas", "plus",   "que",   "qui",    "se",  "un",
+    "une",     "unes",   "uns",      "vous",  "y",      "à",   "être",
+});
+
+// The word that opens a chunk: lower-case ASCII letters, or any letter beyond ASCII (« état »).
+std::string_view leading_word(std::string_view chunk) {
+  std::size_t n = 0;
+  while (n < chunk.size() && (ascii::lower(chunk[n]) || static_cast<unsigned char>(chunk[n]) >= 0x80)) ++n;
+  return chunk.substr(0, n);
+}
+
+bool argument_name(std::string_view w) {
+  return w.size() >= 2 && ascii::lower(w.front()) && !ascii::one_of(kFunctionWords, w);
+}
+
+bool vowel_start(std::string_view w) {
+  return !w.empty() && (std::string_view("aeiouy").find(w.front()) != std::string_view::npos || w.starts_with("é") ||
+                        w.starts_with("è") || w.starts_with("ê") || w.starts_with("œ"));
+}
+
+// The chunk before is the word itself, or the word after an elided article (« d'utilisateur
+// utilisateur »).
+bool repeats(std::string_view before, std::string_view w) {
+  if (before == w) return true;
+  if (before.size() <= w.size() || !before.ends_with(w)) return false;
+  const std::string_view head = before.substr(0, before.size() - w.size());
+  return head.ends_with('\'') || head.ends_with("’");
+}
+
 }  // namespace
 
+std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const CodeSpan> found) {
+  std::vector<CodeSpan> out;
+  if (!beside_call(paragraph, found)) return out;
+  const std::vector<std::string_view> chunks = split_white_space(paragraph);
+  for (std::size_t k = 1; k < chunks.size(); ++k) {
+    const std::string_view w = leading_word(chunks[k]);
+    if (!argument_name(w)) continue;
+    const bool repeated = repeats(chunks[k - 1], w);
+    const bool unelided = chunks[k - 1] == "de" && vowel_start(w);
+    if (!repeated && !unelided) continue;
+    const auto start = static_cast<std::size_t>(chunks[k].data() - paragraph.data());
+    out.push_back({start, start + w.size(), CodeKind::Identifier});
+  }
+  return out;
+}
+
 std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<const CodeSpan> found) {
-  const bool beside_call =
-      std::any_of(found.begin(), found.end(), [&](const CodeSpan& s) { return function_call(paragraph, s); });
+  const bool call = beside_call(paragraph, found);
   const std::vector<std::string_view> chunks = split_white_space(paragraph);
   struct Lone {
     std::size_t start;  // in the paragraph
@@ -83,7 +137,7 @@ std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<con
   }
   std::vector<CodeSpan> out;
   for (const Lone& l : lone)
-    if (beside_call || (!l.quoted && witnessed.find(l.letter) != std::string::npos))
+    if (call || (!l.quoted && witnessed.find(l.letter) != std::string::npos))
       out.push_back({l.start, l.start + 1, CodeKind::Identifier});
   return out;
 }

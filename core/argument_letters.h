@@ -26,6 +26,14 @@ namespace elvarin::core {
 // calls among them); empty when the paragraph holds no such call and no such letter.
 std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<const CodeSpan> found);
 
+// Words in lower case that name the arguments of the function such a paragraph documents (a
+// call with its parentheses): the word repeated after the noun that announces it (« écrivent
+// sur le flux flux indiqué », « la valeur valeur ») and the word that « de » does not elide
+// before (« une copie de item », « un multiple de alignement »). Repeated function words (« le
+// le ») and the French words « de » may stand before unelided by a slip (« de un », « de
+// elle ») are left to the rules. Identifier spans sorted by start; empty without such a call.
+std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const CodeSpan> found);
+
 }  // namespace elvarin::core
 
 #endif  // ELVARIN_CORE_ARGUMENT_LETTERS_H_

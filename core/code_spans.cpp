@@ -545,6 +545,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   // Each reader that takes `out` sees the spans found before it, its own appended after.
   const auto append = [&out](std::vector<CodeSpan> more) { out.insert(out.end(), more.begin(), more.end()); };
   std::vector<CodeSpan> letters = argument_letters(paragraph, out);
+  append(argument_words(paragraph, out));
   append(listed_signs(paragraph));
   append(punctuated_signs(paragraph));
   append(named_dashes(paragraph));
