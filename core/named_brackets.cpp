@@ -37,7 +37,8 @@ bool sign(std::string_view chunk) {
 // Signs that are also the sentence's punctuation: beside a bracket they may be what is left of
 // a sentence whose names the extraction lost (« (exemple : ) », « (, , ) »).
 bool punctuation(std::string_view chunk) {
-  return std::all_of(chunk.begin(), chunk.end(), [](char c) { return std::string_view(",.;:!?").find(c) != std::string_view::npos; });
+  return std::all_of(chunk.begin(), chunk.end(),
+                     [](char c) { return std::string_view(",.;:!?").find(c) != std::string_view::npos; });
 }
 
 bool named_sign(std::string_view chunk) { return sign(chunk) && !punctuation(chunk); }

@@ -34,8 +34,7 @@ TEST(ListedNames, TakenOrLeft) {
       {"J'ai acheté des pommes, poires et banannes.", {}},
       {"Il mange des pommes et des poires.", {}},
   };
-  for (const auto& [text, expected] : cases)
-    EXPECT_EQ(span_texts(text, listed_names(text, known)), expected) << text;
+  for (const auto& [text, expected] : cases) EXPECT_EQ(span_texts(text, listed_names(text, known)), expected) << text;
 }
 
 class ListedNameFindings : public testing::IsolatedEngineTest {};
