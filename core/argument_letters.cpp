@@ -65,13 +65,13 @@ bool beside_call(std::string_view paragraph, std::span<const CodeSpan> found) {
 }
 
 // Function words, and the words French elides « de » before: never the name of an argument.
-constexpr std::array kFunctionWords = std::to_array<std::string_view>({
-    "a",       "abord",  "ailleurs", "aucun", "aucune", "au",  "autant", "autre", "autres", "aux", "avant",
-    "avoir",   "après",  "ce",       "de",    "des",    "du",  "elle",   "elles", "emblée", "en",  "entre",
-    "environ", "est",    "et",       "eux",   "ici",    "il",  "ils",    "la",    "le",     "les", "ne",
-    "nous",    "office", "on",       "ou",    "où",     "pas", "plus",   "que",   "qui",    "se",  "un",
-    "une",     "unes",   "uns",      "vous",  "y",      "à",   "être",
-});
+constexpr std::array kFunctionWords = std::to_array<std::string_view>(
+    {"a",      "abord",  "ailleurs", "ainsi",  "alors", "après",  "au",      "aucun", "aucune", "auprès",  "aussi",
+     "autant", "autour", "autre",    "autres", "aux",   "avant",  "avec",    "avoir", "ce",     "de",      "des",
+     "du",     "elle",   "elles",    "emblée", "en",    "encore", "ensuite", "entre", "envers", "environ", "est",
+     "et",     "eux",    "hors",     "ici",    "il",    "ils",    "la",      "le",    "les",    "ne",      "nous",
+     "office", "on",     "ou",       "outre",  "où",    "pas",    "plus",    "que",   "qui",    "se",      "un",
+     "une",    "unes",   "uns",      "vous",   "y",     "à",      "être"});
 
 // The word that opens a chunk: lower-case ASCII letters, or any letter beyond ASCII (« état »).
 std::string_view leading_word(std::string_view chunk) {

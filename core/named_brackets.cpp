@@ -48,8 +48,8 @@ bool coordination(std::string_view chunk) { return chunk == "et" || chunk == "ou
 // Nouns after which « ( et ) » names the two parentheses; elsewhere an empty pair of
 // parentheses around « et » is what is left of two names the extraction lost.
 bool names_signs(std::string_view chunk) {
-  static constexpr std::array kNouns = {"caractères", "métacaractères", "opérateurs", "parenthèses",
-                                        "signes",     "symboles",       "délimiteurs"};
+  static constexpr std::array kNouns = {"métacaractères", "opérateurs", "parenthèses",
+                                        "signes",         "symboles",   "délimiteurs"};
   return std::find(kNouns.begin(), kNouns.end(), chunk) != kNouns.end();
 }
 

@@ -77,7 +77,7 @@ TEST(ArgumentWords, NamesBesideACall) {
       {"Après fallocate(), le contenu au-delà de offset+len est déplacé.", {"offset"}},
       // Function words repeated by a slip, and « de » before a French word it elides by rule.
       {"Avec open(), il faut que que le le fichier existe.", {}},
-      {"La fonction open() se souvient de un fichier et de elle.", {}},
+      {"La fonction open() se souvient de un fichier et de elle, loin de avec.", {}},
       // No call: a manual page reference, or none at all.
       {"Voir dup(2) : le flux flux est fermé.", {}},
       {"Il parle de exemple sans appel.", {}},

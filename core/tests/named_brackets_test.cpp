@@ -41,6 +41,7 @@ TEST(NamedBrackets, TakenOrLeft) {
       {"Ajoutez le message à un fichier (exemple : ) ou à une console.", {}},
       {"Relisez les scripts du responsable (, , , ) avant l'envoi.", {}},
       {"Les priorités se notent ainsi (exemples : ou ) dans le fichier.", {}},
+      {"Le paramètre est une chaîne de caractères ( ou ) à projeter.", {}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(span_texts(text, named_brackets(text)), expected) << text;
 }
