@@ -98,6 +98,18 @@ bool repeats(std::string_view before, std::string_view w) {
   return head.ends_with('\'') || head.ends_with("’");
 }
 
+// Whether an elidable letter stands alone somewhere (« c », « (s, »): most paragraphs hold none.
+bool has_lone_letter(std::string_view p) {
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (kElidable.find(p[i]) == std::string_view::npos) continue;
+    const bool alone_before = i == 0 || std::string_view(" \t\n\r(\xA0").find(p[i - 1]) != std::string_view::npos;
+    const bool alone_after =
+        i + 1 == p.size() || std::string_view(" \t\n\r.,;:)\xC2").find(p[i + 1]) != std::string_view::npos;
+    if (alone_before && alone_after) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const CodeSpan> found) {
@@ -117,6 +129,7 @@ std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const
 }
 
 std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<const CodeSpan> found) {
+  if (!has_lone_letter(paragraph)) return {};
   const bool call = beside_call(paragraph, found);
   const std::vector<std::string_view> chunks = split_white_space(paragraph);
   struct Lone {

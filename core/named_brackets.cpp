@@ -93,6 +93,7 @@ std::size_t opening_form_end(const Chunks& c) {
 }  // namespace
 
 std::vector<CodeSpan> named_brackets(std::string_view paragraph) {
+  if (paragraph.find_first_of("()[]{}") == std::string_view::npos) return {};
   const Chunks chunks = split_white_space(paragraph);
   const std::size_t form_end = opening_form_end(chunks);
   std::vector<CodeSpan> out;
