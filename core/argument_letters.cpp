@@ -1,6 +1,8 @@
 #include "core/argument_letters.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "common/ascii.h"
 #include "common/white_space.h"
@@ -35,17 +37,121 @@ std::size_t letter_at(std::string_view chunk) {
   return std::string_view(kElidable).find(chunk[i]) != std::string_view::npos ? i : std::string_view::npos;
 }
 
+// The next chunk opens where no elision can be: a consonant, a sign, French quotes, a digit.
+// Accented letters are taken as vowels (« c était »).
+bool no_elision_before(std::string_view next) {
+  if (next.empty()) return true;
+  const char c = next.front();
+  if (next.starts_with("«") || next.starts_with("»")) return true;
+  if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return !ascii::letter(c) || std::string_view("aeiouyhAEIOUYH").find(c) == std::string_view::npos;
+}
+
+// The letter of chunk `k` stands where French could not have elided it: a sign glued after
+// it (« l’octet c. »), the end of the paragraph, or a next word that cannot take an elision
+// (« t Supprimer le début »). After a number it is a unit (« 5 s »), no witness.
+bool stands_unelided(std::span<const std::string_view> chunks, std::size_t k, std::size_t letter) {
+  if (k > 0 && ascii::digit(chunks[k - 1].back())) return false;
+  const std::string_view next = k + 1 < chunks.size() ? chunks[k + 1] : std::string_view();
+  // A list of letters closed by an ellipsis (« a, b, c, ... ») is the alphabet, left to the
+  // typography of its ellipsis.
+  if (chunks[k].ends_with("...") || next.starts_with("...") || next.starts_with("…")) return false;
+  if (letter + 1 < chunks[k].size()) return true;
+  return no_elision_before(next);
+}
+
+bool beside_call(std::string_view paragraph, std::span<const CodeSpan> found) {
+  return std::any_of(found.begin(), found.end(), [&](const CodeSpan& s) { return function_call(paragraph, s); });
+}
+
+// Function words, and the words French elides « de » before: never the name of an argument.
+constexpr std::array kFunctionWords = std::to_array<std::string_view>(
+    {"a",      "abord",  "ailleurs", "ainsi",  "alors", "après",  "au",      "aucun", "aucune", "auprès",  "aussi",
+     "autant", "autour", "autre",    "autres", "aux",   "avant",  "avec",    "avoir", "ce",     "de",      "des",
+     "du",     "elle",   "elles",    "emblée", "en",    "encore", "ensuite", "entre", "envers", "environ", "est",
+     "et",     "eux",    "hors",     "ici",    "il",    "ils",    "la",      "le",    "les",    "ne",      "nous",
+     "office", "on",     "ou",       "outre",  "où",    "pas",    "plus",    "que",   "qui",    "se",      "un",
+     "une",    "unes",   "uns",      "vous",   "y",     "à",      "être"});
+
+// The word that opens a chunk: lower-case ASCII letters, or any letter beyond ASCII (« état »).
+std::string_view leading_word(std::string_view chunk) {
+  std::size_t n = 0;
+  while (n < chunk.size() && (ascii::lower(chunk[n]) || static_cast<unsigned char>(chunk[n]) >= 0x80)) ++n;
+  return chunk.substr(0, n);
+}
+
+bool argument_name(std::string_view w) {
+  return w.size() >= 2 && ascii::lower(w.front()) && !ascii::one_of(kFunctionWords, w);
+}
+
+bool vowel_start(std::string_view w) {
+  return !w.empty() && (std::string_view("aeiouy").find(w.front()) != std::string_view::npos || w.starts_with("é") ||
+                        w.starts_with("è") || w.starts_with("ê") || w.starts_with("œ"));
+}
+
+// The chunk before is the word itself, or the word after an elided article (« d'utilisateur
+// utilisateur »).
+bool repeats(std::string_view before, std::string_view w) {
+  if (before == w) return true;
+  if (before.size() <= w.size() || !before.ends_with(w)) return false;
+  const std::string_view head = before.substr(0, before.size() - w.size());
+  return head.ends_with('\'') || head.ends_with("’");
+}
+
+// Whether an elidable letter stands alone somewhere (« c », « (s, »): most paragraphs hold none.
+bool has_lone_letter(std::string_view p) {
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (kElidable.find(p[i]) == std::string_view::npos) continue;
+    const bool alone_before = i == 0 || std::string_view(" \t\n\r(\xA0").find(p[i - 1]) != std::string_view::npos;
+    const bool alone_after =
+        i + 1 == p.size() || std::string_view(" \t\n\r.,;:)\xC2").find(p[i + 1]) != std::string_view::npos;
+    if (alone_before && alone_after) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<const CodeSpan> found) {
+std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const CodeSpan> found) {
   std::vector<CodeSpan> out;
-  if (std::none_of(found.begin(), found.end(), [&](const CodeSpan& s) { return function_call(paragraph, s); }))
-    return out;
-  for (std::string_view chunk : split_white_space(paragraph))
-    if (const std::size_t i = letter_at(chunk); i != std::string_view::npos) {
-      const auto start = static_cast<std::size_t>(chunk.data() - paragraph.data()) + i;
-      out.push_back({start, start + 1, CodeKind::Identifier});
+  if (!beside_call(paragraph, found)) return out;
+  const std::vector<std::string_view> chunks = split_white_space(paragraph);
+  for (std::size_t k = 1; k < chunks.size(); ++k) {
+    const std::string_view w = leading_word(chunks[k]);
+    if (!argument_name(w)) continue;
+    const bool repeated = repeats(chunks[k - 1], w);
+    const bool unelided = chunks[k - 1] == "de" && vowel_start(w);
+    if (!repeated && !unelided) continue;
+    const auto start = static_cast<std::size_t>(chunks[k].data() - paragraph.data());
+    out.push_back({start, start + w.size(), CodeKind::Identifier});
+  }
+  return out;
+}
+
+std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<const CodeSpan> found) {
+  if (!has_lone_letter(paragraph)) return {};
+  const bool call = beside_call(paragraph, found);
+  const std::vector<std::string_view> chunks = split_white_space(paragraph);
+  struct Lone {
+    std::size_t start;  // in the paragraph
+    char letter;
+    bool quoted;  // inside straight double quotes: left to the readers of code strings
+  };
+  std::vector<Lone> lone;
+  std::string witnessed;  // letters seen standing where no elision can be
+  bool in_quotes = false;
+  for (std::size_t k = 0; k < chunks.size(); ++k) {
+    const bool opens_quoted = in_quotes || chunks[k].starts_with('"');
+    if (std::count(chunks[k].begin(), chunks[k].end(), '"') % 2 == 1) in_quotes = !in_quotes;
+    if (const std::size_t i = letter_at(chunks[k]); i != std::string_view::npos) {
+      lone.push_back({static_cast<std::size_t>(chunks[k].data() - paragraph.data()) + i, chunks[k][i], opens_quoted});
+      if (!opens_quoted && stands_unelided(chunks, k, i)) witnessed += chunks[k][i];
     }
+  }
+  std::vector<CodeSpan> out;
+  for (const Lone& l : lone)
+    if (call || (!l.quoted && witnessed.find(l.letter) != std::string::npos))
+      out.push_back({l.start, l.start + 1, CodeKind::Identifier});
   return out;
 }
 

@@ -2,7 +2,11 @@
 // vérifie si c est un unsigned char » or « strspn() renvoie le nombre d'octets du segment
 // initial de s constitué… », « c » and « s » are names, not « c’ » and « s’ » with their
 // apostrophe lost. A paragraph is such a description when it holds a call written with its
-// parentheses and no section number (« toupper() », « f(x, y) », not « dup(2) »). Only the
+// parentheses and no section number (« toupper() », « f(x, y) », not « dup(2) »), or when the
+// same letter stands somewhere in it where French could not have elided it (« l’octet c. Si c
+// est EOF », « t Supprimer le début »: before a sign, at the end, before a consonant; not
+// after a number, where it is a unit; nor before an ellipsis, where it ends the alphabet, nor
+// inside straight double quotes, left to the readers of code strings). Only the
 // letters French elides (c, d, j, l, m, n, s, t) are taken: the others are left to the rules
 // that already read lone letters as names, and « a » and « y » are French words.
 //
@@ -19,8 +23,16 @@
 namespace elvarin::core {
 
 // The letters, as Identifier spans sorted by start, given the code spans found so far (the
-// calls among them); empty when the paragraph holds no such call.
+// calls among them); empty when the paragraph holds no such call and no such letter.
 std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<const CodeSpan> found);
+
+// Words in lower case that name the arguments of the function such a paragraph documents (a
+// call with its parentheses): the word repeated after the noun that announces it (« écrivent
+// sur le flux flux indiqué », « la valeur valeur ») and the word that « de » does not elide
+// before (« une copie de item », « un multiple de alignement »). Repeated function words (« le
+// le ») and the French words « de » may stand before unelided by a slip (« de un », « de
+// elle ») are left to the rules. Identifier spans sorted by start; empty without such a call.
+std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const CodeSpan> found);
 
 }  // namespace elvarin::core
 

@@ -19,8 +19,10 @@
 #include "core/table_markup.h"
 #include "core/command_line_signs.h"
 #include "core/listed_ellipses.h"
+#include "core/listed_names.h"
 #include "core/listed_signs.h"
 #include "core/man_page_quotes.h"
+#include "core/named_brackets.h"
 #include "core/named_dashes.h"
 #include "core/number_formats.h"
 #include "core/output_tables.h"
@@ -544,17 +546,20 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   // Each reader that takes `out` sees the spans found before it, its own appended after.
   const auto append = [&out](std::vector<CodeSpan> more) { out.insert(out.end(), more.begin(), more.end()); };
   std::vector<CodeSpan> letters = argument_letters(paragraph, out);
+  append(argument_words(paragraph, out));
   append(listed_signs(paragraph));
   append(punctuated_signs(paragraph));
   append(named_dashes(paragraph));
   append(inch_marks(paragraph));
   append(error_values(paragraph));
+  append(named_brackets(paragraph));
   append(table_markup(paragraph));
   append(output_table_cells(paragraph));
   append(std::move(letters));
   append(command_line_signs(paragraph, out));
   add_code_strings(paragraph, known, out);
   add_unknown_words(tokens, known, out);
+  append(listed_names(paragraph, known));
   append(syntax_ellipses(paragraph, out));
   append(formula_signs(paragraph));
   append(listed_ellipses(paragraph));

@@ -16,8 +16,11 @@ constexpr auto kStartWords = std::to_array<std::string_view>(
     {"commençant", "commence", "commencent", "débutant", "débute", "débutent", "précédé", "précédée", "précédés",
      "précédées", "préfixé", "préfixée", "préfixés", "préfixées"});
 // Nouns that the mark after them names (« un attribut - », « le double tiret -- »).
-constexpr auto kMarkNouns = std::to_array<std::string_view>(
-    {"attribut", "attributs", "drapeau", "drapeaux", "indicateur", "indicateurs", "tiret", "tirets", "préfixe"});
+constexpr auto kMarkNouns =
+    std::to_array<std::string_view>({"attribut", "attributs", "drapeau", "drapeaux", "indicateur", "indicateurs",
+                                     "notation", "tiret", "tirets", "préfixe"});
+// Determiners: a dash never follows one, the named mark does (« tous les arguments après le -- »).
+constexpr auto kDeterminers = std::to_array<std::string_view>({"le", "un", "du", "au", "ce", "chaque"});
 // Adjectives that the mark before them goes with (« d’un - initial »).
 constexpr auto kPlaceWords =
     std::to_array<std::string_view>({"initial", "initiale", "initiaux", "final", "finale", "finaux"});
@@ -77,6 +80,11 @@ class Reader {
     if (at(i - 1) == "par" && ascii::one_of(kStartWords, lower(i - 2))) return true;
     if (ascii::one_of(kMarkNouns, lower(i - 1)) || ascii::one_of(kPlaceWords, at(i + 1))) return true;
     if (ascii::one_of(kConjunctions, lower(i - 1)) && ascii::one_of(kSubjectVerbs, at(i + 1))) return true;
+    if (ascii::one_of(kDeterminers, lower(i - 1))) return true;
+    // « Deux caractères -- indiquent »; a single hyphen there is a dash (« sept caractères - zéros »).
+    if (lower(i - 1) == "caractères" && chunks_[i] == "--") return true;
+    // The object of a negated verb, read as something (« echo n’interprète pas -- comme »).
+    if (at(i - 1) == "pas" && at(i + 1) == "comme") return true;
     return (at(i - 1) == "et" || at(i - 1) == "ou") && doubled_sign(at(i - 2));
   }
 

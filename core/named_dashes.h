@@ -1,7 +1,8 @@
 // Hyphens that a sentence names or computes with, not dashes of the sentence: an option mark
 // named in prose (« les arguments commençant par - sans avoir besoin de -- », « Un attribut -
 // surcharge un attribut 0 », « la présence d’un - initial », « si - est le premier argument »,
-// « Un double tiret -- pourra être utilisé », « Les opérateurs ++ et -- »), and a minus between
+// « Un double tiret -- pourra être utilisé », « Les opérateurs ++ et -- », « la notation -- »,
+// « Tous les arguments après le -- », « n’interprète pas -- comme »), and a minus between
 // a number and a name of code (« calculée comme 19 - rlim_cur », « sys_nerr - 1 », « 1,0 -
 // erf(x) », « (TASK_SIZE - addr) »). The typography rules would ask for a dash; a dash between
 // words (« une commande at - ou batch - invoquée », « chapitre 2 - L’archive ») stays theirs.

@@ -1,5 +1,6 @@
 // Lone letters naming the arguments of a documented function: taken as names only beside a
-// call written with its parentheses, so that a lost apostrophe elsewhere stays a finding.
+// call written with its parentheses, or when the same letter stands where no elision can be,
+// so that a lost apostrophe elsewhere stays a finding.
 #include "core/argument_letters.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,53 @@ TEST(ArgumentLetters, NamesBesideACall) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(letters(text), expected) << text;
 }
 
+TEST(ArgumentLetters, NamesWitnessedWhereNoElisionCanBe) {
+  const std::vector<std::pair<std::string_view, std::vector<std::string>>> cases = {
+      // Named before a sign: every lone « c » of the paragraph is the name.
+      {"La fonction renvoie le caractère lu dans l'octet c. Si c est EOF, elle renvoie WEOF.", {"c", "c"}},
+      {"Le test est vrai si le fichier est de type c ; si c vaut « l », le lien est suivi.", {"c", "c", "l"}},
+      // Before a consonant, at the start of a definition.
+      {"t Supprimer tout le début d'un chemin d'accès.", {"t"}},
+      {"La valeur est rangée dans n", {"n"}},
+      // Only the witnessed letter is taken, not the other lost apostrophes.
+      {"Le type est c ; j ai vérifié.", {"c"}},
+      // Lost apostrophes before vowels, and units after a number, stay.
+      {"Pour lui, c est fini et j ai compris.", {}},
+      {"Le mur fait 3 m de haut et m a coûté cher.", {}},
+      {"Elle m a dit que l été serait long.", {}},
+      // The alphabet closed by an ellipsis, and letters of a quoted formula, are left alone.
+      {"La numérotation suit a, b, c, ... dans l'ordre.", {}},
+      {"Écrivez par exemple \"a sup 2 + b sup 2 = c sup 2\" dans la formule.", {}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(letters(text), expected) << text;
+}
+
+std::vector<std::string> words(std::string_view p) {
+  spell::tokenizer::Tokenizer tokenizer("fr");
+  const auto tokens = tokenizer.gen_tokens(p, false);
+  const std::vector<CodeSpan> found = find_code_spans(p, tokens, [](std::string_view) { return true; });
+  std::vector<std::string> out;
+  for (const CodeSpan& s : argument_words(p, found)) out.emplace_back(p.substr(s.start, s.end - s.start));
+  return out;
+}
+
+TEST(ArgumentWords, NamesBesideACall) {
+  const std::vector<std::pair<std::string_view, std::vector<std::string>>> cases = {
+      {"Les fonctions fprintf() et vfprintf() écrivent sur le flux flux indiqué.", {"flux"}},
+      {"La fonction getlogin() indique le nom d'utilisateur utilisateur et le mot de passe.", {"utilisateur"}},
+      {"Si action vaut ENTER, hsearch() insère une copie de item dans la table.", {"item"}},
+      {"Avec aligned_alloc(), taille doit être un multiple de alignement.", {"alignement"}},
+      {"Après fallocate(), le contenu au-delà de offset+len est déplacé.", {"offset"}},
+      // Function words repeated by a slip, and « de » before a French word it elides by rule.
+      {"Avec open(), il faut que que le le fichier existe.", {}},
+      {"La fonction open() se souvient de un fichier et de elle, loin de avec.", {}},
+      // No call: a manual page reference, or none at all.
+      {"Voir dup(2) : le flux flux est fermé.", {}},
+      {"Il parle de exemple sans appel.", {}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(words(text), expected) << text;
+}
+
 class ArgumentLettersInProse : public testing::IsolatedEngineTest {};
 
 TEST_F(ArgumentLettersInProse, ApostropheFindings) {
@@ -45,6 +93,18 @@ TEST_F(ArgumentLettersInProse, ApostropheFindings) {
       {"La fonction strspn() renvoie la longueur du début de s constitué de ces octets.", {}},
       {"Pour lui, c est fini.", {"typo_apostrophe_manquante_prudence2 « c  »"}},
       {"Voir dup(2) : si c est fermé, rien ne change.", {"typo_apostrophe_manquante_prudence2 « c  »"}},
+      {"La fonction renvoie le caractère lu dans l'octet c. Si c est EOF, elle renvoie WEOF.", {}},
+      {"Le mur fait 3 m de haut et m a coûté cher.", {"typo_apostrophe_manquante_prudence2 « m  »"}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(testing::rule_findings(engine(), text), expected) << text;
+}
+
+TEST_F(ArgumentLettersInProse, RepeatAndElisionFindings) {
+  const std::vector<std::pair<std::string_view, std::vector<std::string>>> cases = {
+      {"Les fonctions fprintf() et vfprintf() écrivent sur le flux flux indiqué.", {}},
+      {"Voir dup(2) : le flux flux est fermé.", {"doublon « flux flux »"}},
+      {"Si action vaut ENTER, hsearch() insère une copie de item dans la table.", {}},
+      {"Il boit un verre de eau.", {"eleu_élision_de « de eau »"}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(testing::rule_findings(engine(), text), expected) << text;
 }

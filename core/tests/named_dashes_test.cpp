@@ -31,12 +31,18 @@ TEST(NamedDashes, NamedOrLeft) {
       {"Le plus grand numéro vaut sys_nerr - 1.", {"-"}},
       {"La fonction renvoie 1,0 - erf(x).", {"-"}},
       {"La taille restante vaut (TASK_SIZE - addr).", {"-"}},
+      {"Chaque commande accepte aussi la notation -- pour finir les options.", {"--"}},
+      {"Deux caractères -- indiquent la fin des options.", {"--"}},
+      {"Tous les arguments après le -- sont des noms de fichiers.", {"--"}},
+      {"La commande echo n’interprète pas -- comme la fin des options.", {"--"}},
       // Dashes of the sentence: between words, in a heading, beside a plain number.
       {"Une commande at - ou batch - lancée depuis un autre compte.", {}},
       {"Voyez le chapitre 2 - L’archive du projet.", {}},
       {"La priorité vaut 10 - sauf pour les tâches du système.", {}},
       {"Le paquet est prêt - il reste à le publier.", {}},
       {"La version 3 - celle de 2019 - corrige le bogue.", {}},
+      {"Il ne viendra pas - il est malade depuis lundi.", {}},
+      {"Elle doit avoir sept caractères - des zéros pour les jours travaillés.", {}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(span_texts(text, named_dashes(text)), expected) << text;
 }
