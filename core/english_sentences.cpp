@@ -95,9 +95,11 @@ bool version_number(std::span<const Token> tokens, std::size_t i) {
 }
 
 // A word of two capitals or more and no lower case letter: an acronym or a code value (« URL »,
-// « "STD" »), which both languages write. English words in capitals still tell (« ORDER BY »).
+// « "STD" »), which both languages write. Function words in capitals still tell (« ORDER BY »,
+// « POUR ALLER PLUS LOIN »).
 bool acronym(const Token& t) {
-  if (english_words::english(case_map::lower(t.value))) return false;
+  const std::string lower = case_map::lower(t.value);
+  if (english_words::english(lower) || english_words::french(lower)) return false;
   std::size_t capitals = 0;
   for (const char ch : t.value) {
     if (ch >= 'A' && ch <= 'Z')

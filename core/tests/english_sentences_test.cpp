@@ -180,6 +180,7 @@ TEST(EnglishSentences, FrenchWithBorrowedWordsStaysFrench) {
       "Une list de system",
       "Fonction list",
       "Un an",
+      "LE MODE is possible here",  // French words in capitals still tell
       "Le mode \"STD\" est possible. Le mode \"API\" aussi.",
   };
   for (std::string_view text : cases) EXPECT_EQ(english_of(text), Texts{}) << text;
