@@ -49,6 +49,10 @@ std::vector<std::string_view> split_white_space(std::string_view text) {
       continue;
     }
     if (start == std::string_view::npos) start = pos;
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {  // most bytes: no decoding
+      ++pos;
+      continue;
+    }
     const auto d = utf8::decode(text, pos);
     pos += d ? d->len : 1;
   }

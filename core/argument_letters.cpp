@@ -99,28 +99,82 @@ bool repeats(std::string_view before, std::string_view w) {
 }
 
 // Whether an elidable letter stands alone somewhere (« c », « (s, »): most paragraphs hold none.
+// Read on every paragraph, byte by byte: tables, not a search per byte.
+using ByteSet = std::array<bool, 256>;
+constexpr ByteSet byte_set(std::string_view bytes) {
+  ByteSet set{};
+  for (const char c : bytes) set[static_cast<unsigned char>(c)] = true;
+  return set;
+}
+bool in(const ByteSet& set, char c) { return set[static_cast<unsigned char>(c)]; }
+
 bool has_lone_letter(std::string_view p) {
+  static constexpr ByteSet kLetter = byte_set(kElidable);
+  static constexpr ByteSet kBefore = byte_set(" \t\n\r(\xA0");
+  static constexpr ByteSet kAfter = byte_set(" \t\n\r.,;:)\xC2");
   for (std::size_t i = 0; i < p.size(); ++i) {
-    if (kElidable.find(p[i]) == std::string_view::npos) continue;
-    const bool alone_before = i == 0 || std::string_view(" \t\n\r(\xA0").find(p[i - 1]) != std::string_view::npos;
-    const bool alone_after =
-        i + 1 == p.size() || std::string_view(" \t\n\r.,;:)\xC2").find(p[i + 1]) != std::string_view::npos;
-    if (alone_before && alone_after) return true;
+    if (!in(kLetter, p[i]) || (i > 0 && !in(kBefore, p[i - 1]))) continue;
+    if (i + 1 == p.size() || in(kAfter, p[i + 1])) return true;
   }
   return false;
+}
+
+// A paragraph that opens with an error code (« EACCES La permission… ») tells how the call its
+// page documents fails. Words in capitals that French writes as headings are no such code.
+bool error_entry(std::span<const std::string_view> chunks) {
+  static constexpr std::array kHeadings = std::to_array<std::string_view>({"ERREUR", "ERREURS", "EXEMPLE", "EXEMPLES"});
+  if (chunks.size() < 2 || chunks[0].size() < 3 || chunks[0].front() != 'E' || !ascii::upper(chunks[1].front()))
+    return false;
+  return std::all_of(chunks[0].begin(), chunks[0].end(), [](char c) { return ascii::upper(c) || ascii::digit(c); }) &&
+         !ascii::one_of(kHeadings, chunks[0]);
+}
+
+// The words an option or a command names before its description (« -t heure Exécuter… »,
+// « set_mmp_value champ valeur Modifier… »): the lower-case chunks after the first, up to the
+// capital that opens the description; none when the paragraph opens otherwise.
+std::vector<std::string_view> synopsis_words(std::span<const std::string_view> chunks) {
+  constexpr std::size_t kMaxNames = 4;
+  if (chunks.empty() || (!chunks[0].starts_with('-') && chunks[0].find('_') == std::string_view::npos)) return {};
+  std::vector<std::string_view> names;
+  for (std::size_t k = 1; k < chunks.size() && k <= kMaxNames + 1; ++k) {
+    if (ascii::upper(chunks[k].front())) return names;
+    if (leading_word(chunks[k]) != chunks[k] || !argument_name(chunks[k])) return {};
+    names.push_back(chunks[k]);
+  }
+  return {};
+}
+
+// Whether a paragraph may name arguments without a call: it opens with an option, a command
+// or an error code. Read on every paragraph: the first byte decides for most.
+bool may_name_arguments(std::string_view p) {
+  if (p.empty()) return false;
+  if (p.front() == '-' || p.front() == 'E') return true;
+  const std::size_t space = p.find(' ');
+  return p.substr(0, space).find('_') != std::string_view::npos;
 }
 
 }  // namespace
 
 std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const CodeSpan> found) {
+  if (!beside_call(paragraph, found) && !may_name_arguments(paragraph)) return {};
+  return argument_words(paragraph, split_white_space(paragraph), found);
+}
+
+std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const std::string_view> chunks,
+                                     std::span<const CodeSpan> found) {
   std::vector<CodeSpan> out;
-  if (!beside_call(paragraph, found)) return out;
-  const std::vector<std::string_view> chunks = split_white_space(paragraph);
+  const bool call = beside_call(paragraph, found);
+  if (!call && !may_name_arguments(paragraph)) return out;
+  // Without a call, only a repeated word counts, in an error entry or named by the synopsis.
+  const bool error = !call && error_entry(chunks);
+  const std::vector<std::string_view> named = call || error ? std::vector<std::string_view>() : synopsis_words(chunks);
+  if (!call && !error && named.empty()) return out;
   for (std::size_t k = 1; k < chunks.size(); ++k) {
     const std::string_view w = leading_word(chunks[k]);
     if (!argument_name(w)) continue;
-    const bool repeated = repeats(chunks[k - 1], w);
-    const bool unelided = chunks[k - 1] == "de" && vowel_start(w);
+    const bool repeated =
+        repeats(chunks[k - 1], w) && (call || error || std::find(named.begin(), named.end(), w) != named.end());
+    const bool unelided = call && chunks[k - 1] == "de" && vowel_start(w);
     if (!repeated && !unelided) continue;
     const auto start = static_cast<std::size_t>(chunks[k].data() - paragraph.data());
     out.push_back({start, start + w.size(), CodeKind::Identifier});
@@ -130,8 +184,13 @@ std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const
 
 std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<const CodeSpan> found) {
   if (!has_lone_letter(paragraph)) return {};
+  return argument_letters(paragraph, split_white_space(paragraph), found);
+}
+
+std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<const std::string_view> chunks,
+                                       std::span<const CodeSpan> found) {
+  if (!has_lone_letter(paragraph)) return {};
   const bool call = beside_call(paragraph, found);
-  const std::vector<std::string_view> chunks = split_white_space(paragraph);
   struct Lone {
     std::size_t start;  // in the paragraph
     char letter;

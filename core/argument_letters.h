@@ -25,14 +25,22 @@ namespace elvarin::core {
 // The letters, as Identifier spans sorted by start, given the code spans found so far (the
 // calls among them); empty when the paragraph holds no such call and no such letter.
 std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<const CodeSpan> found);
+// The same, on the paragraph's chunks between white space, split once by the caller.
+std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<const std::string_view> chunks,
+                                       std::span<const CodeSpan> found);
 
 // Words in lower case that name the arguments of the function such a paragraph documents (a
 // call with its parentheses): the word repeated after the noun that announces it (« écrivent
 // sur le flux flux indiqué », « la valeur valeur ») and the word that « de » does not elide
 // before (« une copie de item », « un multiple de alignement »). Repeated function words (« le
 // le ») and the French words « de » may stand before unelided by a slip (« de un », « de
-// elle ») are left to the rules. Identifier spans sorted by start; empty without such a call.
+// elle ») are left to the rules. Without a call, only a repeated word is taken, in a paragraph
+// that opens with an error code (« EACCES … dans le chemin chemin ») or with an option or a
+// command that names that word before its description (« -t heure Exécuter … à l'heure
+// heure »). Identifier spans sorted by start; empty otherwise.
 std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const CodeSpan> found);
+std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const std::string_view> chunks,
+                                     std::span<const CodeSpan> found);
 
 }  // namespace elvarin::core
 

@@ -6,6 +6,7 @@
 
 #include "common/ascii.h"
 #include "common/sorted_spans.h"
+#include "common/white_space.h"
 #include "common/utf8.h"
 #include "core/argument_letters.h"
 #include "core/chars.h"
@@ -545,21 +546,23 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   add_named_signs(paragraph, out);
   // Each reader that takes `out` sees the spans found before it, its own appended after.
   const auto append = [&out](std::vector<CodeSpan> more) { out.insert(out.end(), more.begin(), more.end()); };
-  std::vector<CodeSpan> letters = argument_letters(paragraph, out);
-  append(argument_words(paragraph, out));
+  // Split once for the readers that walk the paragraph's chunks.
+  const std::vector<std::string_view> chunks = split_white_space(paragraph);
+  std::vector<CodeSpan> letters = argument_letters(paragraph, chunks, out);
+  append(argument_words(paragraph, chunks, out));
   append(listed_signs(paragraph));
   append(punctuated_signs(paragraph));
   append(named_dashes(paragraph));
   append(inch_marks(paragraph));
   append(error_values(paragraph));
-  append(named_brackets(paragraph));
+  append(named_brackets(paragraph, chunks));
   append(table_markup(paragraph));
   append(output_table_cells(paragraph));
   append(std::move(letters));
   append(command_line_signs(paragraph, out));
   add_code_strings(paragraph, known, out);
   add_unknown_words(tokens, known, out);
-  append(listed_names(paragraph, known));
+  append(listed_names(paragraph, chunks, known));
   append(syntax_ellipses(paragraph, out));
   append(formula_signs(paragraph));
   append(listed_ellipses(paragraph));

@@ -207,8 +207,10 @@ bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std
   if (inner.size() > kMaxCodeBytes || !utf8::is_valid(inner)) return false;
   if (code_by_form_all(inner)) return true;
   const std::string_view before = p.substr(0, p.find_last_not_of(' ', open == 0 ? 0 : open - 1) + 1);
-  // conversion = "double", {"on"} | "off"
+  // conversion = "double", {"on"} | "off", "top" | "left"
   if (open > 0 && (before.ends_with('=') || before.ends_with('|') || before.ends_with('{'))) return true;
+  if (const std::size_t next = p.find_first_not_of(' ', close + 1); next != std::string_view::npos && p[next] == '|')
+    return true;
   if (formula_result(p, open) || held_by_formula(p, open, close)) return true;
   if (std::string_view word = without_dots(inner); lower_ascii_word(word) && !known(word)) return true;  // "nnn..."
   if (!lower_ascii_word(inner)) return false;

@@ -67,6 +67,7 @@ struct Counts {
   bool labels = false;            // a colon before a capital: « Title is: Export HTML »
   bool formula = false;           // a comparison or an equals sign: « gamma >= 0. »
   bool etc = false;               // « etc »
+  bool verb = false;              // an English verb between two words
 };
 
 bool comparison_sign(std::string_view v) {
@@ -93,6 +94,46 @@ bool version_number(std::span<const Token> tokens, std::size_t i) {
   return i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Num && case_map::lower(tokens[i].value) == "version";
 }
 
+// A word of two capitals or more and no lower case letter: an acronym or a code value (« URL »,
+// « "STD" »), which both languages write. Function words in capitals still tell (« ORDER BY »,
+// « POUR ALLER PLUS LOIN »).
+bool acronym(const Token& t) {
+  const std::string lower = case_map::lower(t.value);
+  if (english_words::english(lower) || english_words::french(lower)) return false;
+  std::size_t capitals = 0;
+  for (const char ch : t.value) {
+    if (ch >= 'A' && ch <= 'Z')
+      ++capitals;
+    else if (!(ch >= '0' && ch <= '9'))
+      return false;
+  }
+  return capitals >= 2;
+}
+
+// French writes « an » after a determiner or a number (« un an », « l'an », « par an », « Nouvel
+// An »), never before a French word: « an » opening a sentence or after another word, before a
+// word that is no French function word, is the English article (« Download an URL »).
+bool english_article(std::span<const Token> tokens, std::size_t i) {
+  static constexpr auto kBeforeYear =
+      std::to_array<std::string_view>({"bon", "cet", "chaque", "demi", "mal", "nouvel", "par", "un"});
+  if (case_map::lower(tokens[i].value) != "an" || i + 1 >= tokens.size()) return false;
+  const Token& next = tokens[i + 1];
+  if (next.kind != TokenKind::Word || english_words::french(case_map::lower(next.value))) return false;
+  if (i == 0) return true;
+  const Token& before = tokens[i - 1];
+  if (before.kind == TokenKind::Num || before.kind == TokenKind::WordElided) return false;
+  return std::find(kBeforeYear.begin(), kBeforeYear.end(), case_map::lower(before.value)) == kBeforeYear.end();
+}
+
+// An English verb (« are », « is », « has »…) between two words: « 4 modes are possible ».
+bool english_verb_between(std::span<const Token> tokens, std::size_t i) {
+  static constexpr auto kVerbs =
+      std::to_array<std::string_view>({"are", "can", "does", "has", "have", "is", "should", "was", "were"});
+  const auto word = [&](std::size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::Word; };
+  return i > 0 && word(i - 1) && word(i + 1) &&
+         std::find(kVerbs.begin(), kVerbs.end(), case_map::lower(tokens[i].value)) != kVerbs.end();
+}
+
 void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known, Counts& c) {
   const Token& t = tokens[i];
   if (t.kind == TokenKind::WordElided) {  // l’, d’, qu’: French
@@ -106,7 +147,17 @@ void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known,
   if (t.kind != TokenKind::Word || capital_letter(t) || et_al(tokens, i) || version_number(tokens, i)) return;
   const bool first = c.words == 0;
   ++c.words;
+  if (acronym(t)) {
+    ++c.shared;
+    return;
+  }
+  if (english_verb_between(tokens, i)) c.verb = true;
   const std::string lower = case_map::lower(t.value);
+  if (english_article(tokens, i)) {
+    ++c.english;
+    ++c.strong;
+    return;
+  }
   if (lower == "etc") c.etc = true;
   const bool plain = (first || lower == t.value) && !in_identifier(tokens, i);
   if (english_words::english(lower) || (plain && english_words::english_term(lower))) ++c.english;
@@ -154,6 +205,8 @@ bool reads_as_english(const Counts& c) {
   // French.
   if (c.french == 0 && c.strong >= 1 && c.words >= 3 && !c.labels && (c.english + c.unknown_plain) * 2 >= telling(c))
     return true;
+  // Words French has too, an English verb among them (« 4 modes are possible: "STD", "API" »).
+  if (c.french == 0 && c.verb && !c.labels && telling(c) >= 3) return true;
   // Two words, a strong English one and one French lacks or English too (« Update for . »,
   // « is or . »).
   if (c.french == 0 && c.strong >= 1 && c.words == 2 && c.english + c.unknown_plain >= telling(c)) return true;
@@ -167,7 +220,7 @@ bool reads_as_english(const Counts& c) {
 // « (resp. »), and a lone word in a formula or « etc. » (« gamma >= 0. »), belong to the English
 // beside them.
 bool english_beside_english(const Counts& c) {
-  if (c.words == 0 || (c.words == 1 && (c.formula || c.etc))) return true;
+  if (telling(c) == 0 || (c.words == 1 && (c.formula || c.etc))) return true;
   return c.french == 0 && !c.labels && c.english + c.unknown_plain >= 1 &&
          (c.english + c.unknown_plain) * 2 >= telling(c);
 }

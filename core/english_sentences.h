@@ -10,9 +10,12 @@
 // control of keyboard »), or words French lacks, one with an English ending (« indicates an
 // "inactive" or "deactivating" state »). Words of reference pages (« returns », « values »,
 // « string ») count as English in lower case. Words shared by the two languages (« a », « on »,
-// « or », « as », « an ») count for neither. A short sentence without French words beside an
-// English one is English too (« opens for appending. It creates the file… »). The word lists
-// are in common/english_words.h.
+// « or », « as ») count for neither, nor do acronyms and codes in capitals (« URL », "STD");
+// « an » before a word, after no determiner or number, is the English article (« Download an
+// URL »), and an English verb between two words tells English among words French also has
+// (« 4 modes are possible »). A short sentence without French words beside an English one is
+// English too (« opens for appending. It creates the file… », « or . If… »). The word lists are
+// in common/english_words.h.
 //
 // Pure functions; safe to call from several threads at once.
 #ifndef ELVARIN_CORE_ENGLISH_SENTENCES_H_

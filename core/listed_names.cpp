@@ -39,7 +39,7 @@ bool joins(std::string_view chunk) { return chunk == "et" || chunk == "ou"; }
 
 // The known words of the list starting at chunk `k`, appended to `out` when the list holds
 // names of code; returns the chunk after the list.
-std::size_t read_list(std::string_view p, const std::vector<std::string_view>& chunks, std::size_t k,
+std::size_t read_list(std::string_view p, std::span<const std::string_view> chunks, std::size_t k,
                       const KnownWord& known, std::vector<CodeSpan>& out) {
   std::vector<std::string_view> items;
   std::size_t i = k;
@@ -70,7 +70,11 @@ std::size_t read_list(std::string_view p, const std::vector<std::string_view>& c
 }  // namespace
 
 std::vector<CodeSpan> listed_names(std::string_view paragraph, const KnownWord& known) {
-  const std::vector<std::string_view> chunks = split_white_space(paragraph);
+  return listed_names(paragraph, split_white_space(paragraph), known);
+}
+
+std::vector<CodeSpan> listed_names(std::string_view paragraph, std::span<const std::string_view> chunks,
+                                   const KnownWord& known) {
   std::vector<CodeSpan> out;
   for (std::size_t k = 0; k < chunks.size();) k = read_list(paragraph, chunks, k, known, out);
   return out;

@@ -9,6 +9,7 @@
 #ifndef ELVARIN_CORE_LISTED_NAMES_H_
 #define ELVARIN_CORE_LISTED_NAMES_H_
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,10 @@ namespace elvarin::core {
 
 // The known words of such lists, as Identifier spans sorted by start.
 std::vector<CodeSpan> listed_names(std::string_view paragraph, const KnownWord& known);
+
+// The same, on the paragraph's chunks between white space, split once by the caller.
+std::vector<CodeSpan> listed_names(std::string_view paragraph, std::span<const std::string_view> chunks,
+                                   const KnownWord& known);
 
 }  // namespace elvarin::core
 

@@ -10,7 +10,7 @@ namespace elvarin::core {
 
 namespace {
 
-using Chunks = std::vector<std::string_view>;
+using Chunks = std::span<const std::string_view>;
 
 // The chunk without the sentence's comma, full stop, semicolon or colon glued after it.
 std::string_view without_punctuation(std::string_view chunk) {
@@ -22,6 +22,7 @@ std::string_view without_punctuation(std::string_view chunk) {
 bool opening(std::string_view s) { return s == "(" || s == "((" || s == "{" || s == "["; }
 bool closing(std::string_view s) { return s == ")" || s == "))" || s == "}" || s == "]"; }
 bool bracket(std::string_view chunk) {
+  if (chunk.empty() || std::string_view("()[]{}").find(chunk.front()) == std::string_view::npos) return false;
   const std::string_view s = without_punctuation(chunk);
   return opening(s) || closing(s);
 }
@@ -54,13 +55,13 @@ bool names_signs(std::string_view chunk) {
 }
 
 // « ( et ) » or « ( ou ) » starting at chunk `open`.
-bool empty_pair(const Chunks& c, std::size_t open) {
+bool empty_pair(Chunks c, std::size_t open) {
   return open + 2 < c.size() && c[open] == "(" && coordination(c[open + 1]) && without_punctuation(c[open + 2]) == ")";
 }
 
 // A bracket coordinated with another sign: « { et } », « ( et ) » after « métacaractères »,
 // « = ou ( ».
-bool coordinated(const Chunks& c, std::size_t k) {
+bool coordinated(Chunks c, std::size_t k) {
   const auto named = [&](std::size_t i) { return bracket(c[i]) || named_sign(c[i]); };
   const bool after = k + 2 < c.size() && coordination(c[k + 1]) && named(k + 2);
   const bool before = k >= 2 && coordination(c[k - 1]) && named(k - 2);
@@ -71,7 +72,7 @@ bool coordinated(const Chunks& c, std::size_t k) {
 
 // A bracket pair framing one sign (« un deux-points ( : ) »), or a bracket beside a sign that is
 // no punctuation (« (y compris / ) », « ESC $ ) »).
-bool beside_sign(const Chunks& c, std::size_t k) {
+bool beside_sign(Chunks c, std::size_t k) {
   const std::string_view s = without_punctuation(c[k]);
   if (opening(s) && k + 2 < c.size() && sign(c[k + 1]) && closing(without_punctuation(c[k + 2]))) return true;
   if (closing(s) && k >= 2 && sign(c[k - 1]) && opening(c[k - 2])) return true;
@@ -80,7 +81,7 @@ bool beside_sign(const Chunks& c, std::size_t k) {
 
 // The closing bracket of a form that opens the paragraph (« ( EXPRESSION ) valeur… »): a few
 // words without punctuation between; npos when the paragraph opens otherwise.
-std::size_t opening_form_end(const Chunks& c) {
+std::size_t opening_form_end(Chunks c) {
   if (c.empty() || (c[0] != "(" && c[0] != "((")) return std::string_view::npos;
   const std::string_view close = c[0] == "(" ? ")" : "))";
   for (std::size_t j = 1; j < c.size() && j <= 4; ++j) {
@@ -94,7 +95,11 @@ std::size_t opening_form_end(const Chunks& c) {
 
 std::vector<CodeSpan> named_brackets(std::string_view paragraph) {
   if (paragraph.find_first_of("()[]{}") == std::string_view::npos) return {};
-  const Chunks chunks = split_white_space(paragraph);
+  return named_brackets(paragraph, split_white_space(paragraph));
+}
+
+std::vector<CodeSpan> named_brackets(std::string_view paragraph, Chunks chunks) {
+  if (paragraph.find_first_of("()[]{}") == std::string_view::npos) return {};
   const std::size_t form_end = opening_form_end(chunks);
   std::vector<CodeSpan> out;
   for (std::size_t k = 0; k < chunks.size(); ++k) {

@@ -12,6 +12,7 @@
 #ifndef ELVARIN_CORE_NAMED_BRACKETS_H_
 #define ELVARIN_CORE_NAMED_BRACKETS_H_
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,9 @@ namespace elvarin::core {
 // The spans of such brackets (the brackets alone, without a comma glued after them), as Key
 // spans sorted by start.
 std::vector<CodeSpan> named_brackets(std::string_view paragraph);
+
+// The same, on the paragraph's chunks between white space, split once by the caller.
+std::vector<CodeSpan> named_brackets(std::string_view paragraph, std::span<const std::string_view> chunks);
 
 }  // namespace elvarin::core
 

@@ -85,6 +85,26 @@ TEST(ArgumentWords, NamesBesideACall) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(words(text), expected) << text;
 }
 
+TEST(ArgumentWords, NamesOfAnOptionOrAnErrorEntry) {
+  const std::vector<std::pair<std::string_view, std::vector<std::string>>> cases = {
+      // The words an option or a command names before its description.
+      {"-t heure Exécuter la commande à l'heure heure, donnée selon le format.", {"heure"}},
+      {"set_mmp_value champ valeur Modifier le champ champ du bloc pour qu'il prenne la valeur valeur.",
+       {"champ", "valeur"}},
+      // The entry of an error code describes a failure of the documented call.
+      {"EACCES La permission de parcours est refusée pour un des répertoires du chemin chemin.", {"chemin"}},
+      // A word the option does not name, repeated function words, a heading in capitals.
+      {"-q Rester silencieux, même si le fichier fichier manque.", {}},
+      {"-v Afficher le le nom du fichier.", {}},
+      {"EINVAL La valeur de de nom est fausse.", {}},
+      {"ERREUR Le chemin chemin est faux.", {}},
+      {"Le chemin chemin est faux.", {}},
+      // Only the first chunks name the arguments, up to the description.
+      {"Lancer -t puis heure heure.", {}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(words(text), expected) << text;
+}
+
 class ArgumentLettersInProse : public testing::IsolatedEngineTest {};
 
 TEST_F(ArgumentLettersInProse, ApostropheFindings) {
@@ -105,6 +125,9 @@ TEST_F(ArgumentLettersInProse, RepeatAndElisionFindings) {
       {"Voir dup(2) : le flux flux est fermé.", {"doublon « flux flux »"}},
       {"Si action vaut ENTER, hsearch() insère une copie de item dans la table.", {}},
       {"Il boit un verre de eau.", {"eleu_élision_de « de eau »"}},
+      {"EACCES La permission est refusée pour un des répertoires du chemin chemin.", {}},
+      {"-t heure Exécuter la commande à l'heure heure.", {}},
+      {"Ils ont suivi le chemin chemin faisant.", {"doublon « chemin chemin »"}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(testing::rule_findings(engine(), text), expected) << text;
 }

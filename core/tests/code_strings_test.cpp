@@ -54,6 +54,9 @@ TEST(CodeStrings, LowerCaseWordAfterAValueWordOrInAList) {
       {R"(si elle est égale à "black" ou "none")", {R"("black")", R"("none")"}},
       {R"(Par défaut, conversion = "simple".)", {R"("simple")"}},
       {R"(la propriété vaut {"oui"} | "vide" ou "nom")", {R"("oui")", R"("vide")", R"("nom")"}},
+      // The first of a list of values before its « | ».
+      {R"("vide" | "oui" | {"nom"})", {R"("vide")", R"("oui")", R"("nom")"}},
+      {R"(il reste "libre" |"total")", {R"("libre")", R"("total")"}},
       {R"("Pica" ; "picapt")", {R"("Pica")", R"("picapt")"}},  // a cell of values
       {R"("True"/"False")", {R"("True")", R"("False")"}},
       // The head of an entry naming values, with link words and a colon.

@@ -15,15 +15,17 @@ namespace {
 std::vector<std::string> english_of(std::string_view text) {
   // French words of the cases; the others are unknown to French.
   static const testing::FrenchWords french = {
-      "le",      "paquet",   "est",     "installé", "voir",     "plus",       "bas",        "consultez", "guide",
-      "pour",    "de",       "détails", "ce",       "tutoriel", "disponible", "sous",       "titre",     "mot",
-      "in",      "fine",     "ou",      "a",        "priori",   "ne",         "change",     "rien",      "et",
-      "on",      "sait",     "un",      "message",  "d'erreur", "s'affiche",  "quand",      "type",      "faux",
-      "it",      "pronom",   "anglais", "the",      "article",  "cette",      "commande",   "lance",     "outils",
-      "options", "avancées", "export",  "html",     "page",     "pause",      "simulation", "input",     "event",
-      "prompt",  "chaque",   "dossier", "possible", "string",   "values",     "inactive",   "sinus",     "fonction",
-      "integer", "etc",      "opens",   "are",      "to",       "for",        "cyan",       "magenta",   "boucle",
-      "suite",   "puis",     "depuis",  "version",  "nouvelle", "du",         "gamma"};
+      "le", "paquet", "est", "installé", "voir", "plus", "bas", "consultez", "guide", "pour", "de", "détails", "ce",
+      "tutoriel", "disponible", "sous", "titre", "mot", "in", "fine", "ou", "a", "priori", "ne", "change", "rien", "et",
+      "on", "sait", "un", "message", "d'erreur", "s'affiche", "quand", "type", "faux", "it", "pronom", "anglais", "the",
+      "article", "cette", "commande", "lance", "outils", "options", "avancées", "export", "html", "page", "pause",
+      "simulation", "input", "event", "prompt", "chaque", "dossier", "possible", "string", "values", "inactive",
+      "sinus", "fonction", "integer", "etc", "opens", "are", "to", "for", "cyan", "magenta", "boucle", "suite", "puis",
+      "depuis", "version", "nouvelle", "du", "gamma",
+      // Words French also has, borrowed or shared with English, and acronyms it knows.
+      "mode", "modes", "show", "box", "download", "url", "http", "https", "ftp", "pdf", "system", "list", "factor",
+      "about", "emploi", "expert", "plein", "écran", "liste", "an", "nouvel", "chinois", "sortie", "types", "variables",
+      "télécharger", "scripts", "lancez", "chaque", "titre", "affiché"};
   return testing::english_ranges(english_sentences, text, french);
 }
 
@@ -136,6 +138,55 @@ TEST(EnglishSentences, FrenchStaysFrench) {
   EXPECT_EQ(english_of("It has the same size as the input. Et puis."), Texts{"It has the same size as the input."});
   // A lone French word beside English, a space left before its full stop, stays French.
   EXPECT_EQ(english_of("It has the same size as the input. gamma ."), Texts{"It has the same size as the input."});
+}
+
+// English lines whose words French also has (« mode », « possible », « show », « box »): the
+// English words among them, acronyms left aside, tell the language.
+TEST(EnglishSentences, EnglishWithWordsFrenchAlsoHas) {
+  const std::vector<std::pair<std::string_view, Texts>> cases = {
+      // Codes in capitals tell neither language; « are » tells English among shared words.
+      {"Returns scilab mode. 4 modes are possible: \"STD\", \"API\", \"NW\".",
+       {"Returns scilab mode.", "4 modes are possible: \"STD\", \"API\", \"NW\"."}},
+      {"Two modes are possible: \"RGB\" or \"CMYK\".", {"Two modes are possible: \"RGB\" or \"CMYK\"."}},
+      // English words in capitals still tell.
+      {"SORT BY THE NAME", {"SORT BY THE NAME"}},
+      // « an » before a word, not after a French determiner, is the English article.
+      {"getURL — Download an URL (HTTP, HTTPS, FTP...)", {"getURL — Download an URL (HTTP, HTTPS, FTP...)"}},
+      {"Open an URL in the browser", {"Open an URL in the browser"}},
+      // « list » and « system » in lower case are English, as « matrix » is.
+      {"linear system ( list)", {"linear system ( list)"}},
+      {"a linear system ( list) in state-space form", {"a linear system ( list) in state-space form"}},
+      // A sentence of shared words only, beside an English sentence.
+      {"or . If , the title still exists but is not displayed.",
+       {"or .", "If , the title still exists but is not displayed."}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(english_of(text), expected) << text;
+}
+
+TEST(EnglishSentences, FrenchWithBorrowedWordsStaysFrench) {
+  const std::string_view cases[] = {
+      "Mode d'emploi",
+      "Le mode expert est possible.",
+      "Modes possibles : \"STD\", \"API\".",
+      "Mode plein écran",
+      "Liste des modes possibles",
+      "Télécharger une URL (HTTP, HTTPS, FTP...)",
+      "Un an plus tard, le show est possible.",
+      "Nouvel an chinois",
+      "Types de variables",
+      "Options PDF et HTML",
+      "Chaque box a son mode.",
+      "Titre affiché : PDF, HTML.",
+      "Une list de system",
+      "Fonction list",
+      "Un an",
+      "LE MODE is possible here",  // French words in capitals still tell
+      "Le mode \"STD\" est possible. Le mode \"API\" aussi.",
+  };
+  for (std::string_view text : cases) EXPECT_EQ(english_of(text), Texts{}) << text;
+  // A lone shared word beside French stays French; a lone French one beside English too.
+  EXPECT_EQ(english_of("Le paquet est installé. or ."), Texts{});
+  EXPECT_EQ(english_of("It has the same size as the input. ou ."), Texts{"It has the same size as the input."});
 }
 
 class EnglishInFrench : public testing::IsolatedEngineTest {};

@@ -95,3 +95,6 @@ cybercafé syllabaire anticrénelage toner
 autopromotion
 [:A]
 résistif prévalent équiréparti
+## Noms composés des textes de la documentation que le lexique n’avait pas.
+[:N:f]
+sous-matrice entrée-sortie/entrées-sorties

@@ -35,9 +35,10 @@ constexpr std::array APPOSED = std::to_array<std::string_view>({
 });
 
 // Nouns of what holds data, after which « données » names the content: « fichiers données »,
-// « le segment données ».
-constexpr std::array DATA_HOLDERS = std::to_array<std::string_view>(
-    {"bloc", "canal", "fichier", "flux", "format", "registre", "segment", "tampon", "type"});
+// « le segment données », « la partie données du message ».
+constexpr std::array DATA_HOLDERS =
+    std::to_array<std::string_view>({"bloc", "canal", "fichier", "flux", "format", "partie", "registre", "section",
+                                     "segment", "tampon", "type", "zone"});
 
 // Values and names that documents give after such a noun, in their base form.
 constexpr std::array VALUES = std::to_array<std::string_view>({

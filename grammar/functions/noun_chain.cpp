@@ -208,8 +208,8 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
       n.gender = w.noun_gender;
       n.number = w.noun_number;
       // « page » is listed with both genders (« le page » of a king's court); in the plural,
-      // where no article tells, it is the sheet.
-      if (!gendered(n.gender) && w.value == "pages") n.gender = 'f';
+      // or after a determiner of no gender (« chaque page »), it is the sheet.
+      if (!gendered(n.gender) && (w.value == "pages" || (w.value == "page" && !gendered(n.det_gender)))) n.gender = 'f';
       nouns.push_back(n);
       after_prep = false;
       pending = Noun{};
