@@ -7,6 +7,7 @@
 #include "common/case_map.h"
 #include "common/utf8.h"
 #include "core/chars.h"
+#include "core/format_lists.h"
 #include "core/quoted_names.h"
 #include "core/value_lists.h"
 
@@ -16,6 +17,12 @@ namespace {
 
 // A quoted code value is short; a longer string is a phrase.
 constexpr std::size_t kMaxCodeBytes = 40;
+// A string without blanks is one name however long it is: longer ones are code by their form
+// alone (« "Nomdebasededonnées.Tabledebasededonnées.Nomdechamp" »).
+constexpr std::size_t kMaxBlanklessCodeBytes = 80;
+// The words that tell what a search pattern finds: « "cri\." trouve "cri." mais pas "crier" ».
+constexpr auto kFindWords = std::to_array<std::string_view>({"trouve", "trouvent", "trouvera", "mais", "pas"});
+constexpr std::size_t kMaxFindGapBytes = 24;
 
 // Words after which a quoted lower-case word is a value: « l’option "sec" », « égal à "black" »;
 // singular only: « des valeurs "fixes" » is an adjective in quotes.
@@ -196,6 +203,34 @@ bool closes_string(std::string_view p, std::size_t i) {
   return !(ascii::lower(after) || ascii::upper(after) || ascii::digit(after));
 }
 
+// Between a pattern and what it finds: « trouve », « mais pas », with link words.
+bool find_gap(std::string_view between) {
+  if (between.size() > kMaxFindGapBytes) return false;
+  bool finds = false;
+  for (std::size_t pos = 0; pos < between.size();) {
+    const std::size_t end = std::min(between.find_first_of(" ,", pos), between.size());
+    const std::string_view word = between.substr(pos, end - pos);
+    if (!word.empty()) {
+      if (ascii::one_of(kFindWords, word))
+        finds = true;
+      else if (!ascii::one_of(kLinkWords, word))
+        return false;
+    }
+    pos = end + 1;
+  }
+  return finds;
+}
+
+// The name of a control character in parentheses after its code point: « U+0007 ("BEL") ».
+bool after_code_point(std::string_view p, std::size_t open) {
+  if (open < 2 || p[open - 1] != '(') return false;
+  const std::string_view before = p.substr(0, p.find_last_not_of(' ', open - 2) + 1);
+  const std::size_t start = before.rfind(' ') == std::string_view::npos ? 0 : before.rfind(' ') + 1;
+  const std::string_view point = before.substr(start);
+  return point.size() >= 6 && point.starts_with("U+") &&
+         std::all_of(point.begin() + 2, point.end(), [](char c) { return ascii::digit(c) || (c >= 'A' && c <= 'F'); });
+}
+
 // « nnn... »: a placeholder whose digits go on.
 std::string_view without_dots(std::string_view s) { return s.ends_with("...") ? s.substr(0, s.size() - 3) : s; }
 
@@ -204,8 +239,13 @@ std::string_view without_dots(std::string_view s) { return s.ends_with("...") ? 
 bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std::size_t previous_end,
                     const KnownWord& known) {
   const std::string_view inner = p.substr(open + 1, close - open - 1);
-  if (inner.size() > kMaxCodeBytes || !utf8::is_valid(inner)) return false;
+  if (inner.size() > kMaxBlanklessCodeBytes || !utf8::is_valid(inner)) return false;
+  if (inner.size() > kMaxCodeBytes) return inner.find(' ') == std::string_view::npos && code_by_form_all(inner);
   if (code_by_form_all(inner)) return true;
+  if (after_code_point(p, open)) return true;
+  if (previous_end != std::string_view::npos && inner.find(' ') == std::string_view::npos &&
+      find_gap(p.substr(previous_end, open - previous_end)))
+    return true;
   const std::string_view before = p.substr(0, p.find_last_not_of(' ', open == 0 ? 0 : open - 1) + 1);
   // conversion = "double", {"on"} | "off", "top" | "left"
   if (open > 0 && (before.ends_with('=') || before.ends_with('|') || before.ends_with('{'))) return true;
@@ -298,8 +338,9 @@ class StringList {
       }
       // Only acronyms, announced as values: « l'une des valeurs suivantes : "ATS", "BEF", "CYP" ».
       const std::size_t items = last - first + 1;
-      const bool values =
-          items >= kMinValueListItems && acronyms == items && announces_values(p_.substr(0, strings_[first].open));
+      const std::string_view before = p_.substr(0, strings_[first].open);
+      const bool values = (items >= kMinValueListItems && acronyms == items && announces_values(before)) ||
+                          (items >= kMinNamedValues && capitals(first, last) && names_values(before));
       for (std::size_t i = first; i <= last; ++i) {
         if (values) {
           strings_[i].foreign = true;
@@ -312,14 +353,39 @@ class StringList {
     }
   }
 
+  // A run of short strings joined by commas alone, half of them code or shaped as formats,
+  // names formats: « "24h short", "24h long", "12h short", "12h long" ».
+  void mark_format_runs() {
+    for (std::size_t first = 0; first < strings_.size();) {
+      std::size_t last = first;
+      while (last + 1 < strings_.size() && comma_gap(between(last, last + 1))) ++last;
+      const std::size_t items = last - first + 1;
+      std::size_t shaped = 0;
+      bool short_items = true;
+      for (std::size_t i = first; i <= last; ++i) {
+        if (marked(i) || format_shaped(inner(i))) ++shaped;
+        short_items = short_items && inner(i).size() <= kMaxFormatBytes;
+      }
+      if (items >= kMinFormatRun && short_items && 2 * shaped >= items)
+        for (std::size_t i = first; i <= last; ++i) strings_[i].code = true;
+      first = last + 1;
+    }
+  }
+
  private:
+  bool capitals(std::size_t first, std::size_t last) const {
+    for (std::size_t i = first; i <= last; ++i)
+      if (!capital_code(inner(i))) return false;
+    return true;
+  }
+  std::string_view between(std::size_t a, std::size_t b) const {
+    return p_.substr(strings_[a].close + 1, strings_[b].open - strings_[a].close - 1);
+  }
   std::string_view inner(std::size_t i) const {
     return p_.substr(strings_[i].open + 1, strings_[i].close - strings_[i].open - 1);
   }
   bool marked(std::size_t i) const { return strings_[i].code || strings_[i].foreign; }
-  bool linked(std::size_t a, std::size_t b) const {
-    return list_gap(p_.substr(strings_[a].close + 1, strings_[b].open - strings_[a].close - 1));
-  }
+  bool linked(std::size_t a, std::size_t b) const { return list_gap(between(a, b)); }
   void take_from(std::size_t to, std::size_t from) {
     const std::size_t a = std::min(to, from), b = std::max(to, from);
     if (!marked(to) && marked(from) && one_word(inner(to)) && one_word(inner(from)) && linked(a, b))
@@ -356,6 +422,7 @@ std::vector<CodeSpan> code_strings(std::string_view paragraph, const KnownWord& 
   StringList list(paragraph, strings);
   list.spread();
   list.keep_lists_of_names();
+  list.mark_format_runs();
   std::vector<CodeSpan> out;
   for (const Candidate& s : strings)
     if (s.code || s.foreign) out.push_back({s.open, s.close + 1, CodeKind::Quoted});

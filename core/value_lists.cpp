@@ -1,5 +1,6 @@
 #include "core/value_lists.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/ascii.h"
@@ -20,7 +21,31 @@ std::string_view last_sentence(std::string_view text) {
   return text;
 }
 
+// The last word of ASCII letters that ends `text`.
+std::string_view last_word(std::string_view text) {
+  std::size_t start = text.size();
+  while (start > 0 && ascii::letter(text[start - 1])) --start;
+  // Not the tail of a word with a letter outside ASCII (« d'écodes »).
+  if (start > 0 && (static_cast<unsigned char>(text[start - 1]) & 0x80)) return {};
+  return text.substr(start);
+}
+
+// The longest code in capitals read as a value.
+constexpr std::size_t kMaxCapitalCode = 8;
+
 }  // namespace
+
+bool names_values(std::string_view before) {
+  constexpr std::string_view kByDefault = " par défaut";
+  before = before.substr(0, before.find_last_not_of(' ') + 1);
+  if (before.ends_with(kByDefault)) before.remove_suffix(kByDefault.size());
+  return ascii::one_of(kValuesWords, last_word(before));
+}
+
+bool capital_code(std::string_view inner) {
+  return inner.size() >= 2 && inner.size() <= kMaxCapitalCode &&
+         std::all_of(inner.begin(), inner.end(), [](char c) { return ascii::upper(c); });
+}
 
 bool announces_values(std::string_view before) {
   const std::string_view sentence = last_sentence(before);

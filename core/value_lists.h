@@ -19,6 +19,16 @@ inline constexpr std::size_t kMinValueListItems = 3;
 // quote) announces values or codes: « les valeurs possibles sont », « l'un des codes : ».
 bool announces_values(std::string_view before);
 
+// Two codes are values when the plural value word stands right before them.
+inline constexpr std::size_t kMinNamedValues = 2;
+
+// Whether a plural value word ends `before`, maybe followed by « par défaut »: the strings
+// listed after it are the values it names (« les valeurs par défaut "VRAI" ou "FAUX" »).
+bool names_values(std::string_view before);
+
+// A code in capitals: two to eight ASCII capital letters (« ASC », « VRAI »).
+bool capital_code(std::string_view inner);
+
 }  // namespace elvarin::core
 
 #endif  // ELVARIN_CORE_VALUE_LISTS_H_

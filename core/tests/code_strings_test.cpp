@@ -115,6 +115,47 @@ TEST(CodeStrings, NamesFrenchLacksAndTheListsTheyStandIn) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
 }
 
+// A run of four short strings or more with nothing but commas between them, at least half of
+// them code or a piece mixing digits and letters (« "24h" »), lists the names of formats the
+// program reads as written; the same run of French labels, or a list with « et », stays French.
+TEST(CodeStrings, RunsOfNamedFormats) {
+  const std::vector<std::pair<std::string_view, Strings>> cases = {
+      {R"(Pour les heures : "24h short", "24h long", "12h short", "12h long".)",
+       {R"("24h short")", R"("24h long")", R"("12h short")", R"("12h long")"}},
+      {R"q(Pour les dates: "Standard (short)", "Standard (long)", "DD/MM/YY" , "MM/DD/YY".)q",
+       {R"q("Standard (short)")q", R"q("Standard (long)")q", R"("DD/MM/YY")", R"("MM/DD/YY")"}},
+      // Three are too few; « et » makes a French list; labels with a number apart are styles.
+      {R"(Pour les heures : "24h short", "24h long", "12h short".)", {}},
+      {R"(les formats "24h short", "24h long", "12h short" et "12h long")", {}},
+      {R"(les styles "Titre 1", "Titre 2", "Titre 3", "Titre 4")", {}},
+      {R"(Choisissez "Libre", "Vide", "Total", "Reste".)", {}},
+      // Half of the run is too little when the code is one string among French labels.
+      {R"(les entrées "Total", "Reste", "Libre", "A1:B2")", {R"("A1:B2")"}},
+      // A long string is a phrase, whatever its neighbours.
+      {R"(voir "1h", "2h", "3h", "le mot vide et le mot libre, bien trop long")", {R"("1h")", R"("2h")", R"("3h")"}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
+}
+
+// What a search pattern finds is a test string, code like the pattern: « "cri\." trouve "cri."
+// mais pas "crier" ou "cris" »; the name of a control character after its code point
+// (« U+0007 ("BEL") »); a dotted name without blanks, however long.
+TEST(CodeStrings, TestStringsControlNamesAndLongDottedNames) {
+  const std::vector<std::pair<std::string_view, Strings>> cases = {
+      {R"(Par exemple "mot\." trouve "mot." mais pas "libre" ou "vide".)",
+       {R"("mot\.")", R"("mot.")", R"("libre")", R"("vide")"}},
+      {R"("x(ab|c)?y" trouve "xy", "xaby" ou "xcy".)", {R"("x(ab|c)?y")", R"("xy")", R"("xaby")", R"("xcy")"}},
+      {R"(supprime U+0007 ("BEL") et U+0008 ("BS") au début)", {R"("BEL")", R"("BS")"}},
+      {R"(placez des guillemets dans "Nomdebasededonnées.Tabledebasededonnées.Nomdechamp", puis)",
+       {R"("Nomdebasededonnées.Tabledebasededonnées.Nomdechamp")"}},
+      // A French label the pattern word does not follow, or with no code before it, stays French.
+      {R"(Le bouton "Total" trouve "Libre" dans la liste.)", {}},
+      {R"(la touche 7 ("Total") et le mot "libre")", {}},
+      {R"(le titre "Un titre bien trop long pour un nom de code. Vraiment")", {}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
+}
+
 TEST(CodeStrings, FrenchInQuotesStaysFrench) {
   const std::string_view cases[] = {
       R"(Cliquez sur "Texte conditionnel" puis sur "Oui".)",

@@ -48,5 +48,28 @@ TEST(ValueLists, AcronymsThatNameThingsStayFrench) {
   for (std::string_view text : cases) EXPECT_TRUE(strings_of(text).empty()) << text;
 }
 
+// Two codes in capitals are values when the plural value word names them at once, maybe « par
+// défaut » between: « les valeurs par défaut "VRAI" ou "FAUX" », known words in capitals as
+// well as acronyms; a verb between, or a second list, leaves them French.
+TEST(ValueLists, TwoCodesRightAfterTheirValueWord) {
+  const KnownWord known = [](std::string_view w) { return w == "VRAI" || w == "FAUX" || w == "Oui" || w == "Non"; };
+  const auto strings = [&](std::string_view text) {
+    std::vector<std::string> out;
+    for (const CodeSpan& s : code_strings(text, known)) out.emplace_back(text.substr(s.start, s.end - s.start));
+    return out;
+  };
+  const std::vector<std::pair<std::string_view, std::vector<std::string>>> cases = {
+      {R"(les valeurs par défaut "VRAI" ou "FAUX" s'affichent)", {R"("VRAI")", R"("FAUX")"}},
+      {R"(Elle prend les valeurs "ASC" ou "DESC".)", {R"("ASC")", R"("DESC")"}},
+      {R"(les codes "OK", "KO")", {R"("OK")", R"("KO")"}},
+      {R"(Les valeurs possibles sont "OK" et "AR".)", {}},
+      {R"(les valeurs de "VRAI" et "FAUX")", {}},
+      {R"(les valeurs "VRAI" et la licence "GPL")", {}},  // not one list
+      {R"(les licences "GPL" et "BSD")", {}},
+      {R"(les valeurs "Oui" ou "Non")", {}},  // labels, not in capitals
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(strings(text), expected) << text;
+}
+
 }  // namespace
 }  // namespace elvarin::core
