@@ -44,8 +44,6 @@ constexpr std::array<std::string_view, 12> kKeyWords = {"touche", "touches", "ta
                                                         "tape",   "tapant",  "lettre",    "lettres",
                                                         "option", "options", "raccourci", "appuyez"};
 
-bool ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool ascii_alnum(char c) { return ascii_alpha(c) || ascii::digit(c); }
 bool has(std::string_view s, char c) { return s.find(c) != std::string_view::npos; }
 bool has_any(std::string_view s, std::string_view set) { return s.find_first_of(set) != std::string_view::npos; }
 
@@ -147,9 +145,7 @@ bool numeric(std::string_view s) {
          std::all_of(s.begin(), s.end(), [](char c) { return ascii::digit(c) || has(".,:/-h", c); });
 }
 
-bool ascii_word(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return ascii_alpha(c); });
-}
+bool ascii_word(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), ascii::letter); }
 
 bool is_path(std::string_view s, const KnownWord& known) {
   if (s == ".." || s.starts_with("~/") || s.starts_with("./") || s.starts_with("../")) return true;
@@ -165,33 +161,34 @@ bool is_path(std::string_view s, const KnownWord& known) {
 
 bool is_option(std::string_view s) {
   if (s.size() < 2 || s[0] != '-') return false;
-  if (s[1] == '-') return s.size() > 2 && ascii_alnum(s[2]);
-  return ascii_alpha(s[1]);
+  if (s[1] == '-') return s.size() > 2 && ascii::alnum(s[2]);
+  return ascii::letter(s[1]);
 }
 
 bool is_link(std::string_view s) {
   if (s.find("://") != std::string_view::npos) return true;
-  if (s.size() > 3 && s[0] == '@' && ascii_alnum(s[1]) && has(s, '.')) return true;  // @domaine.fr
+  if (s.size() > 3 && s[0] == '@' && ascii::alnum(s[1]) && has(s, '.')) return true;  // @domaine.fr
   if (s.size() > 4 && (s.starts_with("www.") || s.starts_with("WWW."))) return true;
   const std::size_t at = s.find('@');
-  return at != std::string_view::npos && at > 0 && ascii_alnum(s[at - 1]) &&
-         s.find('.', at) != std::string_view::npos && at + 1 < s.size() && ascii_alnum(s[at + 1]);
+  return at != std::string_view::npos && at > 0 && ascii::alnum(s[at - 1]) &&
+         s.find('.', at) != std::string_view::npos && at + 1 < s.size() && ascii::alnum(s[at + 1]);
 }
 
 bool is_identifier(std::string_view s) {
-  const bool letters = std::any_of(s.begin(), s.end(), [](char c) { return ascii_alpha(c); });
+  const bool letters = std::any_of(s.begin(), s.end(), ascii::letter);
   if (has(s, '_') && letters) return true;
-  if (!ascii_alpha(s.front()) || !std::any_of(s.begin(), s.end(), [](char c) { return ascii::digit(c); })) return false;
-  return std::all_of(s.begin(), s.end(), [](char c) { return ascii_alnum(c) || has("-_.+", c); });
+  if (!ascii::letter(s.front()) || !std::any_of(s.begin(), s.end(), [](char c) { return ascii::digit(c); }))
+    return false;
+  return std::all_of(s.begin(), s.end(), [](char c) { return ascii::alnum(c) || has("-_.+", c); });
 }
 
 // sources.list, www.example.org, auth.notice;mail.info: a dot between an ASCII letter or digit
 // and at least two lower-case letters or digits, in a chunk of ASCII name characters.
 bool is_dotted_name(std::string_view s) {
-  if (!std::all_of(s.begin(), s.end(), [](char c) { return ascii_alnum(c) || has("._+-;,", c); })) return false;
+  if (!std::all_of(s.begin(), s.end(), [](char c) { return ascii::alnum(c) || has("._+-;,", c); })) return false;
   for (std::size_t i = 1; i + 2 < s.size(); ++i)
-    if (s[i] == '.' && ascii_alnum(s[i - 1]) && (ascii::lower(s[i + 1]) || ascii::digit(s[i + 1])) &&
-        ascii_alnum(s[i + 2]))
+    if (s[i] == '.' && ascii::alnum(s[i - 1]) && (ascii::lower(s[i + 1]) || ascii::digit(s[i + 1])) &&
+        ascii::alnum(s[i + 2]))
       return true;
   return false;
 }
@@ -203,7 +200,7 @@ bool is_pattern(std::string_view s) {
   if (count(s, ':') >= 2 && s.back() != ':') return true;  // 8000:serveur:25
   // A question mark between ASCII letters or digits: a search pattern (napt?priority).
   for (std::size_t i = 1; i + 1 < s.size(); ++i)
-    if (s[i] == '?' && ascii_alnum(s[i - 1]) && (ascii::lower(s[i + 1]) || ascii::digit(s[i + 1]))) return true;
+    if (s[i] == '?' && ascii::alnum(s[i - 1]) && (ascii::lower(s[i + 1]) || ascii::digit(s[i + 1]))) return true;
   return false;
 }
 
@@ -222,11 +219,11 @@ bool is_code_list(std::string_view s, const KnownWord& known) {
     const std::string_view piece = s.substr(pos, end - pos);
     const bool capital = std::any_of(piece.begin(), piece.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
     if (piece.empty() || piece.size() > (capital ? 16 : 8) ||
-        !std::all_of(piece.begin(), piece.end(), [](char c) { return ascii_alnum(c) || c == '_'; }))
+        !std::all_of(piece.begin(), piece.end(), [](char c) { return ascii::alnum(c) || c == '_'; }))
       return false;
     marked = marked && piece.size() <= 2;
     capital_or_digit = capital_or_digit || capital || std::any_of(piece.begin(), piece.end(), ascii::digit);
-    variables = variables && piece.size() <= 4 && ascii_alpha(piece.front());
+    variables = variables && piece.size() <= 4 && ascii::letter(piece.front());
     unknown = unknown || !known(piece);
     pos = end + 1;
   }
@@ -245,7 +242,7 @@ std::size_t emoticon_length(std::string_view s) {
 bool is_letter_abbreviation(std::string_view s) {
   if (s.size() < 3) return false;
   for (std::size_t i = 0; i < s.size(); ++i)
-    if (i % 2 == 0 ? !ascii_alpha(s[i]) : s[i] != '-') return false;
+    if (i % 2 == 0 ? !ascii::letter(s[i]) : s[i] != '-') return false;
   return s.size() % 2 == 1;
 }
 
@@ -261,14 +258,14 @@ std::optional<CodeKind> classify(std::string_view s, const KnownWord& known) {
   if (is_link(s)) return CodeKind::Link;
   if (is_option(s)) return CodeKind::Option;
   if (is_size_escape(s)) return CodeKind::Markup;
-  if (s.size() > 1 && s[0] == '\\' && ascii_alpha(s[1])) return CodeKind::Markup;
-  if (s.size() > 1 && s[0] == '$' && (ascii_alpha(s[1]) || has("{_(", s[1]))) return CodeKind::Variable;
+  if (s.size() > 1 && s[0] == '\\' && ascii::letter(s[1])) return CodeKind::Markup;
+  if (s.size() > 1 && s[0] == '$' && (ascii::letter(s[1]) || has("{_(", s[1]))) return CodeKind::Variable;
   // A string of the shell's quoting with « $ »: $'chaîne', $"chaîne".
   if (s.size() > 3 && s[0] == '$' && (s[1] == '\'' || s[1] == '"') && s.back() == s[1]) return CodeKind::Quoted;
   if (const std::size_t eq = s.find('=');
-      eq != std::string_view::npos && eq > 0 && (ascii_alnum(s[eq - 1]) || s[eq - 1] == '.'))
+      eq != std::string_view::npos && eq > 0 && (ascii::alnum(s[eq - 1]) || s[eq - 1] == '.'))
     return CodeKind::Assignment;
-  if (s.size() > 1 && s[0] == '.' && ascii_alpha(s[1])) return CodeKind::FileName;
+  if (s.size() > 1 && s[0] == '.' && ascii::letter(s[1])) return CodeKind::FileName;
   if (is_path(s, known)) return CodeKind::Path;
   if (is_pattern(s)) return CodeKind::Pattern;
   if (is_identifier(s) || is_code_list(s, known)) return CodeKind::Identifier;
@@ -280,8 +277,8 @@ std::optional<CodeKind> classify(std::string_view s, const KnownWord& known) {
 // are no calls; « format() » is one.
 std::optional<std::size_t> call_end(std::string_view p, std::size_t pos) {
   std::size_t i = pos;
-  if (i >= p.size() || !(ascii_alpha(p[i]) || p[i] == '_')) return std::nullopt;
-  while (i < p.size() && (ascii_alnum(p[i]) || has("_.", p[i]))) ++i;
+  if (i >= p.size() || !(ascii::letter(p[i]) || p[i] == '_')) return std::nullopt;
+  while (i < p.size() && (ascii::alnum(p[i]) || has("_.", p[i]))) ++i;
   if (i >= p.size() || p[i] != '(') return std::nullopt;
   const std::size_t open = i;
   int depth = 0;
@@ -391,7 +388,7 @@ void add_chunks(std::string_view p, const KnownWord& known, std::vector<CodeSpan
       add({core.start, *end, CodeKind::Call});
     } else if (const auto formula = s.starts_with('=') ? call_end(p, core.start + 1) : std::nullopt) {
       add({core.start, *formula, CodeKind::Call});  // a spreadsheet formula: =EXACT("a";"b")
-    } else if (s.size() == 1 && ascii_alpha(s[0]) &&
+    } else if (s.size() == 1 && ascii::letter(s[0]) &&
                std::find(kKeyWords.begin(), kKeyWords.end(), previous) != kKeyWords.end()) {
       add({core.start, core.end, CodeKind::Key});
     } else if (const auto kind = classify(s, known)) {
