@@ -122,9 +122,13 @@ bool g_agreement_before(const Parser& parser, std::int64_t first, std::int64_t w
   const bool participle = has(*agreeing, ":Q");
   std::size_t position = before_complement(parser, start, participle);
   if (position == 0 || (across_gender && !gender_apart(parser, start, *agreeing))) return false;
+  // Opened by « un » or « une », the complement follows a noun that opens its own group (« les
+  // informations sur un lien »), not one that completes another (« les critères de filtrage sur une ligne »).
+  const bool indefinite =
+      in(INDEFINITE, word_at(parser, start)) || (start > 0 && in(INDEFINITE, word_at(parser, start - 1)));
   for (int level = 0; level < MAX_COMPLEMENTS && position != 0; ++level) {
     const std::size_t head = head_before(parser, position);
-    if (level > 0 && !determined(parser, head)) return false;
+    if ((level > 0 || indefinite) && !determined(parser, head)) return false;
     if (agrees_with(parser, head, *agreeing)) return true;
     // The head is itself the noun of a complement (« de temps »): try the noun before it, when
     // the complement crossed is one of the noun (« pour l’expiration » rather completes a verb).
