@@ -24,6 +24,7 @@
 #include "core/listed_signs.h"
 #include "core/man_page_quotes.h"
 #include "core/named_brackets.h"
+#include "core/named_code_words.h"
 #include "core/named_dashes.h"
 #include "core/number_formats.h"
 #include "core/output_tables.h"
@@ -553,6 +554,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   append(inch_marks(paragraph));
   append(error_values(paragraph));
   append(named_brackets(paragraph, chunks));
+  append(named_code_words(paragraph, chunks));
   append(table_markup(paragraph));
   append(output_table_cells(paragraph));
   append(std::move(letters));
