@@ -153,7 +153,24 @@ bool may_name_arguments(std::string_view p) {
   return p.substr(0, space).find('_') != std::string_view::npos;
 }
 
+// Words after which « a » cannot be the verb, and before which it cannot be either.
+// Not « le »: « il le a fait » is an elision to make.
+constexpr auto kArticles = std::to_array<std::string_view>({"un", "Un"});
+constexpr auto kVerbsAfter = std::to_array<std::string_view>({"est", "sont"});
+
 }  // namespace
+
+std::vector<CodeSpan> letter_a_names(std::string_view paragraph, std::span<const std::string_view> chunks) {
+  std::vector<CodeSpan> out;
+  if (paragraph.find(" a ") == std::string_view::npos) return out;
+  for (std::size_t k = 1; k + 1 < chunks.size(); ++k) {
+    if (chunks[k] != "a") continue;
+    if (!ascii::one_of(kArticles, chunks[k - 1]) && !ascii::one_of(kVerbsAfter, chunks[k + 1])) continue;
+    const auto start = static_cast<std::size_t>(chunks[k].data() - paragraph.data());
+    out.push_back({start, start + 1, CodeKind::Identifier});
+  }
+  return out;
+}
 
 std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const CodeSpan> found) {
   if (!beside_call(paragraph, found) && !may_name_arguments(paragraph)) return {};

@@ -555,6 +555,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   append(error_values(paragraph));
   append(named_brackets(paragraph, chunks));
   append(named_code_words(paragraph, chunks));
+  append(letter_a_names(paragraph, chunks));
   append(table_markup(paragraph));
   append(output_table_cells(paragraph));
   append(std::move(letters));

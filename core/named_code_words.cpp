@@ -11,8 +11,8 @@ namespace {
 
 using Names = std::span<const std::string_view>;
 
-constexpr auto kCTypes = std::to_array<std::string_view>(
-    {"char", "double", "float", "int", "long", "short", "signed", "unsigned", "void"});
+constexpr auto kCTypes =
+    std::to_array<std::string_view>({"char", "double", "float", "int", "long", "short", "signed", "unsigned", "void"});
 constexpr auto kTypeNouns = std::to_array<std::string_view>({"type", "types"});
 constexpr auto kTypedNouns = std::to_array<std::string_view>(
     {"entier", "entiers", "valeur", "valeurs", "champ", "champs", "variable", "variables", "argument", "arguments",
@@ -26,13 +26,12 @@ constexpr auto kExceptions =
 // Built-in commands of the shell; only after « commande(s) interne(s) ».
 constexpr auto kBuiltinNouns = std::to_array<std::string_view>({"interne", "internes"});
 constexpr auto kBuiltins = std::to_array<std::string_view>(
-    {"alias",   "bg",     "bind",     "break",   "builtin", "caller",   "cd",       "command", "compgen",
-     "complete", "compopt", "continue", "declare", "dirs",    "disown",   "echo",     "enable",  "eval",
-     "exec",    "exit",   "export",   "fc",      "fg",      "getopts",  "hash",     "help",    "history",
-     "jobs",    "kill",   "let",      "local",   "logout",  "mapfile",  "popd",     "printf",  "pushd",
-     "pwd",     "read",   "readarray", "readonly", "return", "set",     "shift",    "shopt",   "source",
-     "suspend", "test",   "times",    "trap",    "type",    "typeset",  "ulimit",   "umask",   "unalias",
-     "unset",   "wait"});
+    {"alias",   "bg",       "bind",    "break",   "builtin", "caller",  "cd",      "command", "compgen",   "complete",
+     "compopt", "continue", "declare", "dirs",    "disown",  "echo",    "enable",  "eval",    "exec",      "exit",
+     "export",  "fc",       "fg",      "getopts", "hash",    "help",    "history", "jobs",    "kill",      "let",
+     "local",   "logout",   "mapfile", "popd",    "printf",  "pushd",   "pwd",     "read",    "readarray", "readonly",
+     "return",  "set",      "shift",   "shopt",   "source",  "suspend", "test",    "times",   "trap",      "type",
+     "typeset", "ulimit",   "umask",   "unalias", "unset",   "wait"});
 
 // The capability sets of a thread.
 constexpr auto kSetNouns = std::to_array<std::string_view>({"ensemble", "ensembles"});
@@ -44,9 +43,8 @@ constexpr auto kCapabilitySets =
 // zéros et des uns »). Not « commande »: a sign after it is mostly what the extraction of a
 // document left of a lost name (« la commande , qui liste »).
 constexpr auto kSignNouns = std::to_array<std::string_view>(
-    {"opérateur", "opérateurs", "caractères", "préfixe", "préfixes", "suffixe", "suffixes",
-     "séparateur", "séparateurs", "délimiteur", "délimiteurs", "signes", "symboles", "métacaractère",
-     "métacaractères"});
+    {"opérateur", "opérateurs", "caractères", "préfixe", "préfixes", "suffixe", "suffixes", "séparateur", "séparateurs",
+     "délimiteur", "délimiteurs", "signes", "symboles", "métacaractère", "métacaractères"});
 // Nouns whose value a sign may be: « le premier argument est ! ».
 constexpr auto kValueNouns = std::to_array<std::string_view>({"argument", "paramètre", "opérande"});
 
@@ -95,8 +93,8 @@ std::size_t sign_length(std::string_view c) {
 }
 
 bool continues_sentence(std::string_view next) {
-  return !next.empty() && (ascii::lower(next.front()) || next.front() == '(' ||
-                           static_cast<unsigned char>(next.front()) >= 0xC3);
+  return !next.empty() &&
+         (ascii::lower(next.front()) || next.front() == '(' || static_cast<unsigned char>(next.front()) >= 0xC3);
 }
 
 class Reader {

@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/white_space.h"
 #include "core/engine.h"
 #include "core/tests/isolated_engine.h"
+#include "core/tests/span_texts.h"
 
 namespace elvarin::core {
 namespace {
@@ -106,6 +108,20 @@ TEST(ArgumentWords, NamesOfAnOptionOrAnErrorEntry) {
 }
 
 class ArgumentLettersInProse : public testing::IsolatedEngineTest {};
+
+TEST(LetterANames, WhereTheVerbCannotBe) {
+  const testing::TextCases cases = {
+      {"Les files vont de a jusqu'à z. La file a est la file par défaut.", {"a"}},
+      {"Un a peut être utilisé à la place de la lettre b.", {"a"}},
+      {"Les lettres a et b sont des variables ; a est positif.", {"a"}},
+      // The verb.
+      {"La file a été vidée hier et il a peut-être tout perdu.", {}},
+      {"Il le a fait sans le dire, et quelqu'un a ri.", {}},
+      {"Elle a  à peine fini.", {}},
+  };
+  for (const auto& [text, expected] : cases)
+    EXPECT_EQ(testing::span_texts(text, letter_a_names(text, split_white_space(text))), expected) << text;
+}
 
 TEST_F(ArgumentLettersInProse, ApostropheFindings) {
   const std::vector<std::pair<std::string_view, std::vector<std::string>>> cases = {
