@@ -97,6 +97,17 @@ bool continues_sentence(std::string_view next) {
          (ascii::lower(next.front()) || next.front() == '(' || static_cast<unsigned char>(next.front()) >= 0xC3);
 }
 
+// Nouns after which a word followed by a sign in parentheses names that sign (« les symboles
+// inférieur (<) et supérieur (>) »), whatever its gender.
+constexpr auto kSignNameNouns =
+    std::to_array<std::string_view>({"symbole", "symboles", "signe", "signes", "caractère", "caractères"});
+
+// A chunk such as « (<) », « (>), » or « (-) »: a sign of one or two bytes in parentheses.
+bool parenthesised_sign(std::string_view c) {
+  c = c.substr(0, c.rfind(')') == std::string_view::npos ? 0 : c.rfind(')') + 1);
+  return c.size() >= 3 && c.size() <= 4 && c.front() == '(' && sign_length(c.substr(1, c.size() - 2)) > 0;
+}
+
 class Reader {
  public:
   Reader(std::string_view paragraph, std::span<const std::string_view> chunks) : p_(paragraph), chunks_(chunks) {}
@@ -134,7 +145,20 @@ class Reader {
     return taken;
   }
 
+  // Words naming the signs in parentheses after them, listed; whether one was taken.
+  bool take_sign_names(std::size_t k) {
+    bool taken = false;
+    while (k + 1 < chunks_.size() && continues_sentence(chunks_[k]) && parenthesised_sign(chunks_[k + 1])) {
+      take(k, chunks_[k].size());
+      taken = true;
+      if (at(k + 2) != "et" && at(k + 2) != "ou" && !chunks_[k + 1].ends_with(',')) break;
+      k += at(k + 2) == "et" || at(k + 2) == "ou" ? 3 : 2;
+    }
+    return taken;
+  }
+
   bool read_names(std::size_t k, std::string_view noun) {
+    if (one_of(kSignNameNouns, noun) && take_sign_names(k)) return true;
     if (one_of(kExceptionNouns, noun)) return take_listed(k, kExceptions);
     if (one_of(kSetNouns, noun)) return take_listed(k, kCapabilitySets);
     if (one_of(kBuiltinNouns, noun) && k >= 2 && naming_word(chunks_[k - 2]).starts_with("commande"))

@@ -35,6 +35,10 @@ TEST(NamedCodeWords, CodeNamesTakenOrLeft) {
       {"La commande interne local ne peut être utilisée que dans une fonction.", {"local"}},
       {"Les commandes internes set, export ou unset changent les variables.", {"set", "export", "unset"}},
       {"Il faut placer la capacité dans l'ensemble effective du thread.", {"effective"}},
+      // Words naming the sign in parentheses after them.
+      {"Entouré des symboles inférieur (<) et supérieur (>), le nom est lu tel quel.", {"inférieur", "supérieur"}},
+      {"Les signes plus (+), moins (-) ou égal (=) sont acceptés.", {"plus", "moins", "égal"}},
+      {"Les symboles inférieurs à la moyenne (voir plus bas) sont retirés.", {}},
       // Agreement errors after the same nouns stay with the rules.
       {"Les entiers long sont rares dans ce programme.", {}},
       {"Une exception levé par la fonction interrompt le calcul.", {}},
