@@ -29,6 +29,7 @@
 #include "core/number_formats.h"
 #include "core/output_tables.h"
 #include "core/punctuated_signs.h"
+#include "core/short_code_tokens.h"
 
 namespace elvarin::core {
 
@@ -556,6 +557,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   append(named_brackets(paragraph, chunks));
   append(named_code_words(paragraph, chunks));
   append(letter_a_names(paragraph, chunks));
+  append(short_code_tokens(paragraph, chunks));
   append(table_markup(paragraph));
   append(output_table_cells(paragraph));
   append(std::move(letters));

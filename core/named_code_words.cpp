@@ -172,7 +172,19 @@ class Reader {
     return true;
   }
 
+  // The signs of an escape sequence (« ESC - xx », « ESC $ ( C »), up to two.
+  bool read_escape(std::size_t k) {
+    static constexpr std::string_view kEscapeSigns = "!$%&*+,-./:;<=>?@^|~#()[]";
+    const std::size_t before = out_.size();
+    for (std::size_t end = k + 2; k < chunks_.size() && k < end; ++k) {
+      if (chunks_[k].size() != 1 || !has(kEscapeSigns, chunks_[k][0])) break;
+      take(k, 1);
+    }
+    return out_.size() > before;
+  }
+
   bool read_signs(std::size_t k, std::string_view noun) {
+    if (chunks_[k - 1] == "ESC") return read_escape(k);
     bool named = one_of(kSignNouns, noun);
     if (!named && noun == "est" && k >= 2) named = one_of(kValueNouns, naming_word(chunks_[k - 2]));
     if (!named) return false;

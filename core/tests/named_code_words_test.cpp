@@ -57,6 +57,7 @@ TEST(NamedCodeWords, SignsTakenOrLeft) {
       {"Les préfixes + et - signifient plus grand et plus petit.", {"+", "-"}},
       {"Il sert à protéger les caractères $ et .", {"$", "."}},
       {"Si le premier argument est !, la commande renvoie vrai.", {"!"}},
+      {"La suite ESC - xx désigne G1, ESC . xx G2 et ESC $ ( C le jeu coréen.", {"-", ".", "$", "("}},
       // Sentence punctuation: a hole of the text, or a colon French spaces, stays.
       {"Lancez la commande .", {}},
       {"Voyez la commande , qui liste les programmes sans profil.", {}},
