@@ -38,6 +38,11 @@ constexpr auto kSetNouns = std::to_array<std::string_view>({"ensemble", "ensembl
 constexpr auto kCapabilitySets =
     std::to_array<std::string_view>({"effective", "permitted", "inheritable", "bounding", "ambient"});
 
+// Files of a system's configuration named without their folder (« le fichier issue »).
+constexpr auto kFileNouns = std::to_array<std::string_view>({"fichier", "fichiers"});
+constexpr auto kSystemFiles = std::to_array<std::string_view>(
+    {"issue", "motd", "passwd", "shadow", "group", "gshadow", "hosts", "fstab", "mtab", "inittab", "crontab"});
+
 // Nouns after which a sign standing alone is named (« l'opérateur , »); a plural one names
 // a list of them (« les préfixes + et - »), not the dash of an aside (« sept caractères - des
 // zéros et des uns »). Not « commande »: a sign after it is mostly what the extraction of a
@@ -157,10 +162,17 @@ class Reader {
     return taken;
   }
 
+  bool followed_by_de(std::size_t k) const {
+    const std::string_view next = at(k + 1);
+    return next == "de" || next == "du" || next == "des" || next.starts_with("d'") || next.starts_with("d’");
+  }
+
   bool read_names(std::size_t k, std::string_view noun) {
     if (one_of(kSignNameNouns, noun) && take_sign_names(k)) return true;
     if (one_of(kExceptionNouns, noun)) return take_listed(k, kExceptions);
     if (one_of(kSetNouns, noun)) return take_listed(k, kCapabilitySets);
+    // « un fichier issue de la compilation » is the participle « issu », mistaken.
+    if (one_of(kFileNouns, noun)) return !followed_by_de(k) && take_listed(k, kSystemFiles);
     if (one_of(kBuiltinNouns, noun) && k >= 2 && naming_word(chunks_[k - 2]).starts_with("commande"))
       return take_listed(k, kBuiltins);
     if (!one_of(kCTypes, bare(chunks_[k]))) return false;

@@ -46,8 +46,10 @@ std::vector<CodeSpan> short_code_tokens(std::string_view paragraph, std::span<co
     const std::size_t skip = opening(chunk);
     const std::string_view s = chunk.substr(skip);
     const auto start = static_cast<std::size_t>(s.data() - paragraph.data());
-    if (const auto n = chord(s)) out.push_back({start, start + *n, CodeKind::Key});
-    else if (drive(s)) out.push_back({start, start + 2, CodeKind::Path});
+    if (const auto n = chord(s))
+      out.push_back({start, start + *n, CodeKind::Key});
+    else if (drive(s))
+      out.push_back({start, start + 2, CodeKind::Path});
   }
   return out;
 }

@@ -35,6 +35,8 @@ TEST(NamedCodeWords, CodeNamesTakenOrLeft) {
       {"La commande interne local ne peut être utilisée que dans une fonction.", {"local"}},
       {"Les commandes internes set, export ou unset changent les variables.", {"set", "export", "unset"}},
       {"Il faut placer la capacité dans l'ensemble effective du thread.", {"effective"}},
+      {"Afficher le fichier issue en cours ; les fichiers issue peuvent contenir des codes.", {"issue", "issue"}},
+      {"Un fichier issue du serveur est copié.", {}},
       // Words naming the sign in parentheses after them.
       {"Entouré des symboles inférieur (<) et supérieur (>), le nom est lu tel quel.", {"inférieur", "supérieur"}},
       {"Les signes plus (+), moins (-) ou égal (=) sont acceptés.", {"plus", "moins", "égal"}},
@@ -83,12 +85,14 @@ TEST_F(NamedCodeWordFindings, GoneOrKept) {
       {"Cette fonction convertit les entiers long C en octets.", "long"},
       {"L'exception inexact est levée lorsque le résultat a dû être arrondi.", "inexact"},
       {"La commande interne local ne peut être utilisée que dans une fonction.", "local"},
+      {"Afficher le fichier issue en cours sur le terminal.", "issue"},
   };
   for (const auto& [text, word] : gone) EXPECT_FALSE(flags(testing::rule_findings(engine(), text), word)) << text;
   const std::vector<std::pair<std::string_view, std::string_view>> kept = {
       {"Les entiers long sont rares dans ce programme.", "long"},
       {"Une exception levé par la fonction interrompt le calcul.", "levé"},
       {"Les options suivante sont acceptées par le programme.", "suivante"},
+      {"Un fichier issue du serveur est copié.", "issue"},
   };
   for (const auto& [text, word] : kept) EXPECT_TRUE(flags(testing::rule_findings(engine(), text), word)) << text;
 }
