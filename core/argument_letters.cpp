@@ -199,14 +199,24 @@ std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const
   return out;
 }
 
+// A capital that French elides opening the paragraph before a consonant (« S Taille de la
+// fonte », « T Renvoyer… »): the letter of an option or a command heading its description;
+// a lost apostrophe cannot stand there (« L Europe » keeps its finding).
+bool opening_capital(std::string_view p) {
+  static constexpr std::string_view kCapitals = "CDJLMNST";
+  if (p.size() < 3 || kCapitals.find(p[0]) == std::string_view::npos || p[1] != ' ') return false;
+  return ascii::letter(p[2]) && std::string_view("aeiouyhAEIOUYH").find(p[2]) == std::string_view::npos;
+}
+
 std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<const CodeSpan> found) {
-  if (!has_lone_letter(paragraph)) return {};
+  if (!has_lone_letter(paragraph) && !opening_capital(paragraph)) return {};
   return argument_letters(paragraph, split_white_space(paragraph), found);
 }
 
 std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<const std::string_view> chunks,
                                        std::span<const CodeSpan> found) {
-  if (!has_lone_letter(paragraph)) return {};
+  const bool capital = opening_capital(paragraph);
+  if (!capital && !has_lone_letter(paragraph)) return {};
   const bool call = beside_call(paragraph, found);
   struct Lone {
     std::size_t start;  // in the paragraph
@@ -225,6 +235,7 @@ std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<con
     }
   }
   std::vector<CodeSpan> out;
+  if (capital) out.push_back({0, 1, CodeKind::Identifier});
   for (const Lone& l : lone)
     if (call || (!l.quoted && witnessed.find(l.letter) != std::string::npos))
       out.push_back({l.start, l.start + 1, CodeKind::Identifier});

@@ -8,7 +8,9 @@
 // after a number, where it is a unit; nor before an ellipsis, where it ends the alphabet, nor
 // inside straight double quotes, left to the readers of code strings). Only the
 // letters French elides (c, d, j, l, m, n, s, t) are taken: the others are left to the rules
-// that already read lone letters as names, and « a » and « y » are French words.
+// that already read lone letters as names, and « a » and « y » are French words. A capital
+// of these letters opening the paragraph before a consonant (« S Taille de la fonte ») heads
+// the description of an option: it is taken too.
 //
 // Pure function; safe to call from several threads at once.
 #ifndef ELVARIN_CORE_ARGUMENT_LETTERS_H_

@@ -48,12 +48,17 @@ TEST(ArgumentLetters, NamesWitnessedWhereNoElisionCanBe) {
       // Before a consonant, at the start of a definition.
       {"t Supprimer tout le début d'un chemin d'accès.", {"t"}},
       {"La valeur est rangée dans n", {"n"}},
+      // A capital heading the description of an option, before a consonant.
+      {"S Taille de la fonte par défaut.", {"S"}},
+      {"C Renvoyer l'état du périphérique.", {"C"}},
       // Only the witnessed letter is taken, not the other lost apostrophes.
       {"Le type est c ; j ai vérifié.", {"c"}},
       // Lost apostrophes before vowels, and units after a number, stay.
       {"Pour lui, c est fini et j ai compris.", {}},
       {"Le mur fait 3 m de haut et m a coûté cher.", {}},
       {"Elle m a dit que l été serait long.", {}},
+      {"L Europe compte beaucoup de langues.", {}},
+      {"T étiquette Si aucun remplacement n'a eu lieu, aller à l'étiquette.", {}},
       // The alphabet closed by an ellipsis, and letters of a quoted formula, are left alone.
       {"La numérotation suit a, b, c, ... dans l'ordre.", {}},
       {"Écrivez par exemple \"a sup 2 + b sup 2 = c sup 2\" dans la formule.", {}},
