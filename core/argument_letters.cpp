@@ -156,7 +156,8 @@ bool may_name_arguments(std::string_view p) {
 // Words after which « a » cannot be the verb, and before which it cannot be either.
 // Not « le »: « il le a fait » is an elision to make.
 constexpr auto kArticles = std::to_array<std::string_view>({"un", "Un"});
-constexpr auto kVerbsAfter = std::to_array<std::string_view>({"est", "sont"});
+// Not « sont »: « la destination a sont attribut » is « son » mistaken.
+constexpr auto kVerbsAfter = std::to_array<std::string_view>({"est"});
 
 }  // namespace
 

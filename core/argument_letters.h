@@ -45,8 +45,9 @@ std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const
                                      std::span<const CodeSpan> found);
 
 // The letter « a » where the verb « avoir » cannot be: after « un » (« Un a peut être
-// utilisé »), or before « est » or « sont » (« La file a est la file par défaut »). The verb
-// stays a verb elsewhere (« il a peut-être », « la file a été vidée », « il le a fait »).
+// utilisé »), or before « est » (« La file a est la file par défaut »). The verb stays a
+// verb elsewhere (« il a peut-être », « la file a été vidée », « il le a fait », « la
+// destination a sont attribut », where « son » is mistaken).
 // Identifier spans sorted by start.
 std::vector<CodeSpan> letter_a_names(std::string_view paragraph, std::span<const std::string_view> chunks);
 

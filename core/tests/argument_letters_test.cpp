@@ -122,6 +122,7 @@ TEST(LetterANames, WhereTheVerbCannotBe) {
       // The verb.
       {"La file a été vidée hier et il a peut-être tout perdu.", {}},
       {"Il le a fait sans le dire, et quelqu'un a ri.", {}},
+      {"Si la destination a sont attribut en lecture seule, rien n'est écrit.", {}},
       {"Elle a  à peine fini.", {}},
   };
   for (const auto& [text, expected] : cases)
