@@ -1,5 +1,6 @@
 #include "core/named_code_words.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -62,13 +63,16 @@ constexpr std::string_view kUnspacedPunctuation = ".,";
 bool has(std::string_view s, char c) { return s.find(c) != std::string_view::npos; }
 
 // The chunk without an elided article before it (« l'opérateur » → « opérateur »), in lower
-// case for ASCII letters; empty when the chunk ends with punctuation (the noun ends a clause).
+// case for ASCII letters; a chunk that ends with punctuation is no noun of the list.
 std::string naming_word(std::string_view chunk) {
-  for (std::string_view elided : {"l'", "l’", "d'", "d’", "L'", "L’", "D'", "D’"})
-    if (chunk.starts_with(elided)) {
-      chunk.remove_prefix(elided.size());
-      break;
-    }
+  constexpr std::size_t kLongestNoun = 20;
+  if (chunk.size() >= 2 && std::string_view("lLdD").find(chunk[0]) != std::string_view::npos) {
+    if (chunk[1] == '\'')
+      chunk.remove_prefix(2);
+    else if (chunk.substr(1).starts_with("’"))
+      chunk.remove_prefix(4);
+  }
+  if (chunk.size() > kLongestNoun) return {};
   std::string out(chunk);
   for (char& c : out)
     if (ascii::upper(c)) c = static_cast<char>(c - 'A' + 'a');
@@ -113,6 +117,21 @@ bool parenthesised_sign(std::string_view c) {
   return c.size() >= 3 && c.size() <= 4 && c.front() == '(' && sign_length(c.substr(1, c.size() - 2)) > 0;
 }
 
+// Every noun the reader acts after, sorted: most chunks are none, and one search tells.
+template <std::size_t... N>
+constexpr auto sorted_union(const std::array<std::string_view, N>&... lists) {
+  std::array<std::string_view, (N + ...)> all{};
+  std::size_t i = 0;
+  ((std::ranges::copy(lists, all.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
+  std::ranges::sort(all);
+  return all;
+}
+constexpr std::array<std::string_view, 2> kOtherNouns = {"est", "esc"};
+constexpr auto kAllNouns = sorted_union(kTypeNouns, kTypedNouns, kExceptionNouns, kBuiltinNouns, kSetNouns, kFileNouns,
+                                        kSignNouns, kSignNameNouns, kOtherNouns);
+
+bool naming_noun(std::string_view noun) { return std::ranges::binary_search(kAllNouns, noun); }
+
 class Reader {
  public:
   Reader(std::string_view paragraph, std::span<const std::string_view> chunks) : p_(paragraph), chunks_(chunks) {}
@@ -120,6 +139,7 @@ class Reader {
   std::vector<CodeSpan> read() {
     for (std::size_t k = 1; k < chunks_.size(); ++k) {
       const std::string noun = naming_word(chunks_[k - 1]);
+      if (!naming_noun(noun)) continue;
       if (!read_names(k, noun)) read_signs(k, noun);
     }
     return std::move(out_);

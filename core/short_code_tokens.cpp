@@ -45,6 +45,8 @@ std::vector<CodeSpan> short_code_tokens(std::string_view paragraph, std::span<co
   for (std::string_view chunk : chunks) {
     const std::size_t skip = opening(chunk);
     const std::string_view s = chunk.substr(skip);
+    // Every modifier and every drive letter opens with a capital; most words do not.
+    if (s.empty() || !ascii::upper(s[0])) continue;
     const auto start = static_cast<std::size_t>(s.data() - paragraph.data());
     if (const auto n = chord(s))
       out.push_back({start, start + *n, CodeKind::Key});
