@@ -24,10 +24,12 @@
 #include "core/listed_signs.h"
 #include "core/man_page_quotes.h"
 #include "core/named_brackets.h"
+#include "core/named_code_words.h"
 #include "core/named_dashes.h"
 #include "core/number_formats.h"
 #include "core/output_tables.h"
 #include "core/punctuated_signs.h"
+#include "core/short_code_tokens.h"
 
 namespace elvarin::core {
 
@@ -553,6 +555,9 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   append(inch_marks(paragraph));
   append(error_values(paragraph));
   append(named_brackets(paragraph, chunks));
+  append(named_code_words(paragraph, chunks));
+  append(letter_a_names(paragraph, chunks));
+  append(short_code_tokens(paragraph, chunks));
   append(table_markup(paragraph));
   append(output_table_cells(paragraph));
   append(std::move(letters));
