@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace elvarin::english_words {
 
@@ -56,6 +57,20 @@ bool strong_english(std::string_view lower) { return listed(kStrongEnglish, lowe
 bool english_term(std::string_view lower) { return listed(kEnglishTerms, lower); }
 bool french(std::string_view lower) { return listed(kFrench, lower); }
 bool shared(std::string_view lower) { return listed(kShared, lower); }
+
+Kinds kinds(std::string_view lower) {
+  static const std::unordered_map<std::string_view, Kinds> table = [] {
+    std::unordered_map<std::string_view, Kinds> map;
+    for (const std::string_view w : kEnglish) map[w].english = true;
+    for (const std::string_view w : kStrongEnglish) map[w].strong_english = true;
+    for (const std::string_view w : kEnglishTerms) map[w].english_term = true;
+    for (const std::string_view w : kFrench) map[w].french = true;
+    for (const std::string_view w : kShared) map[w].shared = true;
+    return map;
+  }();
+  const auto found = table.find(lower);
+  return found == table.end() ? Kinds{} : found->second;
+}
 
 bool verb_ending(std::string_view lower) {
   return lower.size() >= 5 && (lower.ends_with("ed") || lower.ends_with("ing"));

@@ -90,16 +90,14 @@ bool et_al(std::span<const Token> tokens, std::size_t i) {
 
 // « version » before a number ends English headings as well as French ones (« … Genetic
 // Algorithm version 2 »): it tells neither language.
-bool version_number(std::span<const Token> tokens, std::size_t i) {
-  return i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Num && case_map::lower(tokens[i].value) == "version";
+bool version_number(std::span<const Token> tokens, std::size_t i, std::string_view lower) {
+  return i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Num && lower == "version";
 }
 
 // A word of two capitals or more and no lower case letter: an acronym or a code value (« URL »,
 // « "STD" »), which both languages write. Function words in capitals still tell (« ORDER BY »,
 // « POUR ALLER PLUS LOIN »).
-bool acronym(const Token& t) {
-  const std::string lower = case_map::lower(t.value);
-  if (english_words::english(lower) || english_words::french(lower)) return false;
+bool acronym(const Token& t, std::string_view lower) {
   std::size_t capitals = 0;
   for (const char ch : t.value) {
     if (ch >= 'A' && ch <= 'Z')
@@ -107,16 +105,16 @@ bool acronym(const Token& t) {
     else if (!(ch >= '0' && ch <= '9'))
       return false;
   }
-  return capitals >= 2;
+  return capitals >= 2 && !english_words::english(lower) && !english_words::french(lower);
 }
 
 // French writes « an » after a determiner or a number (« un an », « l'an », « par an », « Nouvel
 // An »), never before a French word: « an » opening a sentence or after another word, before a
 // word that is no French function word, is the English article (« Download an URL »).
-bool english_article(std::span<const Token> tokens, std::size_t i) {
+bool english_article(std::span<const Token> tokens, std::size_t i, std::string_view lower) {
   static constexpr auto kBeforeYear =
       std::to_array<std::string_view>({"bon", "cet", "chaque", "demi", "mal", "nouvel", "par", "un"});
-  if (case_map::lower(tokens[i].value) != "an" || i + 1 >= tokens.size()) return false;
+  if (lower != "an" || i + 1 >= tokens.size()) return false;
   const Token& next = tokens[i + 1];
   if (next.kind != TokenKind::Word || english_words::french(case_map::lower(next.value))) return false;
   if (i == 0) return true;
@@ -126,15 +124,22 @@ bool english_article(std::span<const Token> tokens, std::size_t i) {
 }
 
 // An English verb (« are », « is », « has »…) between two words: « 4 modes are possible ».
-bool english_verb_between(std::span<const Token> tokens, std::size_t i) {
+bool english_verb_between(std::span<const Token> tokens, std::size_t i, std::string_view lower) {
   static constexpr auto kVerbs =
       std::to_array<std::string_view>({"are", "can", "does", "has", "have", "is", "should", "was", "were"});
   const auto word = [&](std::size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::Word; };
-  return i > 0 && word(i - 1) && word(i + 1) &&
-         std::find(kVerbs.begin(), kVerbs.end(), case_map::lower(tokens[i].value)) != kVerbs.end();
+  return i > 0 && word(i - 1) && word(i + 1) && std::find(kVerbs.begin(), kVerbs.end(), lower) != kVerbs.end();
 }
 
-void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known, Counts& c) {
+// A word whose lookup in the dictionary waits for the end of its sentence: only sentences
+// without French function words need it, and they are few.
+struct Lookup {
+  std::size_t index;
+  bool first;  // the first word of its sentence
+  bool plain;  // in lower case or first, and no piece of an identifier
+};
+
+void count(std::span<const Token> tokens, std::size_t i, Counts& c, std::vector<Lookup>& lookups) {
   const Token& t = tokens[i];
   if (t.kind == TokenKind::WordElided) {  // l’, d’, qu’: French
     ++c.french;
@@ -143,37 +148,50 @@ void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known,
   }
   // A lone capital (an initial, a point « A ») is neither language, nor is the Latin « et al. »
   // of a citation, nor a version number.
-  if (t.kind != TokenKind::Word && comparison_sign(t.value)) c.formula = true;
-  if (t.kind != TokenKind::Word || capital_letter(t) || et_al(tokens, i) || version_number(tokens, i)) return;
+  if (t.kind != TokenKind::Word) {
+    if (comparison_sign(t.value)) c.formula = true;
+    return;
+  }
+  const std::string lower = case_map::lower(t.value);
+  if (capital_letter(t) || et_al(tokens, i) || version_number(tokens, i, lower)) return;
   const bool first = c.words == 0;
   ++c.words;
-  if (acronym(t)) {
+  if (acronym(t, lower)) {
     ++c.shared;
     return;
   }
-  if (english_verb_between(tokens, i)) c.verb = true;
-  const std::string lower = case_map::lower(t.value);
-  if (english_article(tokens, i)) {
+  if (english_verb_between(tokens, i, lower)) c.verb = true;
+  if (english_article(tokens, i, lower)) {
     ++c.english;
     ++c.strong;
     return;
   }
   if (lower == "etc") c.etc = true;
   const bool plain = (first || lower == t.value) && !in_identifier(tokens, i);
-  if (english_words::english(lower) || (plain && english_words::english_term(lower))) ++c.english;
-  if (english_words::strong_english(lower)) ++c.strong;
-  if (english_words::french(lower)) ++c.french;
-  if (english_words::shared(lower)) ++c.shared;
-  if (known(t.value) || known(lower)) {
-    if (!first && lower == t.value) ++c.known_inside;
-    return;
+  const english_words::Kinds kinds = english_words::kinds(lower);
+  if (kinds.english || (plain && kinds.english_term)) ++c.english;
+  if (kinds.strong_english) ++c.strong;
+  if (kinds.french) ++c.french;
+  if (kinds.shared) ++c.shared;
+  lookups.push_back({i, first, plain});
+}
+
+// The counts of words French lacks; only the tests of sentences without French words read them.
+void count_unknown(std::span<const Token> tokens, std::span<const Lookup> lookups, const KnownWord& known, Counts& c) {
+  for (const Lookup& w : lookups) {
+    const Token& t = tokens[w.index];
+    const std::string lower = case_map::lower(t.value);
+    if (known(t.value) || known(lower)) {
+      if (!w.first && lower == t.value) ++c.known_inside;
+      continue;
+    }
+    ++c.unknown;
+    const bool ending = english_words::english_ending(lower);
+    if (ending) ++c.any_inflected;
+    if (!w.plain) continue;
+    ++c.unknown_plain;
+    if (ending) ++c.inflected;
   }
-  ++c.unknown;
-  const bool ending = english_words::english_ending(lower);
-  if (ending) ++c.any_inflected;
-  if (!plain) return;
-  ++c.unknown_plain;
-  if (ending) ++c.inflected;
 }
 
 // The words that may tell the language: all but the shared ones.
@@ -237,8 +255,9 @@ std::vector<TextRange> english_sentences(std::span<const Token> tokens, const Kn
   std::vector<Sentence> sentences;
   std::size_t first = 0;
   Counts counts;
+  std::vector<Lookup> lookups;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
-    count(tokens, i, known, counts);
+    count(tokens, i, counts, lookups);
     if (tokens[i].value == ":" && i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Word &&
         case_map::lower(tokens[i + 1].value) != tokens[i + 1].value)
       counts.labels = true;
@@ -248,9 +267,11 @@ std::vector<TextRange> english_sentences(std::span<const Token> tokens, const Kn
     if (!last && !(ends_sentence(tokens[i]) && tokens[i + 1].start > tokens[i].end && !after_initial(tokens, i) &&
                    !sentence_goes_on(tokens, i)))
       continue;
+    if (counts.french == 0) count_unknown(tokens, lookups, known, counts);
     sentences.push_back({{tokens[first].start, tokens[i].end}, counts, reads_as_english(counts)});
     first = i + 1;
     counts = {};
+    lookups.clear();
   }
   std::vector<TextRange> out;
   for (std::size_t i = 0; i < sentences.size(); ++i) {
