@@ -40,17 +40,31 @@ bool lower_word(const Token& t) {
 constexpr auto kAbbreviations = std::to_array<std::string_view>(
     {"al", "approx", "cf", "comput", "etc", "ex", "j", "math", "resp", "scient", "stat", "trans", "vs"});
 
+// Abbreviations that a number follows (« No. 1 », « Vol. 3 », « Fig. 2 »).
+constexpr auto kNumberAbbreviations = std::to_array<std::string_view>({"ch", "eq", "fig", "no", "nos", "sec", "vol"});
+
+bool listed(std::span<const std::string_view> list, std::string_view lower) {
+  return std::find(list.begin(), list.end(), lower) != list.end();
+}
+
+// Whether the full stop at `i`, glued to the word before it, closes an abbreviation of `list`.
+bool after_abbreviation(std::span<const Token> tokens, std::size_t i, std::span<const std::string_view> list) {
+  if (tokens[i].value != "." || i == 0 || tokens[i - 1].end != tokens[i].start) return false;
+  return tokens[i - 1].kind == TokenKind::Word && listed(list, case_map::lower(tokens[i - 1].value));
+}
+
 // Whether the point at `i` closes an ellipsis (« ... », « .. », « … ») or an abbreviation that a
-// word in lower case follows: the sentence goes on (« Use , , ... if there is a code », « etc...
-// up to the last », « matrices (resp. dimensions x and y) »).
+// word in lower case follows, or one that a number follows: the sentence goes on (« Use , , ...
+// if there is a code », « etc... up to the last », « matrices (resp. dimensions x and y) »,
+// « Latin Alphabet No. 1 »).
 bool sentence_goes_on(std::span<const Token> tokens, std::size_t i) {
+  if (i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Num &&
+      after_abbreviation(tokens, i, kNumberAbbreviations))
+    return true;
   if (i + 1 >= tokens.size() || !lower_word(tokens[i + 1])) return false;
   if (tokens[i].value == "\u2026") return true;
   if (tokens[i].value != "." || i == 0 || tokens[i - 1].end != tokens[i].start) return false;
-  const Token& before = tokens[i - 1];
-  return before.value == "." ||
-         (before.kind == TokenKind::Word && std::find(kAbbreviations.begin(), kAbbreviations.end(),
-                                                      case_map::lower(before.value)) != kAbbreviations.end());
+  return tokens[i - 1].value == "." || after_abbreviation(tokens, i, kAbbreviations);
 }
 
 struct Counts {
@@ -67,7 +81,7 @@ struct Counts {
   bool labels = false;            // a colon before a capital: « Title is: Export HTML »
   bool formula = false;           // a comparison or an equals sign: « gamma >= 0. »
   bool etc = false;               // « etc »
-  bool verb = false;              // an English verb between two words
+  bool grammar = false;           // an English verb between two words, or « the » before a word
 };
 
 bool comparison_sign(std::string_view v) {
@@ -92,6 +106,11 @@ bool et_al(std::span<const Token> tokens, std::size_t i) {
 // Algorithm version 2 »): it tells neither language.
 bool version_number(std::span<const Token> tokens, std::size_t i, std::string_view lower) {
   return i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Num && lower == "version";
+}
+
+// A letter glued after « % »: a directive of a format (« %m/%d/%y »), code of neither language.
+bool format_directive(std::span<const Token> tokens, std::size_t i) {
+  return i > 0 && tokens[i - 1].value == "%" && tokens[i - 1].end == tokens[i].start && tokens[i].value.size() <= 2;
 }
 
 // A word of two capitals or more and no lower case letter: an acronym or a code value (« URL »,
@@ -123,12 +142,16 @@ bool english_article(std::span<const Token> tokens, std::size_t i, std::string_v
   return std::find(kBeforeYear.begin(), kBeforeYear.end(), case_map::lower(before.value)) == kBeforeYear.end();
 }
 
-// An English verb (« are », « is », « has »…) between two words: « 4 modes are possible ».
-bool english_verb_between(std::span<const Token> tokens, std::size_t i, std::string_view lower) {
+// An English verb (« are », « is », « has »…) between two words, or the article « the » in lower
+// case before a word: English syntax among words French also has (« 4 modes are possible »,
+// « "border": the border options type »). A capitalised « The » may open a title quoted in
+// French (« The TeX Live Guide (paquet) »).
+bool english_syntax(std::span<const Token> tokens, std::size_t i, std::string_view lower) {
   static constexpr auto kVerbs =
       std::to_array<std::string_view>({"are", "can", "does", "has", "have", "is", "should", "was", "were"});
   const auto word = [&](std::size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::Word; };
-  return i > 0 && word(i - 1) && word(i + 1) && std::find(kVerbs.begin(), kVerbs.end(), lower) != kVerbs.end();
+  if (tokens[i].value == "the") return word(i + 1);
+  return i > 0 && word(i - 1) && word(i + 1) && listed(kVerbs, lower);
 }
 
 // A word whose lookup in the dictionary waits for the end of its sentence: only sentences
@@ -153,14 +176,14 @@ void count(std::span<const Token> tokens, std::size_t i, Counts& c, std::vector<
     return;
   }
   const std::string lower = case_map::lower(t.value);
-  if (capital_letter(t) || et_al(tokens, i) || version_number(tokens, i, lower)) return;
+  if (capital_letter(t) || et_al(tokens, i) || version_number(tokens, i, lower) || format_directive(tokens, i)) return;
   const bool first = c.words == 0;
   ++c.words;
   if (acronym(t, lower)) {
     ++c.shared;
     return;
   }
-  if (english_verb_between(tokens, i, lower)) c.verb = true;
+  if (english_syntax(tokens, i, lower)) c.grammar = true;
   if (english_article(tokens, i, lower)) {
     ++c.english;
     ++c.strong;
@@ -223,8 +246,9 @@ bool reads_as_english(const Counts& c) {
   // French.
   if (c.french == 0 && c.strong >= 1 && c.words >= 3 && !c.labels && (c.english + c.unknown_plain) * 2 >= telling(c))
     return true;
-  // Words French has too, an English verb among them (« 4 modes are possible: "STD", "API" »).
-  if (c.french == 0 && c.verb && !c.labels && telling(c) >= 3) return true;
+  // Words French has too, an English verb or article among them (« 4 modes are possible: "STD",
+  // "API" », « "border": the border options type. »).
+  if (c.french == 0 && c.grammar && !c.labels && telling(c) >= 3) return true;
   // Two words, a strong English one and one French lacks or English too (« Update for . »,
   // « is or . »).
   if (c.french == 0 && c.strong >= 1 && c.words == 2 && c.english + c.unknown_plain >= telling(c)) return true;
