@@ -29,9 +29,11 @@ constexpr auto kStrongEnglish =
 static_assert(std::is_sorted(kStrongEnglish.begin(), kStrongEnglish.end()));
 
 constexpr auto kEnglishTerms = std::to_array<std::string_view>(
-    {"character", "characters", "default", "defines", "following", "function",  "functions", "given",  "list",
-     "lists",     "matrix",     "number",  "output",  "returns",   "specified", "specifies", "string", "strings",
-     "system",    "systems",    "used",    "using",   "value",     "values",    "vector"});
+    {"character", "characters", "computes",  "default",   "defines",    "following",  "function", "functions",
+     "given",     "input",      "inputs",    "list",      "lists",      "loads",      "matrix",   "number",
+     "optional",  "output",     "outputs",   "parameter", "parameters", "polynomial", "real",     "returns",
+     "scalar",    "sequence",   "specified", "specifies", "stands",     "string",     "strings",  "system",
+     "systems",   "used",       "using",     "value",     "values",     "vector"});
 static_assert(std::is_sorted(kEnglishTerms.begin(), kEnglishTerms.end()));
 
 constexpr auto kFrench = std::to_array<std::string_view>(

@@ -82,6 +82,7 @@ struct Counts {
   bool formula = false;           // a comparison or an equals sign: « gamma >= 0. »
   bool etc = false;               // « etc »
   bool grammar = false;           // an English verb between two words, or « the » before a word
+  bool term_first = false;        // the first word is an English term: « Output variables »
 };
 
 bool comparison_sign(std::string_view v) {
@@ -193,6 +194,7 @@ void count(std::span<const Token> tokens, std::size_t i, Counts& c, std::vector<
   const bool plain = (first || lower == t.value) && !in_identifier(tokens, i);
   const english_words::Kinds kinds = english_words::kinds(lower);
   if (kinds.english || (plain && kinds.english_term)) ++c.english;
+  if (first && kinds.english_term && !in_identifier(tokens, i)) c.term_first = true;
   if (kinds.strong_english) ++c.strong;
   if (kinds.french) ++c.french;
   if (kinds.shared) ++c.shared;
@@ -249,6 +251,10 @@ bool reads_as_english(const Counts& c) {
   // Words French has too, an English verb or article among them (« 4 modes are possible: "STD",
   // "API" », « "border": the border options type. »).
   if (c.french == 0 && c.grammar && !c.labels && telling(c) >= 3) return true;
+  // A short heading that an English term opens, as English puts the word qualifying the noun
+  // first (« Output variables », « Input variables types »); French puts it last (« Fonction
+  // list »).
+  if (c.french == 0 && c.term_first && !c.labels && telling(c) >= 2 && telling(c) <= 4) return true;
   // Two words, a strong English one and one French lacks or English too (« Update for . »,
   // « is or . »).
   if (c.french == 0 && c.strong >= 1 && c.words == 2 && c.english + c.unknown_plain >= telling(c)) return true;

@@ -26,7 +26,10 @@ std::vector<std::string> english_of(std::string_view text) {
       "mode", "modes", "show", "box", "download", "url", "http", "https", "ftp", "pdf", "system", "list", "factor",
       "about", "emploi", "expert", "plein", "écran", "liste", "an", "nouvel", "chinois", "sortie", "types", "variables",
       "télécharger", "scripts", "lancez", "chaque", "titre", "affiché", "border", "standard", "plot", "size", "pixels",
-      "jour", "heure", "format", "affiche", "m", "d", "y", "latin", "n", "détail", "vol", "p"};
+      "jour", "heure", "format", "affiche", "m", "d", "y", "latin", "n", "détail", "vol", "p", "dimension", "parameter",
+      "second", "long", "sortie", "paramètres", "optionnels", "paramètre", "optionnel", "inputs", "outputs", "système",
+      "matrice", "réelle", "linear", "sequence", "one", "vector", "matrix", "real", "optional", "create", "scalar",
+      "input", "output"};
   return testing::english_ranges(english_sentences, text, french);
 }
 
@@ -211,6 +214,32 @@ TEST(EnglishSentences, ArticlesNumberedAbbreviationsAndFormatCodes) {
       "Le mode border est possible.",  // French words
       "Options avancées : the",        // no word after « the »
       "Voir p. 12 pour le détail.",   "Le format %d affiche le jour. Le format %H affiche l'heure.",
+  };
+  for (std::string_view text : french) EXPECT_EQ(english_of(text), Texts{}) << text;
+}
+
+// Descriptions of reference pages made of English terms French also borrows or lacks
+// (« input », « optional », « real »), and short headings that an English term opens.
+TEST(EnglishSentences, TermsOfReferencePages) {
+  const std::vector<std::pair<std::string_view, Texts>> cases = {
+      {"loads only variables .", {"loads only variables ."}},
+      {"real matrix (dimension )", {"real matrix (dimension )"}},
+      {"optional parameter ( or )", {"optional parameter ( or )"}},
+      {"linear system ( inputs, outputs)", {"linear system ( inputs, outputs)"}},
+      {"a vector, second input sequence ( \"long\" one)", {"a vector, second input sequence ( \"long\" one)"}},
+      {"Create a scalar polynomial in .", {"Create a scalar polynomial in ."}},
+      {"Output variables", {"Output variables"}},
+      {"Input variables types", {"Input variables types"}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(english_of(text), expected) << text;
+  const std::string_view french[] = {
+      "Fonction list",
+      "Variables de sortie",
+      "Paramètres optionnels",
+      "Le paramètre input est optionnel.",
+      "Les inputs et les outputs du système",
+      "Mode input",
+      "Input : une matrice réelle",
   };
   for (std::string_view text : french) EXPECT_EQ(english_of(text), Texts{}) << text;
 }
