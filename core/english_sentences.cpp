@@ -82,7 +82,7 @@ struct Counts {
   bool formula = false;           // a comparison or an equals sign: « gamma >= 0. »
   bool etc = false;               // « etc »
   bool grammar = false;           // an English verb between two words, or « the » before a word
-  bool term_first = false;        // the first word is an English term: « Output variables »
+  bool term_first = false;        // the first word is an English term or verb: « Output variables »
 };
 
 bool comparison_sign(std::string_view v) {
@@ -112,6 +112,15 @@ bool version_number(std::span<const Token> tokens, std::size_t i, std::string_vi
 // A letter glued after « % »: a directive of a format (« %m/%d/%y »), code of neither language.
 bool format_directive(std::span<const Token> tokens, std::size_t i) {
   return i > 0 && tokens[i - 1].value == "%" && tokens[i - 1].end == tokens[i].start && tokens[i].value.size() <= 2;
+}
+
+// English verbs that open menu items and the headings of reference pages (« Set Fonts... »,
+// « Manage ATOMS system ... », « 2: Redraw window . »).
+bool menu_verb(std::string_view lower) {
+  static constexpr auto kVerbs =
+      std::to_array<std::string_view>({"clear", "close", "create", "delete", "find", "get", "install", "load", "manage",
+                                       "open", "print", "redraw", "remove", "save", "set", "show", "update"});
+  return listed(kVerbs, lower);
 }
 
 // A word of two capitals or more and no lower case letter: an acronym or a code value (« URL »,
@@ -194,7 +203,7 @@ void count(std::span<const Token> tokens, std::size_t i, Counts& c, std::vector<
   const bool plain = (first || lower == t.value) && !in_identifier(tokens, i);
   const english_words::Kinds kinds = english_words::kinds(lower);
   if (kinds.english || (plain && kinds.english_term)) ++c.english;
-  if (first && kinds.english_term && !in_identifier(tokens, i)) c.term_first = true;
+  if (first && (kinds.english_term || menu_verb(lower)) && !in_identifier(tokens, i)) c.term_first = true;
   if (kinds.strong_english) ++c.strong;
   if (kinds.french) ++c.french;
   if (kinds.shared) ++c.shared;
@@ -252,9 +261,9 @@ bool reads_as_english(const Counts& c) {
   // "API" », « "border": the border options type. »).
   if (c.french == 0 && c.grammar && !c.labels && telling(c) >= 3) return true;
   // A short heading that an English term opens, as English puts the word qualifying the noun
-  // first (« Output variables », « Input variables types »); French puts it last (« Fonction
-  // list »).
-  if (c.french == 0 && c.term_first && !c.labels && telling(c) >= 2 && telling(c) <= 4) return true;
+  // first (« Output variables », « Input variables types »; French puts it last: « Fonction
+  // list »), or a menu item that an English verb opens (« Set Fonts... », « Save as... »).
+  if (c.french == 0 && c.term_first && !c.labels && c.words >= 2 && telling(c) <= 4) return true;
   // Two words, a strong English one and one French lacks or English too (« Update for . »,
   // « is or . »).
   if (c.french == 0 && c.strong >= 1 && c.words == 2 && c.english + c.unknown_plain >= telling(c)) return true;
@@ -288,8 +297,10 @@ std::vector<TextRange> english_sentences(std::span<const Token> tokens, const Kn
   std::vector<Lookup> lookups;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     count(tokens, i, counts, lookups);
-    if (tokens[i].value == ":" && i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Word &&
-        case_map::lower(tokens[i + 1].value) != tokens[i + 1].value)
+    // A label before a title: a colon and a capital (« Title is: Export HTML »), not after the
+    // number of a list (« 2: Redraw window . »).
+    if (tokens[i].value == ":" && (i == 0 || tokens[i - 1].kind != TokenKind::Num) && i + 1 < tokens.size() &&
+        tokens[i + 1].kind == TokenKind::Word && case_map::lower(tokens[i + 1].value) != tokens[i + 1].value)
       counts.labels = true;
     // A full stop glued to what follows (« 5.5.2 », « ld.so ») ends nothing, nor does the
     // one of an initial in a list of authors (« Nelder, J. A. and Mead, R. »).

@@ -244,6 +244,23 @@ TEST(EnglishSentences, TermsOfReferencePages) {
   for (std::string_view text : french) EXPECT_EQ(english_of(text), Texts{}) << text;
 }
 
+// Menu items and short headings that an English verb opens, French menu items beside them.
+TEST(EnglishSentences, MenuItemsOpenedByAnEnglishVerb) {
+  const std::vector<std::pair<std::string_view, Texts>> cases = {
+      {"Set Fonts...", {"Set Fonts..."}},
+      {"Save as...", {"Save as..."}},
+      {"Manage ATOMS system ...", {"Manage ATOMS system ..."}},
+      {"Install/Remove/Update modules ...", {"Install/Remove/Update modules ..."}},
+      {"2: Redraw window .", {"2: Redraw window ."}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(english_of(text), expected) << text;
+  const std::string_view french[] = {
+      "Enregistrer sous...", "Ouvrir...", "Choisissez Insertion - Diagramme...",
+      "Set de table",        "Print...",  "Le menu Save est grisé.",
+  };
+  for (std::string_view text : french) EXPECT_EQ(english_of(text), Texts{}) << text;
+}
+
 class EnglishInFrench : public testing::IsolatedEngineTest {};
 
 TEST_F(EnglishInFrench, OnlyTheFrenchSentenceIsChecked) {
