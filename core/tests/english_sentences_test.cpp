@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "core/tests/english_ranges.h"
@@ -34,6 +35,13 @@ std::vector<std::string> english_of(std::string_view text) {
 }
 
 using Texts = std::vector<std::string>;
+using Cases = std::vector<std::pair<std::string_view, Texts>>;
+
+// Each case gives its English sentences; each French text gives none.
+void expect_english(const Cases& cases, std::span<const std::string_view> french) {
+  for (const auto& [text, expected] : cases) EXPECT_EQ(english_of(text), expected) << text;
+  for (std::string_view text : french) EXPECT_EQ(english_of(text), Texts{}) << text;
+}
 
 TEST(EnglishSentences, Found) {
   const std::vector<std::pair<std::string_view, Texts>> cases = {
@@ -197,7 +205,7 @@ TEST(EnglishSentences, FrenchWithBorrowedWordsStaysFrench) {
 // words French also has; an abbreviation before a number ends no sentence; the letters of format
 // directives (« %m/%d/%y ») are code, no words.
 TEST(EnglishSentences, ArticlesNumberedAbbreviationsAndFormatCodes) {
-  const std::vector<std::pair<std::string_view, Texts>> cases = {
+  const Cases cases = {
       {"\"border\": the border options type.", {"\"border\": the border options type."}},
       {": the standard Scilab (gui, plot ...).", {": the standard Scilab (gui, plot ...)."}},
       {"\"size\": the size in pixels.", {"\"size\": the size in pixels."}},
@@ -207,7 +215,6 @@ TEST(EnglishSentences, ArticlesNumberedAbbreviationsAndFormatCodes) {
       {"%D Equivalent to %m/%d/%y. (Yecch for Americans only.)",
        {"%D Equivalent to %m/%d/%y.", "(Yecch for Americans only.)"}},
   };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(english_of(text), expected) << text;
   const std::string_view french[] = {
       "Titre : The border",            // a label before a capitalised title
       "The TeX Live Guide (paquet)",   // a capitalised « The » opens a title
@@ -215,13 +222,13 @@ TEST(EnglishSentences, ArticlesNumberedAbbreviationsAndFormatCodes) {
       "Options avancées : the",        // no word after « the »
       "Voir p. 12 pour le détail.",   "Le format %d affiche le jour. Le format %H affiche l'heure.",
   };
-  for (std::string_view text : french) EXPECT_EQ(english_of(text), Texts{}) << text;
+  expect_english(cases, french);
 }
 
 // Descriptions of reference pages made of English terms French also borrows or lacks
 // (« input », « optional », « real »), and short headings that an English term opens.
 TEST(EnglishSentences, TermsOfReferencePages) {
-  const std::vector<std::pair<std::string_view, Texts>> cases = {
+  const Cases cases = {
       {"loads only variables .", {"loads only variables ."}},
       {"real matrix (dimension )", {"real matrix (dimension )"}},
       {"optional parameter ( or )", {"optional parameter ( or )"}},
@@ -231,7 +238,6 @@ TEST(EnglishSentences, TermsOfReferencePages) {
       {"Output variables", {"Output variables"}},
       {"Input variables types", {"Input variables types"}},
   };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(english_of(text), expected) << text;
   const std::string_view french[] = {
       "Fonction list",
       "Variables de sortie",
@@ -241,24 +247,23 @@ TEST(EnglishSentences, TermsOfReferencePages) {
       "Mode input",
       "Input : une matrice réelle",
   };
-  for (std::string_view text : french) EXPECT_EQ(english_of(text), Texts{}) << text;
+  expect_english(cases, french);
 }
 
 // Menu items and short headings that an English verb opens, French menu items beside them.
 TEST(EnglishSentences, MenuItemsOpenedByAnEnglishVerb) {
-  const std::vector<std::pair<std::string_view, Texts>> cases = {
+  const Cases cases = {
       {"Set Fonts...", {"Set Fonts..."}},
       {"Save as...", {"Save as..."}},
       {"Manage ATOMS system ...", {"Manage ATOMS system ..."}},
       {"Install/Remove/Update modules ...", {"Install/Remove/Update modules ..."}},
       {"2: Redraw window .", {"2: Redraw window ."}},
   };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(english_of(text), expected) << text;
   const std::string_view french[] = {
       "Enregistrer sous...", "Ouvrir...", "Choisissez Insertion - Diagramme...",
       "Set de table",        "Print...",  "Le menu Save est grisé.",
   };
-  for (std::string_view text : french) EXPECT_EQ(english_of(text), Texts{}) << text;
+  expect_english(cases, french);
 }
 
 class EnglishInFrench : public testing::IsolatedEngineTest {};
