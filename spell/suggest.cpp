@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/case_map.h"
@@ -310,32 +312,82 @@ void offer_apostrophe_split(const Ibdawg& graph, SuggResult& result, std::string
   }
 }
 
+// A search as a thread last made it: the same word is often searched again at once with
+// another limit (its accent variant among 5, then its suggestions among 8), and a search
+// walks alike for both when it stopped on neither cap (SuggResult::walks_alike).
+struct RememberedSearch {
+  std::uint64_t graph = 0;  // serial of the graph searched; 0 for an empty slot
+  std::string word;
+  bool split_numbers = false;
+  lexgraph_fr::Split parts;
+  std::optional<SuggResult> result;  // none for a stem too long to search
+};
+
+// The last few searches of this thread, over any graph (a checker searches its main graph,
+// then the community and personal ones, for each word).
+class RecentSearches {
+ public:
+  const RememberedSearch* find(std::uint64_t graph, std::string_view word, bool split_numbers,
+                               std::size_t limit) const {
+    for (const RememberedSearch& s : slots_) {
+      if (s.graph == graph && s.split_numbers == split_numbers && s.word == word &&
+          (!s.result || s.result->walks_alike(limit)))
+        return &s;
+    }
+    return nullptr;
+  }
+  RememberedSearch& next_slot() {
+    next_ = (next_ + 1) % slots_.size();
+    return slots_[next_];
+  }
+
+ private:
+  std::array<RememberedSearch, 4> slots_;
+  std::size_t next_ = 0;
+};
+
+RecentSearches& recent_searches() {
+  thread_local RecentSearches searches;
+  return searches;
+}
+
+// Both passes of the search for `slot.word`, filling its parts and result.
+void search_into(const Ibdawg& graph, RememberedSearch& slot, std::size_t limit) {
+  std::string input = utf8::is_valid(slot.word) ? slot.word : utf8::decode_lossy(slot.word);
+  while (input.ends_with('.')) input.pop_back();
+  const std::string normalised = str_transform::spelling_normalization(input);
+  if (graph.is_french()) {
+    slot.parts = lexgraph_fr::split(normalised);
+  } else {
+    slot.parts.stem = normalised;
+  }
+  const std::string& stem = slot.parts.stem;
+  if (utf8::count_chars(stem) > kMaxStemChars) return;
+
+  SuggResult& result = slot.result.emplace(stem, limit, -1, graph.is_french() ? &WordFrequency::french() : nullptr);
+  const std::string w = str_transform::clean_word(stem);
+  if (slot.split_numbers) offer_unit_exponent(result, w);
+  offer_apostrophe_split(graph, result, w);
+
+  const std::u32string chars = to_chars(w);
+  Search search(graph, result);
+  search.run(chars, SuggBudget{});
+  search.run(chars, second_pass_budget(static_cast<std::int64_t>(utf8::count_chars(stem))));
+}
+
 }  // namespace
 
 std::vector<std::string> Ibdawg::suggest(std::string_view word, std::size_t limit, bool split_numbers) const {
-  std::string input = utf8::is_valid(word) ? std::string(word) : utf8::decode_lossy(word);
-  while (input.ends_with('.')) input.pop_back();
-  const std::string normalised = str_transform::spelling_normalization(input);
-  lexgraph_fr::Split parts;
-  if (is_french_) {
-    parts = lexgraph_fr::split(normalised);
-  } else {
-    parts.stem = normalised;
+  const RememberedSearch* search = recent_searches().find(serial_, word, split_numbers, limit);
+  if (search == nullptr) {
+    RememberedSearch& slot = recent_searches().next_slot();
+    slot = RememberedSearch{serial_, std::string(word), split_numbers, {}, std::nullopt};
+    search_into(*this, slot, limit);
+    search = &slot;
   }
-  const std::string& stem = parts.stem;
-  if (utf8::count_chars(stem) > kMaxStemChars) return {};
-
-  SuggResult result(stem, limit, -1, is_french_ ? &WordFrequency::french() : nullptr);
-  const std::string w = str_transform::clean_word(stem);
-  if (split_numbers) offer_unit_exponent(result, w);
-  offer_apostrophe_split(*this, result, w);
-
-  const std::u32string chars = to_chars(w);
-  Search search(*this, result);
-  search.run(chars, SuggBudget{});
-  search.run(chars, second_pass_budget(static_cast<std::int64_t>(utf8::count_chars(stem))));
-
-  std::vector<std::string> out = result.get_suggestions();
+  if (!search->result) return {};
+  std::vector<std::string> out = search->result->get_suggestions(limit);
+  const lexgraph_fr::Split& parts = search->parts;
   if (!parts.prefix.empty() || !parts.suffix.empty()) {
     for (std::string& s : out) s = parts.prefix + s + parts.suffix;
   }
