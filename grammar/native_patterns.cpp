@@ -154,11 +154,22 @@ bool sur_at_end(std::string_view text) {
   return re.search(last_chars(text, kNamingTail));
 }
 
+const std::string_view kShortParenthesisAtEnd = "[(][\\w’'·.-]{1,6}$";
+
+bool short_parenthesis_at_end(std::string_view text) {
+  // A match holds 7 characters at most and reads nothing before it: with a final line feed,
+  // the last 8 characters give the whole text's answer.
+  constexpr std::size_t kTail = 8;
+  static const regex::Regex& re = *new regex::Regex(*regex::Regex::compile(kShortParenthesisAtEnd));
+  return re.search(last_chars(text, kTail));
+}
+
 Search search_for(std::string_view pattern) {
   if (pattern == kOpenFrenchQuoteAtEnd) return &open_french_quote_at_end;
   if (pattern == kBracketAtEnd) return &bracket_at_end;
   if (pattern == kKeyNounAtEnd) return &key_noun_at_end;
   if (pattern == kSurAtEnd) return &sur_at_end;
+  if (pattern == kShortParenthesisAtEnd) return &short_parenthesis_at_end;
   return nullptr;
 }
 

@@ -202,6 +202,42 @@ TEST(NamingWordsAtEnd, SameAnswerAsThePattern) {
   expect_same_answers(&native::sur_at_end, *sur, pieces, 17, 2000, 14);
 }
 
+// The search of the last characters answers as the pattern on the whole text: six marks or
+// seven, letters beyond the Latin ones, a line feed at the end, a long text before.
+TEST(ShortParenthesisAtEnd, SameAnswerAsThePattern) {
+  const auto re = regex::Regex::compile(native::kShortParenthesisAtEnd);
+  ASSERT_TRUE(re);
+  const std::string cases[] = {
+      "",
+      "(",
+      "(e",
+      "ami(e",
+      "(re",
+      "f(x",
+      "(abcdef",
+      "(abcdefg",
+      "((abcdef",
+      "(ab cd",
+      "(l’a",
+      "(l'a",
+      "(a·b",
+      "(v1.2-3",
+      "(été",
+      "(αβγ",
+      "(日本語",
+      "(e\n",
+      "(e\n\n",
+      "(_x",
+      "(e)",
+      std::string(100, 'a') + "(s",
+      "(" + std::string(5, 'a') + "é",
+      "(" + std::string(6, 'a') + "é",
+  };
+  for (const std::string& text : cases) EXPECT_EQ(native::short_parenthesis_at_end(text), re->search(text)) << text;
+  const char* pieces[] = {"(", ")", "a", "é", "ſ", "’", "'", "·", ".", "-", "_", "1", " ", "\n", "α", "日", "«"};
+  expect_same_answers(&native::short_parenthesis_at_end, *re, pieces, 19, 3000, 14);
+}
+
 // The condition of the opening-quote rule gets the search: a changed pattern would lose it.
 TEST(OpenFrenchQuoteAtEnd, TheRuleConditionUsesIt) {
   EXPECT_NE(Pat(std::string(native::kOpenFrenchQuoteAtEnd)).compiled().search, nullptr);
@@ -223,6 +259,13 @@ TEST(NamingWordsAtEnd, TheRuleConditionUsesThem) {
     EXPECT_NE(Pat(std::string(pattern)).compiled().search, nullptr) << pattern;
     EXPECT_NE(rules.find("before(\"" + as_written(pattern) + "\")"), std::string::npos) << pattern;
   }
+}
+
+// The condition of the rule on a closing parenthesis glued to the next word gets the search.
+TEST(ShortParenthesisAtEnd, TheRuleConditionUsesIt) {
+  EXPECT_NE(Pat(std::string(native::kShortParenthesisAtEnd)).compiled().search, nullptr);
+  EXPECT_NE(typography_rules().find("si not before(\"" + std::string(native::kShortParenthesisAtEnd) + "\")"),
+            std::string::npos);
 }
 
 // The rules written with the patterns get the matchers: a changed pattern text would lose them.
