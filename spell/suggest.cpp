@@ -115,8 +115,12 @@ class Search {
   // Which character codes of the graph stand for `typed` (itself or a look-alike), built
   // once per typed character of the search.
   const std::vector<bool>& similar_codes(char32_t typed) {
-    for (const auto& [c, codes] : similar_by_char_) {
-      if (c == typed) return codes;
+    const bool direct = typed < kDirectChars;
+    if (direct && similar_direct_[typed] != nullptr) return *similar_direct_[typed];
+    if (!direct) {
+      for (const auto& [c, codes] : similar_by_char_) {
+        if (c == typed) return codes;
+      }
     }
     const std::optional<std::u32string_view> alike = char_player_data::d1to1(typed);
     const auto& chars = g_.chars_by_code();
@@ -124,7 +128,9 @@ class Search {
     for (std::size_t v = 0; v < chars.size(); ++v) {
       codes[v] = alike ? alike->find(chars[v]) != std::u32string_view::npos : chars[v] == typed;
     }
-    return similar_by_char_.emplace_back(typed, std::move(codes)).second;
+    const std::vector<bool>& kept = similar_by_char_.emplace_back(typed, std::move(codes)).second;
+    if (direct) similar_direct_[typed] = &kept;
+    return kept;
   }
 
   bool is_final(std::uint32_t node) const { return node < g_.items().size() && g_.is_final(node); }
@@ -278,8 +284,11 @@ class Search {
   std::uint32_t depth_ = 0;
   // One arc list per depth; sized once so that a deeper step never moves a shallower list.
   std::vector<std::vector<Arc>> arcs_by_depth_ = std::vector<std::vector<Arc>>(kMaxDepth + 1);
-  // A deque keeps the lists in place while later characters are added.
+  // A deque keeps the lists in place while later characters are added; those of the Latin
+  // letters are also found by their character.
   std::deque<std::pair<char32_t, std::vector<bool>>> similar_by_char_;
+  static constexpr char32_t kDirectChars = 0x250;
+  std::array<const std::vector<bool>*, kDirectChars> similar_direct_{};
 };
 
 // The edit allowance of the second pass for a stem of `n` characters.
