@@ -390,8 +390,10 @@ std::vector<std::string> Ibdawg::suggest(std::string_view word, std::size_t limi
   const RememberedSearch* search = recent_searches().find(serial_, word, split_numbers, limit);
   if (search == nullptr) {
     RememberedSearch& slot = recent_searches().next_slot();
-    slot = RememberedSearch{serial_, std::string(word), split_numbers, {}, std::nullopt};
+    // Marked with its graph once complete: a search cut short by an exception is never found.
+    slot = RememberedSearch{0, std::string(word), split_numbers, {}, std::nullopt};
     search_into(*this, slot, limit);
+    slot.graph = serial_;
     search = &slot;
   }
   if (!search->result) return {};
