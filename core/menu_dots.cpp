@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "common/case_map.h"
+#include "core/button_dots.h"
 
 namespace elvarin::core {
 
@@ -40,15 +41,6 @@ bool is_label(std::string_view label) {
   return case_map::lower_first(label) != label;
 }
 
-// What may follow the dots: the end, a space, the hyphen of the next step, a comma, a
-// parenthesis, or one dot ending the sentence.
-bool dots_end(std::string_view p, std::size_t end) {
-  if (end == p.size()) return true;
-  const char c = p[end];
-  if (c == ' ' || c == '-' || c == ',' || c == ')') return true;
-  return c == '.' && (end + 1 == p.size() || p[end + 1] == ' ');
-}
-
 }  // namespace
 
 std::vector<CodeSpan> menu_dots(std::string_view p) {
@@ -56,7 +48,8 @@ std::vector<CodeSpan> menu_dots(std::string_view p) {
   for (std::string_view dots : kDots)
     for (std::size_t at = p.find(dots); at != std::string_view::npos; at = p.find(dots, at + 1)) {
       const std::size_t start = label_start(p, at);
-      if (start != std::string_view::npos && is_label(p.substr(start, at - start)) && dots_end(p, at + dots.size()))
+      if (start != std::string_view::npos && is_label(p.substr(start, at - start)) &&
+          label_dots_end(p, at + dots.size()))
         out.push_back({at, at + dots.size(), CodeKind::Key});
     }
   std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });

@@ -1,0 +1,72 @@
+#include "core/interface_names.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "common/case_map.h"
+
+namespace elvarin::core {
+
+namespace {
+
+// The words that name a piece of the interface, each with the space that follows it.
+constexpr auto kNamingWords = std::to_array<std::string_view>(
+    {"boîte de dialogue ", "boîtes de dialogue ", "option ", "options ", "onglet ", "commande ", "bouton ", "boutons ",
+     "case ", "cases ", "menu ", "zone ", "zones ", "champ ", "icône ", "entrée "});
+// The article before them: the help names one entry, « la zone X », « l'option X ».
+constexpr auto kArticles =
+    std::to_array<std::string_view>({"le ", "la ", "les ", "l'", "l\u2019", "Le ", "La ", "Les ", "L'", "L\u2019"});
+constexpr std::string_view kStops = ".,;:!?\"()\u00ab\u00bb";
+constexpr std::size_t kMaxNameWords = 4;
+
+bool after_article(std::string_view p, std::size_t at) {
+  for (std::string_view a : kArticles)
+    if (at >= a.size() && p.substr(at - a.size(), a.size()) == a && (at == a.size() || p[at - a.size() - 1] == ' '))
+      return true;
+  return false;
+}
+
+bool capitalised(std::string_view word) { return !word.empty() && case_map::lower_first(word) != word; }
+
+// The next word of `p` from `at` (up to a space or the end).
+std::string_view word_at(std::string_view p, std::size_t at) {
+  const std::size_t end = std::min(p.find(' ', at), p.size());
+  return p.substr(at, end - at);
+}
+
+// The end of the name that starts at `start`: right before « qui » or before « et »/« ou »
+// and another capitalised word, within a few words; `start` when nothing ends it so.
+std::size_t name_end(std::string_view p, std::size_t start) {
+  std::size_t at = start;
+  for (std::size_t words = 0; words < kMaxNameWords && at < p.size(); ++words) {
+    const std::string_view word = word_at(p, at);
+    if (word.empty() || word.find_first_of(kStops) != std::string_view::npos) return start;
+    const std::size_t end = at + word.size();
+    if (end >= p.size()) return start;
+    const std::string_view next = word_at(p, end + 1);
+    if (next == "qui") return end;
+    if ((next == "et" || next == "ou") && end + next.size() + 2 < p.size() &&
+        capitalised(word_at(p, end + next.size() + 2)))
+      return end;
+    at = end + 1;
+  }
+  return start;
+}
+
+}  // namespace
+
+std::vector<CodeSpan> interface_names(std::string_view p) {
+  std::vector<CodeSpan> out;
+  for (std::string_view naming : kNamingWords)
+    for (std::size_t at = p.find(naming); at != std::string_view::npos; at = p.find(naming, at + 1)) {
+      const std::size_t start = at + naming.size();
+      if (!after_article(p, at) || !capitalised(word_at(p, start))) continue;
+      const std::size_t end = name_end(p, start);
+      if (end != start) out.push_back({start, end, CodeKind::Label});
+    }
+  std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
+  return out;
+}
+
+}  // namespace elvarin::core
