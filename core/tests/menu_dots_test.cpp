@@ -22,19 +22,26 @@ TEST(MenuDots, TheLabelsDots) {
       {"Cliquez sur le bouton Mot de passe.... Saisissez le mot de passe.", {"..."}},
       {"Cliquez sur Exporter... et choisissez le dossier.", {"..."}},
       {"Choisissez Éditer l'index… dans le menu contextuel.", {"…"}},
+      {"Sélectionnez l'entrée \"Autres formats...\" pour définir le format.", {"..."}},
+      {"Enregistrer le fichier distant...", {"..."}},  // a paragraph that is only the entry
+      {"Rechercher...", {"..."}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(span_texts(text, menu_dots(text)), expected) << text;
 }
 
 TEST(MenuDots, TheSentencesOwnDotsStay) {
   const std::string_view cases[] = {
-      "Sélectionnez la zone, puis... appuyez sur F4.",                               // no label before
-      "Il a cliqué sur le bouton... puis il est parti.",                             // the naming word itself
-      "Choisissez une couleur... ou deux.",                                          // a label opens with a capital
-      "Insertion - Diagramme. Puis il hésita...",                                    // the path is in another sentence
-      "Le texte - qui plaît... - reste lisible.",                                    // an aside in lower case
-      "Cliquez sur Exporter, puis attendez...",                                      // punctuation between
-      "Choisissez Outils - Options ... puis validez.",                               // not glued to the label
+      "Sélectionnez la zone, puis... appuyez sur F4.",      // no label before
+      "Il a cliqué sur le bouton... puis il est parti.",    // the naming word itself
+      "Choisissez une couleur... ou deux.",                 // a label opens with a capital
+      "Insertion - Diagramme. Puis il hésita...",           // the path is in another sentence
+      "Le texte - qui plaît... - reste lisible.",           // an aside in lower case
+      "Cliquez sur Exporter, puis attendez...",             // punctuation between
+      "Choisissez Outils - Options ... puis validez.",      // not glued to the label
+      "Il répondit \"Attends...\" puis partit.",            // quoted speech, no word naming an entry
+      "Sélectionnez l'entrée \"la suivante...\" ensuite.",  // lower case
+      "Enfin...",                                           // a paragraph of its own, but no command
+      "Et ainsi de suite...",
       "Cliquez sur Annuler..... pour sortir.",                                       // five dots
       "Cliquez sur Annuler si la fenêtre qui vient de s'ouvrir ne convient pas...",  // too long
   };
