@@ -35,8 +35,8 @@ std::string_view word_at(std::string_view p, std::size_t at) {
   return p.substr(at, end - at);
 }
 
-// The end of the name that starts at `start`: right before « qui » or before « et »/« ou »
-// and another capitalised word, within a few words; `start` when nothing ends it so.
+// The end of the name that starts at `start`: right before the relative « qui » that follows it
+// within a few words; `start` when nothing ends it so.
 std::size_t name_end(std::string_view p, std::size_t start) {
   std::size_t at = start;
   for (std::size_t words = 0; words < kMaxNameWords && at < p.size(); ++words) {
@@ -44,11 +44,7 @@ std::size_t name_end(std::string_view p, std::size_t start) {
     if (word.empty() || word.find_first_of(kStops) != std::string_view::npos) return start;
     const std::size_t end = at + word.size();
     if (end >= p.size()) return start;
-    const std::string_view next = word_at(p, end + 1);
-    if (next == "qui") return end;
-    if ((next == "et" || next == "ou") && end + next.size() + 2 < p.size() &&
-        capitalised(word_at(p, end + next.size() + 2)))
-      return end;
+    if (word_at(p, end + 1) == "qui") return end;
     at = end + 1;
   }
   return start;

@@ -1,11 +1,10 @@
 // Names of the interface a program's help writes after the word that names them, with their
-// capital: « la boîte de dialogue Ajouter des tables qui s'ouvre », « les cases
-// Automatiquement vertical et Automatiquement horizontal », « le bouton Nouveau style ou
-// Modifier ». The name is the label the program shows, not French to agree with the prose: «
-// tables » is not the subject of « s'ouvre ». A name is taken only when something ends it
-// plainly within a few words — a relative pronoun, or « et » or « ou » before another name —
-// so that the verb of the sentence is never read into it (« la boîte de dialogue Options est
-// ouverte » keeps its agreement checked).
+// capital, before a relative: « la boîte de dialogue Ajouter des tables qui s'ouvre ». The name
+// is the label the program shows, not French to agree with the prose: « tables » is not the
+// subject of « s'ouvre ». A name is taken only when « qui » ends it within a few words, so that
+// the verb of the sentence is never read into it (« la boîte de dialogue Options est ouverte »
+// keeps its agreement checked); names coordinated with another (« les boutons Vider la
+// corbeille ou Supprimer ») are left to the rules, which then still see a fault inside them.
 //
 // Pure function; safe to call from several threads at once.
 #ifndef ELVARIN_CORE_INTERFACE_NAMES_H_

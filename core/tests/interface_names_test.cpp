@@ -11,14 +11,11 @@ namespace {
 using testing::span_texts;
 using testing::TextCases;
 
-TEST(InterfaceNames, ANameBeforeItsRelativeOrAnotherName) {
+TEST(InterfaceNames, ANameBeforeItsRelative) {
   const TextCases cases = {
       {"La boîte de dialogue Ajouter des tables qui s'ouvre permet de choisir.", {"Ajouter des tables"}},
-      {"Les cases Automatiquement vertical et Automatiquement horizontal ne doivent pas être cochées.",
-       {"Automatiquement vertical"}},
       {"Cochez l'option Insérer comme lien qui apparaît en bas.", {"Insérer comme lien"}},
       {"Cochez l’option Insérer comme lien qui apparaît en bas.", {"Insérer comme lien"}},
-      {"Cliquez sur le bouton Nouveau style ou Modifier pour continuer.", {"Nouveau style"}},
       {"Dans la zone Style de page qui suit, choisissez Standard.", {"Style de page"}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(span_texts(text, interface_names(text)), expected) << text;
