@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "common/case_map.h"
+#include "core/word_spans.h"
 
 namespace elvarin::core {
 
@@ -53,16 +55,13 @@ std::size_t name_end(std::string_view p, std::size_t start) {
 }  // namespace
 
 std::vector<CodeSpan> interface_names(std::string_view p) {
-  std::vector<CodeSpan> out;
-  for (std::string_view naming : kNamingWords)
-    for (std::size_t at = p.find(naming); at != std::string_view::npos; at = p.find(naming, at + 1)) {
-      const std::size_t start = at + naming.size();
-      if (!after_article(p, at) || !capitalised(word_at(p, start))) continue;
-      const std::size_t end = name_end(p, start);
-      if (end != start) out.push_back({start, end, CodeKind::Label});
-    }
-  std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
-  return out;
+  return word_spans(p, kNamingWords, [p](std::size_t at, std::string_view naming) -> std::optional<CodeSpan> {
+    const std::size_t start = at + naming.size();
+    if (!after_article(p, at) || !capitalised(word_at(p, start))) return std::nullopt;
+    const std::size_t end = name_end(p, start);
+    if (end == start) return std::nullopt;
+    return CodeSpan{start, end, CodeKind::Label};
+  });
 }
 
 }  // namespace elvarin::core

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "common/case_map.h"
 #include "core/button_dots.h"
+#include "core/word_spans.h"
 
 namespace elvarin::core {
 
@@ -73,16 +75,12 @@ std::size_t dots_label_start(std::string_view p, std::size_t at, std::size_t aft
 }  // namespace
 
 std::vector<CodeSpan> menu_dots(std::string_view p) {
-  std::vector<CodeSpan> out;
-  for (std::string_view dots : kDots)
-    for (std::size_t at = p.find(dots); at != std::string_view::npos; at = p.find(dots, at + 1)) {
-      const std::size_t after = at + dots.size();
-      const std::size_t start = dots_label_start(p, at, after);
-      if (start != std::string_view::npos && is_label(p.substr(start, at - start)))
-        out.push_back({at, after, CodeKind::Key});
-    }
-  std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
-  return out;
+  return word_spans(p, kDots, [p](std::size_t at, std::string_view dots) -> std::optional<CodeSpan> {
+    const std::size_t after = at + dots.size();
+    const std::size_t start = dots_label_start(p, at, after);
+    if (start == std::string_view::npos || !is_label(p.substr(start, at - start))) return std::nullopt;
+    return CodeSpan{at, after, CodeKind::Key};
+  });
 }
 
 }  // namespace elvarin::core
