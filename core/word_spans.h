@@ -19,8 +19,7 @@ namespace elvarin::core {
 // `at_word(at, word)` gives the span of the occurrence of `word` that starts at byte `at` of
 // `paragraph`, or nothing; the spans given, sorted by start.
 template <class AtWord>
-std::vector<CodeSpan> word_spans(std::string_view paragraph, std::span<const std::string_view> words,
-                                 AtWord at_word) {
+std::vector<CodeSpan> word_spans(std::string_view paragraph, std::span<const std::string_view> words, AtWord at_word) {
   std::vector<CodeSpan> out;
   for (std::string_view word : words)
     for (std::size_t at = paragraph.find(word); at != std::string_view::npos; at = paragraph.find(word, at + 1))
