@@ -588,7 +588,7 @@ bool overlaps_code(std::span<const CodeSpan> spans, std::size_t start, std::size
   return sorted_spans::overlaps(spans, start, end);
 }
 
-bool hides_spelling(CodeKind kind) { return kind != CodeKind::UnknownWord; }
+bool hides_spelling(CodeKind kind) { return kind != CodeKind::UnknownWord && kind != CodeKind::Label; }
 
 std::string mask_code(std::string_view paragraph, std::span<const CodeSpan> spans) {
   std::string out(paragraph);
