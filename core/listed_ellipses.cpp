@@ -25,13 +25,20 @@ bool dollar_variable(std::string_view item) {
   return item.size() >= 2 && item.front() == '$' && std::all_of(item.begin() + 1, item.end(), ascii::alnum);
 }
 
+// The name of a key with its modifier: « M-x », « C-a », « Ctrl-B ».
+bool key_name(std::string_view item) {
+  const std::size_t dash = item.find('-');
+  return dash >= 1 && dash <= 4 && dash + 2 == item.size() && ascii::alnum(item.back()) &&
+         std::all_of(item.begin(), item.begin() + static_cast<std::ptrdiff_t>(dash), ascii::letter);
+}
+
 // An item that reads as code: a letter glued to a digit (« i2 », « int8 », « valeur2 »), an
-// underscore, a sign of assignment or a brace, a variable (« $2 »); a plain number only inside
+// underscore, a sign of assignment or a brace, a variable (« $2 »), a key (« M-x »); a plain number only inside
 // braces, where the list is a value of code (« {1, 2 ...} »), not a list of years in prose. A
 // name with a version (« OpenBSD-2.5 ») is a name of prose.
 bool code_item(std::string_view item, bool in_braces) {
   if (item.empty() || item.size() > kMaxItemBytes) return false;
-  if (has_any(item, "_={}") || dollar_variable(item)) return true;
+  if (has_any(item, "_={}") || dollar_variable(item) || key_name(item)) return true;
   if (has_any(item, ".-")) return false;
   const bool letter = std::any_of(item.begin(), item.end(), ascii::letter);
   const bool digit = std::any_of(item.begin(), item.end(), ascii::digit);

@@ -41,7 +41,7 @@ TEST(CodeTuples, NamesJoinedByBareCommas) {
 
 TEST(CodeTuples, WordsMissingTheirSpacesStay) {
   const std::string_view cases[] = {
-      "Regardez (pommes,poires,prunes) avant de partir.",  // every word known
+      "Regardez (pommes,poires,prunes) avant de partir.",   // every word known
       "Indiquez la date (année,mois,jour) dans le champ.",  // French letters
       "Il y avait des pommes,fmin,prunes et bananes.",      // inside a sentence
       "(voir fmin,fmax,rate)",                              // a word before it
