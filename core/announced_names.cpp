@@ -17,23 +17,21 @@ constexpr auto kPluralVerbs = std::to_array<std::string_view>(
 constexpr auto kFunctionWords = std::to_array<std::string_view>(
     {"de", "du", "des", "d", "le", "la", "les", "un", "une", "est", "sont", "et", "ou", "qui", "que", "en", "à", "y"});
 
-std::string_view lower_first(std::string_view chunk, std::string& buffer) {
-  buffer.assign(chunk);
-  if (!buffer.empty() && ascii::upper(buffer.front())) buffer.front() = static_cast<char>(buffer.front() - 'A' + 'a');
-  return buffer;
+// Whether `chunk` is `word` (in lower case), its first letter maybe a capital.
+bool is_word(std::string_view chunk, std::string_view word) {
+  if (chunk.size() != word.size() || chunk.empty()) return false;
+  const char first = ascii::upper(chunk.front()) ? static_cast<char>(chunk.front() - 'A' + 'a') : chunk.front();
+  return first == word.front() && chunk.substr(1) == word.substr(1);
 }
 
 // « l'argument », « le paramètre » (1) or « les arguments », « les paramètres » (2) ending at
 // chunk `k`, else 0.
 int announcer_at(std::span<const std::string_view> chunks, std::size_t k) {
-  std::string buffer;
-  const std::string_view c = lower_first(chunks[k], buffer);
-  if (c == "l'argument" || c == "l\u2019argument") return 1;
+  const std::string_view c = chunks[k];
+  if (is_word(c, "l'argument") || is_word(c, "l\u2019argument")) return 1;
   if (k == 0) return 0;
-  std::string before_buffer;
-  const std::string_view before = lower_first(chunks[k - 1], before_buffer);
-  if (before == "le" && c == "paramètre") return 1;
-  if (before == "les" && (c == "arguments" || c == "paramètres")) return 2;
+  if (is_word(chunks[k - 1], "le") && c == "paramètre") return 1;
+  if (is_word(chunks[k - 1], "les") && (c == "arguments" || c == "paramètres")) return 2;
   return 0;
 }
 

@@ -57,8 +57,10 @@ std::vector<CodeSpan> code_tuples(std::string_view p, const KnownWord& known) {
     return out;
   }
   for (std::size_t open = p.find('('); open != std::string_view::npos; open = p.find('(', open + 1)) {
-    const std::size_t close = p.find(')', open + 1);
-    if (close == std::string_view::npos) break;
+    // A tuple is short: look for its closing parenthesis no further, so that a paragraph of
+    // parentheses stays linear.
+    const std::size_t close = p.substr(0, std::min(p.size(), open + 2 + kMaxTupleBytes)).find(')', open + 1);
+    if (close == std::string_view::npos) continue;
     if (tuple(p.substr(open + 1, close - open - 1), known)) out.push_back({open + 1, close, CodeKind::Identifier});
   }
   return out;

@@ -10,10 +10,16 @@ constexpr std::string_view kDots = "...";
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
-// The chunk between blanks that ends right before `at`.
+// A name in parts is short; the search back stops there, so a paragraph without blanks stays
+// linear.
+constexpr std::size_t kMaxNameBytes = 64;
+
+// The chunk between blanks that ends right before `at`, empty when it is longer than a name.
 std::string_view chunk_before(std::string_view p, std::size_t at) {
+  const std::size_t floor = at > kMaxNameBytes ? at - kMaxNameBytes : 0;
   std::size_t start = at;
-  while (start > 0 && !blank(p[start - 1])) --start;
+  while (start > floor && !blank(p[start - 1])) --start;
+  if (start == floor && floor > 0) return {};
   return p.substr(start, at - start);
 }
 
@@ -32,7 +38,7 @@ bool glued_in_code(std::string_view p, std::size_t at, std::size_t end) {
         return false;
       }
     }
-    return colons >= 2 && ascii::alnum(chunk.front());
+    return colons >= 2 && !chunk.empty() && ascii::alnum(chunk.front());
   }
   if (before == '[') return (at >= 2 && ascii::alnum(p[at - 2])) || (end < p.size() && ascii::letter(p[end]));
   return false;
@@ -45,8 +51,10 @@ std::vector<CodeSpan> glued_dots(std::string_view p) {
   for (std::size_t at = p.find(kDots); at != std::string_view::npos; at = p.find(kDots, at + kDots.size())) {
     const std::size_t end = at + kDots.size();
     if (end < p.size() && p[end] == '.') {
-      // Four dots or more: skip the whole run.
-      while (at < p.size() && p[at] == '.') ++at;
+      // Four dots or more: go on after the whole run.
+      std::size_t run_end = end;
+      while (run_end < p.size() && p[run_end] == '.') ++run_end;
+      at = run_end - kDots.size();
       continue;
     }
     if (glued_in_code(p, at, end)) out.push_back({at, end, CodeKind::Pattern});

@@ -25,6 +25,7 @@ TEST(GluedDots, DotsInsideCode) {
       {"la séquence (33[...m) à la fin", {17}},
       {"le code [...m final", {9}},
       {"x=... et y=...", {2, 11}},
+      {"x=.... y=...", {9}},  // after a run of four
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(dots_of(text), expected) << text;
 }
@@ -36,7 +37,7 @@ TEST(GluedDots, DotsOfProseStay) {
       "Voici:... la suite",                      // one colon
       "le site http://exemple:... ouvert",       // signs between the colons
       "Il a dit : ... et puis rien.",
-      "la forme urn:ietf:.... et la suite",      // four dots
+      "la forme urn:ietf:.... et la suite",  // four dots
       "=....",
       "...",
       "",
