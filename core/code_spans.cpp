@@ -20,6 +20,10 @@
 #include "core/table_markup.h"
 #include "core/command_line_signs.h"
 #include "core/listed_ellipses.h"
+#include "core/letter_ellipses.h"
+#include "core/announced_names.h"
+#include "core/code_tuples.h"
+#include "core/glued_dots.h"
 #include "core/listed_names.h"
 #include "core/listed_signs.h"
 #include "core/man_page_quotes.h"
@@ -549,6 +553,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   const std::vector<std::string_view> chunks = split_white_space(paragraph);
   std::vector<CodeSpan> letters = argument_letters(paragraph, chunks, out);
   append(argument_words(paragraph, chunks, out));
+  append(announced_names(paragraph, chunks));
   append(listed_signs(paragraph));
   append(punctuated_signs(paragraph));
   append(named_dashes(paragraph));
@@ -568,6 +573,9 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   append(syntax_ellipses(paragraph, out));
   append(formula_signs(paragraph));
   append(listed_ellipses(paragraph));
+  append(letter_ellipses(paragraph));
+  append(code_tuples(paragraph, known));
+  append(glued_dots(paragraph));
   append(number_format_code(paragraph));
   append(formula_markup(paragraph));
   append(help_code(paragraph));
