@@ -11,6 +11,7 @@
 #include "core/argument_letters.h"
 #include "core/chars.h"
 #include "core/code_strings.h"
+#include "core/format_string_quotes.h"
 #include "core/formula_markup.h"
 #include "core/glued_operations.h"
 #include "core/formula_signs.h"
@@ -567,6 +568,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   append(short_code_tokens(paragraph, chunks));
   append(glued_operations(paragraph, chunks));
   append(synopsis_ellipses(paragraph, chunks));
+  append(format_string_quotes(paragraph));
   append(table_markup(paragraph));
   append(output_table_cells(paragraph));
   append(std::move(letters));

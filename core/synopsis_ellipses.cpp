@@ -13,9 +13,9 @@ constexpr std::size_t kMostOperands = 10;
 
 // Words of a French sentence that no operand is.
 constexpr auto kFunctionWords = std::to_array<std::string_view>(
-    {"à",   "au",   "aux",  "avec", "ce",  "dans", "de",  "des", "du",    "elle",  "en",   "est",  "et",
-     "il",  "la",   "le",   "les",  "ne",  "ou",   "par", "pas", "pour",  "puis",  "que",  "qui",  "sur",
-     "un",  "une",  "ainsi", "aussi", "encore", "etc", "sans", "si", "suite", "tout", "tous", "voir", "y"});
+    {"à",  "au",  "aux",   "avec",  "ce",     "dans", "de",   "des", "du",    "elle", "en",   "est",  "et",
+     "il", "la",  "le",    "les",   "ne",     "ou",   "par",  "pas", "pour",  "puis", "que",  "qui",  "sur",
+     "un", "une", "ainsi", "aussi", "encore", "etc",  "sans", "si",  "suite", "tout", "tous", "voir", "y"});
 
 bool function_word(std::string_view w) {
   if (w.starts_with("d'") || w.starts_with("l'") || w.starts_with("d’") || w.starts_with("l’")) return true;
@@ -39,9 +39,8 @@ bool command_name(std::string_view c) {
 
 // The capital that opens the description: ASCII, or a Latin-1 capital in UTF-8 (« Écrire »).
 bool capital(std::string_view c) {
-  return ascii::upper(c[0]) ||
-         (c.size() >= 2 && static_cast<unsigned char>(c[0]) == 0xC3 && static_cast<unsigned char>(c[1]) >= 0x80 &&
-          static_cast<unsigned char>(c[1]) <= 0x9E);
+  return ascii::upper(c[0]) || (c.size() >= 2 && static_cast<unsigned char>(c[0]) == 0xC3 &&
+                                static_cast<unsigned char>(c[1]) >= 0x80 && static_cast<unsigned char>(c[1]) <= 0x9E);
 }
 
 }  // namespace
