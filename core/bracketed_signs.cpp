@@ -41,7 +41,8 @@ bool free_size(std::string_view inside) {
 
 std::vector<CodeSpan> bracketed_signs(std::string_view p) {
   std::vector<CodeSpan> out;
-  for (std::size_t at = p.find_first_of("[("); at != std::string_view::npos; at = p.find_first_of("[(", at + 1)) {
+  for (std::size_t at = 0; at < p.size(); ++at) {
+    if (p[at] != '[' && p[at] != '(') continue;
     const std::size_t length = p.substr(at + 1, kMaxInside + 1).find(closing_of(p[at]));
     if (length == std::string_view::npos) continue;
     const std::string_view inside = p.substr(at + 1, length);
