@@ -25,8 +25,10 @@ constexpr std::size_t kMaxBlanklessCodeBytes = 80;
 // « correspond à la fois à "biais" et "bras" ».
 constexpr auto kFindWords = std::to_array<std::string_view>(
     {"trouve", "trouvent", "trouvera", "mais", "pas", "correspond", "correspondent", "correspondra"});
-// Words that may stand beside them: « à la fois », « mais pas au mot », « ni aux ».
-constexpr auto kFindLinks = std::to_array<std::string_view>({"au", "aux", "fois", "la", "mot", "mots", "ne", "ni"});
+// Words that may stand beside them: « à la fois », « mais pas au mot », « ni aux », « trouve
+// uniquement le mot ».
+constexpr auto kFindLinks =
+    std::to_array<std::string_view>({"au", "aux", "fois", "la", "le", "mot", "mots", "ne", "ni", "uniquement"});
 constexpr std::size_t kMaxFindGapBytes = 32;
 
 // Words after which a quoted lower-case word is a value: « l’option "sec" », « égal à "black" »;

@@ -26,7 +26,7 @@ const std::set<std::string, std::less<>> kFrench = {"vrai",         "black",
                                                     "biblio",       "document",
                                                     "brut",         "schooner",
                                                     "adresse",      "article",
-                                                    "tous"};
+                                                    "tous",         "pierre"};
 
 std::vector<std::string> strings_of(std::string_view text) {
   // As the dictionary does, a word written with a capital is known when its lower-case form is.
@@ -187,6 +187,8 @@ TEST(CodeStrings, MatchedWordsStatementsFormulasAndArguments) {
       {R"(en passant à CreateScriptService "Document" ou "SFDocuments.Document")",
        {R"("Document")", R"("SFDocuments.Document")"}},
       {R"(Vérifiez si la variable contient la chaîne "ABC".)", {R"("ABC")"}},
+      {R"(Exemple : "Pierre$" trouve uniquement le mot "Pierre" en fin de paragraphe.)",
+       {R"("Pierre$")", R"("Pierre")"}},
       {R"(pour trouver le premier emplacement de "tous" suivi de n'importe quel caractère.)", {R"("tous")"}},
       {R"(indiquées par l'expression "CAL:". Si "CAL" n'est pas spécifié.)", {R"("CAL:")", R"("CAL")"}},
       // Without a pattern before it or the verb opening the entry, a quoted word stays French;
