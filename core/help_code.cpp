@@ -5,6 +5,7 @@
 #include "core/exponent_codes.h"
 #include "core/interface_names.h"
 #include "core/menu_dots.h"
+#include "core/paired_names.h"
 #include "core/quoted_option_values.h"
 #include "core/statement_ellipses.h"
 #include "core/typeset_values.h"
@@ -13,9 +14,9 @@ namespace elvarin::core {
 
 std::vector<CodeSpan> help_code(std::string_view paragraph) {
   std::vector<CodeSpan> out = button_dots(paragraph);
-  for (std::vector<CodeSpan> more :
-       {statement_ellipses(paragraph), exponent_codes(paragraph), typeset_values(paragraph),
-        quoted_option_values(paragraph), cell_ranges(paragraph), menu_dots(paragraph), interface_names(paragraph)})
+  for (std::vector<CodeSpan> more : {statement_ellipses(paragraph), exponent_codes(paragraph),
+                                     typeset_values(paragraph), quoted_option_values(paragraph), cell_ranges(paragraph),
+                                     menu_dots(paragraph), interface_names(paragraph), paired_names(paragraph)})
     out.insert(out.end(), more.begin(), more.end());
   return out;
 }
