@@ -1,5 +1,6 @@
 #include "core/paired_names.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstddef>
@@ -17,10 +18,22 @@ namespace {
 constexpr auto kJoins = std::to_array<std::string_view>({" et ", " ou "});
 constexpr std::size_t kMaxNameWords = 4;
 
+// The small words a confusion is written with (« là » for « la »): a name holding one is left
+// to the rules, which then still see the fault.
+constexpr auto kConfusable = std::to_array<std::string_view>(
+    {"a", "à", "là", "ou", "où", "et", "est", "ces", "ses", "se", "ce", "on", "ont", "son", "sont"});
+// The shared first word is a word of the name, not a small word before it (« À la cellule »).
+constexpr std::size_t kMinFirstWordBytes = 4;
+
 // A word with a stop, or a sign alone (the « - » of a menu path, whose typography stays checked).
 bool has_stop(std::string_view word) {
   return word.find_first_of(kNameStops) != std::string_view::npos ||
          (word.size() == 1 && !std::isalpha(static_cast<unsigned char>(word[0])));
+}
+
+// A word a name cannot hold: a confusable word, or one with a stop.
+bool outside_name(std::string_view word) {
+  return has_stop(word) || std::find(kConfusable.begin(), kConfusable.end(), word) != kConfusable.end();
 }
 
 // The word of `p` that ends at byte `end`, from the space before it (or the start).
@@ -36,7 +49,7 @@ std::optional<std::pair<std::size_t, std::size_t>> first_name(std::string_view p
   for (std::size_t words = 1; words <= kMaxNameWords && end > 0; ++words) {
     const std::size_t start = word_start_before(p, end);
     const std::string_view word = p.substr(start, end - start);
-    if (word.empty() || has_stop(word)) return std::nullopt;
+    if (word.empty() || outside_name(word)) return std::nullopt;
     if (words >= 2 && word == first) {
       if (start == 0) return std::nullopt;
       const std::size_t before = word_start_before(p, start - 1);
@@ -58,7 +71,7 @@ std::optional<std::size_t> second_name_end(std::string_view p, std::size_t start
     const std::size_t end = space == std::string_view::npos ? p.size() : space;
     const std::string_view word = p.substr(at, end - at);
     const std::size_t stop = word.find_first_of(kNameStops);
-    if (stop == std::string_view::npos && has_stop(word)) return std::nullopt;
+    if (outside_name(word.substr(0, stop))) return std::nullopt;
     if (stop != std::string_view::npos) return n == words && stop > 0 ? std::optional{at + stop} : std::nullopt;
     if (n == words) return end;
     if (end == p.size()) return std::nullopt;
@@ -73,7 +86,7 @@ std::vector<CodeSpan> paired_names(std::string_view p) {
   return word_spans(p, kJoins, [p](std::size_t at, std::string_view join) -> std::optional<CodeSpan> {
     const std::size_t second = at + join.size();
     const std::string_view first = word_at(p, second);
-    if (!capitalised(first) || has_stop(first)) return std::nullopt;
+    if (first.size() < kMinFirstWordBytes || !capitalised(first) || has_stop(first)) return std::nullopt;
     const auto name = first_name(p, at, first);
     if (!name) return std::nullopt;
     const std::optional<std::size_t> end = second_name_end(p, second, name->second);

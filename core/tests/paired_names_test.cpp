@@ -17,7 +17,8 @@ TEST(PairedNames, TwoNamesSharingTheirFirstWord) {
        {"Automatiquement vertical et Automatiquement horizontal"}},
       {"Les valeurs possibles sont Imprimer toutes les pages et Imprimer les pages sélectionnées.",
        {"Imprimer toutes les pages et Imprimer les pages sélectionnées"}},
-      {"Choisissez Aligner à gauche ou Aligner à droite, puis validez.", {"Aligner à gauche ou Aligner à droite"}},
+      {"Choisissez Afficher les lignes ou Afficher les colonnes, puis validez.",
+       {"Afficher les lignes ou Afficher les colonnes"}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(span_texts(text, paired_names(text)), expected) << text;
 }
@@ -40,6 +41,9 @@ TEST(PairedNames, TheProseAroundStays) {
       "Cochez Imprimer les pages de garde du document et Imprimer seul.",      // too long
       "Choisissez Format - Légende ou Format - Texte dans le menu.",           // menu paths: their dashes stay
       "Cochez Afficher les lignes ou Afficher - Colonnes maintenant.",         // the same in the second
+      "Les deux options À là cellule et À la cellule sont proposées.",         // a small first word
+      "Choisissez Aligner à gauche ou Aligner à droite, puis validez.",        // a word a confusion hides in
+      "Cochez Vider la corbeille ou Vider là corbeille, puis validez.",        // the same in the second
   };
   for (std::string_view text : cases) EXPECT_TRUE(paired_names(text).empty()) << text;
 }
