@@ -7,6 +7,7 @@
 #include "core/interface_names.h"
 #include "core/menu_dots.h"
 #include "core/colour_cells.h"
+#include "core/paired_names.h"
 #include "core/quoted_option_values.h"
 #include "core/statement_ellipses.h"
 #include "core/typeset_values.h"
@@ -18,7 +19,7 @@ std::vector<CodeSpan> help_code(std::string_view paragraph) {
   for (std::vector<CodeSpan> more :
        {statement_ellipses(paragraph), exponent_codes(paragraph), typeset_values(paragraph),
         quoted_option_values(paragraph), cell_ranges(paragraph), menu_dots(paragraph), interface_names(paragraph),
-        formula_line(paragraph), colour_cell(paragraph)})
+        formula_line(paragraph), colour_cell(paragraph), paired_names(paragraph)})
     out.insert(out.end(), more.begin(), more.end());
   return out;
 }
