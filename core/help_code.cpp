@@ -2,11 +2,11 @@
 
 #include "core/button_dots.h"
 #include "core/cell_ranges.h"
+#include "core/colour_cells.h"
 #include "core/exponent_codes.h"
 #include "core/formula_lines.h"
 #include "core/interface_names.h"
 #include "core/menu_dots.h"
-#include "core/colour_cells.h"
 #include "core/paired_names.h"
 #include "core/quoted_option_values.h"
 #include "core/statement_ellipses.h"
