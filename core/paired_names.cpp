@@ -24,6 +24,10 @@ constexpr auto kConfusable = std::to_array<std::string_view>(
     {"a", "à", "là", "ou", "où", "et", "est", "ces", "ses", "se", "ce", "on", "ont", "son", "sont"});
 // The shared first word is a word of the name, not a small word before it (« À la cellule »).
 constexpr std::size_t kMinFirstWordBytes = 4;
+// Words that elide before a vowel: a name opening with a vowel after them keeps the elision
+// finding of the prose (« des noms tels que Ethernet PCI ou Ethernet USB » asks « qu'Ethernet »).
+constexpr auto kEliding =
+    std::to_array<std::string_view>({"de", "que", "le", "la", "ne", "je", "me", "te", "se", "ce"});
 
 // A word with a stop, or a sign alone (the « - » of a menu path, whose typography stays checked).
 bool has_stop(std::string_view word) {
@@ -40,6 +44,16 @@ bool outside_name(std::string_view word) {
 std::size_t word_start_before(std::string_view p, std::size_t end) {
   const std::size_t space = end == 0 ? std::string_view::npos : p.rfind(' ', end - 1);
   return space == std::string_view::npos ? 0 : space + 1;
+}
+
+// Whether the name starting at `start` opens with a vowel right after a word that elides.
+bool after_eliding_word(std::string_view p, std::size_t start) {
+  if (start < 2) return false;
+  const bool vowel =
+      std::string_view("AEIOUYH").find(p[start]) != std::string_view::npos || p.substr(start).starts_with("É");
+  if (!vowel) return false;
+  const std::size_t before = word_start_before(p, start - 1);
+  return std::find(kEliding.begin(), kEliding.end(), p.substr(before, start - 1 - before)) != kEliding.end();
 }
 
 // The start of the first name that ends at `end` and starts with `first`, and its number of
@@ -88,7 +102,7 @@ std::vector<CodeSpan> paired_names(std::string_view p) {
     const std::string_view first = word_at(p, second);
     if (first.size() < kMinFirstWordBytes || !capitalised(first) || has_stop(first)) return std::nullopt;
     const auto name = first_name(p, at, first);
-    if (!name) return std::nullopt;
+    if (!name || after_eliding_word(p, name->first)) return std::nullopt;
     const std::optional<std::size_t> end = second_name_end(p, second, name->second);
     if (!end) return std::nullopt;
     return CodeSpan{name->first, *end, CodeKind::Label};

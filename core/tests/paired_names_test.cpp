@@ -44,6 +44,7 @@ TEST(PairedNames, TheProseAroundStays) {
       "Les deux options À là cellule et À la cellule sont proposées.",         // a small first word
       "Choisissez Aligner à gauche ou Aligner à droite, puis validez.",        // a word a confusion hides in
       "Cochez Vider la corbeille ou Vider là corbeille, puis validez.",        // the same in the second
+      "Il reconnaît des noms tels que Ethernet PCI ou Ethernet USB.",          // the elision stays due
   };
   for (std::string_view text : cases) EXPECT_TRUE(paired_names(text).empty()) << text;
 }
