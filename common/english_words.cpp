@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace elvarin::english_words {
 
@@ -28,9 +29,11 @@ constexpr auto kStrongEnglish =
 static_assert(std::is_sorted(kStrongEnglish.begin(), kStrongEnglish.end()));
 
 constexpr auto kEnglishTerms = std::to_array<std::string_view>(
-    {"character", "characters", "default", "defines", "following", "function",  "functions", "given",  "list",
-     "lists",     "matrix",     "number",  "output",  "returns",   "specified", "specifies", "string", "strings",
-     "system",    "systems",    "used",    "using",   "value",     "values",    "vector"});
+    {"character", "characters", "computes",  "default",   "defines",    "following",  "function", "functions",
+     "given",     "input",      "inputs",    "list",      "lists",      "loads",      "matrix",   "number",
+     "optional",  "output",     "outputs",   "parameter", "parameters", "polynomial", "real",     "returns",
+     "scalar",    "sequence",   "specified", "specifies", "stands",     "string",     "strings",  "system",
+     "systems",   "used",       "using",     "value",     "values",     "vector"});
 static_assert(std::is_sorted(kEnglishTerms.begin(), kEnglishTerms.end()));
 
 constexpr auto kFrench = std::to_array<std::string_view>(
@@ -56,6 +59,20 @@ bool strong_english(std::string_view lower) { return listed(kStrongEnglish, lowe
 bool english_term(std::string_view lower) { return listed(kEnglishTerms, lower); }
 bool french(std::string_view lower) { return listed(kFrench, lower); }
 bool shared(std::string_view lower) { return listed(kShared, lower); }
+
+Kinds kinds(std::string_view lower) {
+  static const std::unordered_map<std::string_view, Kinds> table = [] {
+    std::unordered_map<std::string_view, Kinds> map;
+    for (const std::string_view w : kEnglish) map[w].english = true;
+    for (const std::string_view w : kStrongEnglish) map[w].strong_english = true;
+    for (const std::string_view w : kEnglishTerms) map[w].english_term = true;
+    for (const std::string_view w : kFrench) map[w].french = true;
+    for (const std::string_view w : kShared) map[w].shared = true;
+    return map;
+  }();
+  const auto found = table.find(lower);
+  return found == table.end() ? Kinds{} : found->second;
+}
 
 bool verb_ending(std::string_view lower) {
   return lower.size() >= 5 && (lower.ends_with("ed") || lower.ends_with("ing"));

@@ -24,6 +24,17 @@ bool french(std::string_view lower);
 // « a », « an », « as », « on », « or »: either language.
 bool shared(std::string_view lower);
 
+// What `lower` is to each list above, found in one lookup: for code that asks them all of
+// every word.
+struct Kinds {
+  bool english = false;
+  bool strong_english = false;
+  bool english_term = false;
+  bool french = false;
+  bool shared = false;
+};
+Kinds kinds(std::string_view lower);
+
 // Whether `lower`, five bytes at least, ends as an English past or gerund does: « removed »,
 // « formatting ». A word French lacks with such an ending is likely English.
 bool verb_ending(std::string_view lower);

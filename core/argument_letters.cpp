@@ -153,7 +153,25 @@ bool may_name_arguments(std::string_view p) {
   return p.substr(0, space).find('_') != std::string_view::npos;
 }
 
+// Words after which « a » cannot be the verb, and before which it cannot be either.
+// Not « le »: « il le a fait » is an elision to make.
+constexpr auto kArticles = std::to_array<std::string_view>({"un", "Un"});
+// Not « sont »: « la destination a sont attribut » is « son » mistaken.
+constexpr auto kVerbsAfter = std::to_array<std::string_view>({"est"});
+
 }  // namespace
+
+std::vector<CodeSpan> letter_a_names(std::string_view paragraph, std::span<const std::string_view> chunks) {
+  std::vector<CodeSpan> out;
+  if (paragraph.find(" a ") == std::string_view::npos) return out;
+  for (std::size_t k = 1; k + 1 < chunks.size(); ++k) {
+    if (chunks[k] != "a") continue;
+    if (!ascii::one_of(kArticles, chunks[k - 1]) && !ascii::one_of(kVerbsAfter, chunks[k + 1])) continue;
+    const auto start = static_cast<std::size_t>(chunks[k].data() - paragraph.data());
+    out.push_back({start, start + 1, CodeKind::Identifier});
+  }
+  return out;
+}
 
 std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const CodeSpan> found) {
   if (!beside_call(paragraph, found) && !may_name_arguments(paragraph)) return {};
@@ -182,14 +200,24 @@ std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const
   return out;
 }
 
+// A capital that French elides opening the paragraph before a consonant (« S Taille de la
+// fonte », « T Renvoyer… »): the letter of an option or a command heading its description;
+// a lost apostrophe cannot stand there (« L Europe » keeps its finding).
+bool opening_capital(std::string_view p) {
+  static constexpr std::string_view kCapitals = "CDJLMNST";
+  if (p.size() < 3 || kCapitals.find(p[0]) == std::string_view::npos || p[1] != ' ') return false;
+  return ascii::letter(p[2]) && std::string_view("aeiouyhAEIOUYH").find(p[2]) == std::string_view::npos;
+}
+
 std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<const CodeSpan> found) {
-  if (!has_lone_letter(paragraph)) return {};
+  if (!has_lone_letter(paragraph) && !opening_capital(paragraph)) return {};
   return argument_letters(paragraph, split_white_space(paragraph), found);
 }
 
 std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<const std::string_view> chunks,
                                        std::span<const CodeSpan> found) {
-  if (!has_lone_letter(paragraph)) return {};
+  const bool capital = opening_capital(paragraph);
+  if (!capital && !has_lone_letter(paragraph)) return {};
   const bool call = beside_call(paragraph, found);
   struct Lone {
     std::size_t start;  // in the paragraph
@@ -208,6 +236,7 @@ std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<con
     }
   }
   std::vector<CodeSpan> out;
+  if (capital) out.push_back({0, 1, CodeKind::Identifier});
   for (const Lone& l : lone)
     if (call || (!l.quoted && witnessed.find(l.letter) != std::string::npos))
       out.push_back({l.start, l.start + 1, CodeKind::Identifier});

@@ -8,7 +8,9 @@
 // after a number, where it is a unit; nor before an ellipsis, where it ends the alphabet, nor
 // inside straight double quotes, left to the readers of code strings). Only the
 // letters French elides (c, d, j, l, m, n, s, t) are taken: the others are left to the rules
-// that already read lone letters as names, and « a » and « y » are French words.
+// that already read lone letters as names, and « a » and « y » are French words. A capital
+// of these letters opening the paragraph before a consonant (« S Taille de la fonte ») heads
+// the description of an option: it is taken too.
 //
 // Pure function; safe to call from several threads at once.
 #ifndef ELVARIN_CORE_ARGUMENT_LETTERS_H_
@@ -41,6 +43,13 @@ std::vector<CodeSpan> argument_letters(std::string_view paragraph, std::span<con
 std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const CodeSpan> found);
 std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const std::string_view> chunks,
                                      std::span<const CodeSpan> found);
+
+// The letter « a » where the verb « avoir » cannot be: after « un » (« Un a peut être
+// utilisé »), or before « est » (« La file a est la file par défaut »). The verb stays a
+// verb elsewhere (« il a peut-être », « la file a été vidée », « il le a fait », « la
+// destination a sont attribut », where « son » is mistaken).
+// Identifier spans sorted by start.
+std::vector<CodeSpan> letter_a_names(std::string_view paragraph, std::span<const std::string_view> chunks);
 
 }  // namespace elvarin::core
 

@@ -23,24 +23,23 @@ bool after_button_word(std::string_view p, std::size_t at) {
   return false;
 }
 
-// What may follow the label: the end, a space, a comma, or one dot ending the sentence.
-bool label_ends(std::string_view p, std::size_t end) {
-  if (end == p.size()) return true;
-  const char c = p[end];
-  if (c == ' ' || c == ',' || c == ';' || c == ')') return true;
-  return c == '.' && (end + 1 == p.size() || p[end + 1] == ' ');
-}
-
 }  // namespace
 
 std::vector<CodeSpan> button_dots(std::string_view p) {
   std::vector<CodeSpan> out;
   for (std::string_view label : kLabels)
     for (std::size_t at = p.find(label); at != std::string_view::npos; at = p.find(label, at + 1))
-      if (after_button_word(p, at) && label_ends(p, at + label.size()))
+      if (after_button_word(p, at) && label_dots_end(p, at + label.size()))
         out.push_back({at, at + label.size(), CodeKind::Key});
   std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
   return out;
+}
+
+bool label_dots_end(std::string_view p, std::size_t end) {
+  if (end == p.size()) return true;
+  const char c = p[end];
+  if (c == ' ' || c == ',' || c == ';' || c == ')' || c == '-') return true;
+  return c == '.' && (end + 1 == p.size() || p[end + 1] == ' ');
 }
 
 }  // namespace elvarin::core

@@ -20,14 +20,20 @@
 #include "core/table_markup.h"
 #include "core/command_line_signs.h"
 #include "core/listed_ellipses.h"
+#include "core/letter_ellipses.h"
+#include "core/announced_names.h"
+#include "core/code_tuples.h"
+#include "core/glued_dots.h"
 #include "core/listed_names.h"
 #include "core/listed_signs.h"
 #include "core/man_page_quotes.h"
 #include "core/named_brackets.h"
+#include "core/named_code_words.h"
 #include "core/named_dashes.h"
 #include "core/number_formats.h"
 #include "core/output_tables.h"
 #include "core/punctuated_signs.h"
+#include "core/short_code_tokens.h"
 
 namespace elvarin::core {
 
@@ -547,12 +553,16 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   const std::vector<std::string_view> chunks = split_white_space(paragraph);
   std::vector<CodeSpan> letters = argument_letters(paragraph, chunks, out);
   append(argument_words(paragraph, chunks, out));
+  append(announced_names(paragraph, chunks));
   append(listed_signs(paragraph));
   append(punctuated_signs(paragraph));
   append(named_dashes(paragraph));
   append(inch_marks(paragraph));
   append(error_values(paragraph));
   append(named_brackets(paragraph, chunks));
+  append(named_code_words(paragraph, chunks));
+  append(letter_a_names(paragraph, chunks));
+  append(short_code_tokens(paragraph, chunks));
   append(table_markup(paragraph));
   append(output_table_cells(paragraph));
   append(std::move(letters));
@@ -563,6 +573,9 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   append(syntax_ellipses(paragraph, out));
   append(formula_signs(paragraph));
   append(listed_ellipses(paragraph));
+  append(letter_ellipses(paragraph));
+  append(code_tuples(paragraph, known));
+  append(glued_dots(paragraph));
   append(number_format_code(paragraph));
   append(formula_markup(paragraph));
   append(help_code(paragraph));
@@ -583,7 +596,7 @@ bool overlaps_code(std::span<const CodeSpan> spans, std::size_t start, std::size
   return sorted_spans::overlaps(spans, start, end);
 }
 
-bool hides_spelling(CodeKind kind) { return kind != CodeKind::UnknownWord; }
+bool hides_spelling(CodeKind kind) { return kind != CodeKind::UnknownWord && kind != CodeKind::Label; }
 
 std::string mask_code(std::string_view paragraph, std::span<const CodeSpan> spans) {
   std::string out(paragraph);

@@ -35,6 +35,7 @@ enum class CodeKind : std::uint8_t {
   Link,         // https://…, nom@exemple.org
   Key,          // the letter of « taper s »
   UnknownWord,  // a lower-case word the dictionary does not know (dpkg, apt-get)
+  Label,  // a name the interface shows, kept from the rules only (« la boîte de dialogue Ajouter des tables qui »)
 };
 
 struct CodeSpan {
@@ -58,7 +59,8 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
 // Whether [start, end) overlaps one of the spans.
 bool overlaps_code(std::span<const CodeSpan> spans, std::size_t start, std::size_t end);
 
-// Whether the spelling check leaves the span alone: every kind but UnknownWord.
+// Whether the spelling check leaves the span alone: every kind but UnknownWord and Label, whose
+// words are words.
 bool hides_spelling(CodeKind kind);
 
 // The paragraph with every byte of every span replaced by "_": one word-like token per span

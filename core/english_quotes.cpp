@@ -68,12 +68,19 @@ bool all_english(std::span<const Token> inner, std::span<const Token> paragraph,
 // The heading of a reference page, « name — description »: the description after the dash is
 // a sentence of its own (« optim_nsga — A multi-objective Niched Sharing Genetic Algorithm »),
 // which the name before it, code French lacks, would otherwise tip. The dash comes within the
-// first few tokens.
+// first few tokens; a hyphen or an en dash does too when spaced (« SCI - Path to Scilab
+// files »), not inside a word.
 constexpr std::size_t kMaxNameTokens = 6;
+
+bool heading_dash(std::span<const Token> tokens, std::size_t i) {
+  if (punc(tokens[i], "\u2014")) return true;
+  return (tokens[i].value == "-" || tokens[i].value == "\u2013") && i + 1 < tokens.size() &&
+         tokens[i - 1].end < tokens[i].start && tokens[i].end < tokens[i + 1].start;
+}
 
 std::span<const Token> heading_description(std::span<const Token> tokens) {
   for (std::size_t i = 1; i < tokens.size() && i <= kMaxNameTokens; ++i)
-    if (punc(tokens[i], "\u2014")) return tokens.subspan(i + 1);
+    if (heading_dash(tokens, i)) return tokens.subspan(i + 1);
   return {};
 }
 

@@ -30,7 +30,8 @@ std::vector<TextRange> english_quotes(std::span<const spell::tokenizer::Token> t
 
 // The English sentences, the English passages between quotes and the English description of
 // a reference page's heading (« xcosPal — Instantiate a new Xcos palette on Scilab. », read
-// apart from the name before its dash), together, sorted and merged.
+// apart from the name before its dash, a spaced hyphen or en dash too: « SCI - Path to Scilab
+// files »), together, sorted and merged.
 std::vector<TextRange> english_passages(std::span<const spell::tokenizer::Token> tokens, const KnownWord& known);
 
 }  // namespace elvarin::core

@@ -40,17 +40,31 @@ bool lower_word(const Token& t) {
 constexpr auto kAbbreviations = std::to_array<std::string_view>(
     {"al", "approx", "cf", "comput", "etc", "ex", "j", "math", "resp", "scient", "stat", "trans", "vs"});
 
+// Abbreviations that a number follows (« No. 1 », « Vol. 3 », « Fig. 2 »).
+constexpr auto kNumberAbbreviations = std::to_array<std::string_view>({"ch", "eq", "fig", "no", "nos", "sec", "vol"});
+
+bool listed(std::span<const std::string_view> list, std::string_view lower) {
+  return std::find(list.begin(), list.end(), lower) != list.end();
+}
+
+// Whether the full stop at `i`, glued to the word before it, closes an abbreviation of `list`.
+bool after_abbreviation(std::span<const Token> tokens, std::size_t i, std::span<const std::string_view> list) {
+  if (tokens[i].value != "." || i == 0 || tokens[i - 1].end != tokens[i].start) return false;
+  return tokens[i - 1].kind == TokenKind::Word && listed(list, case_map::lower(tokens[i - 1].value));
+}
+
 // Whether the point at `i` closes an ellipsis (« ... », « .. », « … ») or an abbreviation that a
-// word in lower case follows: the sentence goes on (« Use , , ... if there is a code », « etc...
-// up to the last », « matrices (resp. dimensions x and y) »).
+// word in lower case follows, or one that a number follows: the sentence goes on (« Use , , ...
+// if there is a code », « etc... up to the last », « matrices (resp. dimensions x and y) »,
+// « Latin Alphabet No. 1 »).
 bool sentence_goes_on(std::span<const Token> tokens, std::size_t i) {
+  if (i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Num &&
+      after_abbreviation(tokens, i, kNumberAbbreviations))
+    return true;
   if (i + 1 >= tokens.size() || !lower_word(tokens[i + 1])) return false;
   if (tokens[i].value == "\u2026") return true;
   if (tokens[i].value != "." || i == 0 || tokens[i - 1].end != tokens[i].start) return false;
-  const Token& before = tokens[i - 1];
-  return before.value == "." ||
-         (before.kind == TokenKind::Word && std::find(kAbbreviations.begin(), kAbbreviations.end(),
-                                                      case_map::lower(before.value)) != kAbbreviations.end());
+  return tokens[i - 1].value == "." || after_abbreviation(tokens, i, kAbbreviations);
 }
 
 struct Counts {
@@ -67,7 +81,8 @@ struct Counts {
   bool labels = false;            // a colon before a capital: « Title is: Export HTML »
   bool formula = false;           // a comparison or an equals sign: « gamma >= 0. »
   bool etc = false;               // « etc »
-  bool verb = false;              // an English verb between two words
+  bool grammar = false;           // an English verb between two words, or « the » before a word
+  bool term_first = false;        // the first word is an English term or verb: « Output variables »
 };
 
 bool comparison_sign(std::string_view v) {
@@ -90,16 +105,28 @@ bool et_al(std::span<const Token> tokens, std::size_t i) {
 
 // « version » before a number ends English headings as well as French ones (« … Genetic
 // Algorithm version 2 »): it tells neither language.
-bool version_number(std::span<const Token> tokens, std::size_t i) {
-  return i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Num && case_map::lower(tokens[i].value) == "version";
+bool version_number(std::span<const Token> tokens, std::size_t i, std::string_view lower) {
+  return i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Num && lower == "version";
+}
+
+// A letter glued after « % »: a directive of a format (« %m/%d/%y »), code of neither language.
+bool format_directive(std::span<const Token> tokens, std::size_t i) {
+  return i > 0 && tokens[i - 1].value == "%" && tokens[i - 1].end == tokens[i].start && tokens[i].value.size() <= 2;
+}
+
+// English verbs that open menu items and the headings of reference pages (« Set Fonts... »,
+// « Manage ATOMS system ... », « 2: Redraw window . »).
+bool menu_verb(std::string_view lower) {
+  static constexpr auto kVerbs =
+      std::to_array<std::string_view>({"clear", "close", "create", "delete", "find", "get", "install", "load", "manage",
+                                       "open", "print", "redraw", "remove", "save", "set", "show", "update"});
+  return listed(kVerbs, lower);
 }
 
 // A word of two capitals or more and no lower case letter: an acronym or a code value (« URL »,
 // « "STD" »), which both languages write. Function words in capitals still tell (« ORDER BY »,
 // « POUR ALLER PLUS LOIN »).
-bool acronym(const Token& t) {
-  const std::string lower = case_map::lower(t.value);
-  if (english_words::english(lower) || english_words::french(lower)) return false;
+bool acronym(const Token& t, std::string_view lower) {
   std::size_t capitals = 0;
   for (const char ch : t.value) {
     if (ch >= 'A' && ch <= 'Z')
@@ -107,16 +134,16 @@ bool acronym(const Token& t) {
     else if (!(ch >= '0' && ch <= '9'))
       return false;
   }
-  return capitals >= 2;
+  return capitals >= 2 && !english_words::english(lower) && !english_words::french(lower);
 }
 
 // French writes « an » after a determiner or a number (« un an », « l'an », « par an », « Nouvel
 // An »), never before a French word: « an » opening a sentence or after another word, before a
 // word that is no French function word, is the English article (« Download an URL »).
-bool english_article(std::span<const Token> tokens, std::size_t i) {
+bool english_article(std::span<const Token> tokens, std::size_t i, std::string_view lower) {
   static constexpr auto kBeforeYear =
       std::to_array<std::string_view>({"bon", "cet", "chaque", "demi", "mal", "nouvel", "par", "un"});
-  if (case_map::lower(tokens[i].value) != "an" || i + 1 >= tokens.size()) return false;
+  if (lower != "an" || i + 1 >= tokens.size()) return false;
   const Token& next = tokens[i + 1];
   if (next.kind != TokenKind::Word || english_words::french(case_map::lower(next.value))) return false;
   if (i == 0) return true;
@@ -125,16 +152,27 @@ bool english_article(std::span<const Token> tokens, std::size_t i) {
   return std::find(kBeforeYear.begin(), kBeforeYear.end(), case_map::lower(before.value)) == kBeforeYear.end();
 }
 
-// An English verb (« are », « is », « has »…) between two words: « 4 modes are possible ».
-bool english_verb_between(std::span<const Token> tokens, std::size_t i) {
+// An English verb (« are », « is », « has »…) between two words, or the article « the » in lower
+// case before a word: English syntax among words French also has (« 4 modes are possible »,
+// « "border": the border options type »). A capitalised « The » may open a title quoted in
+// French (« The TeX Live Guide (paquet) »).
+bool english_syntax(std::span<const Token> tokens, std::size_t i, std::string_view lower) {
   static constexpr auto kVerbs =
       std::to_array<std::string_view>({"are", "can", "does", "has", "have", "is", "should", "was", "were"});
   const auto word = [&](std::size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::Word; };
-  return i > 0 && word(i - 1) && word(i + 1) &&
-         std::find(kVerbs.begin(), kVerbs.end(), case_map::lower(tokens[i].value)) != kVerbs.end();
+  if (tokens[i].value == "the") return word(i + 1);
+  return i > 0 && word(i - 1) && word(i + 1) && listed(kVerbs, lower);
 }
 
-void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known, Counts& c) {
+// A word whose lookup in the dictionary waits for the end of its sentence: only sentences
+// without French function words need it, and they are few.
+struct Lookup {
+  std::size_t index;
+  bool first;  // the first word of its sentence
+  bool plain;  // in lower case or first, and no piece of an identifier
+};
+
+void count(std::span<const Token> tokens, std::size_t i, Counts& c, std::vector<Lookup>& lookups) {
   const Token& t = tokens[i];
   if (t.kind == TokenKind::WordElided) {  // l’, d’, qu’: French
     ++c.french;
@@ -143,37 +181,51 @@ void count(std::span<const Token> tokens, std::size_t i, const KnownWord& known,
   }
   // A lone capital (an initial, a point « A ») is neither language, nor is the Latin « et al. »
   // of a citation, nor a version number.
-  if (t.kind != TokenKind::Word && comparison_sign(t.value)) c.formula = true;
-  if (t.kind != TokenKind::Word || capital_letter(t) || et_al(tokens, i) || version_number(tokens, i)) return;
+  if (t.kind != TokenKind::Word) {
+    if (comparison_sign(t.value)) c.formula = true;
+    return;
+  }
+  const std::string lower = case_map::lower(t.value);
+  if (capital_letter(t) || et_al(tokens, i) || version_number(tokens, i, lower) || format_directive(tokens, i)) return;
   const bool first = c.words == 0;
   ++c.words;
-  if (acronym(t)) {
+  if (acronym(t, lower)) {
     ++c.shared;
     return;
   }
-  if (english_verb_between(tokens, i)) c.verb = true;
-  const std::string lower = case_map::lower(t.value);
-  if (english_article(tokens, i)) {
+  if (english_syntax(tokens, i, lower)) c.grammar = true;
+  if (english_article(tokens, i, lower)) {
     ++c.english;
     ++c.strong;
     return;
   }
   if (lower == "etc") c.etc = true;
   const bool plain = (first || lower == t.value) && !in_identifier(tokens, i);
-  if (english_words::english(lower) || (plain && english_words::english_term(lower))) ++c.english;
-  if (english_words::strong_english(lower)) ++c.strong;
-  if (english_words::french(lower)) ++c.french;
-  if (english_words::shared(lower)) ++c.shared;
-  if (known(t.value) || known(lower)) {
-    if (!first && lower == t.value) ++c.known_inside;
-    return;
+  const english_words::Kinds kinds = english_words::kinds(lower);
+  if (kinds.english || (plain && kinds.english_term)) ++c.english;
+  if (first && (kinds.english_term || menu_verb(lower)) && !in_identifier(tokens, i)) c.term_first = true;
+  if (kinds.strong_english) ++c.strong;
+  if (kinds.french) ++c.french;
+  if (kinds.shared) ++c.shared;
+  lookups.push_back({i, first, plain});
+}
+
+// The counts of words French lacks; only the tests of sentences without French words read them.
+void count_unknown(std::span<const Token> tokens, std::span<const Lookup> lookups, const KnownWord& known, Counts& c) {
+  for (const Lookup& w : lookups) {
+    const Token& t = tokens[w.index];
+    const std::string lower = case_map::lower(t.value);
+    if (known(t.value) || known(lower)) {
+      if (!w.first && lower == t.value) ++c.known_inside;
+      continue;
+    }
+    ++c.unknown;
+    const bool ending = english_words::english_ending(lower);
+    if (ending) ++c.any_inflected;
+    if (!w.plain) continue;
+    ++c.unknown_plain;
+    if (ending) ++c.inflected;
   }
-  ++c.unknown;
-  const bool ending = english_words::english_ending(lower);
-  if (ending) ++c.any_inflected;
-  if (!plain) return;
-  ++c.unknown_plain;
-  if (ending) ++c.inflected;
 }
 
 // The words that may tell the language: all but the shared ones.
@@ -205,8 +257,13 @@ bool reads_as_english(const Counts& c) {
   // French.
   if (c.french == 0 && c.strong >= 1 && c.words >= 3 && !c.labels && (c.english + c.unknown_plain) * 2 >= telling(c))
     return true;
-  // Words French has too, an English verb among them (« 4 modes are possible: "STD", "API" »).
-  if (c.french == 0 && c.verb && !c.labels && telling(c) >= 3) return true;
+  // Words French has too, an English verb or article among them (« 4 modes are possible: "STD",
+  // "API" », « "border": the border options type. »).
+  if (c.french == 0 && c.grammar && !c.labels && telling(c) >= 3) return true;
+  // A short heading that an English term opens, as English puts the word qualifying the noun
+  // first (« Output variables », « Input variables types »; French puts it last: « Fonction
+  // list »), or a menu item that an English verb opens (« Set Fonts... », « Save as... »).
+  if (c.french == 0 && c.term_first && !c.labels && c.words >= 2 && telling(c) <= 4) return true;
   // Two words, a strong English one and one French lacks or English too (« Update for . »,
   // « is or . »).
   if (c.french == 0 && c.strong >= 1 && c.words == 2 && c.english + c.unknown_plain >= telling(c)) return true;
@@ -237,10 +294,13 @@ std::vector<TextRange> english_sentences(std::span<const Token> tokens, const Kn
   std::vector<Sentence> sentences;
   std::size_t first = 0;
   Counts counts;
+  std::vector<Lookup> lookups;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
-    count(tokens, i, known, counts);
-    if (tokens[i].value == ":" && i + 1 < tokens.size() && tokens[i + 1].kind == TokenKind::Word &&
-        case_map::lower(tokens[i + 1].value) != tokens[i + 1].value)
+    count(tokens, i, counts, lookups);
+    // A label before a title: a colon and a capital (« Title is: Export HTML »), not after the
+    // number of a list (« 2: Redraw window . »).
+    if (tokens[i].value == ":" && (i == 0 || tokens[i - 1].kind != TokenKind::Num) && i + 1 < tokens.size() &&
+        tokens[i + 1].kind == TokenKind::Word && case_map::lower(tokens[i + 1].value) != tokens[i + 1].value)
       counts.labels = true;
     // A full stop glued to what follows (« 5.5.2 », « ld.so ») ends nothing, nor does the
     // one of an initial in a list of authors (« Nelder, J. A. and Mead, R. »).
@@ -248,9 +308,11 @@ std::vector<TextRange> english_sentences(std::span<const Token> tokens, const Kn
     if (!last && !(ends_sentence(tokens[i]) && tokens[i + 1].start > tokens[i].end && !after_initial(tokens, i) &&
                    !sentence_goes_on(tokens, i)))
       continue;
+    if (counts.french == 0) count_unknown(tokens, lookups, known, counts);
     sentences.push_back({{tokens[first].start, tokens[i].end}, counts, reads_as_english(counts)});
     first = i + 1;
     counts = {};
+    lookups.clear();
   }
   std::vector<TextRange> out;
   for (std::size_t i = 0; i < sentences.size(); ++i) {

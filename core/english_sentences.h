@@ -13,9 +13,11 @@
 // « or », « as ») count for neither, nor do acronyms and codes in capitals (« URL », "STD");
 // « an » before a word, after no determiner or number, is the English article (« Download an
 // URL »), and an English verb between two words tells English among words French also has
-// (« 4 modes are possible »). A short sentence without French words beside an English one is
-// English too (« opens for appending. It creates the file… », « or . If… »). The word lists are
-// in common/english_words.h.
+// (« 4 modes are possible »), as « the » in lower case before a word does (« "border": the
+// border options type »). Letters of format directives (« %m/%d/%y ») are no words, and an
+// abbreviation before a number ends no sentence (« Latin Alphabet No. 1 »). A short sentence
+// without French words beside an English one is English too (« opens for appending. It creates
+// the file… », « or . If… »). The word lists are in common/english_words.h.
 //
 // Pure functions; safe to call from several threads at once.
 #ifndef ELVARIN_CORE_ENGLISH_SENTENCES_H_

@@ -3,6 +3,8 @@
 #include "core/button_dots.h"
 #include "core/cell_ranges.h"
 #include "core/exponent_codes.h"
+#include "core/interface_names.h"
+#include "core/menu_dots.h"
 #include "core/quoted_option_values.h"
 #include "core/statement_ellipses.h"
 #include "core/typeset_values.h"
@@ -13,7 +15,7 @@ std::vector<CodeSpan> help_code(std::string_view paragraph) {
   std::vector<CodeSpan> out = button_dots(paragraph);
   for (std::vector<CodeSpan> more :
        {statement_ellipses(paragraph), exponent_codes(paragraph), typeset_values(paragraph),
-        quoted_option_values(paragraph), cell_ranges(paragraph)})
+        quoted_option_values(paragraph), cell_ranges(paragraph), menu_dots(paragraph), interface_names(paragraph)})
     out.insert(out.end(), more.begin(), more.end());
   return out;
 }

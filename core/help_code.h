@@ -1,7 +1,9 @@
 // The small pieces of code a program's help writes in its prose and that the other readers
 // leave: dots naming a button (« le bouton ... »), the ellipsis of a statement (« For ...
 // Next »), exponent codes (« E- E+ »), values in typeset quotation marks (« «v» ou «p» »),
-// quoted option values (« --opt="a b" ») and ranges of cells (« A1:A50 »). One entry for the
+// quoted option values (« --opt="a b" »), ranges of cells (« A1:A50 »), the dots of a menu
+// entry's label (« Insertion - Diagramme... ») and names of the interface before their relative
+// (« la boîte de dialogue Ajouter des tables qui »). One entry for the
 // code spans, so that each reader stays in its own file.
 //
 // Pure function; safe to call from several threads at once.

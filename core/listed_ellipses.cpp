@@ -20,13 +20,25 @@ bool has_any(std::string_view s, std::string_view set) { return s.find_first_of(
 // Characters that separate the items of a list of code.
 bool separator(char c) { return c == ',' || c == '+' || c == ';'; }
 
+// A variable of a shell or a script: « $1 », « $HOME »; a lone « $ » is a price's.
+bool dollar_variable(std::string_view item) {
+  return item.size() >= 2 && item.front() == '$' && std::all_of(item.begin() + 1, item.end(), ascii::alnum);
+}
+
+// The name of a key with its modifier: « M-x », « C-a », « Ctrl-B ».
+bool key_name(std::string_view item) {
+  const std::size_t dash = item.find('-');
+  return dash >= 1 && dash <= 4 && dash + 2 == item.size() && ascii::alnum(item.back()) &&
+         std::all_of(item.begin(), item.begin() + static_cast<std::ptrdiff_t>(dash), ascii::letter);
+}
+
 // An item that reads as code: a letter glued to a digit (« i2 », « int8 », « valeur2 »), an
-// underscore, a sign of assignment or a brace; a plain number only inside braces, where the
-// list is a value of code (« {1, 2 ...} »), not a list of years in prose. A name with a
-// version (« OpenBSD-2.5 ») is a name of prose.
+// underscore, a sign of assignment or a brace, a variable (« $2 »), a key (« M-x »); a plain number only inside
+// braces, where the list is a value of code (« {1, 2 ...} »), not a list of years in prose. A
+// name with a version (« OpenBSD-2.5 ») is a name of prose.
 bool code_item(std::string_view item, bool in_braces) {
   if (item.empty() || item.size() > kMaxItemBytes) return false;
-  if (has_any(item, "_={}")) return true;
+  if (has_any(item, "_={}") || dollar_variable(item) || key_name(item)) return true;
   if (has_any(item, ".-")) return false;
   const bool letter = std::any_of(item.begin(), item.end(), ascii::letter);
   const bool digit = std::any_of(item.begin(), item.end(), ascii::digit);
@@ -55,13 +67,25 @@ bool inside_braces(std::string_view p, std::size_t at) {
   return open != std::string_view::npos && before.find('}', open) == std::string_view::npos;
 }
 
+// The last item of a list names its rank with a letter: « xn », « Mn », « $n ».
+bool rank_item(std::string_view item) {
+  if (!item.empty() && item.front() == '$') item.remove_prefix(1);
+  return !item.empty() && item.size() <= 3 && ascii::letter(item.front()) && (item.back() == 'n' || item.back() == 'N');
+}
+
 // What follows the dots ends the list or names its last item: nothing, a separator, a closing
-// bracket, or an item of code (« , xn », « +Mn »).
+// bracket, or an item of code, after a separator or right after the blank (« , xn », « +Mn »,
+// « ... $n »).
 bool list_goes_on(std::string_view p, std::size_t end, bool in_braces) {
   std::size_t i = end;
   while (i < p.size() && blank(p[i]) && i < end + kMaxLookBytes) ++i;
   if (i == p.size()) return true;
   if (p[i] == ')' || p[i] == '}' || p[i] == ']') return true;
+  if (p[i] == '$') {
+    std::size_t stop = i + 1;
+    while (stop < p.size() && ascii::alnum(p[stop])) ++stop;
+    return rank_item(p.substr(i, stop - i)) || dollar_variable(p.substr(i, stop - i));
+  }
   if (!separator(p[i])) return false;
   ++i;
   while (i < p.size() && blank(p[i]) && i < end + kMaxLookBytes) ++i;
@@ -70,9 +94,7 @@ bool list_goes_on(std::string_view p, std::size_t end, bool in_braces) {
          !has_any(p.substr(stop, 1), ")}]"))
     ++stop;
   const std::string_view next = p.substr(i, stop - i);
-  // The last item names its rank with a letter: « xn », « Mn ».
-  return next.empty() || code_item(next, in_braces) ||
-         (next.size() <= 3 && ascii::letter(next.front()) && (next.back() == 'n' || next.back() == 'N'));
+  return next.empty() || code_item(next, in_braces) || rank_item(next);
 }
 
 bool only_dots(std::string_view p) {

@@ -72,7 +72,7 @@ void add_regional_findings(std::string_view paragraph, std::span<const quebec::W
                            std::vector<Diagnostic>& out) {
   std::vector<quebec::ByteSpan> spans;
   for (const CodeSpan& c : code)
-    if (c.kind != CodeKind::UnknownWord) spans.push_back({c.start, c.end});
+    if (hides_spelling(c.kind)) spans.push_back({c.start, c.end});
   const utf8::CharIndex chars(paragraph);
   const std::size_t before = out.size();
   for (const auto& a : lexicon.annotate(paragraph, words, profile == Profile::International, spans)) {

@@ -3,6 +3,9 @@
 #include <cstring>
 #include <unordered_map>
 
+#include <unicode/uchar.h>
+
+#include "common/utf8.h"
 #include "grammar/pattern.h"
 
 namespace elvarin::grammar::native {
@@ -154,11 +157,53 @@ bool sur_at_end(std::string_view text) {
   return re.search(last_chars(text, kNamingTail));
 }
 
+const std::string_view kShortParenthesisAtEnd = "[(][\\w’'·.-]{1,6}$";
+
+namespace {
+
+// Whether `c`, a character to U+024F or of U+2000–U+20FF, is in the class [\w’'·.-]: \w as
+// the rules' engine reads it within those blocks (see regex.cpp).
+bool short_parenthesis_char(char32_t c) {
+  return c == U'’' || c == U'\'' || c == U'·' || c == U'.' || c == U'-' || c == U'_' ||
+         (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
+}
+
+// The characters to U+024F and of U+2000–U+20FF, where the rules' engine and ICU agree on the
+// classes.
+bool within_narrow_blocks(char32_t c) { return c < 0x250 || (c >= 0x2000 && c < 0x2100); }
+
+}  // namespace
+
+bool short_parenthesis_at_end(std::string_view text) {
+  // A match holds 7 characters at most and reads nothing before it: with a final line feed,
+  // the last 8 characters give the whole text's answer.
+  constexpr std::size_t kTail = 8;
+  const std::string_view tail = last_chars(text, kTail);
+  // Back from the end over one to six characters of the class to an opening parenthesis.
+  constexpr std::size_t kMaxMarks = 6;
+  std::size_t marks = 0;
+  for (std::size_t i = tail.size(); i > 0 && marks <= kMaxMarks;) {
+    const std::size_t start = utf8::previous_start(tail, i);
+    const char32_t c = utf8::decode_valid(tail, start).cp;
+    if (!within_narrow_blocks(c)) {
+      // The full classes, compiled for the rare text beyond the blocks.
+      static const regex::Regex& re = *new regex::Regex(*regex::Regex::compile(kShortParenthesisAtEnd));
+      return re.search(tail);
+    }
+    if (c == U'(') return marks >= 1;
+    if (!short_parenthesis_char(c)) return false;
+    ++marks;
+    i = start;
+  }
+  return false;
+}
+
 Search search_for(std::string_view pattern) {
   if (pattern == kOpenFrenchQuoteAtEnd) return &open_french_quote_at_end;
   if (pattern == kBracketAtEnd) return &bracket_at_end;
   if (pattern == kKeyNounAtEnd) return &key_noun_at_end;
   if (pattern == kSurAtEnd) return &sur_at_end;
+  if (pattern == kShortParenthesisAtEnd) return &short_parenthesis_at_end;
   return nullptr;
 }
 

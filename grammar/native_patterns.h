@@ -53,6 +53,12 @@ bool key_noun_at_end(std::string_view text);
 extern const std::string_view kSurAtEnd;
 bool sur_at_end(std::string_view text);
 
+// An opening parenthesis and one to six letters, digits or word marks at the end: the context
+// test of the rule on a closing parenthesis glued to the next word (« ami(e)s »), run on the
+// text before each one, which the search engine would read whole.
+extern const std::string_view kShortParenthesisAtEnd;
+bool short_parenthesis_at_end(std::string_view text);
+
 // The search of this exact pattern text, or nullptr.
 Search search_for(std::string_view pattern);
 

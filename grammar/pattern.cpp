@@ -66,10 +66,14 @@ Compiled compile_engine(std::string_view source) {
 }
 
 Compiled compile_source(std::string_view source) {
-  Compiled c = compile_engine(source);
+  // A pattern with a hand-written search is a context test, only ever searched: its
+  // engine's form waits for a find (the hand-written ones all compile).
+  const native::Search search = native::search_for(source);
+  Compiled c = search == nullptr ? compile_engine(source) : Compiled{Compiled::Kind::Automaton, {}, std::nullopt, {}};
+  if (search != nullptr) c.lazy_regex.emplace(std::string(source));
   if (c.regex || c.gapped) c.required = pattern::required_literal(source);
   c.find_all = native::matcher_for(source);
-  c.search = native::search_for(source);
+  c.search = search;
   return c;
 }
 

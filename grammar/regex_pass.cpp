@@ -101,8 +101,11 @@ class RegexPass {
       }
       trace::graph_start(p_, name);
       p_.parse_graph(*graph);
-      working_ = *p_.sentence;
-      narrow_.reset(working_);
+      // Most graphs rewrite nothing: the text and its mark then stay as they are.
+      if (*p_.sentence != working_) {
+        working_ = *p_.sentence;
+        narrow_.reset(working_);
+      }
     }
   }
 

@@ -72,7 +72,7 @@ class Ibdawg {
   // Decodes and checks an image. The bytes need not outlive the result.
   static std::expected<std::shared_ptr<const Ibdawg>, DicError> from_eldawg(std::span<const unsigned char> image);
 
-  explicit Ibdawg(Key) {}
+  explicit Ibdawg(Key);
 
   // --- Graph data (also read by graph searches) ---
   const DicInfo& info() const { return info_; }
@@ -113,7 +113,8 @@ class Ibdawg {
   // The words of the graph closest to `word`, best first, at most `limit`, in the case of
   // the input; an elided prefix and a pronoun suffix of a French word come back around
   // each. `split_numbers`: a unit with a trailing exponent ("m2") is offered as "m²".
-  // Never fails; the work is bounded whatever the input.
+  // Never fails; the work is bounded whatever the input. Each thread keeps its last few
+  // searches and answers the same word again from them when the walk would be the same.
   std::vector<std::string> suggest(std::string_view word, std::size_t limit, bool split_numbers) const;
   // Endings of one to three characters that complete a word from `node`, each after
   // `prefix`; longer ones only while no shorter one is found.
@@ -140,6 +141,9 @@ class Ibdawg {
   std::uint32_t arc_mask_ = 0, final_mask_ = 0, last_arc_mask_ = 0;
   bool is_french_ = false;
   StemmingMode stemming_ = StemmingMode::None;
+  // Distinct for every graph built in the process (never reused, unlike an address): the
+  // key of the searches a thread remembers.
+  std::uint64_t serial_;
 };
 
 }  // namespace elvarin::spell

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <optional>
 
@@ -117,6 +118,11 @@ void decode_items(const unsigned char* p, unsigned w, std::vector<std::uint32_t>
 }  // namespace
 
 std::string DicError::debug() const { return fmt::format("DicError(\"{}\")", text_); }
+
+Ibdawg::Ibdawg(Key) {
+  static std::atomic<std::uint64_t> built{0};
+  serial_ = ++built;
+}
 
 std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::span<const unsigned char> image) {
   if (image.size() < 16 || std::memcmp(image.data(), kSignature.data(), kSignature.size()) != 0)

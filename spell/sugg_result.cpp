@@ -100,11 +100,17 @@ std::optional<double> SuggResult::score(std::string_view candidate) const {
   return it->second;
 }
 
-std::vector<std::string> SuggResult::get_suggestions() const {
+std::vector<std::string> SuggResult::get_suggestions() const { return get_suggestions(max_sugg_); }
+
+bool SuggResult::walks_alike(std::size_t max_sugg) const {
+  return max_sugg == max_sugg_ || scored_.size() <= kScoredPerSuggestion * std::min(max_sugg, max_sugg_);
+}
+
+std::vector<std::string> SuggResult::get_suggestions(std::size_t max_sugg) const {
   std::vector<Scored> all;
   all.reserve(scored_.size());
   for (const auto& [text, s] : scored_) all.push_back({text, std::llround(rank(text, s) * kRankScale)});
-  const std::size_t keep = std::min(max_sugg_, all.size());
+  const std::size_t keep = std::min(max_sugg, all.size());
   std::partial_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(keep), all.end(), better);
 
   const bool all_caps = pystr::isupper(word_);

@@ -3,8 +3,9 @@
 // Every candidate is offered once; one close enough to the best sift4 distance met so far
 // is scored with the weighted edit distance (lower is better). The search reads
 // dist_limit(), which only ever falls: to the best sift4 distance + 1, and to -1 (stop)
-// once more than kScoredPerSuggestion × max_sugg candidates are scored. Lives for one
-// call; not shared.
+// once more than kScoredPerSuggestion × max_sugg candidates are scored. Filled by one
+// search; the thread that made it may keep it to answer the same search again; not shared
+// between threads.
 #ifndef ELVARIN_SPELL_SUGG_RESULT_H_
 #define ELVARIN_SPELL_SUGG_RESULT_H_
 
@@ -48,6 +49,13 @@ class SuggResult {
   // for a word in capitals, capitalised for a capitalised word; duplicates that the case
   // change makes are dropped.
   std::vector<std::string> get_suggestions() const;
+  // The same for another number of suggestions: what a search for `max_sugg` would give
+  // when walks_alike(max_sugg).
+  std::vector<std::string> get_suggestions(std::size_t max_sugg) const;
+  // Whether a search for `max_sugg` suggestions walks as the one that filled this result:
+  // the number wanted steers the search only through the cap on scored candidates, so
+  // both walk alike when neither cap was passed.
+  bool walks_alike(std::size_t max_sugg) const;
 
   const std::string& word() const { return word_; }
   const std::u32string& word_chars() const { return word_chars_; }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/case_map.h"
@@ -113,8 +115,12 @@ class Search {
   // Which character codes of the graph stand for `typed` (itself or a look-alike), built
   // once per typed character of the search.
   const std::vector<bool>& similar_codes(char32_t typed) {
-    for (const auto& [c, codes] : similar_by_char_) {
-      if (c == typed) return codes;
+    const bool direct = typed < kDirectChars;
+    if (direct && similar_direct_[typed] != nullptr) return *similar_direct_[typed];
+    if (!direct) {
+      for (const auto& [c, codes] : similar_by_char_) {
+        if (c == typed) return codes;
+      }
     }
     const std::optional<std::u32string_view> alike = char_player_data::d1to1(typed);
     const auto& chars = g_.chars_by_code();
@@ -122,7 +128,9 @@ class Search {
     for (std::size_t v = 0; v < chars.size(); ++v) {
       codes[v] = alike ? alike->find(chars[v]) != std::u32string_view::npos : chars[v] == typed;
     }
-    return similar_by_char_.emplace_back(typed, std::move(codes)).second;
+    const std::vector<bool>& kept = similar_by_char_.emplace_back(typed, std::move(codes)).second;
+    if (direct) similar_direct_[typed] = &kept;
+    return kept;
   }
 
   bool is_final(std::uint32_t node) const { return node < g_.items().size() && g_.is_final(node); }
@@ -276,8 +284,11 @@ class Search {
   std::uint32_t depth_ = 0;
   // One arc list per depth; sized once so that a deeper step never moves a shallower list.
   std::vector<std::vector<Arc>> arcs_by_depth_ = std::vector<std::vector<Arc>>(kMaxDepth + 1);
-  // A deque keeps the lists in place while later characters are added.
+  // A deque keeps the lists in place while later characters are added; those of the Latin
+  // letters are also found by their character.
   std::deque<std::pair<char32_t, std::vector<bool>>> similar_by_char_;
+  static constexpr char32_t kDirectChars = 0x250;
+  std::array<const std::vector<bool>*, kDirectChars> similar_direct_{};
 };
 
 // The edit allowance of the second pass for a stem of `n` characters.
@@ -310,32 +321,84 @@ void offer_apostrophe_split(const Ibdawg& graph, SuggResult& result, std::string
   }
 }
 
+// A search as a thread last made it: the same word is often searched again at once with
+// another limit (its accent variant among 5, then its suggestions among 8), and a search
+// walks alike for both when it stopped on neither cap (SuggResult::walks_alike).
+struct RememberedSearch {
+  std::uint64_t graph = 0;  // serial of the graph searched; 0 for an empty slot
+  std::string word;
+  bool split_numbers = false;
+  lexgraph_fr::Split parts;
+  std::optional<SuggResult> result;  // none for a stem too long to search
+};
+
+// The last few searches of this thread, over any graph (a checker searches its main graph,
+// then the community and personal ones, for each word).
+class RecentSearches {
+ public:
+  const RememberedSearch* find(std::uint64_t graph, std::string_view word, bool split_numbers,
+                               std::size_t limit) const {
+    for (const RememberedSearch& s : slots_) {
+      if (s.graph == graph && s.split_numbers == split_numbers && s.word == word &&
+          (!s.result || s.result->walks_alike(limit)))
+        return &s;
+    }
+    return nullptr;
+  }
+  RememberedSearch& next_slot() {
+    next_ = (next_ + 1) % slots_.size();
+    return slots_[next_];
+  }
+
+ private:
+  std::array<RememberedSearch, 4> slots_;
+  std::size_t next_ = 0;
+};
+
+RecentSearches& recent_searches() {
+  thread_local RecentSearches searches;
+  return searches;
+}
+
+// Both passes of the search for `slot.word`, filling its parts and result.
+void search_into(const Ibdawg& graph, RememberedSearch& slot, std::size_t limit) {
+  std::string input = utf8::is_valid(slot.word) ? slot.word : utf8::decode_lossy(slot.word);
+  while (input.ends_with('.')) input.pop_back();
+  const std::string normalised = str_transform::spelling_normalization(input);
+  if (graph.is_french()) {
+    slot.parts = lexgraph_fr::split(normalised);
+  } else {
+    slot.parts.stem = normalised;
+  }
+  const std::string& stem = slot.parts.stem;
+  if (utf8::count_chars(stem) > kMaxStemChars) return;
+
+  SuggResult& result = slot.result.emplace(stem, limit, -1, graph.is_french() ? &WordFrequency::french() : nullptr);
+  const std::string w = str_transform::clean_word(stem);
+  if (slot.split_numbers) offer_unit_exponent(result, w);
+  offer_apostrophe_split(graph, result, w);
+
+  const std::u32string chars = to_chars(w);
+  Search search(graph, result);
+  search.run(chars, SuggBudget{});
+  search.run(chars, second_pass_budget(static_cast<std::int64_t>(utf8::count_chars(stem))));
+}
+
 }  // namespace
 
 std::vector<std::string> Ibdawg::suggest(std::string_view word, std::size_t limit, bool split_numbers) const {
-  std::string input = utf8::is_valid(word) ? std::string(word) : utf8::decode_lossy(word);
-  while (input.ends_with('.')) input.pop_back();
-  const std::string normalised = str_transform::spelling_normalization(input);
-  lexgraph_fr::Split parts;
-  if (is_french_) {
-    parts = lexgraph_fr::split(normalised);
-  } else {
-    parts.stem = normalised;
+  const RememberedSearch* search = recent_searches().find(serial_, word, split_numbers, limit);
+  if (search == nullptr) {
+    RememberedSearch& slot = recent_searches().next_slot();
+    // Marked with its graph once complete: a search cut short by an exception is never found.
+    slot = RememberedSearch{0, std::string(word), split_numbers, {}, std::nullopt};
+    search_into(*this, slot, limit);
+    slot.graph = serial_;
+    search = &slot;
   }
-  const std::string& stem = parts.stem;
-  if (utf8::count_chars(stem) > kMaxStemChars) return {};
-
-  SuggResult result(stem, limit, -1, is_french_ ? &WordFrequency::french() : nullptr);
-  const std::string w = str_transform::clean_word(stem);
-  if (split_numbers) offer_unit_exponent(result, w);
-  offer_apostrophe_split(*this, result, w);
-
-  const std::u32string chars = to_chars(w);
-  Search search(*this, result);
-  search.run(chars, SuggBudget{});
-  search.run(chars, second_pass_budget(static_cast<std::int64_t>(utf8::count_chars(stem))));
-
-  std::vector<std::string> out = result.get_suggestions();
+  if (!search->result) return {};
+  std::vector<std::string> out = search->result->get_suggestions(limit);
+  const lexgraph_fr::Split& parts = search->parts;
   if (!parts.prefix.empty() || !parts.suffix.empty()) {
     for (std::string& s : out) s = parts.prefix + s + parts.suffix;
   }

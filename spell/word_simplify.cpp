@@ -1,5 +1,6 @@
 // Word folding for the suggestion search: long runs shortened, sound-alike simplified
 // forms, superscript digits.
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -96,32 +97,32 @@ std::optional<std::u32string_view> folded(char32_t c) {
   }
 }
 
-// Every run of one character shrinks to one, except runs of "e", which keep two.
-std::u32string without_repetitions(std::u32string_view s) {
-  std::u32string out;
-  out.reserve(s.size());
+// Every run of one character shrinks to one, except runs of "e", which keep two; in place.
+void squeeze_repetitions(std::u32string& s) {
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const bool same_next = i + 1 < s.size() && s[i + 1] == s[i];
     if (same_next && (s[i] != U'e' || (i + 2 < s.size() && s[i + 2] == U'e'))) continue;
-    out.push_back(s[i]);
+    s[kept++] = s[i];
   }
-  return out;
+  s.resize(kept);
 }
 
-// Every occurrence of `from`, left to right without overlap, becomes `to`.
+// Every occurrence of `from`, left to right without overlap, becomes `to`, no longer than
+// `from`: written in place, behind what is still to read.
 void replace_all(std::u32string& s, std::u32string_view from, std::u32string_view to) {
   if (s.find(from) == std::u32string::npos) return;
-  std::u32string out;
-  out.reserve(s.size());
+  std::size_t out = 0;
   for (std::size_t i = 0; i < s.size();) {
     if (std::u32string_view(s).substr(i, from.size()) == from) {
-      out.append(to);
+      std::copy(to.begin(), to.end(), s.begin() + static_cast<std::ptrdiff_t>(out));
+      out += to.size();
       i += from.size();
     } else {
-      out.push_back(s[i++]);
+      s[out++] = s[i++];
     }
   }
-  s.swap(out);
+  s.resize(out);
 }
 
 }  // namespace
@@ -146,17 +147,17 @@ std::string clean_word(std::string_view word) {
 }
 
 std::u32string simplify_word_chars(std::string_view word) {
-  std::u32string mapped;
+  std::u32string s;
   const std::string lowered = case_map::lower(word);
-  mapped.reserve(lowered.size());
+  s.reserve(lowered.size());
   for (char32_t c : to_chars(lowered)) {
     if (const auto f = folded(c)) {
-      mapped.append(*f);
+      s.append(*f);
     } else {
-      mapped.push_back(c);
+      s.push_back(c);
     }
   }
-  std::u32string s = without_repetitions(mapped);
+  squeeze_repetitions(s);
   replace_all(s, U"eau", U"o");
   replace_all(s, U"au", U"o");
   replace_all(s, U"ei", U"e");

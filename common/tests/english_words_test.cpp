@@ -26,5 +26,23 @@ TEST(EnglishWords, EndingsFromFiveBytesOn) {
   }
 }
 
+// The one lookup answers as each list does, words of two lists (« and » is English and strong,
+// « an » shared and English for none) and words of none included.
+TEST(EnglishWords, KindsAgreeWithTheLists) {
+  const std::string_view words[] = {"the",  "and", "user", "string", "list", "le",  "très",
+                                    "être", "an",  "or",   "matrix", "",     "thé", "them "};
+  for (const std::string_view w : words) {
+    const Kinds k = kinds(w);
+    EXPECT_EQ(k.english, english(w)) << w;
+    EXPECT_EQ(k.strong_english, strong_english(w)) << w;
+    EXPECT_EQ(k.english_term, english_term(w)) << w;
+    EXPECT_EQ(k.french, french(w)) << w;
+    EXPECT_EQ(k.shared, shared(w)) << w;
+  }
+  EXPECT_TRUE(kinds("and").english && kinds("and").strong_english && !kinds("and").french);
+  EXPECT_TRUE(kinds("très").french && !kinds("très").english);
+  EXPECT_TRUE(kinds("string").english_term && !kinds("string").english);
+}
+
 }  // namespace
 }  // namespace elvarin::english_words

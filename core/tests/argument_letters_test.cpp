@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/white_space.h"
 #include "core/engine.h"
 #include "core/tests/isolated_engine.h"
+#include "core/tests/span_texts.h"
 
 namespace elvarin::core {
 namespace {
@@ -46,12 +48,17 @@ TEST(ArgumentLetters, NamesWitnessedWhereNoElisionCanBe) {
       // Before a consonant, at the start of a definition.
       {"t Supprimer tout le début d'un chemin d'accès.", {"t"}},
       {"La valeur est rangée dans n", {"n"}},
+      // A capital heading the description of an option, before a consonant.
+      {"S Taille de la fonte par défaut.", {"S"}},
+      {"C Renvoyer l'état du périphérique.", {"C"}},
       // Only the witnessed letter is taken, not the other lost apostrophes.
       {"Le type est c ; j ai vérifié.", {"c"}},
       // Lost apostrophes before vowels, and units after a number, stay.
       {"Pour lui, c est fini et j ai compris.", {}},
       {"Le mur fait 3 m de haut et m a coûté cher.", {}},
       {"Elle m a dit que l été serait long.", {}},
+      {"L Europe compte beaucoup de langues.", {}},
+      {"T étiquette Si aucun remplacement n'a eu lieu, aller à l'étiquette.", {}},
       // The alphabet closed by an ellipsis, and letters of a quoted formula, are left alone.
       {"La numérotation suit a, b, c, ... dans l'ordre.", {}},
       {"Écrivez par exemple \"a sup 2 + b sup 2 = c sup 2\" dans la formule.", {}},
@@ -106,6 +113,21 @@ TEST(ArgumentWords, NamesOfAnOptionOrAnErrorEntry) {
 }
 
 class ArgumentLettersInProse : public testing::IsolatedEngineTest {};
+
+TEST(LetterANames, WhereTheVerbCannotBe) {
+  const testing::TextCases cases = {
+      {"Les files vont de a jusqu'à z. La file a est la file par défaut.", {"a"}},
+      {"Un a peut être utilisé à la place de la lettre b.", {"a"}},
+      {"Les lettres a et b sont des variables ; a est positif.", {"a"}},
+      // The verb.
+      {"La file a été vidée hier et il a peut-être tout perdu.", {}},
+      {"Il le a fait sans le dire, et quelqu'un a ri.", {}},
+      {"Si la destination a sont attribut en lecture seule, rien n'est écrit.", {}},
+      {"Elle a  à peine fini.", {}},
+  };
+  for (const auto& [text, expected] : cases)
+    EXPECT_EQ(testing::span_texts(text, letter_a_names(text, split_white_space(text))), expected) << text;
+}
 
 TEST_F(ArgumentLettersInProse, ApostropheFindings) {
   const std::vector<std::pair<std::string_view, std::vector<std::string>>> cases = {

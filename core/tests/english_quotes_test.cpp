@@ -16,13 +16,14 @@ using Texts = std::vector<std::string>;
 
 // French words of the cases; the others are unknown to French.
 const testing::FrenchWords kFrench = {
-    "abréviation",  "de",     "est",        "un",      "solveur",  "voir",      "pour",        "plus",
-    "détails",      "la",     "routine",    "décrite", "dans",     "le",        "bouton",      "style",
-    "page",         "par",    "défaut",     "cliquez", "sur",      "presse",    "papiers",     "sélection",
-    "mettre",       "boules", "boites",     "affiche", "message",  "les",       "variables",   "anciennes",
-    "champ",        "mot",    "et",         "puis",    "solution", "large",     "positive",    "large",
-    "optimization", "ok",     "texte",      "ordre",   "société",  "nationale", "ferroviaire", "transporteur",
-    "format",       "ouvert", "différence", "entre",
+    "abréviation",  "de",           "est",        "un",       "solveur",  "voir",      "pour",        "plus",
+    "détails",      "la",           "routine",    "décrite",  "dans",     "le",        "bouton",      "style",
+    "page",         "par",          "défaut",     "cliquez",  "sur",      "presse",    "papiers",     "sélection",
+    "mettre",       "boules",       "boites",     "affiche",  "message",  "les",       "variables",   "anciennes",
+    "champ",        "mot",          "et",         "puis",     "solution", "large",     "positive",    "large",
+    "optimization", "ok",           "texte",      "ordre",    "société",  "nationale", "ferroviaire", "transporteur",
+    "format",       "ouvert",       "différence", "entre",    "files",    "to",        "évaluer",     "l'espace",
+    "disque",       "optimisation", "non",        "linéaire", "mode",     "d'emploi",
 };
 
 template <class Find>
@@ -88,6 +89,20 @@ TEST(EnglishQuotes, PassagesJoinTheEnglishSentences) {
                      "pour plus de détails."),
             (Texts{"It is the \"main solver\" of the set.", "\"Computing finite differences of the Jacobian\""}));
   EXPECT_EQ(found_by(english_passages, "Voir la page de la routine."), Texts{});
+}
+
+// The description after a name and a spaced hyphen or dash is read apart from the name, as the
+// one after an em dash is; French descriptions stay French.
+TEST(EnglishQuotes, DescriptionAfterANameAndADash) {
+  const std::vector<std::pair<std::string_view, Texts>> cases = {
+      {"SCI - Path to Scilab files", {"Path to Scilab files"}},
+      {"ls \u2013 list directory contents", {"ls \u2013 list directory contents"}},
+      {"du - Évaluer l'espace disque", {}},
+      {"optim - optimisation non linéaire", {}},
+      {"1 - Format ouvert", {}},
+      {"Mode d'emploi", {}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(found_by(english_passages, text), expected) << text;
 }
 
 class EnglishQuotesInFrench : public testing::IsolatedEngineTest {};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "core/tests/english_ranges.h"
@@ -25,11 +26,22 @@ std::vector<std::string> english_of(std::string_view text) {
       // Words French also has, borrowed or shared with English, and acronyms it knows.
       "mode", "modes", "show", "box", "download", "url", "http", "https", "ftp", "pdf", "system", "list", "factor",
       "about", "emploi", "expert", "plein", "écran", "liste", "an", "nouvel", "chinois", "sortie", "types", "variables",
-      "télécharger", "scripts", "lancez", "chaque", "titre", "affiché"};
+      "télécharger", "scripts", "lancez", "chaque", "titre", "affiché", "border", "standard", "plot", "size", "pixels",
+      "jour", "heure", "format", "affiche", "m", "d", "y", "latin", "n", "détail", "vol", "p", "dimension", "parameter",
+      "second", "long", "sortie", "paramètres", "optionnels", "paramètre", "optionnel", "inputs", "outputs", "système",
+      "matrice", "réelle", "linear", "sequence", "one", "vector", "matrix", "real", "optional", "create", "scalar",
+      "input", "output"};
   return testing::english_ranges(english_sentences, text, french);
 }
 
 using Texts = std::vector<std::string>;
+using Cases = std::vector<std::pair<std::string_view, Texts>>;
+
+// Each case gives its English sentences; each French text gives none.
+void expect_english(const Cases& cases, std::span<const std::string_view> french) {
+  for (const auto& [text, expected] : cases) EXPECT_EQ(english_of(text), expected) << text;
+  for (std::string_view text : french) EXPECT_EQ(english_of(text), Texts{}) << text;
+}
 
 TEST(EnglishSentences, Found) {
   const std::vector<std::pair<std::string_view, Texts>> cases = {
@@ -189,6 +201,71 @@ TEST(EnglishSentences, FrenchWithBorrowedWordsStaysFrench) {
   EXPECT_EQ(english_of("It has the same size as the input. ou ."), Texts{"It has the same size as the input."});
 }
 
+// « the » before a word, in a sentence without French words, is the English article even among
+// words French also has; an abbreviation before a number ends no sentence; the letters of format
+// directives (« %m/%d/%y ») are code, no words.
+TEST(EnglishSentences, ArticlesNumberedAbbreviationsAndFormatCodes) {
+  const Cases cases = {
+      {"\"border\": the border options type.", {"\"border\": the border options type."}},
+      {": the standard Scilab (gui, plot ...).", {": the standard Scilab (gui, plot ...)."}},
+      {"\"size\": the size in pixels.", {"\"size\": the size in pixels."}},
+      {"Of these, the most important is ISO 8859-1 (\"Latin Alphabet No. 1\" / Latin-1).",
+       {"Of these, the most important is ISO 8859-1 (\"Latin Alphabet No. 1\" / Latin-1)."}},
+      {"It is described in Vol. 3 of the journal.", {"It is described in Vol. 3 of the journal."}},
+      {"%D Equivalent to %m/%d/%y. (Yecch for Americans only.)",
+       {"%D Equivalent to %m/%d/%y.", "(Yecch for Americans only.)"}},
+  };
+  const std::string_view french[] = {
+      "Titre : The border",            // a label before a capitalised title
+      "The TeX Live Guide (paquet)",   // a capitalised « The » opens a title
+      "Le mode border est possible.",  // French words
+      "Options avancées : the",        // no word after « the »
+      "Voir p. 12 pour le détail.",   "Le format %d affiche le jour. Le format %H affiche l'heure.",
+  };
+  expect_english(cases, french);
+}
+
+// Descriptions of reference pages made of English terms French also borrows or lacks
+// (« input », « optional », « real »), and short headings that an English term opens.
+TEST(EnglishSentences, TermsOfReferencePages) {
+  const Cases cases = {
+      {"loads only variables .", {"loads only variables ."}},
+      {"real matrix (dimension )", {"real matrix (dimension )"}},
+      {"optional parameter ( or )", {"optional parameter ( or )"}},
+      {"linear system ( inputs, outputs)", {"linear system ( inputs, outputs)"}},
+      {"a vector, second input sequence ( \"long\" one)", {"a vector, second input sequence ( \"long\" one)"}},
+      {"Create a scalar polynomial in .", {"Create a scalar polynomial in ."}},
+      {"Output variables", {"Output variables"}},
+      {"Input variables types", {"Input variables types"}},
+  };
+  const std::string_view french[] = {
+      "Fonction list",
+      "Variables de sortie",
+      "Paramètres optionnels",
+      "Le paramètre input est optionnel.",
+      "Les inputs et les outputs du système",
+      "Mode input",
+      "Input : une matrice réelle",
+  };
+  expect_english(cases, french);
+}
+
+// Menu items and short headings that an English verb opens, French menu items beside them.
+TEST(EnglishSentences, MenuItemsOpenedByAnEnglishVerb) {
+  const Cases cases = {
+      {"Set Fonts...", {"Set Fonts..."}},
+      {"Save as...", {"Save as..."}},
+      {"Manage ATOMS system ...", {"Manage ATOMS system ..."}},
+      {"Install/Remove/Update modules ...", {"Install/Remove/Update modules ..."}},
+      {"2: Redraw window .", {"2: Redraw window ."}},
+  };
+  const std::string_view french[] = {
+      "Enregistrer sous...", "Ouvrir...", "Choisissez Insertion - Diagramme...",
+      "Set de table",        "Print...",  "Le menu Save est grisé.",
+  };
+  expect_english(cases, french);
+}
+
 class EnglishInFrench : public testing::IsolatedEngineTest {};
 
 TEST_F(EnglishInFrench, OnlyTheFrenchSentenceIsChecked) {
@@ -214,6 +291,27 @@ TEST_F(EnglishInFrench, FrenchWithOneEnglishWordIsChecked) {
   for (const auto& [text, expected] : cases) {
     std::vector<std::string> found;
     for (const Diagnostic& d : engine().analyze_text(text, options)) found.push_back(d.rule_id + " " + d.text);
+    EXPECT_EQ(found, expected) << text;
+  }
+}
+
+// Format directives, « the » and numbered abbreviations in English lines: their findings go;
+// the French around them, and a French description after a name and a hyphen, keep theirs.
+TEST_F(EnglishInFrench, EnglishLinesOfCodesAndSharedWords) {
+  AnalysisOptions options;
+  options.check_spelling = options.check_style = options.show_regional = false;
+  const std::vector<std::pair<std::string_view, std::vector<std::string>>> cases = {
+      {"%D Equivalent to %m/%d/%y. (Yecch for Americans only.)", {}},
+      {"\"border\": the border options type.", {}},
+      {"Of these, the most important is ISO 8859-1 (\"Latin Alphabet No. 1\" / Latin-1).", {}},
+      {"Le bouton affiche \"le nom du fichier\" en haut.",
+       {"typo_guillemets_typographiques_doubles_ouvrants", "typo_guillemets_typographiques_doubles_fermants"}},
+      {"Le format %H affiche les heure du jour.", {"g3__gn_les_1m__b1_a1_1"}},
+      {"calendar - Calendrier d'un mois dans une année choisis", {"typo_tiret_incise", "g3__gn_det_nom_adj__b1_a2_1"}},
+  };
+  for (const auto& [text, expected] : cases) {
+    std::vector<std::string> found;
+    for (const Diagnostic& d : engine().analyze_text(std::string(text), options)) found.push_back(d.rule_id);
     EXPECT_EQ(found, expected) << text;
   }
 }

@@ -31,6 +31,10 @@ TEST(ListedEllipses, DotsOfAListOfCode) {
       {"La sortie est une matrice (M1+M2+...+Mn)xN, où", {33}},
       {"Data Type (3:int32, 4:int16, 5:int8, ...)", {37}},
       {"logique1;logique2;...;logique255 sont des valeurs", {18}},
+      {"Les paramètres positionnels $1, $2, ... $n sont remplis", {37}},  // the last item without a comma
+      {"les variables $HOME, $PATH,...", {27}},
+      {"On écrit f(x1,..., xn) pour", {15}},
+      {"do-lowercase-version (M-A, M-B, M-x, ...) Si le caractère", {37}},
       {"...", {0}},  // a cell of a table
       {"  ...  ", {2}},
   };
@@ -46,7 +50,12 @@ TEST(ListedEllipses, DotsOfProseStay) {
       "les systèmes BSD (SunOS 4.1.3, FreeBSD 4.3, OpenBSD-2.5, ...) se comportent",  // names and versions
       "Download an URL (HTTP, HTTPS, FTP...)",
       "Format : Fond du schéma...",
-      "i1,i2,.... et la suite",  // four dots
+      "i1,i2,.... et la suite",                     // four dots
+      "Comptez 5 $, 10 $, ... selon la taille",     // prices
+      "Notez $1, $2, ... puis la suite",            // a French word after the dots
+      "les valeurs v1, v2, ... vraies",             // a word after the blank, not a variable
+      "les modèles ultra-léger, super-léger, ...",  // words joined by hyphens
+      "les formats e-mail, e-book, ...",
       "....",
       "",
   };

@@ -21,6 +21,9 @@ constexpr std::string_view NOUN_COMPLEMENT = "|de|d’|du|des|à|au|aux|";
 // Only a definite article opens such a complement (« à la ligne »); « à une bibliothèque »
 // rather completes the verb (« avoir accès à une bibliothèque commune »).
 constexpr std::string_view DEFINITE = "|le|la|l’|les|";
+// A participle after the complement goes as often with the noun the complement follows
+// (« les informations sur un lien symbolique trouvées »): for one, « un » and « une » open it too.
+constexpr std::string_view INDEFINITE = "|un|une|";
 
 // The token's text in lower case with a typographic apostrophe.
 std::string word_at(const Parser& parser, std::size_t position) {
@@ -44,12 +47,17 @@ std::vector<std::string> nouns_at(const Parser& parser, std::size_t position) {
   return nouns;
 }
 
+// Whether the word is an article that may open a complement (`participle`: the word to agree is one).
+bool opening_article(std::string_view word, bool participle) {
+  return in(DEFINITE, word) || (participle && in(INDEFINITE, word));
+}
+
 // The position of the word before the complement that starts at `first`, or 0 when none opens there.
-std::size_t before_complement(const Parser& parser, std::size_t first) {
+std::size_t before_complement(const Parser& parser, std::size_t first, bool participle) {
   const std::string word = word_at(parser, first);
   if (in(CONTRACTED, word)) return first - 1;
-  if (has(*parser.token_morph(*parser.tokens[first]), ":D") && !in(DEFINITE, word)) return 0;
-  if (first > 1 && in(DEFINITE, word_at(parser, first - 1))) --first;
+  if (has(*parser.token_morph(*parser.tokens[first]), ":D") && !opening_article(word, participle)) return 0;
+  if (first > 1 && opening_article(word_at(parser, first - 1), participle)) --first;
   if (first < 2) return 0;
   const std::string opening = word_at(parser, first - 1);
   return in(PREPOSITIONS, opening) || in(CONTRACTED, opening) ? first - 2 : 0;
@@ -110,17 +118,22 @@ bool determined(const Parser& parser, std::size_t head) {
 
 bool g_agreement_before(const Parser& parser, std::int64_t first, std::int64_t word, bool across_gender) {
   const std::size_t start = parser.token_index(first);
-  std::size_t position = before_complement(parser, start);
   const lexicon::Morphs agreeing = parser.token_morph(*parser.token(word));
+  const bool participle = has(*agreeing, ":Q");
+  std::size_t position = before_complement(parser, start, participle);
   if (position == 0 || (across_gender && !gender_apart(parser, start, *agreeing))) return false;
+  // Opened by « un » or « une », the complement follows a noun that opens its own group (« les
+  // informations sur un lien »), not one that completes another (« les critères de filtrage sur une ligne »).
+  const bool indefinite =
+      in(INDEFINITE, word_at(parser, start)) || (start > 0 && in(INDEFINITE, word_at(parser, start - 1)));
   for (int level = 0; level < MAX_COMPLEMENTS && position != 0; ++level) {
     const std::size_t head = head_before(parser, position);
-    if (level > 0 && !determined(parser, head)) return false;
+    if ((level > 0 || indefinite) && !determined(parser, head)) return false;
     if (agrees_with(parser, head, *agreeing)) return true;
     // The head is itself the noun of a complement (« de temps »): try the noun before it, when
     // the complement crossed is one of the noun (« pour l’expiration » rather completes a verb).
     const bool of_the_noun = in(NOUN_COMPLEMENT, word_at(parser, position + 1));
-    position = nouns_at(parser, head).empty() || !of_the_noun ? 0 : before_complement(parser, head);
+    position = nouns_at(parser, head).empty() || !of_the_noun ? 0 : before_complement(parser, head, participle);
   }
   return false;
 }

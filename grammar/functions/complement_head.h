@@ -16,9 +16,10 @@ namespace elvarin::grammar::functions {
 // that one when it is itself a complement's noun (one adjective between that agrees with it
 // is passed over; a noun of either gender tells nothing): `first` is the complement's definite article,
 // or its noun. The complement opens with « de », « à », « en », « pour », « sur », « par » or a contracted article («
-// du », « des », « au », « aux »). across_gender: only when the complement's own noun and `word` differ in gender («
-// l’utilisation interactives » stays a fault of number). False when no such complement is there. Reads only; thread
-// safe as the parser is.
+// du », « des », « au », « aux »); before a participle, « un » and « une » open one too, after a noun that has
+// its own determiner (« les informations sur un lien symbolique trouvées »). across_gender: only when the complement's
+// own noun and `word` differ in gender (« l’utilisation interactives » stays a fault of number). False when no such
+// complement is there. Reads only; thread safe as the parser is.
 bool g_agreement_before(const Parser& parser, std::int64_t first, std::int64_t word, bool across_gender = false);
 
 }  // namespace elvarin::grammar::functions

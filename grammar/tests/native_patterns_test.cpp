@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/utf8.h"
 #include "grammar/pattern.h"
 #include "grammar/rules.h"
 
@@ -202,6 +203,52 @@ TEST(NamingWordsAtEnd, SameAnswerAsThePattern) {
   expect_same_answers(&native::sur_at_end, *sur, pieces, 17, 2000, 14);
 }
 
+// The search of the last characters answers as the pattern on the whole text: six marks or
+// seven, letters beyond the Latin ones, a line feed at the end, a long text before.
+TEST(ShortParenthesisAtEnd, SameAnswerAsThePattern) {
+  const auto re = regex::Regex::compile(native::kShortParenthesisAtEnd);
+  ASSERT_TRUE(re);
+  const std::string cases[] = {
+      "",
+      "(",
+      "(e",
+      "ami(e",
+      "(re",
+      "f(x",
+      "(abcdef",
+      "(abcdefg",
+      "((abcdef",
+      "(ab cd",
+      "(l’a",
+      "(l'a",
+      "(a·b",
+      "(v1.2-3",
+      "(été",
+      "(αβγ",
+      "(日本語",
+      "(e\n",
+      "(e\n\n",
+      "(_x",
+      "(e)",
+      std::string(100, 'a') + "(s",
+      "(" + std::string(5, 'a') + "é",
+      "(" + std::string(6, 'a') + "é",
+  };
+  for (const std::string& text : cases) EXPECT_EQ(native::short_parenthesis_at_end(text), re->search(text)) << text;
+  // Every character of the blocks read by hand, after the parenthesis and among letters.
+  for (const auto& [first, end] : {std::pair<char32_t, char32_t>{1, 0x250}, {0x2000, 0x2100}}) {
+    for (char32_t c = first; c < end; ++c) {
+      std::string one;
+      utf8::append(one, c);
+      for (const std::string& text : {"(" + one, "(a" + one + "b", "x" + one + "(e"}) {
+        EXPECT_EQ(native::short_parenthesis_at_end(text), re->search(text)) << static_cast<unsigned>(c);
+      }
+    }
+  }
+  const char* pieces[] = {"(", ")", "a", "é", "ſ", "’", "'", "·", ".", "-", "_", "1", " ", "\n", "α", "日", "«"};
+  expect_same_answers(&native::short_parenthesis_at_end, *re, pieces, 19, 3000, 14);
+}
+
 // The condition of the opening-quote rule gets the search: a changed pattern would lose it.
 TEST(OpenFrenchQuoteAtEnd, TheRuleConditionUsesIt) {
   EXPECT_NE(Pat(std::string(native::kOpenFrenchQuoteAtEnd)).compiled().search, nullptr);
@@ -222,6 +269,36 @@ TEST(NamingWordsAtEnd, TheRuleConditionUsesThem) {
   for (const std::string_view pattern : {native::kKeyNounAtEnd, native::kSurAtEnd}) {
     EXPECT_NE(Pat(std::string(pattern)).compiled().search, nullptr) << pattern;
     EXPECT_NE(rules.find("before(\"" + as_written(pattern) + "\")"), std::string::npos) << pattern;
+  }
+}
+
+// The condition of the rule on a closing parenthesis glued to the next word gets the search.
+TEST(ShortParenthesisAtEnd, TheRuleConditionUsesIt) {
+  EXPECT_NE(Pat(std::string(native::kShortParenthesisAtEnd)).compiled().search, nullptr);
+  EXPECT_NE(typography_rules().find("si not before(\"" + std::string(native::kShortParenthesisAtEnd) + "\")"),
+            std::string::npos);
+}
+
+// A pattern with a hand-written search gets its engine's form at its first find: the find
+// gives the engine's match.
+TEST(NativePatterns, PatternsWithASearchStillFind) {
+  const std::string_view patterns[] = {native::kOpenFrenchQuoteAtEnd, native::kBracketAtEnd, native::kKeyNounAtEnd,
+                                       native::kSurAtEnd, native::kShortParenthesisAtEnd};
+  const std::string_view texts[] = {"« oui", "voir [note", "la touche ", "appuyez sur ", "les ami(e", "rien"};
+  for (const std::string_view pattern : patterns) {
+    const Pat pat{std::string(pattern)};
+    const auto re = regex::Regex::compile(pattern);
+    ASSERT_TRUE(re) << pattern;
+    for (const std::string_view text : texts) {
+      std::vector<regex::Span> spans;
+      const bool found = re->find_at(text, 0, spans);
+      const auto caps = pat.find_at(text, 0);
+      ASSERT_EQ(caps.has_value(), found) << pattern << " " << text;
+      if (found) {
+        EXPECT_EQ(caps->spans[0].start, spans[0].start) << pattern << " " << text;
+      }
+      EXPECT_EQ(pat.search(text), found) << pattern << " " << text;
+    }
   }
 }
 

@@ -302,7 +302,8 @@ TEST(MorphTest, AppositionOfNounAndAdjective) {
 }
 
 // The noun just before a complement (one adjective passed over): the word agrees with it
-// across « à la », « des », « de », not across « à une »; two complements back (not three) only
+// across « à la », « des », « de », not across « à une » but before a participle, to a noun that
+// opens its group with a determiner (« un retour à une ligne défini »); two complements back (not three) only
 // to a noun that opens its group with a determiner (« une boîte de code des effets
 // définie »); across_gender keeps a fault of number alone (« l’utilisation interactives »).
 TEST(MorphTest, AgreementBeforeAComplement) {
@@ -330,6 +331,7 @@ TEST(MorphTest, AgreementBeforeAComplement) {
                    {"dans", {">dans/:R/*"}},
                    {"pour", {">pour/:R/*"}},
                    {"une", {">un/:D:f:s/*"}},
+                   {"un", {">un/:D:m:s/*"}},
                    {"critique", {">critique/:A:e:s/*"}},
                    {"page", {">page/:N:e:s/*"}}});
   struct Case {
@@ -341,6 +343,8 @@ TEST(MorphTest, AgreementBeforeAComplement) {
        {Case{"retour à la ligne manuel", 3, 5, true, true}, Case{"retour critique à la ligne manuel", 4, 6, true, true},
         Case{"page à la ligne manuel", 3, 5, true, false}, Case{"code de table des matières défini", 4, 6, true, false},
         Case{"code des matières défini", 2, 4, true, true}, Case{"retour à une ligne manuel", 3, 5, true, false},
+        Case{"un retour à une ligne défini", 4, 6, true, true}, Case{"une page à une ligne défini", 4, 6, true, false},
+        Case{"retour à une ligne défini", 3, 5, true, false},
         Case{"effets de couleurs à l’ utilisation interactives", 5, 7, false, true},
         Case{"effets de couleurs à l’ utilisation interactives", 5, 7, true, false},
         Case{"boîte de dialogue dans laquelle", 3, 5, false, true},

@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/utf8.h"
@@ -138,6 +139,81 @@ TEST(SuggResult, StopsOnceEnoughCandidatesAreScored) {
   none.add_sugg("chats");
   EXPECT_EQ(none.dist_limit(), -1);
   EXPECT_TRUE(none.get_suggestions().empty());
+}
+
+TEST(SuggResult, AnotherLimitWalksAlikeOnlyBelowBothCaps) {
+  // "chat" and the words one edit from it.
+  Texts close = {"chat"};
+  for (char c = 'a'; c <= 'z'; ++c) {
+    for (std::string s : {std::string("cha") + c, std::string("ch") + c + "t", std::string("c") + c + "at"}) {
+      if (s != "chat") close.push_back(s);
+    }
+  }
+  // A result filled for some limit until `scored` candidates are scored.
+  const auto filled = [&](std::size_t limit, std::size_t scored) {
+    SuggResult r("chat", limit);
+    for (std::size_t i = 0; i < close.size() && r.scored_count() < scored; ++i) r.add_sugg(close[i]);
+    EXPECT_EQ(r.scored_count(), scored);
+    return r;
+  };
+  const struct {
+    std::size_t filled_for, scored, asked;
+    bool alike;
+  } cases[] = {
+      {5, 3, 1, true},   {1, 3, 5, true},  {5, 48, 1, true}, {5, 49, 1, false},
+      {1, 49, 5, false}, {1, 49, 1, true}, {2, 49, 5, true}, {5, 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    const SuggResult r = filled(c.filled_for, c.scored);
+    EXPECT_EQ(r.walks_alike(c.asked), c.alike) << c.filled_for << " " << c.scored << " " << c.asked;
+    if (!c.alike) continue;
+    // Where both walk alike, the list is the one a result filled for that limit gives.
+    EXPECT_EQ(r.get_suggestions(c.asked), filled(c.asked, c.scored).get_suggestions())
+        << c.filled_for << " " << c.asked;
+  }
+}
+
+// The suggestions a thread that searched nothing before gives: the reference for searches
+// a thread may answer from its earlier ones.
+Texts first_search(const Ibdawg& g, std::string_view word, std::size_t limit, bool split) {
+  Texts out;
+  std::thread([&] { out = g.suggest(word, limit, split); }).join();
+  return out;
+}
+
+TEST(Suggest, ASearchAfterOthersGivesWhatAFirstSearchGives) {
+  // Limits asked in turn, smaller and larger, with and without the unit exponent.
+  const std::string_view words[] = {"chat", "mai", "le", "aimmer", "imprimente", "Chevaus", "l’amsi", "m2"};
+  const std::size_t limits[] = {8, 1, 5, 2, 20, 0, 8};
+  for (const std::string_view w : words) {
+    for (bool split : {true, false}) {
+      for (const std::size_t limit : limits) {
+        EXPECT_EQ(dev().suggest(w, limit, split), first_search(dev(), w, limit, split))
+            << w << " " << limit << " " << split;
+      }
+    }
+  }
+}
+
+TEST(Suggest, EachGraphGetsItsOwnSuggestions) {
+  // Searched in turn on two graphs, and on a graph built after another one was dropped,
+  // perhaps at its address: nothing from the other graph comes back.
+  const std::string_view words[] = {"amsi", "avoin", "mott"};
+  for (const std::string_view w : words) {
+    for (const std::size_t limit : {8u, 5u}) {
+      EXPECT_EQ(few_words().suggest(w, limit, true), first_search(few_words(), w, limit, true)) << w;
+      EXPECT_EQ(dev().suggest(w, limit, true), first_search(dev(), w, limit, true)) << w;
+    }
+    auto dropped = Ibdawg::from_eldawg(testing::read_file(std::string(ELVARIN_TEST_DICT_DIR) + "/fr-allvars.eldawg"));
+    ASSERT_TRUE(dropped.has_value());
+    const Texts from_dropped = (*dropped)->suggest(w, 8, true);
+    dropped->reset();
+    auto built = Ibdawg::from_eldawg(testing::read_file(ELVARIN_TEST_SUGGEST_DICT));
+    ASSERT_TRUE(built.has_value());
+    const Texts got = (*built)->suggest(w, 5, true);
+    EXPECT_EQ(got, first_search(**built, w, 5, true)) << w;
+    EXPECT_NE(got, from_dropped) << w;
+  }
 }
 
 TEST(Suggest, FindsTheCloseWordInTheCaseOfTheInput) {

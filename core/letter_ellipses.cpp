@@ -1,0 +1,110 @@
+#include "core/letter_ellipses.h"
+
+#include "common/ascii.h"
+
+#include <algorithm>
+
+namespace elvarin::core {
+
+namespace {
+
+constexpr std::string_view kDots = "...";
+// « aaaa » is still a rank; a longer run of one letter is a word of its own (« zzzzz »).
+constexpr std::size_t kMaxRun = 4;
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+std::size_t skip_blanks(std::string_view p, std::size_t i) {
+  while (i < p.size() && blank(p[i])) ++i;
+  return i;
+}
+
+// The length of the run of one ASCII letter at `i` (« a », « aa », « iii »), 0 when there is
+// none or when the letters go on into a longer word.
+std::size_t run_at(std::string_view p, std::size_t i) {
+  if (i >= p.size() || !ascii::letter(p[i])) return 0;
+  std::size_t n = 1;
+  while (i + n < p.size() && p[i + n] == p[i]) ++n;
+  if (n > kMaxRun || (i + n < p.size() && ascii::word_byte(p[i + n]))) return 0;
+  if (i > 0 && (ascii::word_byte(p[i - 1]) || ascii::digit(p[i - 1]))) return 0;
+  return n;
+}
+
+// A growing series from `i`: runs of one letter, each one longer than the one before, each
+// followed by « ,... » or « ... » and the blanks up to the next. Appends its spans and returns
+// where it ends; returns `i` and appends nothing when fewer than two items make it.
+std::size_t growing_series(std::string_view p, std::size_t i, std::vector<CodeSpan>& out) {
+  std::vector<CodeSpan> found;
+  std::size_t at = i;
+  std::size_t last = 0;
+  char letter = 0;
+  while (true) {
+    const std::size_t n = run_at(p, at);
+    if (n == 0 || (last != 0 && (p[at] != letter || n != last + 1))) break;
+    std::size_t dots = at + n;
+    if (dots < p.size() && p[dots] == ',') ++dots;
+    if (p.substr(dots, kDots.size()) != kDots || (dots + 3 < p.size() && p[dots + 3] == '.')) break;
+    found.push_back({at, at + n, CodeKind::Identifier});
+    found.push_back({dots, dots + kDots.size(), CodeKind::Pattern});
+    letter = p[at];
+    last = n;
+    at = skip_blanks(p, dots + kDots.size());
+  }
+  if (found.size() < 4) return i;
+  out.insert(out.end(), found.begin(), found.end());
+  return found.back().end;
+}
+
+// Whether `s`, blanks trimmed, is a list of two runs of letters or more, joined by commas and
+// ended by three dots (« A, B, C, ... », « i, ii, iii... »); then the start of its dots.
+std::size_t lone_list_dots(std::string_view s) {
+  std::size_t i = skip_blanks(s, 0);
+  std::size_t items = 0;
+  while (true) {
+    if (s.substr(i, kDots.size()) == kDots) {
+      const std::size_t end = skip_blanks(s, i + kDots.size());
+      return items >= 2 && end == s.size() ? i : std::string_view::npos;
+    }
+    const std::size_t n = run_at(s, i);
+    if (n == 0) return std::string_view::npos;
+    ++items;
+    i += n;
+    if (i < s.size() && s[i] == ',') i = skip_blanks(s, i + 1);
+  }
+}
+
+// The pieces that may be a list alone: the paragraph without its straight quotes, and each
+// string between them.
+void add_lone_lists(std::string_view p, std::vector<CodeSpan>& out) {
+  const auto add = [&out](std::string_view whole, std::size_t from, std::size_t to) {
+    const std::size_t at = lone_list_dots(whole.substr(from, to - from));
+    if (at != std::string_view::npos) out.push_back({from + at, from + at + kDots.size(), CodeKind::Pattern});
+  };
+  if (p.find('"') == std::string_view::npos) return add(p, 0, p.size());
+  for (std::size_t open = p.find('"'); open != std::string_view::npos;) {
+    const std::size_t close = p.find('"', open + 1);
+    if (close == std::string_view::npos) break;
+    add(p, open + 1, close);
+    open = p.find('"', close + 1);
+  }
+}
+
+}  // namespace
+
+std::vector<CodeSpan> letter_ellipses(std::string_view p) {
+  std::vector<CodeSpan> out;
+  if (p.find(kDots) == std::string_view::npos) return out;
+  add_lone_lists(p, out);
+  for (std::size_t at = p.find(kDots); at != std::string_view::npos;) {
+    // The series starts at the run right before the first dots of a paragraph's stretch.
+    std::size_t start = at;
+    if (start > 0 && p[start - 1] == ',') --start;
+    while (start > 0 && ascii::letter(p[start - 1])) --start;
+    const std::size_t end = growing_series(p, start, out);
+    at = p.find(kDots, std::max(end, at + kDots.size()));
+  }
+  std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
+  return out;
+}
+
+}  // namespace elvarin::core

@@ -1,0 +1,23 @@
+// Dots that end the label of a menu entry or a button in a program's help (« Choisissez
+// Insertion - Diagramme... », « Options...- LibreOffice », « le bouton Détails... de la
+// section », « Cliquez sur Exporter... », « l'entrée "Autres formats..." », a paragraph that is
+// only a command: « Rechercher... »). The label is written as the interface shows it, so the
+// rule of the ellipsis sign would wrongly ask for « … ».
+//
+// Pure function; safe to call from several threads at once.
+#ifndef ELVARIN_CORE_MENU_DOTS_H_
+#define ELVARIN_CORE_MENU_DOTS_H_
+
+#include <string_view>
+#include <vector>
+
+#include "core/code_spans.h"
+
+namespace elvarin::core {
+
+// The Key spans of those dots in `paragraph`, sorted by start.
+std::vector<CodeSpan> menu_dots(std::string_view paragraph);
+
+}  // namespace elvarin::core
+
+#endif  // ELVARIN_CORE_MENU_DOTS_H_
