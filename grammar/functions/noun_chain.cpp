@@ -192,10 +192,15 @@ std::vector<Noun> chain_before(const Parser& parser, std::size_t end, std::size_
     }
     if (head) {
       // A numeral or adjective that reads as a noun too (« les deux dimensions », « les
-      // autres cases ») gives way to the noun right after it.
-      const bool modifier = !after_prep && !nouns.empty() && nouns.back().index + 1 == start + k &&
-                            (words[k - 1].det || (words[k - 1].adjective && prenominal(words[k - 1].value)) ||
-                             numeral(words[k - 1].value));
+      // autres cases ») gives way to the noun right after it, or after a numeral and an
+      // adjective that stands before its noun (« les vingt premières places »).
+      const bool numeral_adjective = k > 1 && !nouns.empty() && numeral(words[k - 2].value) && words[k - 1].adjective &&
+                                     prenominal(words[k - 1].value) && nouns.back().index + 2 == start + k;
+      const bool modifier =
+          !after_prep && !nouns.empty() &&
+          (numeral_adjective || (nouns.back().index + 1 == start + k &&
+                                 (words[k - 1].det || (words[k - 1].adjective && prenominal(words[k - 1].value)) ||
+                                  numeral(words[k - 1].value))));
       Noun n = pending;
       if (modifier) {
         n = nouns.back();

@@ -67,6 +67,8 @@ ParserFixture words() {
       {"deux", {">deux/:B:e:p/*", ">deux/:N:m:p/*"}},
       {"dimensions", {">dimension/:N:f:p/*"}},
       {"cinquièmes", {">cinquième/:A:e:p/*", ">cinquième/:N:e:p/*"}},
+      {"vingt", {">vingt/:N:m:p/*"}},  // as the sentence reading may leave it
+      {"premières", {">premier/:A:f:p/*", ">première/:N:f:p/*"}},
       {"classe", {">classe/:N:f:s/*", ">classe/:A:e:s/*"}},
       {"temps", {">temps/:N:m:i/*"}},
       {"quel", {">quel/:G:D:m:s/*"}},
@@ -208,6 +210,7 @@ TEST(SubjectTest, GenderAndNumberOfTheSubject) {
       {"ouvre le point et les équipes sont", 7, ":f:p"},           // an object of a verb is no subject
       {"les deux dimensions sont", 4, ":f:p"},                     // a numeral read as a noun too
       {"les cinquièmes équipes sont", 4, ":f:p"},                  // an adjective read as a noun too
+      {"les vingt premières équipes sont", 5, ":f:p"},             // a numeral and an adjective before it
       {"la classe temps est", 4, ":f:s"},                          // not one that follows its noun
       {"quel point la page est", 5, ":f:s"},                       // a determiner after a noun opens a phrase
       {"quel point la page de la taille est", 8, ":f:s"},
