@@ -144,13 +144,24 @@ std::vector<std::string_view> synopsis_words(std::span<const std::string_view> c
   return {};
 }
 
+// The words that open an optional part of a synopsis written in the paragraph (« select nom
+// [ in mot ] ; do liste ; done »): keywords of the syntax, which « de » does not elide before
+// when the description names them (« la liste à la suite de in »).
+std::vector<std::string_view> bracketed_keywords(std::span<const std::string_view> chunks) {
+  std::vector<std::string_view> out;
+  for (std::size_t k = 0; k + 1 < chunks.size(); ++k)
+    if (chunks[k] == "[" && argument_name(chunks[k + 1])) out.push_back(chunks[k + 1]);
+  return out;
+}
+
 // Whether a paragraph may name arguments without a call: it opens with an option, a command
-// or an error code. Read on every paragraph: the first byte decides for most.
+// or an error code, or holds a synopsis's optional part. Read on every paragraph: the first
+// byte decides for most.
 bool may_name_arguments(std::string_view p) {
   if (p.empty()) return false;
   if (p.front() == '-' || p.front() == 'E') return true;
   const std::size_t space = p.find(' ');
-  return p.substr(0, space).find('_') != std::string_view::npos;
+  return p.substr(0, space).find('_') != std::string_view::npos || p.find(" [ ") != std::string_view::npos;
 }
 
 // Words after which « a » cannot be the verb, and before which it cannot be either.
@@ -186,13 +197,15 @@ std::vector<CodeSpan> argument_words(std::string_view paragraph, std::span<const
   // Without a call, only a repeated word counts, in an error entry or named by the synopsis.
   const bool error = !call && error_entry(chunks);
   const std::vector<std::string_view> named = call || error ? std::vector<std::string_view>() : synopsis_words(chunks);
-  if (!call && !error && named.empty()) return out;
+  const std::vector<std::string_view> keywords = bracketed_keywords(chunks);
+  if (!call && !error && named.empty() && keywords.empty()) return out;
   for (std::size_t k = 1; k < chunks.size(); ++k) {
     const std::string_view w = leading_word(chunks[k]);
     if (!argument_name(w)) continue;
     const bool repeated =
         repeats(chunks[k - 1], w) && (call || error || std::find(named.begin(), named.end(), w) != named.end());
-    const bool unelided = call && chunks[k - 1] == "de" && vowel_start(w);
+    const bool unelided = chunks[k - 1] == "de" && vowel_start(w) &&
+                          (call || std::find(keywords.begin(), keywords.end(), w) != keywords.end());
     if (!repeated && !unelided) continue;
     const auto start = static_cast<std::size_t>(chunks[k].data() - paragraph.data());
     out.push_back({start, start + w.size(), CodeKind::Identifier});

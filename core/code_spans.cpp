@@ -11,7 +11,9 @@
 #include "core/argument_letters.h"
 #include "core/chars.h"
 #include "core/code_strings.h"
+#include "core/format_string_quotes.h"
 #include "core/formula_markup.h"
+#include "core/glued_operations.h"
 #include "core/formula_signs.h"
 #include "core/error_values.h"
 #include "core/help_code.h"
@@ -34,6 +36,7 @@
 #include "core/output_tables.h"
 #include "core/punctuated_signs.h"
 #include "core/short_code_tokens.h"
+#include "core/synopsis_ellipses.h"
 
 namespace elvarin::core {
 
@@ -563,6 +566,9 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   append(named_code_words(paragraph, chunks));
   append(letter_a_names(paragraph, chunks));
   append(short_code_tokens(paragraph, chunks));
+  append(glued_operations(paragraph, chunks));
+  append(synopsis_ellipses(paragraph, chunks));
+  append(format_string_quotes(paragraph));
   append(table_markup(paragraph));
   append(output_table_cells(paragraph));
   append(std::move(letters));

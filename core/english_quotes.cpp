@@ -35,8 +35,9 @@ bool capitalised(const Token& t) {
 
 // A title in the English way, every word capitalised but the small English words between them
 // (« Computer Solution of Large Sparse Positive Definite Systems »): French capitalises the
-// first word only.
-bool english_title(std::span<const Token> inner) {
+// first word only. After the number of an RFC, whose titles are English, the small words may
+// be missing (« RFC 7530 - "Network File System (NFS) Version 4 Protocol" »).
+bool english_title(std::span<const Token> inner, bool after_rfc) {
   std::size_t capitals = 0, small = 0;
   for (std::size_t i = 0; i < inner.size(); ++i) {
     const Token& t = inner[i];
@@ -49,13 +50,21 @@ bool english_title(std::span<const Token> inner) {
       return false;
     }
   }
-  return capitals >= 3 && small >= 1;
+  return capitals >= 3 && (small >= 1 || after_rfc);
+}
+
+// Whether the quote at `open` follows « RFC 7530 », with a dash, a comma or a colon between.
+bool after_rfc_number(std::span<const Token> tokens, std::size_t open) {
+  std::size_t i = open;
+  if (i > 0 && (tokens[i - 1].value == "-" || punc(tokens[i - 1], ",") || punc(tokens[i - 1], ":"))) --i;
+  return i >= 2 && tokens[i - 1].kind == TokenKind::Num && tokens[i - 2].value == "RFC";
 }
 
 // Whether every word of `inner` lies in one of the English sentences of `inner`, or `inner` is
 // an English title or the expansion of an acronym of the paragraph.
-bool all_english(std::span<const Token> inner, std::span<const Token> paragraph, const KnownWord& known) {
-  if (english_title(inner) || expands_acronym(inner, paragraph, known)) return true;
+bool all_english(std::span<const Token> inner, std::span<const Token> paragraph, const KnownWord& known,
+                 bool after_rfc) {
+  if (english_title(inner, after_rfc) || expands_acronym(inner, paragraph, known)) return true;
   const std::vector<TextRange> english = english_sentences(inner, known);
   if (english.empty()) return false;
   return std::all_of(inner.begin(), inner.end(), [&](const Token& t) {
@@ -92,7 +101,8 @@ std::vector<TextRange> english_quotes(std::span<const Token> tokens, const Known
     if (!punc(tokens[i], "\"") && !punc(tokens[i], "\u201C")) continue;
     const auto close = closing_quote(tokens, i);
     if (!close) continue;
-    if (*close > i + 1 && all_english(tokens.subspan(i + 1, *close - i - 1), tokens, known))
+    if (*close > i + 1 &&
+        all_english(tokens.subspan(i + 1, *close - i - 1), tokens, known, after_rfc_number(tokens, i)))
       out.push_back({tokens[i].start, tokens[*close].end});
     i = *close;
   }

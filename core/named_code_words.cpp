@@ -48,9 +48,10 @@ constexpr auto kSystemFiles = std::to_array<std::string_view>(
 // a list of them (« les préfixes + et - »), not the dash of an aside (« sept caractères - des
 // zéros et des uns »). Not « commande »: a sign after it is mostly what the extraction of a
 // document left of a lost name (« la commande , qui liste »).
-constexpr auto kSignNouns = std::to_array<std::string_view>(
-    {"opérateur", "opérateurs", "caractères", "préfixe", "préfixes", "suffixe", "suffixes", "séparateur", "séparateurs",
-     "délimiteur", "délimiteurs", "signes", "symboles", "métacaractère", "métacaractères"});
+constexpr auto kSignNouns =
+    std::to_array<std::string_view>({"opérateur", "opérateurs", "caractères", "préfixe", "préfixes", "suffixe",
+                                     "suffixes", "séparateur", "séparateurs", "délimiteur", "délimiteurs", "signes",
+                                     "symboles", "métacaractère", "métacaractères", "développement", "développements"});
 // Nouns whose value a sign may be: « le premier argument est ! ».
 constexpr auto kValueNouns = std::to_array<std::string_view>({"argument", "paramètre", "opérande"});
 
@@ -126,11 +127,20 @@ constexpr auto sorted_union(const std::array<std::string_view, N>&... lists) {
   std::ranges::sort(all);
   return all;
 }
-constexpr std::array<std::string_view, 2> kOtherNouns = {"est", "esc"};
+constexpr std::array<std::string_view, 3> kOtherNouns = {"est", "esc", "commande"};
 constexpr auto kAllNouns = sorted_union(kTypeNouns, kTypedNouns, kExceptionNouns, kBuiltinNouns, kSetNouns, kFileNouns,
                                         kSignNouns, kSignNameNouns, kOtherNouns);
 
 bool naming_noun(std::string_view noun) { return std::ranges::binary_search(kAllNouns, noun); }
+
+// « (source) » or « (source), »: the other name of a command, in lower-case ASCII.
+bool parenthesised_alias(std::string_view c) {
+  if (c.ends_with(',')) c.remove_suffix(1);
+  if (c.size() < 3 || c.front() != '(' || c.back() != ')') return false;
+  for (char ch : c.substr(1, c.size() - 2))
+    if (!ascii::lower(ch)) return false;
+  return true;
+}
 
 class Reader {
  public:
@@ -217,6 +227,12 @@ class Reader {
 
   bool read_signs(std::size_t k, std::string_view noun) {
     if (chunks_[k - 1] == "ESC") return read_escape(k);
+    // After « la commande », a sign with its other name after it (« la commande . (source) »).
+    if (noun == "commande") {
+      if (sign_length(chunks_[k]) != chunks_[k].size() || !parenthesised_alias(at(k + 1))) return false;
+      take(k, chunks_[k].size());
+      return true;
+    }
     bool named = one_of(kSignNouns, noun);
     if (!named && noun == "est" && k >= 2) named = one_of(kValueNouns, naming_word(chunks_[k - 2]));
     if (!named) return false;

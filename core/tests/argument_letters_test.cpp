@@ -88,6 +88,10 @@ TEST(ArgumentWords, NamesBesideACall) {
       // No call: a manual page reference, or none at all.
       {"Voir dup(2) : le flux flux est fermé.", {}},
       {"Il parle de exemple sans appel.", {}},
+      // A keyword that opens an optional part of the synopsis in the paragraph, named after « de ».
+      {"for nom [ in mot ] ; do liste ; done La liste qui suit le mot-clé de in est lue.", {"in"}},
+      {"for nom [ in mot ] ; do liste ; done La liste de options est lue.", {}},
+      {"La liste de in est lue une fois.", {}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(words(text), expected) << text;
 }
@@ -147,6 +151,8 @@ TEST_F(ArgumentLettersInProse, RepeatAndElisionFindings) {
       {"Voir dup(2) : le flux flux est fermé.", {"doublon « flux flux »"}},
       {"Si action vaut ENTER, hsearch() insère une copie de item dans la table.", {}},
       {"Il boit un verre de eau.", {"eleu_élision_de « de eau »"}},
+      {"for nom [ in mot ] ; do liste ; done La liste qui suit le mot-clé de in est lue.", {}},
+      {"for nom [ in mot ] ; do liste ; done Il boit un verre de eau.", {"eleu_élision_de « de eau »"}},
       {"EACCES La permission est refusée pour un des répertoires du chemin chemin.", {}},
       {"-t heure Exécuter la commande à l'heure heure.", {}},
       {"Ils ont suivi le chemin chemin faisant.", {"doublon « chemin chemin »"}},

@@ -57,6 +57,10 @@ TEST(EnglishQuotes, Found) {
        {"\"Implicit Differential Algebraic equations system solver\""}},
       {"La différence entre BDF et Adams (\"Backward Differentiation Formula\" et \"Adams-Moulton formula\").",
        {"\"Backward Differentiation Formula\""}},
+      // After the number of an RFC, a title capitalised with no small English word.
+      {"RFC 7530 - \"Network File System (NFS) Version 4 Protocol\"",
+       {"\"Network File System (NFS) Version 4 Protocol\""}},
+      {"Voir la RFC 3549, \"Linux Netlink Services\".", {"\"Linux Netlink Services\""}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(quotes_of(text), expected) << text;
 }
@@ -72,6 +76,8 @@ TEST(EnglishQuotes, FrenchAndNamesStayFrench) {
       "Un \"Livermore Solver for Ordinary Differential equations",  // no closing quote
       "Le texte \"\" est vide.",
       "Voir \"Solution Large Positive\" et \"Solution de Large Positive\".",  // no small English word
+      "La page 7530 - \"Network File System Version\" est lue.",              // no RFC before it
+      "RFC 1234 - \"Protocole de transfert de fichiers\"",                    // French after an RFC
       // An expansion in French words, or too short, or with no acronym beside it.
       "La SNCF (\"Société Nationale Ferroviaire\") est un transporteur.",
       "Le format PDF (\"Portable Document\") est ouvert.",
@@ -124,6 +130,11 @@ TEST_F(EnglishQuotesInFrench, TheQuotesOfAnEnglishTitleAreLeftAlone) {
   // An English expansion of an acronym keeps its straight quotes.
   EXPECT_EQ(rules_of("CVode (abréviation de \"C-language Variable-coefficients ODE solver\") est un solveur."),
             Texts{});
+  // The title of an RFC after its number, and a French title there that keeps its finding.
+  EXPECT_EQ(rules_of("RFC 7530 - \"Network File System (NFS) Version 4 Protocol\""), Texts{});
+  EXPECT_EQ(
+      rules_of("RFC 1234 - \"Protocole de transfert de fichiers\""),
+      (Texts{"typo_guillemets_typographiques_doubles_ouvrants", "typo_guillemets_typographiques_doubles_fermants"}));
   // French between straight quotes still asks for French quotation marks.
   EXPECT_EQ(
       rules_of("Voir \"Aspects théoriques du recuit simulé\" pour plus de détails."),

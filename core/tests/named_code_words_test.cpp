@@ -59,10 +59,16 @@ TEST(NamedCodeWords, SignsTakenOrLeft) {
       {"Les préfixes + et - signifient plus grand et plus petit.", {"+", "-"}},
       {"Il sert à protéger les caractères $ et .", {"$", "."}},
       {"Si le premier argument est !, la commande renvoie vrai.", {"!"}},
+      {"Les développements ^^ et ,, changent toute la chaîne ; les développements ^ et , le premier caractère.",
+       {"^^", ",,", "^", ","}},
+      {"Dans un script lancé par la commande . (source), la variable reste.", {"."}},
       {"La suite ESC - xx désigne G1, ESC . xx G2 et ESC $ ( C le jeu coréen.", {"-", ".", "$", "("}},
       // Sentence punctuation: a hole of the text, or a colon French spaces, stays.
       {"Lancez la commande .", {}},
       {"Voyez la commande , qui liste les programmes sans profil.", {}},
+      {"Lancez ensuite la commande . (voir plus bas) pour recharger.", {}},
+      {"Lancez la commande . (Source) pour recharger.", {}},
+      {"Les développements , comme on le verra , restent longs.", {}},
       // A dash after a plural noun sets off an aside; one sign is no list.
       {"Elle doit avoir sept caractères - des zéros et des uns - pour la semaine.", {}},
       {"Tapez ensuite la commande : ls -l dans le terminal.", {}},
