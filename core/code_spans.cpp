@@ -26,6 +26,7 @@
 #include "core/announced_names.h"
 #include "core/code_tuples.h"
 #include "core/glued_dots.h"
+#include "core/bracketed_signs.h"
 #include "core/listed_names.h"
 #include "core/listed_signs.h"
 #include "core/man_page_quotes.h"
@@ -582,6 +583,7 @@ std::vector<CodeSpan> find_code_spans(std::string_view paragraph, std::span<cons
   append(letter_ellipses(paragraph));
   append(code_tuples(paragraph, known));
   append(glued_dots(paragraph));
+  append(bracketed_signs(paragraph));
   append(number_format_code(paragraph));
   append(formula_markup(paragraph));
   append(help_code(paragraph));

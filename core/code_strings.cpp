@@ -8,6 +8,7 @@
 #include "common/utf8.h"
 #include "core/chars.h"
 #include "core/format_lists.h"
+#include "core/formula_lines.h"
 #include "core/quoted_names.h"
 #include "core/value_lists.h"
 
@@ -20,9 +21,15 @@ constexpr std::size_t kMaxCodeBytes = 40;
 // A string without blanks is one name however long it is: longer ones are code by their form
 // alone (« "Nomdebasededonnées.Tabledebasededonnées.Nomdechamp" »).
 constexpr std::size_t kMaxBlanklessCodeBytes = 80;
-// The words that tell what a search pattern finds: « "cri\." trouve "cri." mais pas "crier" ».
-constexpr auto kFindWords = std::to_array<std::string_view>({"trouve", "trouvent", "trouvera", "mais", "pas"});
-constexpr std::size_t kMaxFindGapBytes = 24;
+// The words that tell what a search pattern finds: « "cri\." trouve "cri." mais pas "crier" »,
+// « correspond à la fois à "biais" et "bras" ».
+constexpr auto kFindWords = std::to_array<std::string_view>(
+    {"trouve", "trouvent", "trouvera", "mais", "pas", "correspond", "correspondent", "correspondra"});
+// Words that may stand beside them: « à la fois », « mais pas au mot », « ni aux », « trouve
+// uniquement le mot ».
+constexpr auto kFindLinks =
+    std::to_array<std::string_view>({"au", "aux", "fois", "la", "le", "mot", "mots", "ne", "ni", "uniquement"});
+constexpr std::size_t kMaxFindGapBytes = 32;
 
 // Words after which a quoted lower-case word is a value: « l’option "sec" », « égal à "black" »;
 // singular only: « des valeurs "fixes" » is an adjective in quotes.
@@ -146,22 +153,6 @@ bool formula_result(std::string_view p, std::size_t open) {
   return words.size() == 3 && words[0] == "chaîne" && ascii::one_of(kResultWords, words[2]);
 }
 
-// The end of the formula that starts at `at` (« =CONCAT("Hello ", A1:C3) »): the first blank
-// outside its quotes and parentheses.
-std::size_t formula_end(std::string_view p, std::size_t at) {
-  bool quoted = false;
-  std::size_t depth = 0;
-  for (std::size_t i = at; i < p.size(); ++i) {
-    const char c = p[i];
-    if (c == '"') quoted = !quoted;
-    if (quoted) continue;
-    if (c == '(') ++depth;
-    if (c == ')' && depth > 0) --depth;
-    if (c == ' ' && depth == 0) return i;
-  }
-  return p.size();
-}
-
 // A string that a formula of the paragraph holds, quoted again in the prose that tells what
 // it does, whatever its case (« =CONCAT("Hello ", A1:C3) concatène la chaîne "Hello" »,
 // « ="Mon nom est""John Doe""." renvoie … "John Doe" »).
@@ -211,14 +202,42 @@ bool find_gap(std::string_view between) {
     const std::size_t end = std::min(between.find_first_of(" ,", pos), between.size());
     const std::string_view word = between.substr(pos, end - pos);
     if (!word.empty()) {
-      if (ascii::one_of(kFindWords, word))
+      const std::string lower = case_map::lower(word);  // « Correspond aux mots » opens an entry
+      if (ascii::one_of(kFindWords, lower))
         finds = true;
-      else if (!ascii::one_of(kLinkWords, word))
+      else if (!ascii::one_of(kLinkWords, lower) && !ascii::one_of(kFindLinks, lower))
         return false;
     }
     pos = end + 1;
   }
   return finds;
+}
+
+// A word a pattern matches, written in the entry that opens with what it finds: « Correspond
+// aux mots "constitution" et… »; a label with its capital stays French.
+bool opens_with_match(std::string_view p, std::size_t open, std::string_view inner) {
+  return !inner.empty() && ascii::lower(inner.front()) && inner.find(' ') == std::string_view::npos &&
+         (p.starts_with("Correspond") || p.starts_with("Trouve")) && find_gap(p.substr(0, open));
+}
+
+// A word a pattern looks for, followed by what may come after it: « "tous" suivi de n'importe
+// quel caractère ».
+bool before_any_character(std::string_view p, std::size_t close) {
+  const std::string_view rest = p.substr(close + 1, kMaxFindGapBytes + 8);
+  if (!rest.starts_with(" suivi")) return false;
+  return rest.find("n'importe quel") != std::string_view::npos ||
+         rest.find("n\u2019importe quel") != std::string_view::npos;
+}
+
+// An argument written after the name of a method with capitals inside it, without parentheses:
+// « CreateScriptService "Document" ».
+bool after_method_name(std::string_view p, std::size_t open) {
+  if (open < 2 || p[open - 1] != ' ') return false;
+  const std::string_view before = p.substr(0, open - 1);
+  const std::size_t start = before.rfind(' ') == std::string_view::npos ? 0 : before.rfind(' ') + 1;
+  const std::string_view word = before.substr(start);
+  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return ascii::letter(c); }) &&
+         identifier_case(word);
 }
 
 // The name of a control character in parentheses after its code point: « U+0007 ("BEL") ».
@@ -242,7 +261,8 @@ bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std
   if (inner.size() > kMaxBlanklessCodeBytes || !utf8::is_valid(inner)) return false;
   if (inner.size() > kMaxCodeBytes) return inner.find(' ') == std::string_view::npos && code_by_form_all(inner);
   if (code_by_form_all(inner)) return true;
-  if (after_code_point(p, open)) return true;
+  if (after_code_point(p, open) || after_method_name(p, open) || opens_with_match(p, open, inner)) return true;
+  if (inner.find(' ') == std::string_view::npos && before_any_character(p, close)) return true;
   if (previous_end != std::string_view::npos && inner.find(' ') == std::string_view::npos &&
       find_gap(p.substr(previous_end, open - previous_end)))
     return true;
@@ -253,6 +273,7 @@ bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std
     return true;
   if (formula_result(p, open) || held_by_formula(p, open, close)) return true;
   if (std::string_view word = without_dots(inner); lower_ascii_word(word) && !known(word)) return true;  // "nnn..."
+  if (capital_code(inner) && after_value_word(p.substr(0, open))) return true;  // la chaîne "ABC"
   if (!lower_ascii_word(inner)) return false;
   return after_value_word(p.substr(0, open)) ||
          (previous_end != std::string_view::npos && list_gap(p.substr(previous_end, open - previous_end)));
@@ -272,11 +293,22 @@ bool only_strings(std::string_view p) {
       while (end < p.size() && ascii::lower(p[end])) ++end;
       if (!ascii::one_of(kLinkWords, p.substr(i, end - i))) return false;
       i = end - 1;
+    } else if (!inside && ascii::digit(c) && i > 0 && (p[i - 1] == '(' || ascii::digit(p[i - 1]))) {
+      continue;  // the mark of a note: « "Schooner"(2) »
     } else if (!inside && std::string_view(" ,;:/|()[]\t").find(c) == std::string_view::npos) {
       return false;
     }
   }
   return any && !inside;
+}
+
+// The end of an SQL statement that opens the paragraph (« SELECT "Adresse" FROM "biblio" »),
+// whose strings are names of columns and tables, before the prose after it (« … = x (si le
+// champ "Article"…) »); 0 when there is none.
+std::size_t sql_statement_end(std::string_view p) {
+  if (!p.starts_with("SELECT ")) return 0;
+  const std::size_t end = std::min({p.find(" ("), p.find(". "), p.size()});
+  return p.substr(0, end).find(" FROM ") == std::string_view::npos ? 0 : end;
 }
 
 // Whether the string between `open` and `close` stands in an array of strings written in
@@ -309,6 +341,16 @@ struct Candidate {
 bool one_word(std::string_view s) {
   return !s.empty() && s.size() <= kMaxCodeBytes &&
          std::all_of(s.begin(), s.end(), [](char c) { return ascii::lower(c) || ascii::upper(c) || c == '-'; });
+}
+
+// Capitals quoted again without the sign a code string before them had: « l'expression "CAL:".
+// Si "CAL" n'est pas spécifié ».
+bool names_code_before(std::string_view p, const std::vector<Candidate>& before, std::string_view inner) {
+  if (!capital_code(inner)) return false;
+  return std::any_of(before.begin(), before.end(), [&](const Candidate& c) {
+    const std::string_view code = p.substr(c.open + 1, c.close - c.open - 1);
+    return c.code && code.size() > inner.size() && code.starts_with(inner) && !ascii::letter(code[inner.size()]);
+  });
 }
 
 class StringList {
@@ -401,6 +443,7 @@ class StringList {
 std::vector<CodeSpan> code_strings(std::string_view paragraph, const KnownWord& known) {
   std::vector<Candidate> strings;
   const bool cell = only_strings(paragraph);
+  const std::size_t statement_end = sql_statement_end(paragraph);
   std::size_t previous_end = std::string_view::npos;
   for (std::size_t open = paragraph.find('"'); open != std::string_view::npos;) {
     if (!opens_string(paragraph, open)) {
@@ -411,8 +454,9 @@ std::vector<CodeSpan> code_strings(std::string_view paragraph, const KnownWord& 
     if (close == std::string_view::npos) break;
     if (closes_string(paragraph, close)) {
       const std::string_view inner = paragraph.substr(open + 1, close - open - 1);
-      const bool code = cell || in_string_array(paragraph, open, close) ||
-                        is_code_string(paragraph, open, close, previous_end, known);
+      const bool first_code = cell || close < statement_end || in_string_array(paragraph, open, close) ||
+                              is_code_string(paragraph, open, close, previous_end, known);
+      const bool code = first_code || names_code_before(paragraph, strings, inner);
       const bool foreign = !code && foreign_code_name(inner, known);
       strings.push_back({open, close, code, foreign, foreign});
       if (code) previous_end = close + 1;

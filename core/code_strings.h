@@ -5,7 +5,10 @@
 // (« la valeur "vrai" », « de type "contents" », « conversion = "double" ») with the strings
 // listed after one of them (« "l", "i", "s" ou "d" »), the strings a formula example returns or
 // holds (« =ASC("LibreOffice") renvoie la chaîne "LibreOffice" »), and every string of a
-// paragraph that holds nothing else (a table cell: « "mn" ; "min" »). The typography rules would
+// paragraph that holds nothing else (a table cell: « "mn" ; "min" », « "Glass"(2) »), the words
+// a search pattern matches (« correspond à la fois à "biais" et "bras" »), an argument after a
+// method name (« CreateScriptService "Document" ») and the names of an SQL statement (« SELECT
+// "Adresse" FROM "biblio" »). The typography rules would
 // ask French quotation marks for them; a French label in quotes (« le style "Titre" ») stays
 // theirs.
 //

@@ -23,6 +23,30 @@ std::string_view chunk_before(std::string_view p, std::size_t at) {
   return p.substr(start, at - start);
 }
 
+// Whether the bracket expression « [...] » opening at `open` is named after a sign and « et »,
+// « ou » or a comma (« *, ? et [...] comme joker »): the class of characters of a pattern. The
+// cut of a quotation follows words (« il a dit oui et [...] puis »).
+bool named_beside_a_sign(std::string_view p, std::size_t open, std::size_t end) {
+  if (end >= p.size() || p[end] != ']' || open < 3) return false;
+  std::string_view before = p.substr(0, open);
+  if (!before.ends_with(' ')) return false;
+  before.remove_suffix(1);
+  if (before.ends_with(" et") || before.ends_with(" ou")) {
+    before.remove_suffix(3);
+  } else if (before.ends_with(',')) {
+    before.remove_suffix(1);
+  } else {
+    return false;
+  }
+  // A sign of pattern alone; the marks that end a sentence, a bracket or a quotation are prose's.
+  constexpr std::string_view kProse = ",.:;)\"'";
+  if (before.size() < 2 || kProse.find(before.back()) != std::string_view::npos || ascii::alnum(before.back()) ||
+      static_cast<unsigned char>(before.back()) >= 0x80)
+    return false;
+  const char ahead = before[before.size() - 2];
+  return blank(ahead) || ahead == ',';
+}
+
 bool glued_in_code(std::string_view p, std::size_t at, std::size_t end) {
   if (at == 0) return false;
   const char before = p[at - 1];
@@ -40,7 +64,9 @@ bool glued_in_code(std::string_view p, std::size_t at, std::size_t end) {
     }
     return colons >= 2 && !chunk.empty() && ascii::alnum(chunk.front());
   }
-  if (before == '[') return (at >= 2 && ascii::alnum(p[at - 2])) || (end < p.size() && ascii::letter(p[end]));
+  if (before == '[')
+    return (at >= 2 && ascii::alnum(p[at - 2])) || (end < p.size() && ascii::letter(p[end])) ||
+           named_beside_a_sign(p, at - 1, end);
   return false;
 }
 

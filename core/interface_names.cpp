@@ -1,11 +1,10 @@
 #include "core/interface_names.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
 
-#include "common/case_map.h"
+#include "core/name_words.h"
 #include "core/word_spans.h"
 
 namespace elvarin::core {
@@ -19,7 +18,6 @@ constexpr auto kNamingWords = std::to_array<std::string_view>(
 // The article before them: the help names one entry, « la zone X », « l'option X ».
 constexpr auto kArticles =
     std::to_array<std::string_view>({"le ", "la ", "les ", "l'", "l\u2019", "Le ", "La ", "Les ", "L'", "L\u2019"});
-constexpr std::string_view kStops = ".,;:!?\"()\u00ab\u00bb";
 constexpr std::size_t kMaxNameWords = 4;
 
 bool after_article(std::string_view p, std::size_t at) {
@@ -29,21 +27,13 @@ bool after_article(std::string_view p, std::size_t at) {
   return false;
 }
 
-bool capitalised(std::string_view word) { return !word.empty() && case_map::lower_first(word) != word; }
-
-// The next word of `p` from `at` (up to a space or the end).
-std::string_view word_at(std::string_view p, std::size_t at) {
-  const std::size_t end = std::min(p.find(' ', at), p.size());
-  return p.substr(at, end - at);
-}
-
 // The end of the name that starts at `start`: right before the relative « qui » that follows it
 // within a few words; `start` when nothing ends it so.
 std::size_t name_end(std::string_view p, std::size_t start) {
   std::size_t at = start;
   for (std::size_t words = 0; words < kMaxNameWords && at < p.size(); ++words) {
     const std::string_view word = word_at(p, at);
-    if (word.empty() || word.find_first_of(kStops) != std::string_view::npos) return start;
+    if (word.empty() || word.find_first_of(kNameStops) != std::string_view::npos) return start;
     const std::size_t end = at + word.size();
     if (end >= p.size()) return start;
     if (word_at(p, end + 1) == "qui") return end;

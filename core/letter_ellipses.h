@@ -1,11 +1,13 @@
 // The three dots that go on a list of letters standing for names or ranks: a series whose
 // items grow by one letter (« a,... aa,... aaa,... », the names a program makes up), and a
-// list of letters that is the whole paragraph or the whole of a string in straight quotes
-// (the name of a numbering « A, B, C, ... », « i, ii, iii, ... », « "A, B, C..." »). They belong
-// to the name shown, so the typography rules would wrongly ask for the sign « … »; in a
+// list of letters that is the whole paragraph, the rest of it after the label of a filter, or
+// the whole of a string in straight quotes (the name of a numbering « A, B, C, ... », « i, ii,
+// iii, ... », « "A, B, C..." », « contient a, b, c... »), and a list of single characters
+// between parentheses with a sign among them (« self-insert (a, b, A, 1, !, ...) »). They
+// belong to the name shown, so the typography rules would wrongly ask for the sign « … »; in a
 // sentence, a list of letters keeps its dots (« les vitamines A, B, C... sont », « les
-// colonnes (a, b, c, ...) »). In a growing series the letters are names too (« sont a,... »
-// is no « à »).
+// colonnes (a, b, c, ...) », « (a < b < c ...) »). In a growing series the letters are names
+// too (« sont a,... » is no « à »).
 //
 // Pure function; safe to call from several threads at once.
 #ifndef ELVARIN_CORE_LETTER_ELLIPSES_H_

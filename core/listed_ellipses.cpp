@@ -113,12 +113,14 @@ std::vector<CodeSpan> listed_ellipses(std::string_view p) {
     out.push_back({at, at + kDots.size(), CodeKind::Pattern});
     return out;
   }
-  for (std::size_t at = p.find(kDots); at != std::string_view::npos; at = p.find(kDots, at + kDots.size())) {
-    const std::size_t end = at + kDots.size();
-    if (end < p.size() && p[end] == '.') continue;  // four dots or more
+  // Runs of three dots, or of two between items of code (« xp1, xp2, .., xpn »).
+  for (std::size_t at = p.find(".."); at != std::string_view::npos; at = p.find("..", at)) {
+    std::size_t end = at;
+    while (end < p.size() && p[end] == '.') ++end;
     const bool in_braces = inside_braces(p, at);
-    if (code_item(item_before(p, at), in_braces) && list_goes_on(p, end, in_braces))
+    if (end - at <= kDots.size() && code_item(item_before(p, at), in_braces) && list_goes_on(p, end, in_braces))
       out.push_back({at, end, CodeKind::Pattern});
+    at = end;  // past the whole run: four dots or more are no list's
   }
   return out;
 }

@@ -1,8 +1,9 @@
 // The three dots that go on a list of code items, for the items the reader can guess
 // (« i1,i2,... », « x1 ,x2, ..., xn », « property_name, property_value,... », « clé1=valeur1,
-// clé2=valeur2,... », « val{1, 2 ...} », « (M1+M2+...+Mn) »), and a paragraph made only of
-// them (the cell of a table that goes on the rows above). They belong to the syntax, so the
-// typography rules would wrongly ask for the sign « … ». After words of prose they stay the
+// clé2=valeur2,... », « val{1, 2 ...} », « (M1+M2+...+Mn) », with two dots too: « xp1, xp2,
+// .., xpn »), and a paragraph made only of them (the cell of a table that goes on the rows
+// above). They belong to the syntax, so the typography rules would wrongly ask for the sign
+// « … ». After words of prose they stay the
 // sentence's own (« (courbes, titres,...) », « Génération de code, ...) »).
 //
 // Pure function; safe to call from several threads at once.

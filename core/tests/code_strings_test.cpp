@@ -10,9 +10,23 @@
 namespace elvarin::core {
 namespace {
 
-const std::set<std::string, std::less<>> kFrench = {"vrai", "black",  "none",   "fixes", "chapeau", "le",  "oui",
-                                                    "vide", "simple", "libres", "mot",   "libre",   "nom", "bar",
-                                                    "pie",  "base",   "copier", "total", "reste"};
+const std::set<std::string, std::less<>> kFrench = {"vrai",         "black",
+                                                    "none",         "fixes",
+                                                    "chapeau",      "le",
+                                                    "oui",          "vide",
+                                                    "simple",       "libres",
+                                                    "mot",          "libre",
+                                                    "nom",          "bar",
+                                                    "pie",          "base",
+                                                    "copier",       "total",
+                                                    "reste",        "constitution",
+                                                    "construction", "constitutionnel",
+                                                    "crime",        "biais",
+                                                    "bras",         "rouge",
+                                                    "biblio",       "document",
+                                                    "brut",         "schooner",
+                                                    "adresse",      "article",
+                                                    "tous",         "pierre"};
 
 std::vector<std::string> strings_of(std::string_view text) {
   // As the dictionary does, a word written with a capital is known when its lower-case form is.
@@ -152,6 +166,42 @@ TEST(CodeStrings, TestStringsControlNamesAndLongDottedNames) {
       {R"(Le bouton "Total" trouve "Libre" dans la liste.)", {}},
       {R"(la touche 7 ("Total") et le mot "libre")", {}},
       {R"(le titre "Un titre bien trop long pour un nom de code. Vraiment")", {}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
+}
+
+// Words a pattern matches after « correspond » or « trouve à la fois », once a pattern string
+// came before them or when the entry opens with the verb; SQL identifiers of a statement; the
+// a cell value with its note mark (« "Schooner"(2) »); the
+// argument after a method name; capitals after « la chaîne ».
+TEST(CodeStrings, MatchedWordsStatementsFormulasAndArguments) {
+  const std::vector<std::pair<std::string_view, Strings>> cases = {
+      {R"(Correspond aux mots "constitution" et "construction" mais pas au mot "constitutionnel".)",
+       {R"("constitution")", R"("construction")", R"("constitutionnel")"}},
+      {R"(Par exemple, le terme recherché "cr.me" trouve à la fois "crème" et "crime".)",
+       {R"("cr.me")", R"("crème")", R"("crime")"}},
+      {R"(l'expression "b (iai | ra) s" correspond à la fois à "biais" et "bras".)",
+       {R"("b (iai | ra) s")", R"("biais")", R"("bras")"}},
+      {R"(SELECT "Adresse" FROM "biblio" "biblio")", {R"("Adresse")", R"("biblio")", R"("biblio")"}},
+      {R"("Schooner"(2))", {R"("Schooner")"}},
+      {R"(en passant à CreateScriptService "Document" ou "SFDocuments.Document")",
+       {R"("Document")", R"("SFDocuments.Document")"}},
+      {R"(Vérifiez si la variable contient la chaîne "ABC".)", {R"("ABC")"}},
+      {R"(Exemple : "Pierre$" trouve uniquement le mot "Pierre" en fin de paragraphe.)",
+       {R"("Pierre$")", R"("Pierre")"}},
+      {R"(pour trouver le premier emplacement de "tous" suivi de n'importe quel caractère.)", {R"("tous")"}},
+      {R"(indiquées par l'expression "CAL:". Si "CAL" n'est pas spécifié.)", {R"("CAL:")", R"("CAL")"}},
+      // Without a pattern before it or the verb opening the entry, a quoted word stays French;
+      // so do a label with capitals, the prose after a statement and a note mark in a sentence.
+      {R"(La couleur correspond au mot "rouge" de la légende.)", {}},
+      {R"(Ce réglage correspond à "Valeur par défaut" dans la liste.)", {}},
+      {R"(Correspond à "Oui" dans la boîte de dialogue.)", {}},
+      {R"(SELECT Article FROM Commandes WHERE No = : x (les données du champ "Article" de la table.))", {}},
+      {R"(Le "Schooner"(2) est un verre.)", {}},
+      {R"(Ouvrez LibreOffice "Libre" puis "Vide".)", {}},
+      {R"(La chaîne "Bonjour tout le monde" s'affiche.)", {}},
+      {R"(Le mot "tous" suivi de la liste des noms.)", {}},
+      {R"(Le sigle "ONU" puis le nom "ONU" seul.)", {}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
 }

@@ -25,7 +25,10 @@ TEST(GluedDots, DotsInsideCode) {
       {"la séquence (33[...m) à la fin", {17}},
       {"le code [...m final", {9}},
       {"x=... et y=...", {2, 11}},
-      {"x=.... y=...", {9}},  // after a run of four
+      {"x=.... y=...", {9}},                                        // after a run of four
+      {"Un motif peut utiliser *, ? et [...] comme joker.", {32}},  // a class named after signs
+      {"les jokers * ou [...] pour", {17}},
+      {"les signes *, ?, [...] et les autres", {18}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(dots_of(text), expected) << text;
 }
@@ -37,7 +40,11 @@ TEST(GluedDots, DotsOfProseStay) {
       "Voici:... la suite",                      // one colon
       "le site http://exemple:... ouvert",       // signs between the colons
       "Il a dit : ... et puis rien.",
-      "la forme urn:ietf:.... et la suite",  // four dots
+      "la forme urn:ietf:.... et la suite",        // four dots
+      "Il a dit oui et [...] puis il est parti.",  // a cut after a word
+      "(voir plus haut) et [...] la suite",
+      "Qui viendra ? Et [...] pourquoi",
+      "la fin. et [...] encore",
       "=....",
       "...",
       "",

@@ -35,6 +35,12 @@ TEST(LetterEllipses, GrowingSeriesAndNamesOfNumberings) {
       {"  i, ii, iii, ...  ", {"..."}},
       {"a, b, c...", {"..."}},
       {"Choisissez le type de numérotation \"A, B, C...\" dans la liste.", {"..."}},
+      // The label of a filter, alone in its paragraph.
+      {"contient a, b, c...", {"..."}},
+      {"ne contient pas a, b, c...", {"..."}},
+      // Characters named one by one, a sign among them.
+      {"self-insert (a, b, A, 1, !, ...) Insérer le caractère mentionné.", {"..."}},
+      {"les touches (x, y, #, ...)", {"..."}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(spans_of(text), expected) << text;
 }
@@ -50,7 +56,16 @@ TEST(LetterEllipses, LettersOfASentenceKeepTheirDots) {
       "a,... aaa,...",                      // nor by one
       "Il a dit a,... puis il est parti.",  // one item
       "Choisissez \"A, B, C\" puis tapez...",
-      "i, ii, iii.... et ainsi de suite",  // four dots
+      "i, ii, iii.... et ainsi de suite",                     // four dots
+      "Il y a a, b, c...",                                    // a sentence, with its capital
+      "on a vu a, b, c, puis les autres lettres d, e, f...",  // more words than a label
+      "contient a, b, c... et d",                             // the list does not end the paragraph
+      "contient, a, b, c...",
+      "les chiffres (1, 2, 3, ...)",                 // no sign among them
+      "les signes (!, ?, ...)",                      // no letter nor digit
+      "les touches (x, é, #, ...)",                  // a letter out of ASCII
+      "le reste (a, b, !,...",                       // not closed
+      "les chiffres (a < b < c ...), dans l'ordre",  // signs between, not items
       "",
   };
   for (std::string_view text : cases) EXPECT_TRUE(spans_of(text).empty()) << text;

@@ -9,11 +9,12 @@
 namespace elvarin::core {
 namespace {
 
-// The start of each span found; every span is the three dots.
+// The start of each span found; every span is the three dots, or two between items of code.
 std::vector<std::size_t> dots_of(std::string_view text) {
   std::vector<std::size_t> out;
   for (const CodeSpan& s : listed_ellipses(text)) {
-    EXPECT_EQ(text.substr(s.start, s.end - s.start), "...") << text;
+    const std::string_view dots = text.substr(s.start, s.end - s.start);
+    EXPECT_TRUE(dots == "..." || dots == "..") << text;
     EXPECT_EQ(s.kind, CodeKind::Pattern);
     out.push_back(s.start);
   }
@@ -35,6 +36,9 @@ TEST(ListedEllipses, DotsOfAListOfCode) {
       {"les variables $HOME, $PATH,...", {27}},
       {"On écrit f(x1,..., xn) pour", {15}},
       {"do-lowercase-version (M-A, M-B, M-x, ...) Si le caractère", {37}},
+      {"xp1, xp2, .., xpn", {10}},  // two dots
+      {"zeros(m1,m2,..,mn,type)", {12}},
+      {"n, m, m1, m2, ..", {14}},
       {"...", {0}},  // a cell of a table
       {"  ...  ", {2}},
   };
@@ -56,6 +60,11 @@ TEST(ListedEllipses, DotsOfProseStay) {
       "les valeurs v1, v2, ... vraies",             // a word after the blank, not a variable
       "les modèles ultra-léger, super-léger, ...",  // words joined by hyphens
       "les formats e-mail, e-book, ...",
+      "retourne les indices (pour les colonnes),.. tel que",  // two dots of prose
+      "Voir x2.. puis la suite",
+      "la plage {1..10} entière",
+      "durant sleep(..), les interruptions",
+      "a1, a2, ......",  // a run of six
       "....",
       "",
   };
