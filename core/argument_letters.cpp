@@ -169,6 +169,13 @@ bool may_name_arguments(std::string_view p) {
 constexpr auto kArticles = std::to_array<std::string_view>({"un", "Un"});
 // Not « sont »: « la destination a sont attribut » is « son » mistaken.
 constexpr auto kVerbsAfter = std::to_array<std::string_view>({"est"});
+// Words after which « a » following « un » is the preposition written without its accent
+// (« en sélectionner un a partir d'une liste », « un a un »), not a letter.
+constexpr auto kAfterPreposition = std::to_array<std::string_view>(
+    {"partir", "cause", "travers", "côté",  "part",   "peu",   "nouveau", "condition", "moins", "propos",
+     "un",     "une",   "la",      "le",    "les",    "l",     "chaque",  "ce",        "cet",   "cette",
+     "ces",    "tout",  "toute",   "tous",  "toutes", "votre", "vos",     "notre",     "nos",   "son",
+     "sa",     "ses",   "leur",    "leurs", "mon",    "ma",    "mes"});
 
 }  // namespace
 
@@ -177,7 +184,10 @@ std::vector<CodeSpan> letter_a_names(std::string_view paragraph, std::span<const
   if (paragraph.find(" a ") == std::string_view::npos) return out;
   for (std::size_t k = 1; k + 1 < chunks.size(); ++k) {
     if (chunks[k] != "a") continue;
-    if (!ascii::one_of(kArticles, chunks[k - 1]) && !ascii::one_of(kVerbsAfter, chunks[k + 1])) continue;
+    const std::string_view next = chunks[k + 1];
+    const bool preposition = ascii::one_of(kAfterPreposition, leading_word(next)) || next.starts_with("l’");
+    const bool after_article = ascii::one_of(kArticles, chunks[k - 1]) && !preposition;
+    if (!after_article && !ascii::one_of(kVerbsAfter, chunks[k + 1])) continue;
     const auto start = static_cast<std::size_t>(chunks[k].data() - paragraph.data());
     out.push_back({start, start + 1, CodeKind::Identifier});
   }

@@ -128,6 +128,10 @@ TEST(LetterANames, WhereTheVerbCannotBe) {
       {"Il le a fait sans le dire, et quelqu'un a ri.", {}},
       {"Si la destination a sont attribut en lecture seule, rien n'est écrit.", {}},
       {"Elle a  à peine fini.", {}},
+      // The preposition without its accent after « un ».
+      {"Vous pouvez en sélectionner un a partir d'une liste.", {}},
+      {"Rangez les livres un a un sur la tablette.", {}},
+      {"Il en reste un a l’entrée et un a l'arrière.", {}},
   };
   for (const auto& [text, expected] : cases)
     EXPECT_EQ(testing::span_texts(text, letter_a_names(text, split_white_space(text))), expected) << text;
