@@ -6,6 +6,7 @@
 #include "common/ascii.h"
 #include "common/case_map.h"
 #include "common/utf8.h"
+#include "core/cell_ranges.h"
 #include "core/chars.h"
 #include "core/format_lists.h"
 #include "core/formula_lines.h"
@@ -169,6 +170,63 @@ bool held_by_formula(std::string_view p, std::size_t open, std::size_t close) {
   return false;
 }
 
+// Verbs that tell what a search or a criterion matches, read before a test string, with the
+// word that must follow them (« commençant par "crayon" », « correspond à "quant" »), or none
+// (« contient "abc" »).
+struct MatchVerb {
+  std::string_view verb;
+  std::string_view link;
+};
+constexpr auto kMatchVerbs = std::to_array<MatchVerb>({
+    {"commence", "par"},  {"commencent", "par"}, {"commençant", "par"},  {"débute", "par"},      {"débutant", "par"},
+    {"finit", "par"},     {"finissent", "par"},  {"finissant", "par"},   {"termine", "par"},     {"terminent", "par"},
+    {"terminant", "par"}, {"correspond", "à"},   {"correspondent", "à"}, {"correspondant", "à"}, {"correspondra", "à"},
+    {"égal", "à"},        {"égale", "à"},        {"contient", ""},       {"contiennent", ""},    {"contenant", ""},
+    {"trouver", ""},      {"trouve", ""},        {"rechercher", ""},     {"recherchez", ""},
+});
+// Words that may stand between the verb and the string: « trouver les mots », « ne
+// correspondra pas à ».
+constexpr auto kMatchLinks = std::to_array<std::string_view>({"chaîne", "la", "le", "les", "mot", "mots", "pas"});
+// Words that tell a paragraph holds a search, a filter or a criterion.
+constexpr auto kSearchWords =
+    std::to_array<std::string_view>({"expression régulière", "expressions régulières", "critère", "filtre", "recherch",
+                                     "caractère générique", "caractères génériques"});
+
+// The matching verb that ends `before`, maybe followed by link words; `capital` when the
+// string has a capital: a label is often what a dialog « contient », so only the verbs with
+// their preposition take it.
+bool after_match_verb(std::string_view before, bool capital) {
+  const std::vector<std::string> words = last_words(before, 5);
+  if (words.size() >= 2 && (words[0] == "critère" || words[0] == "critères"))
+    return words[1] == "le" || words[1] == "les" || words[1] == "du" || words[1] == "des";
+  std::string_view link;  // the preposition read, if any
+  for (const std::string& w : words) {
+    for (const MatchVerb& m : kMatchVerbs)
+      if (w == m.verb) return m.link == link && (!capital || !link.empty());
+    if ((w == "par" || w == "à") && link.empty())
+      link = w == "par" ? "par" : "à";
+    else if (!ascii::one_of(kMatchLinks, w))
+      return false;
+  }
+  return false;
+}
+
+// A paragraph that holds a search: a word of them or a range of cells a criterion reads.
+bool holds_search(std::string_view p) {
+  const std::string lower = case_map::lower(p);
+  return std::any_of(kSearchWords.begin(), kSearchWords.end(),
+                     [&](std::string_view w) { return lower.find(w) != std::string::npos; }) ||
+         !cell_ranges(p).empty();
+}
+
+// A one-word test string of a search or a criterion: « les cellules de A2:A6 commençant par
+// "crayon" », « le critère "Dupont" »; a French phrase or title in quotes stays French.
+bool search_test_string(std::string_view p, std::size_t open, std::string_view inner) {
+  if (inner.empty() || inner.size() > kMaxCodeBytes || inner.find(' ') != std::string_view::npos) return false;
+  const bool capital = !ascii::lower(inner.front()) && !(static_cast<unsigned char>(inner.front()) >= 0x80);
+  return after_match_verb(p.substr(0, open), capital) && holds_search(p);
+}
+
 // Between two listed strings: separators and link words only.
 bool list_gap(std::string_view between) {
   if (between.size() > kMaxListGapBytes) return false;
@@ -272,6 +330,7 @@ bool is_code_string(std::string_view p, std::size_t open, std::size_t close, std
   if (const std::size_t next = p.find_first_not_of(' ', close + 1); next != std::string_view::npos && p[next] == '|')
     return true;
   if (formula_result(p, open) || held_by_formula(p, open, close)) return true;
+  if (search_test_string(p, open, inner)) return true;
   if (std::string_view word = without_dots(inner); lower_ascii_word(word) && !known(word)) return true;  // "nnn..."
   if (capital_code(inner) && after_value_word(p.substr(0, open))) return true;  // la chaîne "ABC"
   if (!lower_ascii_word(inner)) return false;

@@ -8,7 +8,8 @@
 // paragraph that holds nothing else (a table cell: « "mn" ; "min" », « "Glass"(2) »), the words
 // a search pattern matches (« correspond à la fois à "biais" et "bras" »), an argument after a
 // method name (« CreateScriptService "Document" ») and the names of an SQL statement (« SELECT
-// "Adresse" FROM "biblio" »). The typography rules would
+// "Adresse" FROM "biblio" ») and a one-word test string of a search or a criterion (« les
+// cellules de A2:A6 commençant par "crayon" », « le critère "Dupont" »). The typography rules would
 // ask French quotation marks for them; a French label in quotes (« le style "Titre" ») stays
 // theirs.
 //

@@ -26,7 +26,11 @@ const std::set<std::string, std::less<>> kFrench = {"vrai",         "black",
                                                     "biblio",       "document",
                                                     "brut",         "schooner",
                                                     "adresse",      "article",
-                                                    "tous",         "pierre"};
+                                                    "tous",         "pierre",
+                                                    "crayon",       "livre",
+                                                    "soit",         "sort",
+                                                    "quant",        "dupont",
+                                                    "standard"};
 
 std::vector<std::string> strings_of(std::string_view text) {
   // As the dictionary does, a word written with a capital is known when its lower-case form is.
@@ -202,6 +206,32 @@ TEST(CodeStrings, MatchedWordsStatementsFormulasAndArguments) {
       {R"(La chaîne "Bonjour tout le monde" s'affiche.)", {}},
       {R"(Le mot "tous" suivi de la liste des noms.)", {}},
       {R"(Le sigle "ONU" puis le nom "ONU" seul.)", {}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
+}
+
+// A one-word test string after a verb of matching (« commençant par », « contient »,
+// « correspond à », « trouver les mots ») or after « le critère », in a paragraph that holds a
+// search: a regular expression, a criterion, a filter, a search or a range of cells.
+TEST(CodeStrings, TestStringsOfSearchesAndCriteria) {
+  const std::vector<std::pair<std::string_view, Strings>> cases = {
+      {R"(Compte les cellules de la plage A2:A6 commençant par "crayon".)", {R"("crayon")"}},
+      {R"(Le critère retient les titres finissant par "livre" et ceux qui se terminent par "sort".)",
+       {R"("livre")", R"("sort")"}},
+      {R"(Avec une expression régulière, "so.t" permet de trouver les mots "soit" et "sort".)",
+       {R"("so.t")", R"("soit")", R"("sort")"}},
+      {R"(la chaîne de recherche "quand~?" correspond à « quand ? » mais ne correspondra pas à "quant".)",
+       {R"("quand~?")", R"("quant")"}},
+      {R"(Le filtre garde les lignes dont le nom contient "crayon".)", {R"("crayon")"}},
+      {R"(Pour une recherche exacte, le critère "Dupont" ne trouve que ce nom.)", {R"("Dupont")"}},
+      {R"(Le filtre retient les lignes dont la colonne B est égale à "Dupont".)", {R"("Dupont")"}},
+      // A French sentence or a title in quotes stays French, so does a label after « contient »
+      // and a quoted word in a paragraph that holds no search.
+      {R"(Si la recherche échoue, le message contient "Le fichier est introuvable".)", {}},
+      {R"(La liste du filtre commence par "Le Petit Prince" puis les autres titres.)", {}},
+      {R"(Après la recherche, la boîte de dialogue contient "Standard" et "Dupont".)", {}},
+      {R"(Le roman commence par "crayon" dans sa première phrase.)", {}},
+      {R"(Son courriel contient "livre" trois fois.)", {}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(strings_of(text), expected) << text;
 }
