@@ -39,7 +39,15 @@ HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" ELVARIN_CONFIG_DIR="$work
   "$program" "$work/lettre.txt" >"$work/sortie" 2>&1 &
 app=$!
 
-window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" | head -n 1)"
+# Searched again until it shows: a window that Qt creates and destroys while it starts makes
+# one search end with an X error (BadWindow) instead of waiting.
+window=""
+for _ in $(seq 200); do
+  window="$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1)"
+  [ -n "$window" ] && break
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
 [ -n "$window" ] || fail "aucune fenêtre visible"
 xdotool windowfocus --sync "$window"
 # The title marks the unsaved change once the keys have reached the editor; keys typed
