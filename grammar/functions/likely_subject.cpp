@@ -20,7 +20,8 @@ bool clause_break(const Word& w) { return !w.word && chain::listed(w.value, {"."
 // the comma or parenthesis that opens the aside closed just before `end`, or 0.
 std::size_t aside_open(const Parser& parser, std::size_t end) {
   if (end <= 2) return 0;
-  const std::string closing = word_at(parser, end - 1).value;
+  const Word last = word_at(parser, end - 1);
+  const std::string_view closing = last.value;
   if (closing != "," && closing != ")") return 0;
   const std::string_view opening = closing == "," ? "," : "(";
   for (std::size_t i = end - 1, seen = 0; i > 1 && seen < 12; --i, ++seen) {
