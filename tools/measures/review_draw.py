@@ -154,7 +154,7 @@ def command_rates(args):
     print("| package | words | g+t /10k | reviewed | true | of which holes | false | debatable | true /10k "
           "| false /10k | debatable /10k | false /10k, 95 % |")
     print("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
-    for package, w, rate, reviewed, t, true, false, debatable, interval in rates(read_tsv(args.judged), findings,
+    for package, w, rate, reviewed, t, true, false, debatable, interval in rates(read_tsv([args.judged]), findings,
                                                                                  words):
         if not reviewed:
             print(f"| {package} | {w:,} | {rate:.1f} | 0 | | | | | | | | |")

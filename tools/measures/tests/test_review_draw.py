@@ -77,3 +77,32 @@ class Rates(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class CommandLine(unittest.TestCase):
+    def test_a_drawn_file_judged_by_hand_gives_its_table_row(self):
+        import contextlib
+        import io
+        import json
+        import tempfile
+        with tempfile.TemporaryDirectory() as d:
+            text = "Un premier paragraphe .\nLes chats est là .\n"
+            with open(os.path.join(d, "pkg.txt"), "w", encoding="utf-8") as f:
+                f.write(text)
+            findings = [finding(21, "typo_espace_avant_point", "Typography"), finding(34, "gv2__accord")]
+            with open(os.path.join(d, "pkg.json"), "w", encoding="utf-8") as f:
+                json.dump(findings, f)
+            drawn = io.StringIO()
+            with contextlib.redirect_stdout(drawn):
+                review_draw.main(["draw", "--seed", "s", "--count", "pkg=5", os.path.join(d, "pkg.json")])
+            lines = drawn.getvalue().splitlines()
+            self.assertEqual(len(lines), 3)
+            self.assertTrue(lines[2].endswith("\tLes chats est là .\t"))
+            judged = os.path.join(d, "judged.tsv")
+            with open(judged, "w", encoding="utf-8") as f:
+                f.write("\n".join([lines[0], lines[1] + "trou", lines[2] + "faux"]) + "\n")
+            table = io.StringIO()
+            with contextlib.redirect_stdout(table):
+                review_draw.main(["rates", "--words", d, judged, os.path.join(d, "pkg.json")])
+            row = table.getvalue().splitlines()[2]
+            self.assertTrue(row.startswith("| pkg | 9 | 2222.2 | 2 | 1 | 1 | 1 | 0 | 1111.1 | 1111.1 | 0.0 |"), row)
