@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from section import write_section  # noqa: E402
+from tool_args import add_build_and_measures, built_program  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 CORPORA = os.path.join(ROOT, "grammar", "tests", "data", "corpus")
@@ -86,13 +87,9 @@ BODY_INTRO = ("Sentences written for the purpose (mail, school, news, forums), o
 
 def main(argv=None):
     ap = argparse.ArgumentParser(description="Table des corpus de fautes de la grammaire.")
-    ap.add_argument("--build", default=os.path.join(ROOT, "build"), help="dossier de construction")
-    ap.add_argument("--measures", nargs="?", const=os.path.join(ROOT, "docs", "measures", "grammar.md"),
-                    help="écrire aussi la table dans sa section de ce fichier (docs/measures/grammar.md)")
+    add_build_and_measures(ap, "grammar.md")
     args = ap.parse_args(argv)
-    binary = os.path.join(args.build, "grammar", "elvarin_grammar_tests")
-    if not os.access(binary, os.X_OK):
-        sys.exit(f"error_corpora : programme introuvable : {binary} (construire avec scripts/build.sh)")
+    binary = built_program("error_corpora", args.build, os.path.join("grammar", "elvarin_grammar_tests"))
     stems = sorted(n[:-4] for n in os.listdir(CORPORA) if n.endswith(".txt"))
     run = subprocess.run([binary, "--gtest_filter=Corpora/*"], capture_output=True, text=True)
     figures = parse(run.stdout, stems)

@@ -20,6 +20,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from section import write_section  # noqa: E402
+from tool_args import add_build_and_measures, built_program  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SHARED = os.environ.get("ELVARIN_CORPUS_DIR") or os.path.join(ROOT, "..", "shared", "corpus")
@@ -64,13 +65,9 @@ def check(cli, path):
 def main(argv=None):
     ap = argparse.ArgumentParser(description="Constats du vérificateur entier par catégorie.")
     ap.add_argument("files", nargs="*")
-    ap.add_argument("--build", default=os.path.join(ROOT, "build"), help="dossier de construction")
-    ap.add_argument("--measures", nargs="?", const=os.path.join(ROOT, "docs", "measures", "grammar.md"),
-                    help="écrire aussi la table dans sa section de ce fichier (docs/measures/grammar.md)")
+    add_build_and_measures(ap, "grammar.md")
     args = ap.parse_args(argv)
-    cli = os.path.join(args.build, "cli", "elvarin-cli")
-    if not os.access(cli, os.X_OK):
-        sys.exit(f"findings_by_category : programme introuvable : {cli} (construire avec scripts/build.sh)")
+    cli = built_program("findings_by_category", args.build, os.path.join("cli", "elvarin-cli"))
     files = args.files or [os.path.join(SHARED, n) for n in ("documentation-fr.txt", "technique-fr.txt")]
     rows = [HEADER]
     for path in files:
