@@ -2,16 +2,17 @@
 """The draws of a hand review of precision (docs/measures/precision.md) and the figures made
 from its judgements.
 
-  python3 tools/measures/review_draw.py draw --seed PREFIX --count PACKAGE=N ... \\
-      [--exclude READ.tsv ...] DIR/PACKAGE.json ... > DRAWN.tsv
+  python3 tools/measures/review_draw.py draw --seed PREFIX --count PACKAGE=N|all ... \\
+      [--exclude READ.tsv ...] [--leave-out RULE_PREFIX ...] DIR/PACKAGE.json ... > DRAWN.tsv
   python3 tools/measures/review_draw.py rates --words DIR JUDGED.tsv DIR/PACKAGE.json ...
 
 `draw` takes, per package, the grammar and typography findings of `elvarin-cli verifier
 DIR/PACKAGE.txt --json` (one paragraph per line of the text), sorted by start, end and rule,
-leaves out those of the --exclude files (already read), and draws N of them with Python's
-`random.Random(f"{PREFIX}-{PACKAGE}").sample`; N at or above the count takes them all. It
-writes one line per drawn finding: package, start, end, rule, flagged text, paragraph, and
-an empty judgement column for the reader to fill with « vrai », « faux » or « discutable »
+leaves out those of the --exclude files (already read) and those of the rules --leave-out
+names by a prefix, and draws N of them with Python's
+`random.Random(f"{PREFIX}-{PACKAGE}").sample`; `all`, or N at or above the count, takes them all
+(`--count P=all --leave-out typo_espace_`: every finding but the spaces). It writes one line per
+drawn finding: package, start, end, rule, flagged text, paragraph, and an empty judgement column for the reader to fill with « vrai », « faux » or « discutable »
 (« trou » for a true finding at a hole of the extraction).
 
 `rates` reads the judged lines, keeps those still found in the packages' JSON (same package,
@@ -47,10 +48,13 @@ def key(package, finding):
     return (package, int(finding["start"]), int(finding["end"]), finding["rule_id"])
 
 
-def draw(package, findings, count, seed, excluded=frozenset()):
-    """`count` findings of the package not in `excluded`, drawn with the package's own seed."""
-    pool = [f for f in counted(findings) if key(package, f) not in excluded]
-    if count >= len(pool):
+def draw(package, findings, count, seed, excluded=frozenset(), left_out=()):
+    """`count` findings of the package not in `excluded` and of no rule starting with a prefix of
+    `left_out`, drawn with the package's own seed; None or a count at or above the pool's size
+    takes them all, in their order."""
+    pool = [f for f in counted(findings)
+            if key(package, f) not in excluded and not f["rule_id"].startswith(tuple(left_out))]
+    if count is None or count >= len(pool):
         return pool
     return random.Random(f"{seed}-{package}").sample(pool, count)
 
@@ -115,7 +119,8 @@ def command_draw(args):
             continue
         source = os.path.splitext(path)[0] + ".txt"
         text = open(source, encoding="utf-8").read() if os.path.exists(source) else ""
-        for f in draw(package, read_json(path), int(counts[package]), args.seed, excluded):
+        count = None if counts[package] == "all" else int(counts[package])
+        for f in draw(package, read_json(path), count, args.seed, excluded, args.leave_out):
             out.writerow([*key(package, f), f.get("text", ""), paragraph_at(text, int(f["start"])) if text else "",
                           ""])
 
@@ -171,6 +176,8 @@ def main(argv=None):
     d.add_argument("--seed", required=True, help="préfixe de la graine (le paquet y est ajouté)")
     d.add_argument("--count", action="append", default=[], help="PAQUET=N, autant de fois qu'il faut")
     d.add_argument("--exclude", action="append", default=[], help="constats déjà lus (TSV de draw)")
+    d.add_argument("--leave-out", action="append", default=[], metavar="PRÉFIXE",
+                   help="laisser les règles de ce préfixe (typo_espace_ : tout sauf les espaces)")
     d.add_argument("json", nargs="+")
     r = sub.add_parser("rates", help="chiffres d'une relecture jugée")
     r.add_argument("--words", required=True, help="dossier des textes PAQUET.txt")

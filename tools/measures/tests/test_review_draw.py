@@ -27,6 +27,12 @@ class Draw(unittest.TestCase):
         self.assertEqual(drawn, random.Random("20261220-x-p").sample(pool, 3))
         self.assertNotIn(30, [f["start"] for f in drawn])
 
+    def test_rules_left_out_by_prefix_and_all_takes_the_rest_in_order(self):
+        drawn = review_draw.draw("p", FINDINGS, None, "s", left_out=["typo_"])
+        self.assertEqual([f["start"] for f in drawn], [10, 20, 30, 40, 50])
+        drawn = review_draw.draw("p", FINDINGS, 2, "s", left_out=["g3__"])
+        self.assertEqual([f["rule_id"] for f in drawn], ["typo_x"])
+
     def test_paragraph_is_found_by_byte_offset(self):
         text = "première ligne\ndeuxième é ligne\ntroisième"
         start = len("première ligne\ndeuxième é".encode("utf-8"))
