@@ -12,8 +12,9 @@ leaves out those of the --exclude files (already read) and those of the rules --
 names by a prefix, and draws N of them with Python's
 `random.Random(f"{PREFIX}-{PACKAGE}").sample`; `all`, or N at or above the count, takes them all
 (`--count P=all --leave-out typo_espace_`: every finding but the spaces). It writes one line per
-drawn finding: package, start, end, rule, flagged text, paragraph, and an empty judgement column for the reader to fill with « vrai », « faux » or « discutable »
-(« trou » for a true finding at a hole of the extraction).
+drawn finding: package, start, end, rule, flagged text, paragraph, and an empty judgement
+column for the reader to fill with « vrai », « faux » or « discutable » (« trou » for a true
+finding at a hole of the extraction).
 
 `rates` reads the judged lines, keeps those still found in the packages' JSON (same package,
 start, end and rule), and prints per package: words (of DIR/PACKAGE.txt, as `wc -w` counts
