@@ -4,7 +4,7 @@ section itself is written by tools/measures/section.py, with the command, date a
 import collections
 
 NAME = "errbench"
-TITLE = "Error-injection benchmark"
+TITLE = "Error-injection benchmark, second edition"
 FIRST_TITLE = "Error-injection benchmark, first edition"
 PAGE = "Error-injection benchmark"
 # Words between the two words that decide: the bins of the distance table.

@@ -12,20 +12,13 @@ doubt; a miss of the benchmark is then a miss of the checker, not of the finder.
 import collections
 import re
 
-from injectors import AVOIR_FORMS, COLLECTIVES, ELIDING, ETRE_FORMS, VOWEL_START, case_like
+from injectors import AVOIR_FORMS, COLLECTIVES, ELIDING, ETRE_FORMS, VOWEL_START, case_like, registrar
 from lexicon import slot
 
 Site = collections.namedtuple("Site", "start end new rule distance")
-Finder = collections.namedtuple("Finder", "type family description find")
 
 FINDERS = []
-
-
-def finder(type_id, family, description):
-    def register(find):
-        FINDERS.append(Finder(type_id, family, description, find))
-        return find
-    return register
+finder = registrar(FINDERS)
 
 
 # --- Words and their readings ---------------------------------------------------------
