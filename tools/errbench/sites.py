@@ -197,6 +197,24 @@ def complement(tokens, k):
     return j
 
 
+CLAUSE_STOP = {"qui", "que", "qu’", "dont", "où", "et", "ou", "ni", "si", "mais", "lorsque", "lorsqu’", "quand",
+               "comme", "car", "puis"}
+
+
+def clause_end(s, j, longest=8):
+    """The first token from j that can only be a conjugated verb, across at most `longest`
+    words none of which may be conjugated, open another clause or be punctuation: the verb
+    after a relative clause (« Les fichiers qui contiennent des erreurs de syntaxe sont… »)."""
+    tokens = s.tokens
+    for i in range(j, min(len(tokens), j + longest + 1)):
+        if subject_verb(s, i):
+            return i if i > j else None
+        t = tokens[i]
+        if not t.is_word() or t.low in CLAUSE_STOP or t.finite() or not t.readings:
+            return None
+    return None
+
+
 ASIDE_STOP = {"et", "ou", "ni", "comme", "ainsi", "avec", "non", "plus", "moins", "mais", "sauf", "excepté"}
 
 
@@ -223,17 +241,21 @@ def subjects(s):
     if end is not None:
         second = complement(tokens, end)
         verb_at(second or end, "complément du nom")
+    relative_verb = None
     if low(tokens, k) == "qui":
         j = k + 1 + (low(tokens, k + 1) in ("ne", "n’", "se", "s’"))
         if finite_only(tokens, j) and verb_number(tokens[j]) == number:
+            relative_verb = j
+    elif low(tokens, k) in ("que", "qu’") and low(tokens, k + 1) in PERSONS:
+        j = k + 2
+        while low(tokens, j) in CLITICS - {"nous", "vous"}:
             j += 1
-            while adverb(tokens, j):
-                j += 1
-            if participle_only(tokens, j):
-                j += 1
-            if low(tokens, j) in DETS and noun_phrase(tokens, j) is not None:
-                j = noun_phrase(tokens, j)[1]
-            verb_at(j, "relative")
+        if subject_verb(s, j):
+            relative_verb = j
+    if relative_verb is not None:
+        end = clause_end(s, relative_verb + 1)
+        if end is not None:
+            verb_at(end, "relative")
     if low(tokens, k) == ",":
         j = k + 1
         while j < len(tokens) and tokens[j].low != "," and j - k <= 8:
@@ -246,9 +268,10 @@ def subjects(s):
 
 
 def verb_number(t):
-    """'s' or 'p' when every conjugated reading of t is in that third person."""
+    """'s' or 'p' when every conjugated reading of t in the third person is in that
+    number (« copie » is also a first person: after a noun or « il » it cannot be)."""
     persons = {tags.rsplit(":", 1)[-1] for _, tags in t.readings
-               if re.search(r"^:V[^:]*:(?:Ip|Iq|Is|If|K|Sp|Sq):", tags)}
+               if re.search(r"^:V[^:]*:(?:Ip|Iq|Is|If|K|Sp|Sq):3", tags)}
     if persons == {"3s"}:
         return "s"
     if persons == {"3p"}:
