@@ -29,7 +29,9 @@ import pairing  # noqa: E402
 import report  # noqa: E402
 import scoring  # noqa: E402
 import section  # noqa: E402
+import sites  # noqa: E402
 import texts  # noqa: E402
+import words  # noqa: E402
 from lexicon import Lexicon  # noqa: E402
 from sentence import Sentence, normalise  # noqa: E402
 
@@ -64,7 +66,8 @@ def arguments(argv):
     txt.add_argument("--out", type=pathlib.Path, required=True)
     run.add_argument("--build", type=pathlib.Path, default=ROOT / "build")
     run.add_argument("--out", type=pathlib.Path, default=None, help="output folder (default BUILD/errbench)")
-    run.add_argument("--report", type=pathlib.Path, default=ROOT / "docs" / "measures" / "grammar.md")
+    run.add_argument("--report", type=pathlib.Path, default=None,
+                     help="page of the table (default docs/measures/errbench.md, grammar.md for the first edition)")
     run.add_argument("--no-report", action="store_true")
     run.add_argument("--seed", type=int, default=40)
     run.add_argument("--per-type", type=int, default=1000)
@@ -72,7 +75,9 @@ def arguments(argv):
                      help="inject only these types (default: all)")
     run.add_argument("--all-sites", action="store_true",
                      help="every site of every sentence, not one drawn per sentence")
-    run.add_argument("--review", type=int, default=150, help="sentences drawn for the hand review")
+    run.add_argument("--review", type=int, default=40, help="sentences of the tune half drawn per type for the hand review")
+    run.add_argument("--first-edition", action="store_true",
+                     help="the first edition: clean sentences only, sites chosen on Elvarin's readings")
     run.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
     args = p.parse_args(argv)
     if args.command == "pair":
@@ -80,9 +85,11 @@ def arguments(argv):
     unknown = [s for s in args.sources if s not in texts.ALL_SOURCES]
     if unknown:
         p.error(f"sources inconnues : {', '.join(unknown)} (connues : {', '.join(texts.ALL_SOURCES)})")
-    known = {i.type for i in injectors.INJECTORS}
+    known = {i.type for i in (injectors.INJECTORS if getattr(args, "first_edition", False) else sites.FINDERS)}
     if args.command == "run" and args.types and not set(args.types) <= known:
         p.error(f"types inconnus : {', '.join(t for t in args.types if t not in known)}")
+    if args.command == "run" and args.report is None:
+        args.report = ROOT / "docs" / "measures" / ("grammar.md" if args.first_edition else "errbench.md")
     args.named = bool(args.sources)
     args.sources = args.sources or list(texts.ALL_SOURCES)
     return args
@@ -135,21 +142,22 @@ def untouched(args, files, cli):
                 info["prose_sentences"] += 1
                 info["prose_words"] += len(sentence.split())
                 info["prose_findings"] += sum(d["category"] in ("Grammar", "Typography") for d in inside)
-                if any(d["category"] in BLOCKING for d in inside) or sentence in seen:
+                if args.first_edition and any(d["category"] in BLOCKING for d in inside) or sentence in seen:
                     continue
                 seen.add(sentence)
                 candidates.append({"source": s, "paragraph": paragraph, "index": i, "offset": offset,
-                                   "sentence": sentence})
+                                   "sentence": sentence, "half": texts.half_of(paragraph)})
         sources.append(info)
     return sources, candidates
 
 
-def clean_alone(args, cli, candidates):
-    """The candidates that stay free of findings when checked alone, with those findings."""
+def checked_alone(args, cli, candidates):
+    """The candidates with their findings when checked alone; in the first edition only
+    those that stay free of findings."""
     found = checker.check_lines(cli, [c["sentence"] for c in candidates], args.jobs)
     kept = []
     for c, f in zip(candidates, found):
-        if not any(d["category"] in BLOCKING for d in f):
+        if not args.first_edition or not any(d["category"] in BLOCKING for d in f):
             c["alone"] = f
             kept.append(c)
     return kept
@@ -165,8 +173,8 @@ LEXICON = None
 
 
 def chosen_sites(injector_list, s, lexicon, seed, every):
-    """(type, edit) for each injector that has a site in the sentence: every edit when
-    `every`, else one drawn with the seed."""
+    """(type, edit) for each injector or site finder that has a site in the sentence:
+    every edit when `every`, else one drawn with the seed."""
     out = []
     for inj in injector_list:
         edits = sorted({e for e in inj.find(s, lexicon) if s.text[e.start:e.end] != e.new})
@@ -177,38 +185,54 @@ def chosen_sites(injector_list, s, lexicon, seed, every):
     return out
 
 
+def kinds(first_edition):
+    return injectors.INJECTORS if first_edition else sites.FINDERS
+
+
 def sentence_sites(job):
     seed, text, source, row, types, every = job
-    s = Sentence.from_readings(text, row, source=source)
-    chosen = [i for i in injectors.INJECTORS if types is None or i.type in types]
+    if row is None:
+        s, first_edition = words.sentence(text, LEXICON, source=source), False
+        if sites.english(s):
+            return []
+    else:
+        s, first_edition = Sentence.from_readings(text, row, source=source), True
+    chosen = [i for i in kinds(first_edition) if types is None or i.type in types]
     return chosen_sites(chosen, s, LEXICON, seed, every)
 
 
 def inject(args, candidates, rows, lexicon):
     """Per type, the sites of every sentence, one drawn per sentence (or all of them with
-    --all-sites), then at most per_type of them drawn; all draws from the seed."""
+    --all-sites), then at most per_type of them drawn; all draws from the seed. `rows` are
+    Elvarin's readings in the first edition, else None (the site finders read the
+    lexicon)."""
     global LEXICON
     LEXICON = lexicon
     types = set(args.types) if args.types else None
+    rows = rows or [None] * len(candidates)
     jobs = [(args.seed, c["sentence"], c["source"], row, types, args.all_sites) for c, row in zip(candidates, rows)]
     with multiprocessing.get_context("fork").Pool(max(1, args.jobs)) as pool:
         found = pool.map(sentence_sites, jobs, chunksize=256)
-    by_type = {inj.type: [] for inj in injectors.INJECTORS}
-    for c, sites in zip(candidates, found):
-        for type_id, e in sites:
-            by_type[type_id].append((c, injectors.Edit(*e)))
+    by_type = {inj.type: [] for inj in kinds(args.first_edition)}
+    for c, chosen in zip(candidates, found):
+        for type_id, e in chosen:
+            by_type[type_id].append((c, e))
     records = []
-    for inj in injectors.INJECTORS:
-        sites = by_type[inj.type]
-        seeded(args.seed, inj.type).shuffle(sites)
-        for c, e in sites[:args.per_type]:
+    for inj in kinds(args.first_edition):
+        found_sites = by_type[inj.type]
+        seeded(args.seed, inj.type).shuffle(found_sites)
+        for c, e in found_sites[:args.per_type]:
             text = c["sentence"]
-            injected = text[:e.start] + e.new + text[e.end:]
-            records.append({
-                "type": inj.type, "family": inj.family, "source": c["source"], "sentence": text,
-                "injected": injected, "span": [e.start, e.start + len(e.new)], "expected": text[e.start:e.end],
-                "paragraph_index": c["index"], "sentences_with_site": len(sites),
-                "_c": c})
+            start, end, new = e[:3]
+            injected = text[:start] + new + text[end:]
+            record = {
+                "type": inj.type, "family": inj.family, "source": c["source"], "half": c["half"], "sentence": text,
+                "injected": injected, "span": [start, start + len(new)], "expected": text[start:end],
+                "paragraph_index": c["index"], "sentences_with_site": len(found_sites),
+                "_c": c}
+            if len(e) > 3:
+                record["rule"], record["distance"] = e[3], e[4]
+            records.append(record)
     return records
 
 
@@ -239,30 +263,43 @@ def shown_command():
     return " ".join(["bench/errbench.sh", *shown])
 
 
+def review_sample(args, records):
+    """Per type, `--review` sentences of the tune half drawn with the seed: the measure
+    half is never read sentence by sentence."""
+    out = []
+    for type_id in dict.fromkeys(r["type"] for r in records):
+        tune = [r for r in records if r["type"] == type_id and r.get("half") == "tune"]
+        out += seeded(args.seed, "review", type_id).sample(tune, min(args.review, len(tune)))
+    return out
+
+
 def write_outputs(args, out, records, sources, seconds, load):
     out.mkdir(parents=True, exist_ok=True)
     with open(out / "injected.jsonl", "w", encoding="utf-8") as f:
         for r in records:
             f.write(json.dumps(r, ensure_ascii=False) + "\n")
-    review = seeded(args.seed, "review").sample(records, min(args.review, len(records)))
+    review = review_sample(args, records)
     with open(out / "review.tsv", "w", encoding="utf-8") as f:
-        f.write(f"# {len(review)} phrases tirées avec la graine {args.seed} : type, phrase injectée "
-                "(le texte injecté entre crochets, suivi du texte d'origine), source\n")
+        f.write(f"# {len(review)} phrases de la moitié tune, {args.review} au plus par type, tirées avec la graine "
+                f"{args.seed} : type, règle de contexte, phrase injectée (le texte injecté entre crochets, suivi du "
+                "texte d'origine), source\n")
         for r in review:
             a, b = r["span"]
             marked = f"{r['injected'][:a]}[{r['injected'][a:b]} | {r['expected']}]{r['injected'][b:]}"
-            f.write(f"{r['type']}\t{marked}\t{r['source']}\n")
+            f.write(f"{r['type']}\t{r.get('rule', '')}\t{marked}\t{r['source']}\n")
     with open(out / "sources.json", "w", encoding="utf-8") as f:
         json.dump(sources, f, ensure_ascii=False, indent=1)
-    text = report.body(records, injectors.INJECTORS, sources, {"seed": args.seed, "per_type": args.per_type})
+    text = report.body(records, kinds(args.first_edition), sources, {"seed": args.seed, "per_type": args.per_type})
     command = shown_command()
     conditions = f"{load}, wall time {seconds:.0f} s on {args.jobs} jobs"
     commit, dirty = section.tree_state()
-    (out / "table.md").write_text(section.render(report.NAME, report.TITLE, command, text,
+    title = report.FIRST_TITLE if args.first_edition else report.TITLE
+    heading = "Grammar measures" if args.first_edition else report.PAGE
+    (out / "table.md").write_text(section.render(report.NAME, title, command, text,
                                                  datetime.date.today().isoformat(), commit, dirty, conditions),
                                   encoding="utf-8")
     if not args.no_report:
-        section.write_section(args.report, report.NAME, report.TITLE, command, text, heading="Grammar measures",
+        section.write_section(args.report, report.NAME, title, command, text, heading=heading,
                               state=(commit, dirty), conditions=conditions)
 
 
@@ -270,19 +307,21 @@ def command_run(args):
     started, load = time.monotonic(), section.load_average()
     cli = args.build / "cli" / "elvarin-cli"
     tool = args.build / "tools" / "errbench" / "errbench_readings"
-    for program in (cli, tool):
+    for program in (cli, tool) if args.first_edition else (cli,):
         if not os.access(program, os.X_OK):
             sys.exit(f"errbench : programme introuvable : {program} (construire avec scripts/build.sh)")
     out = args.out or args.build / "errbench"
     files = source_files(args)
     log("textes prêts")
     sources, candidates = untouched(args, files, cli)
-    candidates = clean_alone(args, cli, candidates)
+    candidates = checked_alone(args, cli, candidates)
     for info in sources:
         info["clean_sentences"] = sum(c["source"] == info["name"] for c in candidates)
-    log(f"phrases propres : {len(candidates)}")
-    rows = checker.readings(str(tool), [normalise(c["sentence"]) for c in candidates], args.jobs)
-    log("lectures obtenues")
+    log(f"phrases {'propres' if args.first_edition else 'de prose'} : {len(candidates)}")
+    rows = None
+    if args.first_edition:
+        rows = checker.readings(str(tool), [normalise(c["sentence"]) for c in candidates], args.jobs)
+        log("lectures obtenues")
     lexicon = Lexicon.load(ROOT / "data" / "lexique-fr.tsv")
     records = inject(args, candidates, rows, lexicon)
     log(f"phrases injectées : {len(records)}")

@@ -20,11 +20,18 @@ Injector = collections.namedtuple("Injector", "type family description find")
 INJECTORS = []
 
 
-def injector(type_id, family, description):
-    def register(find):
-        INJECTORS.append(Injector(type_id, family, description, find))
-        return find
-    return register
+def registrar(registry):
+    """The decorator that adds a find function to `registry` as an Injector record, in the
+    order of the file (the order of the tables)."""
+    def declare(type_id, family, description):
+        def register(find):
+            registry.append(Injector(type_id, family, description, find))
+            return find
+        return register
+    return declare
+
+
+injector = registrar(INJECTORS)
 
 
 # --- Word classes --------------------------------------------------------------------

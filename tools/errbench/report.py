@@ -4,7 +4,11 @@ section itself is written by tools/measures/section.py, with the command, date a
 import collections
 
 NAME = "errbench"
-TITLE = "Error-injection benchmark"
+TITLE = "Error-injection benchmark, second edition"
+FIRST_TITLE = "Error-injection benchmark, first edition"
+PAGE = "Error-injection benchmark"
+# Words between the two words that decide: the bins of the distance table.
+BINS = (("0", 0, 0), ("1–2", 1, 2), ("3–5", 3, 5), ("6+", 6, None))
 MODES = ("alone", "paragraph")
 
 
@@ -81,23 +85,73 @@ def source_table(sources, records):
                      f"{s['typography'] * 10000 / s['words']:.1f}" if s["words"] else "—",
                      f"{s['prose_findings'] * 10000 / s['prose_words']:.1f}" if s["prose_words"] else "—",
                      " / ".join(pct(t.hits[m], t.sites) for m in MODES)])
-    header = ["source", "version", "words", "prose sentences", "clean sentences", "injected",
+    header = ["source", "version", "words", "prose sentences", "candidate sentences", "injected",
               "grammar per 10,000 words", "typography per 10,000 words", "both per 10,000 words of prose",
               "recall % (alone / paragraph)"]
     return table(header, rows)
 
 
+def bin_of(distance):
+    return next(name for name, low, high in BINS if distance >= low and (high is None or distance <= high))
+
+
+def rule_table(records, injectors):
+    """Per type and context rule: sites, recall, right first suggestion."""
+    by_rule = collections.defaultdict(Tally)
+    for r in records:
+        by_rule[(r["type"], r["rule"])].add(r)
+    rows = []
+    for inj in injectors:
+        for (type_id, rule), t in sorted(by_rule.items()):
+            if type_id == inj.type:
+                rows.append([f"`{type_id}`", rule] + t.cells()[:3])
+    return table(["type", "context rule", "sites", "recall % (alone / paragraph)",
+                  "right first suggestion % of hits"], rows)
+
+
+def distance_table(records, injectors):
+    """Recall alone per type and distance bin, with the sites of each cell."""
+    cells = collections.defaultdict(Tally)
+    for r in records:
+        cells[(r["type"], bin_of(r["distance"]))].add(r)
+        cells[("all", bin_of(r["distance"]))].add(r)
+
+    def cell(key):
+        t = cells.get(key)
+        if t is None:
+            return "—"
+        return f"{pct(t.hits['alone'], t.sites)} ({t.sites}); {pct(t.right['alone'], t.hits['alone'])}"
+    types = [i.type for i in injectors if any((i.type, b[0]) in cells for b in BINS)]
+    rows = [[f"`{ty}`"] + [cell((ty, b[0])) for b in BINS] for ty in types]
+    rows.append(["**all**"] + [f"**{cell(('all', b[0]))}**" for b in BINS])
+    return table(["type"] + [f"{b[0]} words between" for b in BINS], rows)
+
+
 def body(records, injectors, sources, run):
     """The text of the section: the summary, the table per type, the table per source."""
     types, total = type_table(records, injectors)
-    lines = [f"{total.sites:,} injected sentences of {len({r['type'] for r in records})} types from "
+    second = bool(records) and "distance" in records[0]
+    how = ("Sites chosen on the lexicon's readings by the context rules of `tools/errbench/sites.py`, in every "
+           "prose sentence whatever Elvarin reports on it (a finding the original sentence already had is neither "
+           "a hit nor a wrong finding). " if second else
+           "Sites chosen on Elvarin's readings, in sentences on which it reports nothing. ")
+    lines = [how + f"{total.sites:,} injected sentences of {len({r['type'] for r in records})} types from "
              f"{len({r['source'] for r in records})} sources (seed {run['seed']}, at most {run['per_type']} "
              "sentences per type), each checked alone and inside its paragraph with the default options. "
              "Definitions of sites, hits, right suggestions, wrong and harmful findings: "
              "`tools/errbench/README.md`. Two figures in a cell: alone / inside the paragraph.", ""]
     lines += types
+    if second:
+        lines += ["", "Per distance: the words between the two words that decide (subject and verb, noun and "
+                  "attribute, the homophone and the word that tells which one is meant); in each cell the recall % "
+                  "alone, the sites in brackets, then the right first suggestion % of hits.", ""]
+        lines += distance_table(records, injectors)
+        lines += ["", "Per context rule of the site finders (`tools/errbench/sites.py`):", ""]
+        lines += rule_table(records, injectors)
+    drawn = ("the candidate sentences are the prose sentences, each the first time it is met, from which the "
+             "injected ones are drawn" if second else "the clean sentences are the prose sentences with no finding, "
+             "from which the injected ones are drawn")
     lines += ["", "Per source: the grammar and typography findings on the untouched text (every extracted "
-              "paragraph, then the prose sentences alone) are the false-alarm candidates; the "
-              "clean sentences are the prose sentences with no finding, from which the injected ones are drawn.", ""]
+              "paragraph, then the prose sentences alone) are the false-alarm candidates; " + drawn + ".", ""]
     lines += source_table(sources, records)
     return "\n".join(lines) + "\n"

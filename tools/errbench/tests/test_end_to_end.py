@@ -52,6 +52,9 @@ class EndToEndTest(unittest.TestCase):
             self.assertEqual(r["injected"][b:], r["sentence"][a + len(r["expected"]):])
             self.assertNotEqual(r["injected"][a:b], r["expected"])
             self.assertIn(r["source"], texts.CORPORA)
+            self.assertIn(r["half"], ("tune", "measure"))
+            self.assertTrue(r["rule"])
+            self.assertGreaterEqual(r["distance"], 0)
             for mode in report.MODES:
                 self.assertLessEqual(r[mode]["harmful"], r[mode]["wrong"])
                 self.assertFalse(r[mode]["right"] and not r[mode]["hit"])
@@ -64,10 +67,34 @@ class EndToEndTest(unittest.TestCase):
         section = text[text.index(begin):text.index(end)]
         self.assertIn("Command: `bench/errbench.sh ", section)
         rows = [line for line in section.splitlines() if line.startswith("| `")]
-        widths = {line.count("|") for line in rows}
-        self.assertEqual(len(widths), 2, "a width per table")
         self.assertTrue(any("corpus-technique" in line for line in rows))
-        self.assertEqual(len((self.out / "review.tsv").read_text(encoding="utf-8").splitlines()), 21)
+        for header in ("| type | family |", "| type | 0 words between |", "| type | context rule |", "| source |"):
+            self.assertEqual(section.count(header), 1, header)
+
+    def test_review_draws_from_the_tune_half_only(self):
+        records = [json.loads(line) for line in (self.out / "injected.jsonl").open(encoding="utf-8")]
+        tune = {(r["type"], r["injected"]) for r in records if r["half"] == "tune"}
+        lines = (self.out / "review.tsv").read_text(encoding="utf-8").splitlines()[1:]
+        per_type = {}
+        for line in lines:
+            type_id, rule, marked, source = line.split("\t")
+            per_type[type_id] = per_type.get(type_id, 0) + 1
+            before, rest = marked.split("[", 1)
+            new, after = rest.split(" | ", 1)[0], rest.split("]", 1)[1]
+            self.assertIn((type_id, before + new + after), tune)
+        for type_id, count in per_type.items():
+            self.assertEqual(count, min(20, sum(1 for t, _ in tune if t == type_id)), type_id)
+
+    def test_first_edition_still_runs(self):
+        with tempfile.TemporaryDirectory() as work:
+            done = subprocess.run([sys.executable, str(HERE.parent / "errbench.py"), "run", *texts.CORPORA,
+                                   "--offline", "--corpus-dir", str(CORPUS), "--max-paragraphs", "100", "--build",
+                                   str(BUILD), "--out", work, "--no-report", "--jobs", "4", "--first-edition"],
+                                  capture_output=True, text=True)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            records = [json.loads(line) for line in open(pathlib.Path(work) / "injected.jsonl", encoding="utf-8")]
+            self.assertTrue(records)
+            self.assertFalse(any("rule" in r for r in records))
 
     def test_pair_with_the_same_program_gives_the_run_back(self):
         injected, outcomes = self.out / "injected.jsonl", self.out / "paired.jsonl"
