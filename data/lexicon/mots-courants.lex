@@ -10,3 +10,7 @@ orgues=orgue délices=délice amours=amour
 ## d’« erratum » ; les sources le donnaient féminin singulier.
 [:N:m:i]
 errata
+## « beaux-parents » : pluriel de « beau-parent » (« mes beaux-parents arrivent ») ; les
+## sources le donnaient invariable, ce qui taisait l’accord du verbe.
+[:N:m]
+beau-parent/beaux-parents
