@@ -84,8 +84,9 @@ struct PendingAction {
 // this order: decoding, graph structure, then names as the binding meets them.
 class RulesLoader {
  public:
-  RulesLoader(std::span<const std::uint8_t> image, const generated::NameTables& tables, Rules& rules)
-      : r_(image), tables_(tables), rules_(rules) {}
+  RulesLoader(std::span<const std::uint8_t> image, ImageReader::Texts texts, const generated::NameTables& tables,
+              Rules& rules)
+      : r_(image, texts), tables_(tables), rules_(rules) {}
 
   std::optional<std::string> run() {
     rules_.paragraph_groups = groups();
@@ -405,11 +406,20 @@ class RulesLoader {
   std::optional<std::string> error_;    // an unknown name
 };
 
+namespace {
+
+std::expected<Rules, std::string> decode_viewing(std::span<const std::uint8_t> image, ImageReader::Texts texts,
+                                                 const generated::NameTables& tables) {
+  Rules rules;
+  if (auto error = RulesLoader(image, texts, tables, rules).run()) return std::unexpected(std::move(*error));
+  return rules;
+}
+
+}  // namespace
+
 std::expected<Rules, std::string> Rules::decode_in_place(std::span<const std::uint8_t> image,
                                                          const generated::NameTables& tables) {
-  Rules rules;
-  if (auto error = RulesLoader(image, tables, rules).run()) return std::unexpected(std::move(*error));
-  return rules;
+  return decode_viewing(image, ImageReader::Texts::Checked, tables);
 }
 
 std::expected<Rules, std::string> Rules::decode(std::span<const std::uint8_t> image,
@@ -421,7 +431,7 @@ std::expected<Rules, std::string> Rules::decode(std::span<const std::uint8_t> im
 }
 
 Rules Rules::load() {
-  auto rules = decode_in_place(rules_data::image(), generated::tables());
+  auto rules = decode_viewing(rules_data::image(), ImageReader::Texts::Trusted, generated::tables());
   if (!rules) {
     die_on_corrupt_data("base de règles embarquée", rules.error());
   }
