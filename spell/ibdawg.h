@@ -131,8 +131,7 @@ class Ibdawg {
  private:
   // Builds from a parsed header object and the items widened to 32 bits.
   static std::expected<std::shared_ptr<const Ibdawg>, DicError> build(const nlohmann::json& header,
-                                                                      std::vector<std::uint32_t> items,
-                                                                      Items check);
+                                                                      std::vector<std::uint32_t> items, Items check);
 
   static std::uint64_t two_gram_key(char32_t a, char32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
   std::uint32_t char_code(char32_t c) const;

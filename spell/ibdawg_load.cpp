@@ -125,7 +125,7 @@ Ibdawg::Ibdawg(Key) {
 }
 
 std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::span<const unsigned char> image,
-                                                                            Items check) {
+                                                                           Items check) {
   if (image.size() < 16 || std::memcmp(image.data(), kSignature.data(), kSignature.size()) != 0)
     return std::unexpected(DicError("signature ELDAWG absente"));
   const std::uint64_t header_len = read_u32(image, 8);
@@ -147,8 +147,7 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::
 }
 
 std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::build(const json::Value& header,
-                                                                     std::vector<std::uint32_t> items,
-                                                                     Items check) {
+                                                                     std::vector<std::uint32_t> items, Items check) {
   auto d = std::make_shared<Ibdawg>(Key{});
   d->info_ = read_info(header);
   const std::uint32_t n_char = d->info_.n_char;
@@ -189,7 +188,8 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::build(const json:
   d->items_ = std::move(items);
   const std::uint64_t n_aff = std::min<std::uint64_t>(d->info_.n_aff, d->arc_values_.size());
   const GraphShape shape{d->arc_mask_, d->last_arc_mask_, n_char, n_aff, d->arc_values_.size()};
-  if (auto fault = check == Items::Checked ? check_graph(d->items_, shape) : std::nullopt) return std::unexpected(DicError("graphe invalide : " + *fault));
+  if (auto fault = check == Items::Checked ? check_graph(d->items_, shape) : std::nullopt)
+    return std::unexpected(DicError("graphe invalide : " + *fault));
   return std::shared_ptr<const Ibdawg>(std::move(d));
 }
 
