@@ -13,10 +13,23 @@
 
 namespace elvarin::grammar {
 
+namespace {
+
+// a < b as std::string_view orders them (bytes as unsigned), the first bytes compared here:
+// most arcs of a node differ there, and the look-ups run per token and node.
+bool text_less(std::string_view a, std::string_view b) {
+  if (!a.empty() && !b.empty() && a.front() != b.front()) {
+    return static_cast<unsigned char>(a.front()) < static_cast<unsigned char>(b.front());
+  }
+  return a < b;
+}
+
+}  // namespace
+
 std::optional<std::uint32_t> Graph::find(ArcMap m, std::string_view text) const {
   const auto list = arcs(m);
-  const auto it =
-      std::lower_bound(list.begin(), list.end(), text, [](const TextArc& a, std::string_view t) { return a.text < t; });
+  const auto it = std::lower_bound(list.begin(), list.end(), text,
+                                   [](const TextArc& a, std::string_view t) { return text_less(a.text, t); });
   if (it == list.end() || it->text != text) return std::nullopt;
   return it->target;
 }
@@ -390,6 +403,10 @@ class RulesLoader {
     for (PendingAction& p : pending_) {
       bind_graph_action(p);
       rules_.graph_actions.insert_or_assign(p.id, std::move(p.rule));
+    }
+    for (auto& [name, graph] : rules_.graphs) {
+      graph.action_rules_.reserve(graph.action_ids_.size());
+      for (const std::string_view id : graph.action_ids_) graph.action_rules_.push_back(rules_.graph_action(id));
     }
     bind_groups(rules_.paragraph_groups);
     bind_groups(rules_.sentence_groups);
