@@ -2,15 +2,16 @@
 # Writes what `elvarin-cli verifier --json` says on the shared corpora, the letter and every rule
 # example into OUT_DIR, so that two builds (or one build before and after a change meant to be
 # faster only) can be compared with `diff -r`.
-# Usage: bench/output_snapshot.sh BUILD_DIR OUT_DIR
+# Usage: bench/output_snapshot.sh BUILD_DIR OUT_DIR   (ELVARIN_CORPUS_DIR: another folder of corpora)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$1"
 out="$2"
 cli="$build/cli/elvarin-cli"
 examples="$build/grammar/generated/examples.json"
-corpus="${ELVARIN_CORPUS_DIR:-$root/../../shared/corpus}"
-[ -d "$corpus" ] || corpus=/work/shared/corpus
+# The shared corpora beside the repository (or beside the folder of its work trees).
+corpus="${ELVARIN_CORPUS_DIR:-$root/../shared/corpus}"
+[ -d "$corpus" ] || corpus="$root/../../shared/corpus"
 mkdir -p "$out"
 inputs=("$root/exemples/lettre.txt" "$corpus"/*.txt)
 # Every rule example as a paragraph of its own, once per country it names.
