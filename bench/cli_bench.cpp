@@ -23,7 +23,8 @@ const std::string& large_text() {
   static const std::string text = [] {
     std::string out;
     const std::size_t per_copy = elvarin::cli::count_words(elvarin::bench::corpus());
-    for (std::size_t words = 0; per_copy > 0 && words < kWords; words += per_copy) out += elvarin::bench::corpus();
+    for (std::size_t words = 0; per_copy > 0 && words < elvarin::bench::input_size(kWords); words += per_copy)
+      out += elvarin::bench::corpus();
     return out;
   }();
   return text;

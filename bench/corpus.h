@@ -2,6 +2,7 @@
 #ifndef ELVARIN_BENCH_CORPUS_H_
 #define ELVARIN_BENCH_CORPUS_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <iostream>
@@ -57,12 +58,21 @@ inline const std::string& corpus() {
   return text;
 }
 
-// The corpus repeated, each copy ending with a line feed, until it holds `words` words.
+// `n` (a count of words or copies an input is made of), or a thousandth of it, at least 1, in
+// a smoke run (ELVARIN_BENCH_SMOKE set): the test suite runs every benchmark once that way to
+// see that it still runs, not to read its figures.
+inline std::size_t input_size(std::size_t n) {
+  static const bool smoke = std::getenv("ELVARIN_BENCH_SMOKE") != nullptr;
+  return smoke ? std::max<std::size_t>(1, n / 1000) : n;
+}
+
+// The corpus repeated, each copy ending with a line feed, until it holds input_size(words)
+// words.
 inline std::string repeated_corpus(std::size_t words) {
   const std::string& text = corpus();
   std::string out;
   const std::size_t per_copy = word_count(text);
-  for (std::size_t n = 0; n < words; n += per_copy) {
+  for (std::size_t n = 0; n < input_size(words); n += per_copy) {
     out += text;
     if (!out.ends_with('\n')) out += '\n';
   }

@@ -202,13 +202,14 @@ constexpr std::string_view kLongParagraphPieces[] = {
 void BM_LongParagraph(benchmark::State& state) {
   std::string paragraph;
   const std::string_view piece = kLongParagraphPieces[state.range(0)];
-  for (std::int64_t i = 0; i < state.range(1); ++i) paragraph += piece;
+  const auto copies = elvarin::bench::input_size(static_cast<std::size_t>(state.range(1)));
+  for (std::size_t i = 0; i < copies; ++i) paragraph += piece;
   const auto engine = new_engine();
   const AnalysisOptions options;
   const auto grammar = engine->grammar_options(options);
   for (auto _ : state) benchmark::DoNotOptimize(engine->analyze_paragraph(paragraph, options, grammar));
   state.counters["copies/s"] =
-      benchmark::Counter(static_cast<double>(state.range(1)), benchmark::Counter::kIsIterationInvariantRate);
+      benchmark::Counter(static_cast<double>(copies), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_LongParagraph)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {1000, 4000}})

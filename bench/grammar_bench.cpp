@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -168,6 +169,18 @@ void BM_DecodeAndBindRules(benchmark::State& state) {
   state.counters["octets"] = static_cast<double>(f.image.size());
 }
 BENCHMARK(BM_DecodeAndBindRules)->Unit(benchmark::kMillisecond);
+
+// What every engine build pays for its rule base: the compiled-in image decoded and bound.
+void BM_LoadCompiledInRules(benchmark::State& state) {
+  for (auto _ : state) {
+    std::optional<Rules> rules(Rules::load());
+    benchmark::DoNotOptimize(rules);
+    state.PauseTiming();
+    rules.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadCompiledInRules)->Unit(benchmark::kMillisecond);
 
 // The corpus's paragraphs (its non-empty lines) and their number of words.
 struct Paragraphs {

@@ -82,12 +82,21 @@ BENCHMARK(BM_IsValidCorpus)->Unit(benchmark::kMillisecond);
 void BM_IsValidTokenCorpus(benchmark::State& state) { look_up_corpus<&Ibdawg::is_valid_token>(state); }
 BENCHMARK(BM_IsValidTokenCorpus)->Unit(benchmark::kMillisecond);
 
-// What the first embedded_dictionary(All) of a process costs: decode, widen, check.
+// The all-spellings image loaded as one read from outside would be: decode, widen, check.
 void BM_ColdLoadAll(benchmark::State& state) {
   const auto image = all_image();
   for (auto _ : state) benchmark::DoNotOptimize(Ibdawg::from_eldawg(image));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * image.size()));
 }
 BENCHMARK(BM_ColdLoadAll)->Unit(benchmark::kMillisecond);
+
+// What the first embedded_dictionary(All) of a process costs: decode and widen (the tests
+// check the compiled-in graphs).
+void BM_ColdLoadAllCompiledIn(benchmark::State& state) {
+  const auto image = all_image();
+  for (auto _ : state) benchmark::DoNotOptimize(Ibdawg::from_eldawg(image, Ibdawg::Items::CompiledIn));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * image.size()));
+}
+BENCHMARK(BM_ColdLoadAllCompiledIn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -105,7 +105,7 @@ std::expected<std::shared_ptr<Engine>, EngineError> Engine::create(const EngineC
   auto lexicon = grammar_lexicon(speller);
   Parts parts{std::move(speller),
               grammar::GrammarChecker{grammar::Rules::load(), std::move(lexicon)},
-              &quebec::QuebecLexicon::embedded(),
+              nullptr,
               std::nullopt,
               std::nullopt,
               config.personal_dictionary,
@@ -130,7 +130,7 @@ std::expected<std::shared_ptr<Engine>, EngineError> Engine::create(const EngineC
 Engine::Engine(Key, Parts parts, EngineHooks hooks)
     : speller_(std::move(parts.speller)),
       grammar_(std::move(parts.grammar)),
-      regional_(*parts.regional),
+      regional_(parts.regional),
       dictionary_(std::move(parts.dictionary)),
       dictionary_error_(std::move(parts.dictionary_error)),
       attestation_(dictionary_ ? &*dictionary_ : nullptr, *speller_),
@@ -197,7 +197,7 @@ std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, co
   const auto tokens = speller_->get_tokenizer().gen_tokens(paragraph, false);
   const MorphLookup variant_morphs = morphs_from(*variant);
   const MorphLookup all_morphs = morphs_from(*speller_);
-  const KnownWord known = [&](std::string_view w) { return known_word(*speller_, regional_, w); };
+  const KnownWord known = [&](std::string_view w) { return known_word(*speller_, regional(), w); };
   const std::vector<CodeSpan> code = find_code_spans(paragraph, tokens, known);
   std::vector<Diagnostic> out;
 
@@ -205,7 +205,7 @@ std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, co
     const Suggester suggest = [&](std::string_view w, std::size_t limit) {
       return suggestions_.get(options.variant, w, limit, [&] { return spelling_suggestions(*variant, w, limit); });
     };
-    const SpellingContext context{*variant, options.variant, regional_, attestation_, suggest};
+    const SpellingContext context{*variant, options.variant, regional(), attestation_, suggest};
     add_spelling_findings(paragraph, tokens, context, out, code);
     add_sms_c(paragraph, tokens, variant_morphs, out);
   }
@@ -215,7 +215,7 @@ std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, co
   }
   if (options.check_grammar) quantifier::add_quantifier_findings(paragraph, tokens, all_morphs, out);
   if (options.show_regional)
-    add_regional_findings(paragraph, regional_words(tokens, *speller_), regional_, options.profile, code, out);
+    add_regional_findings(paragraph, regional_words(tokens, *speller_), regional(), options.profile, code, out);
   // English words of the regional list (« input », « off ») tell English, not French.
   drop_inside_english(
       tokens, [&](std::string_view w) { return dictionary_word(*speller_, w); }, out);

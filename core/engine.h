@@ -157,7 +157,7 @@ class Engine {
   struct Parts {
     std::shared_ptr<spell::SpellChecker> speller;
     grammar::GrammarChecker grammar;
-    const quebec::QuebecLexicon* regional;
+    const quebec::QuebecLexicon* regional;  // null: the compiled-in one, built on first use
     std::optional<dictionary::Dictionary> dictionary;
     std::optional<std::string> dictionary_error;
     std::optional<std::filesystem::path> personal_path;
@@ -171,6 +171,10 @@ class Engine {
  private:
   // The checker of the variant, built with the personal words on first use.
   std::shared_ptr<const spell::SpellChecker> variant_checker(SpellingVariant variant) const;
+  // The regional lexicon: a text without words never builds the compiled-in one.
+  const quebec::QuebecLexicon& regional() const {
+    return regional_ != nullptr ? *regional_ : quebec::QuebecLexicon::embedded();
+  }
   std::vector<grammar::GrammarError> parse(std::string_view text, const grammar::Options& options,
                                            Profile profile) const;
   // Applies the change to the personal words and their file, then publishes them; on a
@@ -179,7 +183,7 @@ class Engine {
 
   const std::shared_ptr<spell::SpellChecker> speller_;
   const grammar::GrammarChecker grammar_;
-  const quebec::QuebecLexicon& regional_;
+  const quebec::QuebecLexicon* const regional_;
   const std::optional<dictionary::Dictionary> dictionary_;
   const std::optional<std::string> dictionary_error_;
   const Attestation attestation_;

@@ -20,7 +20,7 @@ std::vector<dictionary::FormAnalysis> Engine::analyze_word(std::string_view word
 }
 
 std::vector<std::string> Engine::regional_info(std::string_view word) const {
-  return regional_notes(regional_, word, speller_->get_lemma(word));
+  return regional_notes(regional(), word, speller_->get_lemma(word));
 }
 
 std::optional<morph::table::ConjugationTable> Engine::lookup_conjugation(std::string_view word) const {

@@ -46,7 +46,7 @@ std::string_view ImageReader::text() {
   }
   const std::string_view s(reinterpret_cast<const char*>(pos_), static_cast<std::size_t>(len));
   pos_ += len;
-  if (!is_ascii(s) && !utf8::is_valid(s)) {
+  if (check_texts_ && !is_ascii(s) && !utf8::is_valid(s)) {
     fail(DecodeError::BadUtf8);
     return {};
   }

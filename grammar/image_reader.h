@@ -7,6 +7,10 @@
 // value; a sequence is its element count then the elements; a variant record is its 32-bit
 // index then the fields of that variant. No header, no alignment.
 //
+// A reader of an image that this build wrote and compiled in (Texts::Trusted) takes its texts
+// as the valid UTF-8 the rule compiler wrote; the tests decode that image once with every text
+// checked. Any other image has its texts checked.
+//
 // The first error sticks: every later read returns an empty value at once, so a decoder
 // can read on and check ok() where it matters.
 #ifndef ELVARIN_GRAMMAR_IMAGE_READER_H_
@@ -34,7 +38,10 @@ std::string_view error_name(DecodeError error);
 
 class ImageReader {
  public:
-  explicit ImageReader(std::span<const std::uint8_t> bytes) : pos_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+  enum class Texts : std::uint8_t { Checked, Trusted };
+
+  explicit ImageReader(std::span<const std::uint8_t> bytes, Texts texts = Texts::Checked)
+      : pos_(bytes.data()), end_(bytes.data() + bytes.size()), check_texts_(texts == Texts::Checked) {}
 
   bool ok() const { return !error_; }
   std::optional<DecodeError> error() const { return error_; }
@@ -72,6 +79,7 @@ class ImageReader {
 
   const std::uint8_t* pos_;
   const std::uint8_t* end_;
+  bool check_texts_;
   std::optional<DecodeError> error_;
 };
 

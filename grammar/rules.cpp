@@ -13,10 +13,23 @@
 
 namespace elvarin::grammar {
 
+namespace {
+
+// a < b as std::string_view orders them (bytes as unsigned), the first bytes compared here:
+// most arcs of a node differ there, and the look-ups run per token and node.
+bool text_less(std::string_view a, std::string_view b) {
+  if (!a.empty() && !b.empty() && a.front() != b.front()) {
+    return static_cast<unsigned char>(a.front()) < static_cast<unsigned char>(b.front());
+  }
+  return a < b;
+}
+
+}  // namespace
+
 std::optional<std::uint32_t> Graph::find(ArcMap m, std::string_view text) const {
   const auto list = arcs(m);
-  const auto it =
-      std::lower_bound(list.begin(), list.end(), text, [](const TextArc& a, std::string_view t) { return a.text < t; });
+  const auto it = std::lower_bound(list.begin(), list.end(), text,
+                                   [](const TextArc& a, std::string_view t) { return text_less(a.text, t); });
   if (it == list.end() || it->text != text) return std::nullopt;
   return it->target;
 }
@@ -84,8 +97,9 @@ struct PendingAction {
 // this order: decoding, graph structure, then names as the binding meets them.
 class RulesLoader {
  public:
-  RulesLoader(std::span<const std::uint8_t> image, const generated::NameTables& tables, Rules& rules)
-      : r_(image), tables_(tables), rules_(rules) {}
+  RulesLoader(std::span<const std::uint8_t> image, ImageReader::Texts texts, const generated::NameTables& tables,
+              Rules& rules)
+      : r_(image, texts), tables_(tables), rules_(rules) {}
 
   std::optional<std::string> run() {
     rules_.paragraph_groups = groups();
@@ -390,6 +404,10 @@ class RulesLoader {
       bind_graph_action(p);
       rules_.graph_actions.insert_or_assign(p.id, std::move(p.rule));
     }
+    for (auto& [name, graph] : rules_.graphs) {
+      graph.action_rules_.reserve(graph.action_ids_.size());
+      for (const std::string_view id : graph.action_ids_) graph.action_rules_.push_back(rules_.graph_action(id));
+    }
     bind_groups(rules_.paragraph_groups);
     bind_groups(rules_.sentence_groups);
   }
@@ -405,11 +423,20 @@ class RulesLoader {
   std::optional<std::string> error_;    // an unknown name
 };
 
+namespace {
+
+std::expected<Rules, std::string> decode_viewing(std::span<const std::uint8_t> image, ImageReader::Texts texts,
+                                                 const generated::NameTables& tables) {
+  Rules rules;
+  if (auto error = RulesLoader(image, texts, tables, rules).run()) return std::unexpected(std::move(*error));
+  return rules;
+}
+
+}  // namespace
+
 std::expected<Rules, std::string> Rules::decode_in_place(std::span<const std::uint8_t> image,
                                                          const generated::NameTables& tables) {
-  Rules rules;
-  if (auto error = RulesLoader(image, tables, rules).run()) return std::unexpected(std::move(*error));
-  return rules;
+  return decode_viewing(image, ImageReader::Texts::Checked, tables);
 }
 
 std::expected<Rules, std::string> Rules::decode(std::span<const std::uint8_t> image,
@@ -421,7 +448,7 @@ std::expected<Rules, std::string> Rules::decode(std::span<const std::uint8_t> im
 }
 
 Rules Rules::load() {
-  auto rules = decode_in_place(rules_data::image(), generated::tables());
+  auto rules = decode_viewing(rules_data::image(), ImageReader::Texts::Trusted, generated::tables());
   if (!rules) {
     die_on_corrupt_data("base de règles embarquée", rules.error());
   }

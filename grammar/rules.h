@@ -116,6 +116,8 @@ struct GraphNode {
   Slice<std::string_view> action_ids;
 };
 
+struct GraphRule;
+
 // Node 0 is the root; every target is below the node count. Nodes hold slices of the
 // graph's own arc storage, which keeps a graph compact (38,000 nodes load at every
 // engine build).
@@ -129,6 +131,11 @@ class Graph {
   std::span<const ReArc> arcs(Slice<ReArc> s) const { return view(re_arcs_, s); }
   std::span<const MorphArc> arcs(Slice<MorphArc> s) const { return view(morph_arcs_, s); }
   std::span<const std::string_view> arcs(Slice<std::string_view> s) const { return view(action_ids_, s); }
+  // The actions of those ids, bound by the load in the same order: null for an id that names
+  // no action of the Rules that hold the graph.
+  std::span<const GraphRule* const> actions(Slice<std::string_view> s) const {
+    return std::span<const GraphRule* const>(action_rules_).subspan(s.begin, s.count);
+  }
 
   // The target of the arc with exactly that text.
   std::optional<std::uint32_t> find(ArcMap m, std::string_view text) const;
@@ -145,6 +152,7 @@ class Graph {
   std::vector<ReArc> re_arcs_;
   std::vector<MorphArc> morph_arcs_;
   std::vector<std::string_view> action_ids_;
+  std::vector<const GraphRule*> action_rules_;  // into the holding Rules' graph_actions
 };
 
 // What a graph action does (written "-", "~", "=", "/", "!", "&", ">" in the image).
@@ -189,6 +197,13 @@ struct OptionCategory {
 
 class Rules {
  public:
+  Rules() = default;
+  // Moved only: the graphs point into graph_actions, whose entries a move keeps in place.
+  Rules(Rules&&) = default;
+  Rules& operator=(Rules&&) = default;
+  Rules(const Rules&) = delete;
+  Rules& operator=(const Rules&) = delete;
+
   std::vector<RuleGroup> paragraph_groups;
   std::vector<RuleGroup> sentence_groups;
   std::unordered_map<std::string_view, Graph> graphs;
@@ -197,8 +212,9 @@ class Rules {
   std::unordered_map<std::string_view, OptionLabel> option_labels;  // options, categories, "__optiontitle__"
   std::vector<OptionCategory> option_layout;
 
-  // The compiled-in rule base. A broken image or an unknown function name stops the
-  // program with its message on the standard error stream.
+  // The compiled-in rule base, its texts taken as the valid UTF-8 the rule compiler wrote. A
+  // broken image or an unknown function name stops the program with its message on the
+  // standard error stream.
   static Rules load();
 
   // Decodes a copy of `image` and binds its names in `tables`. The error is the French

@@ -2,7 +2,8 @@
 // node leading on to the stemming codes of its lemmas and their tag texts.
 //
 // Built once from an ELDAWG image (from_eldawg), checked whole at load so that no walk can
-// leave the item array, then immutable and shared by reference counting. Every read below
+// leave the item array (the images compiled into the program are checked by the tests
+// instead), then immutable and shared by reference counting. Every read below
 // may run on any number of threads at once. Word arguments are UTF-8; invalid UTF-8 is
 // simply not found.
 //
@@ -69,8 +70,13 @@ class Ibdawg {
   };
 
  public:
+  // Whether the graph's items are checked at load: always for an image read from outside;
+  // an image this build compiled in is checked by the tests and loads without the walk.
+  enum class Items : std::uint8_t { Checked, CompiledIn };
+
   // Decodes and checks an image. The bytes need not outlive the result.
-  static std::expected<std::shared_ptr<const Ibdawg>, DicError> from_eldawg(std::span<const unsigned char> image);
+  static std::expected<std::shared_ptr<const Ibdawg>, DicError> from_eldawg(std::span<const unsigned char> image,
+                                                                            Items items = Items::Checked);
 
   explicit Ibdawg(Key);
 
@@ -125,7 +131,7 @@ class Ibdawg {
  private:
   // Builds from a parsed header object and the items widened to 32 bits.
   static std::expected<std::shared_ptr<const Ibdawg>, DicError> build(const nlohmann::json& header,
-                                                                      std::vector<std::uint32_t> items);
+                                                                      std::vector<std::uint32_t> items, Items check);
 
   static std::uint64_t two_gram_key(char32_t a, char32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
   std::uint32_t char_code(char32_t c) const;

@@ -124,7 +124,8 @@ Ibdawg::Ibdawg(Key) {
   serial_ = ++built;
 }
 
-std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::span<const unsigned char> image) {
+std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::span<const unsigned char> image,
+                                                                           Items check) {
   if (image.size() < 16 || std::memcmp(image.data(), kSignature.data(), kSignature.size()) != 0)
     return std::unexpected(DicError("signature ELDAWG absente"));
   const std::uint64_t header_len = read_u32(image, 8);
@@ -142,11 +143,11 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::
 
   std::vector<std::uint32_t> items(n);
   decode_items(image.data() + items_at, static_cast<unsigned>(w), items);
-  return build(*header, std::move(items));
+  return build(*header, std::move(items), check);
 }
 
 std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::build(const json::Value& header,
-                                                                     std::vector<std::uint32_t> items) {
+                                                                     std::vector<std::uint32_t> items, Items check) {
   auto d = std::make_shared<Ibdawg>(Key{});
   d->info_ = read_info(header);
   const std::uint32_t n_char = d->info_.n_char;
@@ -187,7 +188,8 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::build(const json:
   d->items_ = std::move(items);
   const std::uint64_t n_aff = std::min<std::uint64_t>(d->info_.n_aff, d->arc_values_.size());
   const GraphShape shape{d->arc_mask_, d->last_arc_mask_, n_char, n_aff, d->arc_values_.size()};
-  if (auto fault = check_graph(d->items_, shape)) return std::unexpected(DicError("graphe invalide : " + *fault));
+  if (auto fault = check == Items::Checked ? check_graph(d->items_, shape) : std::nullopt)
+    return std::unexpected(DicError("graphe invalide : " + *fault));
   return std::shared_ptr<const Ibdawg>(std::move(d));
 }
 

@@ -59,7 +59,7 @@ std::span<const unsigned char> embedded_image(SpellingVariant variant) {
 }
 
 std::shared_ptr<const Ibdawg> load_embedded(std::span<const unsigned char> image) {
-  auto graph = Ibdawg::from_eldawg(image);
+  auto graph = Ibdawg::from_eldawg(image, Ibdawg::Items::CompiledIn);
   if (!graph) {
     die_on_corrupt_data("dictionnaire embarqué", graph.error().text());
   }

@@ -34,7 +34,8 @@ std::span<const unsigned char> embedded_image(SpellingVariant variant);
 // An image that does not load stops the process: "dictionnaire embarqué invalide: DicError(…)".
 std::shared_ptr<const Ibdawg> embedded_dictionary(SpellingVariant variant);
 
-// Loads an image that must be sound; any DicError stops the process with its message.
+// Loads a compiled-in image (its items unchecked: the tests check them); any DicError stops
+// the process with its message.
 std::shared_ptr<const Ibdawg> load_embedded(std::span<const unsigned char> image);
 
 }  // namespace spellchecker

@@ -80,7 +80,7 @@ void SuggResult::add_sugg(std::string_view candidate, Origin origin) {
     double score = std::min(str_transform::distance_damerau_levenshtein_x_chars(simplified_chars_, simplified),
                             str_transform::distance_damerau_levenshtein_x_chars(word_chars_, to_chars(candidate)));
     if (candidate.find(' ') != std::string_view::npos) score += kSpacePenalty;
-    scored_.emplace(candidate, score);
+    scored_.emplace(candidate, Scoring{score});
     if (scored_.size() > max_scored_) dist_limit_ = -1;
   }
   dist_limit_ = std::min(dist_limit_, min_dist_ + 1);
@@ -94,10 +94,15 @@ double SuggResult::rank(std::string_view text, double score) const {
   return rank;
 }
 
+std::int64_t SuggResult::scaled_rank(std::string_view text, const Scoring& s) const {
+  if (!s.rank) s.rank = std::llround(rank(text, s.score) * kRankScale);
+  return *s.rank;
+}
+
 std::optional<double> SuggResult::score(std::string_view candidate) const {
   const auto it = scored_.find(candidate);
   if (it == scored_.end()) return std::nullopt;
-  return it->second;
+  return it->second.score;
 }
 
 std::vector<std::string> SuggResult::get_suggestions() const { return get_suggestions(max_sugg_); }
@@ -109,7 +114,7 @@ bool SuggResult::walks_alike(std::size_t max_sugg) const {
 std::vector<std::string> SuggResult::get_suggestions(std::size_t max_sugg) const {
   std::vector<Scored> all;
   all.reserve(scored_.size());
-  for (const auto& [text, s] : scored_) all.push_back({text, std::llround(rank(text, s) * kRankScale)});
+  for (const auto& [text, s] : scored_) all.push_back({text, scaled_rank(text, s)});
   const std::size_t keep = std::min(max_sugg, all.size());
   std::partial_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(keep), all.end(), better);
 

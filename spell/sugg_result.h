@@ -67,8 +67,17 @@ class SuggResult {
   std::size_t scored_count() const { return scored_.size(); }
 
  private:
+  // A scored candidate; its rank (which reads the frequency tables) is computed by the first
+  // get_suggestions that ranks it, then kept: the same result often answers twice.
+  struct Scoring {
+    double score;
+    mutable std::optional<std::int64_t> rank = std::nullopt;
+  };
+
   // Lower is better: see get_suggestions.
   double rank(std::string_view text, double score) const;
+  // The same in the units ranks are compared in, kept in `s`.
+  std::int64_t scaled_rank(std::string_view text, const Scoring& s) const;
 
   std::string word_;
   std::u32string word_chars_;
@@ -76,7 +85,7 @@ class SuggResult {
   std::u32string simplified_chars_;
   std::u32string plain_chars_;  // word_chars_ with ligatures spelt out, for the rank
   std::unordered_set<std::string, TextHash, std::equal_to<>> seen_;
-  std::unordered_map<std::string, double, TextHash, std::equal_to<>> scored_;
+  std::unordered_map<std::string, Scoring, TextHash, std::equal_to<>> scored_;
   std::unordered_set<std::string, TextHash, std::equal_to<>> rewrites_;
   std::int64_t dist_limit_;
   std::int64_t min_dist_ = 1000;

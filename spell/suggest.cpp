@@ -65,13 +65,6 @@ std::optional<char32_t> at(std::u32string_view s, std::size_t i) {
   return std::nullopt;
 }
 
-std::u32string concat(std::u32string_view a, std::u32string_view b) {
-  std::u32string out;
-  out.reserve(a.size() + b.size());
-  out.append(a).append(b);
-  return out;
-}
-
 // One pass of the search over one graph, writing into the call's result.
 class Search {
  public:
@@ -195,6 +188,13 @@ class Search {
     new_word_.pop_back();
   }
 
+  // `a` then `b` in this step's input buffer.
+  std::u32string_view joined(std::u32string_view a, std::u32string_view b) {
+    std::u32string& out = input_by_depth_[depth_];
+    out.assign(a).append(b);
+    return out;
+  }
+
   void rec(std::u32string_view word, SuggBudget budget, std::int64_t dist, std::uint32_t node, bool just_edited) {
     if (++steps_ > kMaxStepsPerPass || depth_ >= kMaxDepth) return;
     ++depth_;
@@ -250,7 +250,8 @@ class Search {
         if (budget.transpositions > 0 && allowed(last, next) && allowed(next, cur)) {
           SuggBudget b = budget;
           --b.transpositions;
-          std::u32string swapped(word);
+          std::u32string& swapped = input_by_depth_[depth_];
+          swapped.assign(word);
           std::swap(swapped[0], swapped[1]);
           rec(swapped, b, dist + 1, node, true);
         }
@@ -261,10 +262,10 @@ class Search {
         }
       }
       for (std::u32string_view r : char_player::get_1tox_replacement(last, *cur, next)) {
-        rec(concat(r, after_first), budget, dist, node, true);
+        rec(joined(r, after_first), budget, dist, node, true);
       }
       for (std::u32string_view r : char_player_data::d2tox(word.substr(0, 2))) {
-        rec(concat(r, word.substr(2)), budget, dist, node, true);
+        rec(joined(r, word.substr(2)), budget, dist, node, true);
       }
     }
     if (word.size() == 1) {
@@ -284,6 +285,9 @@ class Search {
   std::uint32_t depth_ = 0;
   // One arc list per depth; sized once so that a deeper step never moves a shallower list.
   std::vector<std::vector<Arc>> arcs_by_depth_ = std::vector<std::vector<Arc>>(kMaxDepth + 1);
+  // The rewritten input that a step hands down, one per depth like the arc lists: the
+  // deeper steps read it while they write only their own.
+  std::vector<std::u32string> input_by_depth_ = std::vector<std::u32string>(kMaxDepth + 1);
   // A deque keeps the lists in place while later characters are added; those of the Latin
   // letters are also found by their character.
   std::deque<std::pair<char32_t, std::vector<bool>>> similar_by_char_;

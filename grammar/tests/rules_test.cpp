@@ -375,5 +375,16 @@ TEST(RulesTest, TheEmbeddedImageIsTheCompiledRuleSet) {
   EXPECT_FALSE(generated::REGEXCOND_FNS.empty());
 }
 
+// Rules::load takes the texts of the embedded image unchecked: decoded with every text
+// checked, it must give the same rule base.
+TEST(RulesTest, TheEmbeddedImageHoldsValidTexts) {
+  const auto checked = Rules::decode(rules_data::image());
+  ASSERT_TRUE(checked) << checked.error();
+  const Rules loaded = Rules::load();
+  EXPECT_EQ(checked->graphs.size(), loaded.graphs.size());
+  EXPECT_EQ(checked->graph_actions.size(), loaded.graph_actions.size());
+  EXPECT_EQ(checked->option_labels.size(), loaded.option_labels.size());
+}
+
 }  // namespace
 }  // namespace elvarin::grammar
