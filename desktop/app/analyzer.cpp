@@ -63,9 +63,7 @@ void Analyzer::run() {
     const std::atomic<bool>& cancel = *request->cancel;
     if (cancel.load()) continue;
     const auto start = std::chrono::steady_clock::now();
-    std::optional<std::vector<core::Diagnostic>> findings =
-        request->scope == Scope::Whole ? analyse_whole(*request)
-                                       : analyse_(realtime_prefix(request->text), request->options, cancel);
+    std::optional<std::vector<core::Diagnostic>> findings = analyse_pieces(*request);
     if (!findings || cancel.load()) continue;
     const auto elapsed = std::chrono::steady_clock::now() - start;
     on_result_(
@@ -73,9 +71,11 @@ void Analyzer::run() {
   }
 }
 
-std::optional<std::vector<core::Diagnostic>> Analyzer::analyse_whole(const Request& request) {
+std::optional<std::vector<core::Diagnostic>> Analyzer::analyse_pieces(const Request& request) {
   const std::string_view text = request.text;
-  const std::vector<Piece> pieces = whole_text_pieces(text);
+  const bool whole = request.scope == Scope::Whole;
+  std::vector<Piece> pieces = whole_text_pieces(text, kMaxRealtimeParagraph, whole ? kWholeTextRun : kUnboundedRun);
+  if (pieces.empty()) pieces.push_back({0, 0});  // an empty text is analysed too
   std::vector<core::Diagnostic> all;
   std::size_t chars = 0;  // characters before the piece
   std::size_t counted = 0;
@@ -92,7 +92,7 @@ std::optional<std::vector<core::Diagnostic>> Analyzer::analyse_whole(const Reque
       d.end_char += chars;
       all.push_back(std::move(d));
     }
-    if (on_progress_ && i + 1 < pieces.size())
+    if (whole && on_progress_ && i + 1 < pieces.size())
       on_progress_(request.generation, static_cast<int>(piece.end * 100 / text.size()));
   }
   return all;

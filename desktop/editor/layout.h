@@ -4,10 +4,13 @@
 // Lazy and viewport-first: a line gets an estimated height until something needs its rows
 // (drawing, the caret, a hit test); only those lines are shaped. Shaped lines far from the
 // last one used are dropped again (their measured height is kept), so memory stays bounded
-// however far the user scrolls. A line longer than kPieceBytes is shaped in pieces cut at
-// safe points (after a space before an ASCII character), and an edit inside such a line
-// shapes only the pieces it touches: a keystroke in a 64K-character line costs one piece.
-// Each piece keeps its byte ↔ UTF-16 map. The layout reads the text and the line index
+// however far the user scrolls. A line longer than 2 × kPieceBytes is shaped in pieces of
+// about kPieceBytes, and an edit inside such a line shapes only the pieces it touches: a
+// keystroke in a 64K-character line usually costs one piece. Unwrapped, the pieces are cut at
+// safe points (after a space before an ASCII character) and stand side by side. Wrapped, a
+// piece ends where one of its rows ends, so its rows are those of the whole line: the next
+// piece starts that row again, and an edit reflows the pieces after it until a row starts
+// where an old piece did. Each piece keeps its byte ↔ UTF-16 map. The layout reads the text and the line index
 // that the editor owns and passes at construction (they must outlive it). UI thread only.
 #ifndef ELVARIN_DESKTOP_EDITOR_LAYOUT_H_
 #define ELVARIN_DESKTOP_EDITOR_LAYOUT_H_
@@ -29,10 +32,13 @@
 
 namespace elvarin::desktop::editor {
 
-// A shaped piece of one logical line: bytes [start, end) relative to the line.
+// A shaped piece of one logical line: bytes [start, end) relative to the line, shown by the
+// first `rows` lines of its layout. A wrapped piece's layout holds a little more text (the
+// start of the row the next piece begins with), so that its own rows end as the line's do.
 struct Piece {
   std::size_t start = 0;
   std::size_t end = 0;
+  int rows = 0;
   std::unique_ptr<QTextLayout> layout;
   Utf16Map map;
   std::uint64_t stamp = 0;  // new for every shaping: what the piece draws changes with it
@@ -71,6 +77,9 @@ class Layout {
   // New metrics: a change of font or of wrap width drops every shape (heights estimated again).
   void set_metrics(const Metrics& metrics);
   const Metrics& metrics() const { return metrics_; }
+  // What every piece is shaped with: the font and the wrap mode and tabs.
+  const QFont& font() const { return font_; }
+  const QTextOption& text_option() const { return option_; }
   void set_font_family(const QString& family);
   // Forgets every shape and estimates every line (a new text).
   void reset();
@@ -113,8 +122,16 @@ class Layout {
   void apply_font();
   float estimate(std::size_t bytes) const;
   std::string_view line_text(std::size_t line) const;
+  // A piece of [start, end) that shows all of it (its layout holds no more text).
   Piece shape_piece(std::string_view line, std::size_t start, std::size_t end);
-  std::vector<std::pair<std::size_t, std::size_t>> cut(std::string_view line, std::size_t from, std::size_t to) const;
+  // The piece layouts of [from, to) of an unwrapped line.
+  std::vector<Piece> cut(std::string_view line, std::size_t from, std::size_t to);
+  // The wrapped pieces from `from` (a row start) on: to the line's end, or up to the first
+  // row start that is one of `meet` (sorted), whose index is then returned too.
+  std::pair<std::vector<Piece>, std::size_t> flow(std::string_view line, std::size_t from,
+                                                  const std::vector<std::size_t>& meet);
+  // The pieces of a whole line.
+  std::vector<Piece> pieces_of(std::string_view line);
   void arrange(Shape& shape) const;
   void adopt(std::size_t line, std::unique_ptr<Shape> shape);
   void evict_far_from(std::size_t line);
