@@ -97,23 +97,26 @@ std::vector<Piece> Layout::cut(std::string_view line, std::size_t from, std::siz
   return out;
 }
 
-std::pair<std::vector<Piece>, std::size_t> Layout::flow(std::string_view line, std::size_t from,
-                                                        const std::vector<std::size_t>& meet) {
-  std::vector<Piece> out;
+Layout::Flowed Layout::flow(std::string_view line, std::size_t from, const std::vector<std::size_t>& meet,
+                            std::size_t budget) {
+  Flowed out;
   std::size_t next = 0;  // the first of `meet` not yet passed
   std::size_t pos = from;
   while (line.size() - pos > 2 * kPieceBytes) {
+    if (out.pieces.size() >= budget) {
+      out.stopped = true;
+      return out;
+    }
     // The text given to the layout ends at a safe point; its last row, which that end may
     // shorten, is left to the next piece. A row longer than the text: take more.
     for (std::size_t span = kPieceBytes;; span *= 2) {
-      std::size_t at = pos + span < line.size()
-                           ? safe_cut(line, pos + span, std::min(line.size(), pos + 4 * span))
-                           : std::string_view::npos;
+      std::size_t at = pos + span < line.size() ? safe_cut(line, pos + span, std::min(line.size(), pos + 4 * span))
+                                                : std::string_view::npos;
       if (at == std::string_view::npos) at = line.size();
       Piece piece = shape_piece(line, pos, at);
       if (at == line.size()) {
-        out.push_back(std::move(piece));
-        return {std::move(out), std::string_view::npos};
+        out.pieces.push_back(std::move(piece));
+        return out;
       }
       const int lines = piece.layout->lineCount();
       if (lines < 2) continue;
@@ -121,28 +124,74 @@ std::pair<std::vector<Piece>, std::size_t> Layout::flow(std::string_view line, s
         return pos + piece.map.to_byte(static_cast<std::size_t>(piece.layout->lineAt(k).textStart()));
       };
       piece.rows = lines - 1;
-      std::size_t met = std::string_view::npos;
-      for (int k = 1; k < lines && met == std::string_view::npos; ++k) {
+      for (int k = 1; k < lines && out.met == std::string_view::npos; ++k) {
         const std::size_t start = row_start(k);
         while (next < meet.size() && meet[next] < start) ++next;
         if (next < meet.size() && meet[next] == start) {
           piece.rows = k;
-          met = next;
+          out.met = next;
         }
       }
       piece.end = row_start(piece.rows);
       pos = piece.end;
-      out.push_back(std::move(piece));
-      if (met != std::string_view::npos) return {std::move(out), met};
+      out.pieces.push_back(std::move(piece));
+      if (out.met != std::string_view::npos) return out;
       break;
     }
   }
-  out.push_back(shape_piece(line, pos, line.size()));
-  return {std::move(out), std::string_view::npos};
+  out.pieces.push_back(shape_piece(line, pos, line.size()));
+  return out;
+}
+
+void Layout::reflow(Shape& shape, std::string_view line, std::size_t first, std::size_t next) {
+  auto& pieces = shape.pieces;
+  std::vector<std::size_t> meet;
+  for (std::size_t i = next; i < pieces.size(); ++i) meet.push_back(pieces[i].start);
+  Flowed flowed = flow(line, pieces[first].start, meet, kReflowPieces);
+  std::size_t kept = flowed.met == std::string_view::npos ? pieces.size() : next + flowed.met;
+  if (flowed.stopped) {
+    // Stopped at a row start: the text up to the next piece kept is one piece, whose last
+    // row ends there and may be short of where the line wraps (settled before it is shown).
+    const std::size_t at = flowed.pieces.back().end;
+    kept = next;
+    while (kept < pieces.size() && pieces[kept].start <= at) ++kept;
+    flowed.pieces.push_back(shape_piece(line, at, kept < pieces.size() ? pieces[kept].start : line.size()));
+    flowed.pieces.back().open = kept < pieces.size();
+  }
+  pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(first), pieces.begin() + static_cast<std::ptrdiff_t>(kept));
+  pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(first), std::make_move_iterator(flowed.pieces.begin()),
+                std::make_move_iterator(flowed.pieces.end()));
+}
+
+void Layout::settle(std::size_t line, std::size_t rows) {
+  Shape* shape = paragraphs_[line].shape.get();
+  if (shape == nullptr || !metrics_.wrap) return;
+  bool changed = false;
+  for (;;) {
+    // The first open piece whose last row, the only one that may end short of where the
+    // line wraps, is drawn.
+    std::size_t open = shape->pieces.size();
+    std::size_t end_row = 0;  // rows down to the end of piece i
+    for (std::size_t i = 0; i < shape->pieces.size(); ++i) {
+      end_row += static_cast<std::size_t>(shape->pieces[i].rows);
+      if (end_row > 0 && end_row - 1 > rows) break;
+      if (shape->pieces[i].open) {
+        open = i;
+        break;
+      }
+    }
+    if (open == shape->pieces.size()) break;
+    reflow(*shape, line_text(line), open, open + 1);
+    arrange(*shape);
+    changed = true;
+  }
+  if (!changed) return;
+  widest_ = std::max(widest_, shape->width);
+  heights_.set(line, metrics_.line_height() * static_cast<float>(shape->rows.size()));
 }
 
 std::vector<Piece> Layout::pieces_of(std::string_view line) {
-  return metrics_.wrap ? flow(line, 0, {}).first : cut(line, 0, line.size());
+  return metrics_.wrap ? flow(line, 0, {}, static_cast<std::size_t>(-1)).pieces : cut(line, 0, line.size());
 }
 
 Piece Layout::shape_piece(std::string_view line, std::size_t start, std::size_t end) {
@@ -241,43 +290,29 @@ void Layout::replace(const LineSpan& span, std::size_t start, std::size_t end, s
     while (first + 1 < pieces.size() && pieces[first].end < rs) ++first;
     // Wrapped, an edit in a piece's first row may change where the row before it ends.
     if (metrics_.wrap && first > 0 &&
-        (pieces[first].rows < 2 ||
-         rs < pieces[first].start + pieces[first].map.to_byte(
-                                        static_cast<std::size_t>(pieces[first].layout->lineAt(1).textStart()))))
+        (pieces[first].rows < 2 || rs < pieces[first].start + pieces[first].map.to_byte(static_cast<std::size_t>(
+                                                                  pieces[first].layout->lineAt(1).textStart()))))
       --first;
     std::size_t last = first;
     while (last + 1 < pieces.size() && pieces[last + 1].start <= re) ++last;
-    const std::size_t from = pieces[first].start;
     const std::string_view text = line_text(span.first);
-    auto shifted = [delta](std::size_t at) {
-      return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) + delta);
-    };
-    std::vector<Piece> fresh;
-    std::size_t kept = last + 1;  // the first old piece kept
+    // The pieces after the edit keep their layouts, at their new places; wrapped, a piece
+    // that starts where the edit ends is one of them.
+    const std::size_t next = metrics_.wrap && last > first && pieces[last].start >= re ? last : last + 1;
+    for (std::size_t i = next; i < pieces.size(); ++i) {
+      pieces[i].start = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pieces[i].start) + delta);
+      pieces[i].end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pieces[i].end) + delta);
+    }
     if (metrics_.wrap) {
-      // The rows after the edit are laid out again until one starts where an old piece did:
-      // from there on they are the old ones.
-      std::vector<std::size_t> meet;
-      std::vector<std::size_t> index;
-      for (std::size_t i = first + 1; i < pieces.size(); ++i) {
-        if (pieces[i].start < re) continue;
-        meet.push_back(shifted(pieces[i].start));
-        index.push_back(i);
-      }
-      auto [flowed, met] = flow(text, from, meet);
-      fresh = std::move(flowed);
-      kept = met == std::string_view::npos ? pieces.size() : index[met];
+      reflow(*shape, text, first, next);
     } else {
-      fresh = cut(text, from, shifted(pieces[last].end));
+      const auto to = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pieces[last].end) + delta);
+      std::vector<Piece> fresh = cut(text, pieces[first].start, to);
+      pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(first),
+                   pieces.begin() + static_cast<std::ptrdiff_t>(next));
+      pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(first), std::make_move_iterator(fresh.begin()),
+                    std::make_move_iterator(fresh.end()));
     }
-    for (std::size_t i = kept; i < pieces.size(); ++i) {
-      pieces[i].start = shifted(pieces[i].start);
-      pieces[i].end = shifted(pieces[i].end);
-    }
-    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(first),
-                 pieces.begin() + static_cast<std::ptrdiff_t>(kept));
-    pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(first), std::make_move_iterator(fresh.begin()),
-                  std::make_move_iterator(fresh.end()));
     shape->length = text.size();
     arrange(*shape);
     adopt(span.first, std::move(shape));

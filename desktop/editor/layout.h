@@ -10,7 +10,9 @@
 // safe points (after a space before an ASCII character) and stand side by side. Wrapped, a
 // piece ends where one of its rows ends, so its rows are those of the whole line: the next
 // piece starts that row again, and an edit reflows the pieces after it until a row starts
-// where an old piece did. Each piece keeps its byte ↔ UTF-16 map. The layout reads the text and the line index
+// where an old piece did, or for kReflowPieces pieces: the rest (a letter may push a word
+// down every row to the paragraph's end) is reflowed when drawing reaches it (settle). Each
+// piece keeps its byte ↔ UTF-16 map. The layout reads the text and the line index
 // that the editor owns and passes at construction (they must outlive it). UI thread only.
 #ifndef ELVARIN_DESKTOP_EDITOR_LAYOUT_H_
 #define ELVARIN_DESKTOP_EDITOR_LAYOUT_H_
@@ -39,6 +41,8 @@ struct Piece {
   std::size_t start = 0;
   std::size_t end = 0;
   int rows = 0;
+  // Its last row ends where an edit's reflow stopped, maybe short of where the line wraps.
+  bool open = false;
   std::unique_ptr<QTextLayout> layout;
   Utf16Map map;
   std::uint64_t stamp = 0;  // new for every shaping: what the piece draws changes with it
@@ -71,6 +75,7 @@ class Layout {
  public:
   static constexpr std::size_t kPieceBytes = 1024;  // a piece is cut after about this many bytes
   static constexpr std::size_t kMaxShaped = 4096;   // shaped lines kept around the last used
+  static constexpr std::size_t kReflowPieces = 8;   // pieces an edit reflows at once
 
   Layout(const std::string& text, const LineIndex& lines);
 
@@ -91,6 +96,9 @@ class Layout {
   // The shape of a line, shaped now when needed.
   const Shape& shape(std::size_t line);
   bool is_shaped(std::size_t line) const { return paragraphs_[line].shape != nullptr; }
+  // Reflows a shaped line's rows that an edit left open, down to row `rows` at least (those
+  // drawn); nothing unwrapped or unshaped.
+  void settle(std::size_t line, std::size_t rows);
   // Identifies what a row of a shaped line draws: its pieces' stamps, lines and places.
   std::uint64_t row_stamp(std::size_t line, std::size_t row);
   std::size_t shaped_count() const { return shaped_; }
@@ -126,10 +134,18 @@ class Layout {
   Piece shape_piece(std::string_view line, std::size_t start, std::size_t end);
   // The piece layouts of [from, to) of an unwrapped line.
   std::vector<Piece> cut(std::string_view line, std::size_t from, std::size_t to);
-  // The wrapped pieces from `from` (a row start) on: to the line's end, or up to the first
-  // row start that is one of `meet` (sorted), whose index is then returned too.
-  std::pair<std::vector<Piece>, std::size_t> flow(std::string_view line, std::size_t from,
-                                                  const std::vector<std::size_t>& meet);
+  // The wrapped pieces from `from` (a row start) on: to the line's end, up to the first row
+  // start that is one of `meet` (sorted; `met` is its index), or, after `budget` pieces, up
+  // to a row start (`stopped`).
+  struct Flowed {
+    std::vector<Piece> pieces;
+    std::size_t met = static_cast<std::size_t>(-1);
+    bool stopped = false;
+  };
+  Flowed flow(std::string_view line, std::size_t from, const std::vector<std::size_t>& meet, std::size_t budget);
+  // Pieces [first, next) of a wrapped line flowed again from the first one's start, until
+  // they meet one of the pieces from `next` on.
+  void reflow(Shape& shape, std::string_view line, std::size_t first, std::size_t next);
   // The pieces of a whole line.
   std::vector<Piece> pieces_of(std::string_view line);
   void arrange(Shape& shape) const;

@@ -211,11 +211,7 @@ TEST(Analyzer, RealtimeRequestChecksEveryLineInBoundedPieces) {
     std::string text;
     std::size_t pieces;  // 0: more than one, none over the bound
   } cases[] = {
-      {"", 1},
-      {short_lines, 1},
-      {"Un chat.", 1},
-      {short_lines + long_line + "\n" + short_lines, 0},
-      {long_line, 0},
+      {"", 1}, {short_lines, 1}, {"Un chat.", 1}, {short_lines + long_line + "\n" + short_lines, 0}, {long_line, 0},
   };
   for (const auto& c : cases) {
     const PieceRun run = analyse_in_pieces(c.text, Scope::Realtime);

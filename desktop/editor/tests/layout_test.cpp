@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <QTextLine>
 
+#include <algorithm>
 #include <numeric>
 #include <random>
 
@@ -183,7 +184,7 @@ TEST(LazyLayout, WrappedLongLineBreaksOnlyWhereTheWholeLineWraps) {
 }
 
 // Edits anywhere in a long wrapped line, on the pieces' ends too, reflow the rows after them
-// as the whole line would.
+// as the whole line would (once what an edit left open is settled, as drawing does).
 TEST(LazyLayout, EditsInAWrappedLongLineKeepTheWholeLinesRows) {
   const char* const kInserted[] = {"x", " ", "é", "Une phrase de plus, tapée au milieu. ", "Anticonstitutionnellement"};
   for (unsigned seed = 1; seed <= 4; ++seed) {
@@ -202,13 +203,48 @@ TEST(LazyLayout, EditsInAWrappedLongLineKeepTheWholeLinesRows) {
         at = std::min(shape.length, end + rng() % 5 - std::min<std::size_t>(end, 2));
       }
       at = text_util::floor_boundary(ed.text(), start + at);
-      const std::size_t removed = rng() % 3 == 0 ? std::min<std::size_t>(rng() % 40, ed.lines().end(1, ed.text().size()) - at) : 0;
+      const std::size_t removed =
+          rng() % 3 == 0 ? std::min<std::size_t>(rng() % 40, ed.lines().end(1, ed.text().size()) - at) : 0;
       ed.set_selection(at, text_util::floor_boundary(ed.text(), at + removed));
       ed.paste(removed > 0 && rng() % 2 == 0 ? "" : kInserted[rng() % std::size(kInserted)]);
-      const std::string_view line = std::string_view(ed.text()).substr(start, ed.lines().end(1, ed.text().size()) - start);
+      ed.layout().settle(1, static_cast<std::size_t>(-1));
+      const std::string_view line =
+          std::string_view(ed.text()).substr(start, ed.lines().end(1, ed.text().size()) - start);
       ASSERT_EQ(editor_rows(ed, 1), whole_line_rows(ed.layout(), line)) << "seed " << seed << " step " << step;
     }
   }
+}
+
+// A letter that pushes a word down every row to the line's end: the edit reflows a few
+// pieces and leaves the rest open, and drawing settles the rows it shows.
+TEST(LazyLayout, RowsLeftOpenByAnEditAreSettledWhenDrawn) {
+  Editor ed;
+  ed.set_viewport(400, 300, 1);
+  std::string line;
+  while (line.size() < 48 * 1024) line += "mot ";
+  ed.set_text(line);
+  ed.render();
+  const std::size_t rows_before = ed.layout().row_count(0);
+  // Rows of equal words are full: a longer first word pushes one word down every row.
+  std::size_t grown = 0;
+  for (; grown < 8 && ed.layout().row_count(0) == rows_before; ++grown) {
+    ed.set_selection(1, 1);
+    ed.insert_typed("x");
+    ed.render();
+  }
+  auto open_pieces = [&] {
+    const auto& pieces = ed.layout().shape(0).pieces;
+    return std::count_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.open; });
+  };
+  ASSERT_GT(open_pieces(), 0) << grown;
+  const std::vector<std::size_t> whole = whole_line_rows(ed.layout(), ed.text());
+  const std::vector<std::size_t> top = editor_rows(ed, 0);
+  for (std::size_t r = 0; r < 12; ++r) EXPECT_EQ(top[r], whole[r]) << r;
+  // Down to the end: every row above the view's bottom is settled on the way.
+  ed.move_cursor(Motion::DocEnd, false);
+  ed.render();
+  EXPECT_EQ(open_pieces(), 0);
+  EXPECT_EQ(editor_rows(ed, 0), whole);
 }
 
 TEST(LazyLayout, EmptyTextHasOneRow) {
