@@ -83,14 +83,19 @@ std::optional<std::vector<core::Diagnostic>> Analyzer::analyse_pieces(const Requ
     const Piece& piece = pieces[i];
     auto found = analyse_(text.substr(piece.start, piece.end - piece.start), request.options, *request.cancel);
     if (!found || request.cancel->load()) return std::nullopt;
-    chars += utf8::count_chars(text.substr(counted, piece.start - counted));
-    counted = piece.start;
-    for (core::Diagnostic& d : *found) {
-      d.start += piece.start;
-      d.end += piece.start;
-      d.start_char += chars;
-      d.end_char += chars;
-      all.push_back(std::move(d));
+    if (piece.start == 0) {  // at the text's own offsets: taken whole (most texts are one piece)
+      all = std::move(*found);
+    } else {
+      chars += utf8::count_chars(text.substr(counted, piece.start - counted));
+      counted = piece.start;
+      all.reserve(all.size() + found->size());
+      for (core::Diagnostic& d : *found) {
+        d.start += piece.start;
+        d.end += piece.start;
+        d.start_char += chars;
+        d.end_char += chars;
+        all.push_back(std::move(d));
+      }
     }
     if (whole && on_progress_ && i + 1 < pieces.size())
       on_progress_(request.generation, static_cast<int>(piece.end * 100 / text.size()));

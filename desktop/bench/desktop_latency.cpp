@@ -136,15 +136,16 @@ int main(int argc, char** argv) {
   const double large = keystroke_ms(*cell, document_of(corpus.str(), 300'000), runs);
   std::string line = document_of(corpus.str(), 20'000);
   std::replace(line.begin(), line.end(), '\n', ' ');
-  std::string long_line = line.substr(0, line.rfind(' ', 40 * 1024));
-  const double one_line = keystroke_ms(*cell, long_line, runs);
+  const std::string long_line = line.substr(0, line.rfind(' ', 40 * 1024));
 
-  // The longest wait for a cancellation: one piece of a line longer than the real-time bound.
+  // The longest wait for a cancellation: one piece of a line longer than the real-time bound
+  // (before the engine's cache holds it).
   line.resize(elvarin::desktop::analysis::line_cut(line, 0, elvarin::desktop::analysis::kMaxRealtimeParagraph));
   elvarin::core::AnalysisOptions options;
   const auto paragraph_start = Clock::now();
   cell->state().engine()->analyze_text(line, options);
   const double paragraph = ms_since(paragraph_start);
+  const double one_line = keystroke_ms(*cell, long_line, runs);
 
   std::printf("première image          %8.1f ms\n", first_frame);
   std::printf("moteur prêt             %8.1f ms\n", engine_ready);
