@@ -98,12 +98,12 @@ std::vector<Piece> Layout::cut(std::string_view line, std::size_t from, std::siz
 }
 
 Layout::Flowed Layout::flow(std::string_view line, std::size_t from, const std::vector<std::size_t>& meet,
-                            std::size_t budget) {
+                            std::size_t budget, std::size_t budget_from) {
   Flowed out;
   std::size_t next = 0;  // the first of `meet` not yet passed
   std::size_t pos = from;
   while (line.size() - pos > 2 * kPieceBytes) {
-    if (out.pieces.size() >= budget) {
+    if (pos >= budget_from && budget-- == 0) {
       out.stopped = true;
       return out;
     }
@@ -143,11 +143,11 @@ Layout::Flowed Layout::flow(std::string_view line, std::size_t from, const std::
   return out;
 }
 
-void Layout::reflow(Shape& shape, std::string_view line, std::size_t first, std::size_t next) {
+void Layout::reflow(Shape& shape, std::string_view line, std::size_t first, std::size_t next, std::size_t edited_end) {
   auto& pieces = shape.pieces;
   std::vector<std::size_t> meet;
   for (std::size_t i = next; i < pieces.size(); ++i) meet.push_back(pieces[i].start);
-  Flowed flowed = flow(line, pieces[first].start, meet, kReflowPieces);
+  Flowed flowed = flow(line, pieces[first].start, meet, kReflowPieces, edited_end);
   std::size_t kept = flowed.met == std::string_view::npos ? pieces.size() : next + flowed.met;
   if (flowed.stopped) {
     // Stopped at a row start: the text up to the next piece kept is one piece, whose last
@@ -181,7 +181,7 @@ void Layout::settle(std::size_t line, std::size_t rows) {
       }
     }
     if (open == shape->pieces.size()) break;
-    reflow(*shape, line_text(line), open, open + 1);
+    reflow(*shape, line_text(line), open, open + 1, 0);
     arrange(*shape);
     changed = true;
   }
@@ -191,7 +191,7 @@ void Layout::settle(std::size_t line, std::size_t rows) {
 }
 
 std::vector<Piece> Layout::pieces_of(std::string_view line) {
-  return metrics_.wrap ? flow(line, 0, {}, static_cast<std::size_t>(-1)).pieces : cut(line, 0, line.size());
+  return metrics_.wrap ? flow(line, 0, {}, static_cast<std::size_t>(-1), 0).pieces : cut(line, 0, line.size());
 }
 
 Piece Layout::shape_piece(std::string_view line, std::size_t start, std::size_t end) {
@@ -304,7 +304,7 @@ void Layout::replace(const LineSpan& span, std::size_t start, std::size_t end, s
       pieces[i].end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pieces[i].end) + delta);
     }
     if (metrics_.wrap) {
-      reflow(*shape, text, first, next);
+      reflow(*shape, text, first, next, rs + inserted_size);
     } else {
       const auto to = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pieces[last].end) + delta);
       std::vector<Piece> fresh = cut(text, pieces[first].start, to);

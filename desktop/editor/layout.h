@@ -135,17 +135,19 @@ class Layout {
   // The piece layouts of [from, to) of an unwrapped line.
   std::vector<Piece> cut(std::string_view line, std::size_t from, std::size_t to);
   // The wrapped pieces from `from` (a row start) on: to the line's end, up to the first row
-  // start that is one of `meet` (sorted; `met` is its index), or, after `budget` pieces, up
-  // to a row start (`stopped`).
+  // start that is one of `meet` (sorted; `met` is its index), or, after `budget` pieces that
+  // start at `budget_from` or later, up to a row start (`stopped`).
   struct Flowed {
     std::vector<Piece> pieces;
     std::size_t met = static_cast<std::size_t>(-1);
     bool stopped = false;
   };
-  Flowed flow(std::string_view line, std::size_t from, const std::vector<std::size_t>& meet, std::size_t budget);
+  Flowed flow(std::string_view line, std::size_t from, const std::vector<std::size_t>& meet, std::size_t budget,
+              std::size_t budget_from);
   // Pieces [first, next) of a wrapped line flowed again from the first one's start, until
-  // they meet one of the pieces from `next` on.
-  void reflow(Shape& shape, std::string_view line, std::size_t first, std::size_t next);
+  // they meet one of the pieces from `next` on, or for kReflowPieces pieces past
+  // `edited_end` (then the text up to the next piece kept is one open piece).
+  void reflow(Shape& shape, std::string_view line, std::size_t first, std::size_t next, std::size_t edited_end);
   // The pieces of a whole line.
   std::vector<Piece> pieces_of(std::string_view line);
   void arrange(Shape& shape) const;

@@ -242,9 +242,27 @@ TEST(LazyLayout, RowsLeftOpenByAnEditAreSettledWhenDrawn) {
   for (std::size_t r = 0; r < 12; ++r) EXPECT_EQ(top[r], whole[r]) << r;
   // Down to the end: every row above the view's bottom is settled on the way.
   ed.move_cursor(Motion::DocEnd, false);
-  ed.render();
+  const QImage partial = ed.render().copy();
   EXPECT_EQ(open_pieces(), 0);
   EXPECT_EQ(editor_rows(ed, 0), whole);
+  ed.invalidate_image();
+  EXPECT_EQ(ed.render(), partial);
+}
+
+// A long text pasted into a long wrapped line is laid out in pieces of the usual size, however
+// far the reflow after it is left open.
+TEST(LazyLayout, TextPastedIntoALongLineIsFlowedInPieces) {
+  Editor ed;
+  ed.set_viewport(500, 300, 1);
+  ed.set_text(paragraph(40 * 1024, 8));
+  ed.render();
+  ed.set_selection(10, 10);
+  ed.paste(paragraph(20 * 1024, 9));
+  std::size_t longest = 0;
+  for (const Piece& p : ed.layout().shape(0).pieces) longest = std::max(longest, p.end - p.start);
+  EXPECT_LE(longest, 4 * Layout::kPieceBytes);
+  ed.layout().settle(0, static_cast<std::size_t>(-1));
+  EXPECT_EQ(editor_rows(ed, 0), whole_line_rows(ed.layout(), ed.text()));
 }
 
 TEST(LazyLayout, EmptyTextHasOneRow) {
