@@ -30,17 +30,6 @@ std::size_t line_cut(std::string_view text, std::size_t start, std::size_t bound
   return space != std::string_view::npos ? space + 1 : cut;
 }
 
-std::string_view realtime_prefix(std::string_view text, std::size_t bound) {
-  std::size_t line_start = 0;
-  while (line_start < text.size()) {
-    std::size_t line_end = text.find('\n', line_start);
-    if (line_end == std::string_view::npos) line_end = text.size();
-    if (line_end - line_start > bound) return text.substr(0, line_cut(text, line_start, bound));
-    line_start = line_end + 1;
-  }
-  return text;
-}
-
 std::vector<Piece> whole_text_pieces(std::string_view text, std::size_t bound, std::size_t run) {
   std::vector<Piece> pieces;
   std::size_t run_start = 0;

@@ -1,10 +1,12 @@
-// What one analysis checks of the text. The engine checks cancellation between paragraphs
-// (lines) only, so no piece it is given holds a line longer than kMaxRealtimeParagraph:
-// quitting or a newer request then waits a bounded time.
+// How one analysis gives the text to the engine. The engine checks cancellation between
+// paragraphs (lines) only, so no piece it is given holds a line longer than
+// kMaxRealtimeParagraph: quitting or a newer request then waits a bounded time.
 //
-// While typing, the text is checked up to its first over-long line (realtime_prefix); an
-// explicit analysis ("Analyser le document") checks it all, in pieces (whole_text_pieces),
-// an over-long line cut where a sentence ends when it can. Plain functions; any thread.
+// Every analysis checks the whole text, in pieces (whole_text_pieces), an over-long line cut
+// where a sentence ends when it can. While typing, the runs of whole lines are as long as the
+// over-long lines let them be (a text without one is a single piece); an explicit analysis
+// ("Analyser le document") gives them in runs of about kWholeTextRun bytes, one step of its
+// progress each. Plain functions; any thread.
 #ifndef ELVARIN_DESKTOP_APP_ANALYSIS_PIECES_H_
 #define ELVARIN_DESKTOP_APP_ANALYSIS_PIECES_H_
 
@@ -15,18 +17,16 @@
 namespace elvarin::desktop::analysis {
 
 inline constexpr std::size_t kMaxRealtimeParagraph = 32 * 1024;
-// Whole lines are given to the engine in runs of about this many bytes: each run is one
-// step of the progress shown.
+// An explicit analysis gives whole lines to the engine in runs of about this many bytes:
+// each run is one step of the progress shown.
 inline constexpr std::size_t kWholeTextRun = 64 * 1024;
+// Runs as long as the lines allow.
+inline constexpr std::size_t kUnboundedRun = static_cast<std::size_t>(-1);
 
 // Where a line that starts at `start` and is longer than `bound` bytes is cut: in
 // (start, start + bound], just after the last sentence end (". ", "! ", "? ") of the
 // second half of that span, else after its last space, else at a character boundary.
 std::size_t line_cut(std::string_view text, std::size_t start, std::size_t bound);
-
-// The part of `text` analysed while typing: all of it when no line is longer than `bound`
-// bytes, else the text up to the first over-long line's first cut. A prefix keeps every offset.
-std::string_view realtime_prefix(std::string_view text, std::size_t bound = kMaxRealtimeParagraph);
 
 // A part [start, end) of the text.
 struct Piece {

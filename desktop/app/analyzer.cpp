@@ -63,9 +63,7 @@ void Analyzer::run() {
     const std::atomic<bool>& cancel = *request->cancel;
     if (cancel.load()) continue;
     const auto start = std::chrono::steady_clock::now();
-    std::optional<std::vector<core::Diagnostic>> findings =
-        request->scope == Scope::Whole ? analyse_whole(*request)
-                                       : analyse_(realtime_prefix(request->text), request->options, cancel);
+    std::optional<std::vector<core::Diagnostic>> findings = analyse_pieces(*request);
     if (!findings || cancel.load()) continue;
     const auto elapsed = std::chrono::steady_clock::now() - start;
     on_result_(
@@ -73,9 +71,11 @@ void Analyzer::run() {
   }
 }
 
-std::optional<std::vector<core::Diagnostic>> Analyzer::analyse_whole(const Request& request) {
+std::optional<std::vector<core::Diagnostic>> Analyzer::analyse_pieces(const Request& request) {
   const std::string_view text = request.text;
-  const std::vector<Piece> pieces = whole_text_pieces(text);
+  const bool whole = request.scope == Scope::Whole;
+  std::vector<Piece> pieces = whole_text_pieces(text, kMaxRealtimeParagraph, whole ? kWholeTextRun : kUnboundedRun);
+  if (pieces.empty()) pieces.push_back({0, 0});  // an empty text is analysed too
   std::vector<core::Diagnostic> all;
   std::size_t chars = 0;  // characters before the piece
   std::size_t counted = 0;
@@ -83,16 +83,21 @@ std::optional<std::vector<core::Diagnostic>> Analyzer::analyse_whole(const Reque
     const Piece& piece = pieces[i];
     auto found = analyse_(text.substr(piece.start, piece.end - piece.start), request.options, *request.cancel);
     if (!found || request.cancel->load()) return std::nullopt;
-    chars += utf8::count_chars(text.substr(counted, piece.start - counted));
-    counted = piece.start;
-    for (core::Diagnostic& d : *found) {
-      d.start += piece.start;
-      d.end += piece.start;
-      d.start_char += chars;
-      d.end_char += chars;
-      all.push_back(std::move(d));
+    if (piece.start == 0) {  // at the text's own offsets: taken whole (most texts are one piece)
+      all = std::move(*found);
+    } else {
+      chars += utf8::count_chars(text.substr(counted, piece.start - counted));
+      counted = piece.start;
+      all.reserve(all.size() + found->size());
+      for (core::Diagnostic& d : *found) {
+        d.start += piece.start;
+        d.end += piece.start;
+        d.start_char += chars;
+        d.end_char += chars;
+        all.push_back(std::move(d));
+      }
     }
-    if (on_progress_ && i + 1 < pieces.size())
+    if (whole && on_progress_ && i + 1 < pieces.size())
       on_progress_(request.generation, static_cast<int>(piece.end * 100 / text.size()));
   }
   return all;

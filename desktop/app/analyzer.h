@@ -32,10 +32,10 @@ namespace elvarin::desktop::analysis {
 
 using CancelFlag = std::shared_ptr<std::atomic<bool>>;
 
-// How much of the text a request checks (analysis_pieces.h).
+// How a request checks the text: always all of it, in pieces (analysis_pieces.h).
 enum class Scope {
-  Realtime,  // up to the first over-long line
-  Whole,     // all of it, in pieces, with its progress told
+  Realtime,  // while typing: over-long lines in parts, the other lines in as few pieces as that allows
+  Whole,     // asked for: in runs of about kWholeTextRun bytes, with its progress told
 };
 
 // One request, moved from the UI thread to the worker.
@@ -84,7 +84,7 @@ class Analyzer {
   std::optional<Request> next_request();
   // The findings of the whole text, piece by piece, offsets those of the text; none once
   // cancelled.
-  std::optional<std::vector<core::Diagnostic>> analyse_whole(const Request& request);
+  std::optional<std::vector<core::Diagnostic>> analyse_pieces(const Request& request);
 
   const AnalyseFn analyse_;
   const ResultFn on_result_;

@@ -1,8 +1,9 @@
 // Start-up and analysis latencies of the desktop program with the real engine, headless:
 // start to first frame, engine ready after start, resident memory with the engine loaded,
 // and, beyond the 400 ms debounce, the time from the last keystroke's analysis request to
-// the findings in the window, for a one-page document and a 300,000-word one; and the
-// analysis of one paragraph as long as the real-time bound, the longest a cancel waits.
+// the findings in the window, for a one-page document, a 300,000-word one and one line of
+// 40 KiB (typed at its end; the engine gets it in parts); and the analysis of one paragraph
+// as long as the real-time bound, the longest a cancel waits.
 // Usage: bench_desktop_latency CORPUS_FILE [RUNS]   (e.g. corpus/technique-fr.txt 5)
 #include "desktop/bench/arguments.h"
 #include "desktop/bench/headless_app.h"
@@ -133,21 +134,25 @@ int main(int argc, char** argv) {
   corpus << file.rdbuf();
   const double page = keystroke_ms(*cell, document_of(corpus.str(), 500), runs);
   const double large = keystroke_ms(*cell, document_of(corpus.str(), 300'000), runs);
-
-  // The longest wait for a cancellation: one paragraph as long as the real-time bound.
   std::string line = document_of(corpus.str(), 20'000);
   std::replace(line.begin(), line.end(), '\n', ' ');
-  line.resize(elvarin::desktop::analysis::kMaxRealtimeParagraph);
+  const std::string long_line = line.substr(0, line.rfind(' ', 40 * 1024));
+
+  // The longest wait for a cancellation: one piece of a line longer than the real-time bound
+  // (before the engine's cache holds it).
+  line.resize(elvarin::desktop::analysis::line_cut(line, 0, elvarin::desktop::analysis::kMaxRealtimeParagraph));
   elvarin::core::AnalysisOptions options;
   const auto paragraph_start = Clock::now();
-  cell->state().engine()->analyze_text(elvarin::desktop::analysis::realtime_prefix(line), options);
+  cell->state().engine()->analyze_text(line, options);
   const double paragraph = ms_since(paragraph_start);
+  const double one_line = keystroke_ms(*cell, long_line, runs);
 
   std::printf("première image          %8.1f ms\n", first_frame);
   std::printf("moteur prêt             %8.1f ms\n", engine_ready);
   std::printf("mémoire résidente       %8.1f Mio (moteur chargé)\n", resident);
   std::printf("frappe → résultats, page           %8.1f ms (médiane de %d)\n", page, runs);
   std::printf("frappe → résultats, 300 000 mots   %8.1f ms (médiane de %d)\n", large, runs);
+  std::printf("frappe → résultats, une ligne de 40 Kio %8.1f ms (médiane de %d)\n", one_line, runs);
   std::printf("un paragraphe de 32 Kio (attente d'une annulation au plus) %8.1f ms\n", paragraph);
   return 0;
 }

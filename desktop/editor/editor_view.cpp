@@ -106,7 +106,11 @@ void Editor::ensure_layout() {
   const Metrics& m = metrics();
   const double top = std::max(0.0, static_cast<double>(scroll_y_) - m.pad());
   const double bottom = top + m.viewport_height;
-  for (std::size_t l = layout_.line_at(top); l < layout_.line_count() && layout_.top(l) < bottom; ++l) layout_.shape(l);
+  for (std::size_t l = layout_.line_at(top); l < layout_.line_count() && layout_.top(l) < bottom; ++l) {
+    layout_.shape(l);
+    // The rows drawn of a line that an edit's reflow left open are reflowed first.
+    layout_.settle(l, static_cast<std::size_t>(std::max(0.0, (bottom - layout_.top(l)) / m.line_height())));
+  }
   clamp_scroll();
 }
 

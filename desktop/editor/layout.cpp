@@ -17,6 +17,20 @@ constexpr float kAverageAdvance = 0.47f;
 
 bool is_ascii_start(unsigned char c) { return c < 0x80 && c != ' ' && c != '\n'; }
 
+// The first point of [from, limit) where a piece may end: after a space that an ASCII
+// character follows (it starts a grapheme cluster, a word and a line-break opportunity),
+// else before any ASCII character (it starts a cluster), else at a character start; npos
+// when there is none.
+std::size_t safe_cut(std::string_view line, std::size_t from, std::size_t limit) {
+  for (std::size_t c = from; c < limit; ++c)
+    if (line[c - 1] == ' ' && is_ascii_start(static_cast<unsigned char>(line[c]))) return c;
+  for (std::size_t c = from; c < limit; ++c)
+    if (is_ascii_start(static_cast<unsigned char>(line[c]))) return c;
+  for (std::size_t c = from; c < limit; ++c)
+    if ((static_cast<unsigned char>(line[c]) & 0xC0) != 0x80) return c;
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 Layout::Layout(const std::string& text, const LineIndex& lines) : text_(text), lines_(lines) {
@@ -70,26 +84,114 @@ std::string_view Layout::line_text(std::size_t line) const {
   return std::string_view(text_).substr(start, lines_.end(line, text_.size()) - start);
 }
 
-std::vector<std::pair<std::size_t, std::size_t>> Layout::cut(std::string_view line, std::size_t from,
-                                                             std::size_t to) const {
-  std::vector<std::pair<std::size_t, std::size_t>> out;
+std::vector<Piece> Layout::cut(std::string_view line, std::size_t from, std::size_t to) {
+  std::vector<Piece> out;
   std::size_t pos = from;
   while (to - pos > 2 * kPieceBytes) {
-    const std::size_t limit = std::min(to - 1, pos + 4 * kPieceBytes);
-    std::size_t at = 0;
-    for (std::size_t c = pos + kPieceBytes; c < limit && at == 0; ++c)
-      if (line[c - 1] == ' ' && is_ascii_start(static_cast<unsigned char>(line[c]))) at = c;
-    // No space: before any ASCII character (it starts a cluster), else at a character start.
-    for (std::size_t c = pos + kPieceBytes; c < limit && at == 0; ++c)
-      if (is_ascii_start(static_cast<unsigned char>(line[c]))) at = c;
-    for (std::size_t c = pos + kPieceBytes; c < limit && at == 0; ++c)
-      if ((static_cast<unsigned char>(line[c]) & 0xC0) != 0x80) at = c;
-    if (at == 0) break;
-    out.emplace_back(pos, at);
+    const std::size_t at = safe_cut(line, pos + kPieceBytes, std::min(to - 1, pos + 4 * kPieceBytes));
+    if (at == std::string_view::npos) break;
+    out.push_back(shape_piece(line, pos, at));
     pos = at;
   }
-  out.emplace_back(pos, to);
+  out.push_back(shape_piece(line, pos, to));
   return out;
+}
+
+Layout::Flowed Layout::flow(std::string_view line, std::size_t from, const std::vector<std::size_t>& meet,
+                            std::size_t budget, std::size_t budget_from) {
+  Flowed out;
+  std::size_t next = 0;  // the first of `meet` not yet passed
+  std::size_t pos = from;
+  while (line.size() - pos > 2 * kPieceBytes) {
+    if (pos >= budget_from && budget-- == 0) {
+      out.stopped = true;
+      return out;
+    }
+    // The text given to the layout ends at a safe point; its last row, which that end may
+    // shorten, is left to the next piece. A row longer than the text: take more.
+    for (std::size_t span = kPieceBytes;; span *= 2) {
+      std::size_t at = pos + span < line.size() ? safe_cut(line, pos + span, std::min(line.size(), pos + 4 * span))
+                                                : std::string_view::npos;
+      if (at == std::string_view::npos) at = line.size();
+      Piece piece = shape_piece(line, pos, at);
+      if (at == line.size()) {
+        out.pieces.push_back(std::move(piece));
+        return out;
+      }
+      const int lines = piece.layout->lineCount();
+      if (lines < 2) continue;
+      auto row_start = [&](int k) {
+        return pos + piece.map.to_byte(static_cast<std::size_t>(piece.layout->lineAt(k).textStart()));
+      };
+      piece.rows = lines - 1;
+      for (int k = 1; k < lines && out.met == std::string_view::npos; ++k) {
+        const std::size_t start = row_start(k);
+        while (next < meet.size() && meet[next] < start) ++next;
+        if (next < meet.size() && meet[next] == start) {
+          piece.rows = k;
+          out.met = next;
+        }
+      }
+      piece.end = row_start(piece.rows);
+      pos = piece.end;
+      out.pieces.push_back(std::move(piece));
+      if (out.met != std::string_view::npos) return out;
+      break;
+    }
+  }
+  out.pieces.push_back(shape_piece(line, pos, line.size()));
+  return out;
+}
+
+void Layout::reflow(Shape& shape, std::string_view line, std::size_t first, std::size_t next, std::size_t edited_end) {
+  auto& pieces = shape.pieces;
+  std::vector<std::size_t> meet;
+  for (std::size_t i = next; i < pieces.size(); ++i) meet.push_back(pieces[i].start);
+  Flowed flowed = flow(line, pieces[first].start, meet, kReflowPieces, edited_end);
+  std::size_t kept = flowed.met == std::string_view::npos ? pieces.size() : next + flowed.met;
+  if (flowed.stopped) {
+    // Stopped at a row start: the text up to the next piece kept is one piece, whose last
+    // row ends there and may be short of where the line wraps (settled before it is shown).
+    const std::size_t at = flowed.pieces.back().end;
+    kept = next;
+    while (kept < pieces.size() && pieces[kept].start <= at) ++kept;
+    flowed.pieces.push_back(shape_piece(line, at, kept < pieces.size() ? pieces[kept].start : line.size()));
+    flowed.pieces.back().open = kept < pieces.size();
+  }
+  pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(first), pieces.begin() + static_cast<std::ptrdiff_t>(kept));
+  pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(first), std::make_move_iterator(flowed.pieces.begin()),
+                std::make_move_iterator(flowed.pieces.end()));
+}
+
+void Layout::settle(std::size_t line, std::size_t rows) {
+  Shape* shape = paragraphs_[line].shape.get();
+  if (shape == nullptr || !metrics_.wrap) return;
+  bool changed = false;
+  for (;;) {
+    // The first open piece whose last row, the only one that may end short of where the
+    // line wraps, is drawn.
+    std::size_t open = shape->pieces.size();
+    std::size_t end_row = 0;  // rows down to the end of piece i
+    for (std::size_t i = 0; i < shape->pieces.size(); ++i) {
+      end_row += static_cast<std::size_t>(shape->pieces[i].rows);
+      if (end_row > 0 && end_row - 1 > rows) break;
+      if (shape->pieces[i].open) {
+        open = i;
+        break;
+      }
+    }
+    if (open == shape->pieces.size()) break;
+    reflow(*shape, line_text(line), open, open + 1, 0);
+    arrange(*shape);
+    changed = true;
+  }
+  if (!changed) return;
+  widest_ = std::max(widest_, shape->width);
+  heights_.set(line, metrics_.line_height() * static_cast<float>(shape->rows.size()));
+}
+
+std::vector<Piece> Layout::pieces_of(std::string_view line) {
+  return metrics_.wrap ? flow(line, 0, {}, static_cast<std::size_t>(-1), 0).pieces : cut(line, 0, line.size());
 }
 
 Piece Layout::shape_piece(std::string_view line, std::size_t start, std::size_t end) {
@@ -110,6 +212,7 @@ Piece Layout::shape_piece(std::string_view line, std::size_t start, std::size_t 
     l.setPosition(QPointF(0, 0));
   }
   piece.layout->endLayout();
+  piece.rows = piece.layout->lineCount();
   return piece;
 }
 
@@ -120,7 +223,7 @@ void Layout::arrange(Shape& shape) const {
   float x = 0;
   for (std::uint32_t p = 0; p < shape.pieces.size(); ++p) {
     const Piece& piece = shape.pieces[p];
-    for (int k = 0; k < piece.layout->lineCount(); ++k) {
+    for (int k = 0; k < piece.rows; ++k) {
       const QTextLine l = piece.layout->lineAt(k);
       const auto index = static_cast<std::uint32_t>(shape.segments.size());
       if (metrics_.wrap || shape.rows.empty()) {
@@ -165,7 +268,7 @@ const Shape& Layout::shape(std::size_t line) {
   const std::string_view text = line_text(line);
   auto shape = std::make_unique<Shape>();
   shape->length = text.size();
-  for (const auto& [s, e] : cut(text, 0, text.size())) shape->pieces.push_back(shape_piece(text, s, e));
+  shape->pieces = pieces_of(text);
   arrange(*shape);
   adopt(line, std::move(shape));
   return *paragraphs_[line].shape;
@@ -174,7 +277,8 @@ const Shape& Layout::shape(std::size_t line) {
 void Layout::replace(const LineSpan& span, std::size_t start, std::size_t end, std::size_t inserted_size) {
   const bool inside_one = span.old_count == 1 && span.new_count == 1;
   if (inside_one && paragraphs_[span.first].shape) {
-    // Reshape only the pieces the edit touches (with a neighbour when it sits on a cut).
+    // Reshape only the pieces the edit touches (with a neighbour when it sits on a cut) and,
+    // wrapped, those its rows flow into.
     std::unique_ptr<Shape> shape = std::move(paragraphs_[span.first].shape);
     --shaped_;
     const std::size_t line_start = lines_.start(span.first);
@@ -184,21 +288,31 @@ void Layout::replace(const LineSpan& span, std::size_t start, std::size_t end, s
     auto& pieces = shape->pieces;
     std::size_t first = 0;
     while (first + 1 < pieces.size() && pieces[first].end < rs) ++first;
+    // Wrapped, an edit in a piece's first row may change where the row before it ends.
+    if (metrics_.wrap && first > 0 &&
+        (pieces[first].rows < 2 || rs < pieces[first].start + pieces[first].map.to_byte(static_cast<std::size_t>(
+                                                                  pieces[first].layout->lineAt(1).textStart()))))
+      --first;
     std::size_t last = first;
     while (last + 1 < pieces.size() && pieces[last + 1].start <= re) ++last;
-    const std::size_t from = pieces[first].start;
-    const auto to = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pieces[last].end) + delta);
     const std::string_view text = line_text(span.first);
-    std::vector<Piece> fresh;
-    for (const auto& [s, e] : cut(text, from, to)) fresh.push_back(shape_piece(text, s, e));
-    for (std::size_t i = last + 1; i < pieces.size(); ++i) {
+    // The pieces after the edit keep their layouts, at their new places; wrapped, a piece
+    // that starts where the edit ends is one of them.
+    const std::size_t next = metrics_.wrap && last > first && pieces[last].start >= re ? last : last + 1;
+    for (std::size_t i = next; i < pieces.size(); ++i) {
       pieces[i].start = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pieces[i].start) + delta);
       pieces[i].end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pieces[i].end) + delta);
     }
-    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(first),
-                 pieces.begin() + static_cast<std::ptrdiff_t>(last + 1));
-    pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(first), std::make_move_iterator(fresh.begin()),
-                  std::make_move_iterator(fresh.end()));
+    if (metrics_.wrap) {
+      reflow(*shape, text, first, next, rs + inserted_size);
+    } else {
+      const auto to = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pieces[last].end) + delta);
+      std::vector<Piece> fresh = cut(text, pieces[first].start, to);
+      pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(first),
+                   pieces.begin() + static_cast<std::ptrdiff_t>(next));
+      pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(first), std::make_move_iterator(fresh.begin()),
+                    std::make_move_iterator(fresh.end()));
+    }
     shape->length = text.size();
     arrange(*shape);
     adopt(span.first, std::move(shape));

@@ -1,6 +1,6 @@
-// Row 51: « Analyser le document » (F7) checks the whole text. While typing, the text is
-// checked up to its first line longer than 32 KiB; asked for, the analysis goes past it and
-// the status bar shows how far it has got.
+// Row 51: the whole text is checked past a line longer than 32 KiB (which the engine is given
+// in parts): while typing, and asked for with « Analyser le document » (F7), when the status
+// bar shows how far it has got.
 #include "desktop/app/analysis_pieces.h"
 #include "desktop/selftest/input.h"
 #include "desktop/selftest/script.h"
@@ -33,7 +33,7 @@ RowResult row_whole_text(Script& s) {
   with_modifier(s.main(), Qt::Key_Control, Qt::Key_V);
   auto analysed = [&s] { return s.state().analyzed_generation() == s.state().generation(); };
   s.wait_for(kAnalysisWait, analysed);
-  const bool cut_while_typing = analysed() && !finding_from(s, after);
+  const bool past_while_typing = analysed() && finding_from(s, after);
   bool progress_shown = false;
   const QMetaObject::Connection watch = QObject::connect(
       &s.window, &app::AppWindow::analysis_status_changed, &s.window,
@@ -42,7 +42,7 @@ RowResult row_whole_text(Script& s) {
   s.wait_for(kAnalysisWait, analysed);
   QObject::disconnect(watch);
   s.report.check("« Analyser le document » (F7) : tout le texte, au-delà d'une ligne de 40 Kio, progression affichée",
-                 cut_while_typing && analysed() && finding_from(s, after) && progress_shown);
+                 past_while_typing && analysed() && finding_from(s, after) && progress_shown);
   return {};
 }
 

@@ -98,22 +98,6 @@ TEST(Analyzer, DestroyingCancelsTheRunningAnalysisAndJoins) {
   EXPECT_EQ(fake.started(), std::vector<std::string>{"long"});
 }
 
-TEST(Analyzer, RealtimePrefixBoundsOverlongLines) {
-  const std::string accented = std::string(9, 'a') + "é" + "bcd";  // "é" straddles byte 10
-  const struct {
-    std::string text;
-    std::size_t bound;
-    std::string expected;
-  } cases[] = {
-      {"court\nligne\n", 5, "court\nligne\n"},
-      {"un deux trois quatre", 10, "un deux "},
-      {"ok\nun deux trois quatre\nfin", 10, "ok\nun deux "},
-      {accented, 10, std::string(9, 'a')},
-      {"", 10, ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(realtime_prefix(c.text, c.bound), c.expected) << c.text;
-}
-
 // An over-long line is cut after a sentence's end in the second half of the bound, else
 // after the last space, else at a character boundary; never past the bound.
 TEST(Analyzer, LineCutPrefersTheEndOfASentence) {
@@ -148,21 +132,23 @@ TEST(Analyzer, WholeTextPieces) {
   for (const auto& c : cases) EXPECT_EQ(whole_text_pieces(c.text, 8, 6), c.pieces) << c.text;
 }
 
-// A whole-text request: every piece analysed, the findings at the text's own offsets, the
-// progress told between the pieces.
-TEST(Analyzer, WholeTextIsAnalysedPieceByPieceWithItsProgress) {
-  const std::string line(3 * kMaxRealtimeParagraph, 'a');  // no space: cut at the bound
-  const std::string text = "é " + line + "\nfin";
-  std::mutex mutex;
-  std::vector<std::string> seen;
+// What one request gave the analysis, and what came back.
+struct PieceRun {
+  std::vector<std::string> seen;  // the pieces analysed, in order
   std::vector<int> progress;
   std::optional<AnalysisResult> result;
+};
+
+// Submits `text` with `scope` to an analysis that finds one finding at each piece's end.
+PieceRun analyse_in_pieces(const std::string& text, Scope scope) {
+  PieceRun run;
+  std::mutex mutex;
   std::condition_variable done;
   {
     Analyzer analyzer(
         [&](std::string_view piece, const core::AnalysisOptions&, const std::atomic<bool>&) {
           std::lock_guard lock(mutex);
-          seen.emplace_back(piece);
+          run.seen.emplace_back(piece);
           core::Diagnostic d;  // one finding at the piece's end
           d.start = d.end = piece.size();
           d.start_char = d.end_char = utf8::count_chars(piece);
@@ -170,34 +156,94 @@ TEST(Analyzer, WholeTextIsAnalysedPieceByPieceWithItsProgress) {
         },
         [&](AnalysisResult r) {
           std::lock_guard lock(mutex);
-          result = std::move(r);
+          run.result = std::move(r);
           done.notify_all();
         },
         [&](std::uint64_t generation, int percent) {
           std::lock_guard lock(mutex);
           EXPECT_EQ(generation, 7u);
-          progress.push_back(percent);
+          run.progress.push_back(percent);
         });
-    analyzer.submit(7, text, {}, Scope::Whole);
+    analyzer.submit(7, text, {}, scope);
     std::unique_lock lock(mutex);
-    ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(10), [&] { return result.has_value(); }));
+    EXPECT_TRUE(done.wait_for(lock, std::chrono::seconds(10), [&] { return run.result.has_value(); }));
   }
+  return run;
+}
+
+std::size_t longest_line(std::string_view text) {
+  std::size_t longest = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    longest = std::max(longest, end - at);
+    at = end + 1;
+  }
+  return longest;
+}
+
+// Every byte analysed once, no piece holding a line longer than the bound (a character is
+// never split), and the findings at the text's own offsets.
+void expect_whole_text(const PieceRun& run, const std::string& text) {
+  ASSERT_TRUE(run.result.has_value());
   std::string joined;
-  for (const std::string& piece : seen) {
-    EXPECT_LE(piece.size(), kMaxRealtimeParagraph + 4);
+  for (const std::string& piece : run.seen) {
+    EXPECT_LE(longest_line(piece), kMaxRealtimeParagraph + 3);
     joined += piece;
   }
   EXPECT_EQ(joined, text);
-  ASSERT_EQ(result->diagnostics.size(), seen.size());
+  ASSERT_EQ(run.result->diagnostics.size(), run.seen.size());
   std::size_t end = 0;
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    end += seen[i].size();
-    EXPECT_EQ(result->diagnostics[i].start, end);
-    EXPECT_EQ(result->diagnostics[i].start_char, utf8::count_chars(std::string_view(text).substr(0, end)));
+  for (std::size_t i = 0; i < run.seen.size(); ++i) {
+    end += run.seen[i].size();
+    EXPECT_EQ(run.result->diagnostics[i].start, end);
+    EXPECT_EQ(run.result->diagnostics[i].start_char, utf8::count_chars(std::string_view(text).substr(0, end)));
   }
-  EXPECT_EQ(progress.size(), seen.size() - 1);
-  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-  EXPECT_LT(progress.back(), 100);
+}
+
+// While typing, the whole text is checked too: the lines around an over-long one in as few
+// pieces as it allows, the over-long line in parts, no progress told.
+TEST(Analyzer, RealtimeRequestChecksEveryLineInBoundedPieces) {
+  std::string short_lines;
+  while (short_lines.size() < 2 * kWholeTextRun) short_lines += "Une ligne courte.\n";
+  std::string long_line;
+  while (long_line.size() < 3 * kMaxRealtimeParagraph) long_line += "Le chat dort. Il rêve. ";
+  const struct {
+    std::string text;
+    std::size_t pieces;  // 0: more than one, none over the bound
+  } cases[] = {
+      {"", 1}, {short_lines, 1}, {"Un chat.", 1}, {short_lines + long_line + "\n" + short_lines, 0}, {long_line, 0},
+  };
+  for (const auto& c : cases) {
+    const PieceRun run = analyse_in_pieces(c.text, Scope::Realtime);
+    expect_whole_text(run, c.text);
+    EXPECT_TRUE(run.progress.empty());
+    if (c.pieces > 0) {
+      EXPECT_EQ(run.seen.size(), c.pieces) << c.text.size();
+    } else {
+      EXPECT_GT(run.seen.size(), 3u) << c.text.size();
+    }
+  }
+  // The short lines before and after the long one are one piece each.
+  const PieceRun around = analyse_in_pieces(short_lines + long_line + "\n" + short_lines, Scope::Realtime);
+  ASSERT_FALSE(around.seen.empty());
+  EXPECT_EQ(around.seen.front(), short_lines);
+  EXPECT_EQ(around.seen.back(), short_lines);
+}
+
+// A whole-text request: every piece analysed, the findings at the text's own offsets, the
+// progress told between the pieces.
+TEST(Analyzer, WholeTextIsAnalysedPieceByPieceWithItsProgress) {
+  const std::string line(3 * kMaxRealtimeParagraph, 'a');  // no space: cut at the bound
+  const std::string text = "é " + line + "\nfin";
+  const PieceRun run = analyse_in_pieces(text, Scope::Whole);
+  expect_whole_text(run, text);
+  EXPECT_EQ(run.progress.size(), run.seen.size() - 1);
+  EXPECT_TRUE(std::is_sorted(run.progress.begin(), run.progress.end()));
+  EXPECT_LT(run.progress.back(), 100);
+  // Runs of whole lines are cut too.
+  std::string short_lines;
+  while (short_lines.size() < 2 * kWholeTextRun) short_lines += "Une ligne courte.\n";
+  EXPECT_EQ(analyse_in_pieces(short_lines, Scope::Whole).seen.size(), 2u);
 }
 
 }  // namespace

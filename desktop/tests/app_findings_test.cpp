@@ -304,6 +304,28 @@ TEST_F(AppFindingsTest, UnderlinesAndFindingsFollowTheTypedText) {
   EXPECT_EQ(underlined(), std::vector<std::string>{"Kebec@7/0"});
 }
 
+// One line longer than the engine is given at once (it gets it in parts): after « Analyser
+// le document », a keystroke at the line's end and the pause, every finding of the line is
+// there again with the one typed there, and the status bar says « À jour » only then.
+TEST_F(AppFindingsTest, TypingAtTheEndOfALongLineKeepsItsFindingsAndChecksWhatIsTyped) {
+  start(tmp_.path());
+  std::string line;
+  while (line.size() < 40 * 1024) line += "Le Kebec et son chat dorment au soleil. ";
+  state().edit(line);
+  state().analyze_now();
+  ASSERT_TRUE(turn_until([&] { return state().analysis_status() == "À jour"; }));
+  const std::size_t in_line = flag(line).size();
+  ASSERT_EQ(state().findings().entries().size(), in_line);
+  state().editor().set_selection(line.size(), line.size());
+  type("Kebec");
+  EXPECT_EQ(state().analysis_status(), "En attente");
+  state().fire_debounce();
+  EXPECT_EQ(state().analysis_status(), "Analyse…");
+  ASSERT_TRUE(turn_until([&] { return state().analysis_status() == "À jour"; }));
+  EXPECT_EQ(state().findings().entries().size(), in_line + 1);
+  EXPECT_EQ(shown().back(), "Kebec@" + std::to_string(line.size()));
+}
+
 TEST_F(AppFindingsTest, IgnoringAFindingRemovesItsUnderline) {
   start(tmp_.path());
   analyse("Le Kebec et son char.");

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <random>
 #include <string>
 
 namespace elvarin::desktop::editor {
@@ -258,14 +259,19 @@ TEST_F(EditorImage, FindMatchesHighlightAndSelectionInTheirOrder) {
 
 TEST_F(EditorImage, InALongLineOnlyTheTouchedPieceIsDrawnAgain) {
   ed.set_viewport(400, 2000, 1);  // about four pieces on screen, no scrolling on typing
+  // Words of uneven lengths, as in prose: a letter typed reflows only the rows near it (in a
+  // row of equal words it would push a word down every row to the end of the line).
+  const char* const kWords[] = {"mot ", "chemins ", "à ", "lumière ", "de ", "toute "};
+  std::mt19937 rng(3);
   std::string line;
-  while (line.size() < 16 * 1024) line += "mot ";
+  while (line.size() < 16 * 1024) line += kWords[rng() % std::size(kWords)];
   ed.set_text(line);
   ed.set_underlines({{4, 7, Stroke::Spelling, 1}, {1500, 1503, Stroke::Grammar, 2}});
   ed.render();
   const Shape& shape = ed.layout().shape(0);
   ASSERT_GT(shape.pieces.size(), 3u);
-  const std::size_t at = shape.pieces[1].start + 2;  // in the second piece, which the view shows
+  // In the middle of the second piece, which the view shows.
+  const std::size_t at = text_util::floor_boundary(line, (shape.pieces[1].start + shape.pieces[1].end) / 2);
   ed.set_selection(at, at);
   ed.insert_typed("x");
   const QImage partial = ed.render().copy();

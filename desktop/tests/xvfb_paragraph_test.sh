@@ -1,0 +1,101 @@
+#!/bin/sh
+# A long paragraph as a user sees it, under a real X server (Xvfb, no window manager): the
+# program is started on a file holding one paragraph of about 3 KiB, and its rows, read off
+# the screen (paragraph_rows.py), must break only where the window's width makes them break,
+# at the default size and once the window is made narrower. The screens are kept as PNG in
+# the folder given (xvfb-paragraphe-1180.png, xvfb-paragraphe-760.png) to be looked at.
+# Skipped (status 77) where Xvfb, xdotool or python3 is missing.
+# Usage: xvfb_paragraph_test.sh ELVARIN [SCREENSHOT_FOLDER]
+set -u
+program="$1"
+shots="${2:-}"
+here="$(cd "$(dirname "$0")" && pwd)"
+for tool in Xvfb xdotool python3; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "$tool absent" >&2; exit 77; }
+done
+work="$(mktemp -d)"
+xvfb=""
+app=""
+cleanup() {
+  [ -n "$app" ] && kill -9 "$app" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "$1" >&2; exit 1; }
+# As in the quit test: no leak check and the fast unwinder in the sanitizers' build.
+unset LSAN_OPTIONS
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export ASAN_OPTIONS
+
+# The server keeps its screen in "$work/Xvfb_screen0" (XWD), which the check reads.
+Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp -fbdir "$work" 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb ne démarre pas : $(cat "$work/xvfb.log")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+
+# One paragraph of sentences of uneven lengths, about 3 KiB, ending with a line feed.
+sentence() {
+  case "$1" in
+    0) printf '%s' "Merci à tous ceux qui sont venus samedi malgré la pluie." ;;
+    1) printf '%s' "On a fini vers minuit, fatigués mais contents." ;;
+    2) printf '%s' "La réunion de l’association aura lieu jeudi prochain à la salle des fêtes, juste après le marché." ;;
+    3) printf '%s' "Les enfants ont préparé des affiches qu’ils colleront eux-mêmes dans les commerces du quartier." ;;
+    4) printf '%s' "Pensez à apporter vos gobelets !" ;;
+    5) printf '%s' "Pour les inscriptions, écrivez à l’adresse habituelle ou passez nous voir au local, le mercredi entre quatorze et dix-huit heures." ;;
+    6) printf '%s' "Le trésorier présentera les comptes de l’année, qui sont enfin à l’équilibre." ;;
+    *) printf '%s' "Merci aussi à tous les bénévoles qui ont tenu la buvette, rangé les chaises et lavé la vaisselle." ;;
+  esac
+}
+{
+  first=yes
+  for i in 3 1 4 1 5 9 2 6 5 3 5 8 9 7 9 3 2 3 8 4 6 2 6 4 3 3 8 3 2 7 9 5 0 2 8 8; do
+    [ -n "$first" ] || printf ' '
+    first=""
+    sentence "$i"
+  done
+  printf '\n'
+} >"$work/paragraphe.txt"
+size=$(wc -c <"$work/paragraphe.txt")
+[ "$size" -gt 3072 ] || fail "paragraphe de $size octets seulement"
+
+# Light theme, no corrections panel (the editor spans the window), no analysis while typing.
+mkdir -p "$work/config" "$work/home"
+printf '{"theme": "Light", "show_panel": false, "realtime": false}\n' >"$work/config/settings.json"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" ELVARIN_CONFIG_DIR="$work/config" \
+  "$program" "$work/paragraphe.txt" >"$work/sortie" 2>&1 &
+app=$!
+
+window=""
+for _ in $(seq 200); do
+  window="$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1)"
+  [ -n "$window" ] && break
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "aucune fenêtre visible"
+xdotool mousemove 1399 899  # the pointer's I-beam, off the text
+
+# The rows once the screen shows the same ones twice in a row (the window drawn, the
+# findings of the first analysis underlined); the verdict is that of the last reading.
+check_rows() {
+  label="$1"
+  previous=""
+  for _ in $(seq 60); do
+    sleep 0.5
+    python3 "$here/paragraph_rows.py" "$work/Xvfb_screen0" >"$work/lignes" 2>&1
+    verdict=$?
+    [ "$verdict" -ne 2 ] && [ "$(cat "$work/lignes")" = "$previous" ] && break
+    previous="$(cat "$work/lignes")"
+  done
+  [ -n "$shots" ] && python3 "$here/paragraph_rows.py" "$work/Xvfb_screen0" --png "$shots/xvfb-paragraphe-$label.png" >/dev/null
+  echo "fenêtre de $label px :"
+  cat "$work/lignes"
+  [ "$verdict" -eq 0 ] || fail "fenêtre de $label px : le paragraphe de $size octets n'est pas coupé seulement par la largeur"
+}
+check_rows 1180
+xdotool windowsize "$window" 760 700
+check_rows 760
+echo "paragraphe de $size octets : coupé seulement par la largeur de la fenêtre"
