@@ -5,6 +5,7 @@
 #include <QQmlContext>
 #include <QQuickImageProvider>
 #include <QQuickItem>
+#include <QTimer>
 
 namespace elvarin::desktop::app {
 
@@ -55,6 +56,7 @@ std::expected<std::unique_ptr<AppWindow>, QString> AppWindow::create() {
         &AppWindow::has_selection_changed})
     connect(self, signal, self, [self] { ++self->context_menu_; });
   app->main_menu_ = new MainMenu(*self);
+  app->window_->installEventFilter(self);  // the first key or press of the user
   app->update_caret_timer();
   return app;
 }
@@ -74,11 +76,79 @@ void AppWindow::set_editor_image(const QImage& image) {
 QQuickItem* AppWindow::item(const QString& name) const { return find_item(window_->contentItem(), name); }
 
 void AppWindow::focus_editor() {
+  if (file_dialog_mode() != 0) {
+    focus_file_dialog();
+    return;
+  }
   if (QQuickItem* keys = item("editor_keys")) keys->forceActiveFocus();
 }
 
+namespace {
+
+// The popup that holds `item`, or null.
+QQuickItem* popup_of(QQuickItem* item) {
+  while (item != nullptr && !item->inherits("QQuickPopupItem")) item = item->parentItem();
+  return item;
+}
+
+QQuickItem* button_labelled(QQuickItem* root, const QString& label) {
+  if (root->inherits("QQuickAbstractButton") && root->property("text").toString() == label) return root;
+  for (QQuickItem* child : root->childItems())
+    if (QQuickItem* found = button_labelled(child, label)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+void AppWindow::focus_file_dialog() {
+  QQuickItem* field = item("fileNameTextField");
+  if (field == nullptr || !field->isVisible()) field = item("fileDialogListView");
+  if (field != nullptr) field->forceActiveFocus();
+}
+
+void AppWindow::file_dialog_shown() {
+  QQuickItem* field = item("fileNameTextField");
+  if (field == nullptr) return;
+  if (field != name_field_) {
+    name_field_ = field;
+    connect(field, SIGNAL(accepted()), this, SLOT(accept_file_dialog()));
+    // The list takes the focus when its folder has been read, after the dialog opened.
+    if (QQuickItem* list = item("fileDialogListView")) {
+      connect(list, SIGNAL(countChanged()), this, SLOT(focus_name_again()));
+      connect(list, SIGNAL(currentIndexChanged()), this, SLOT(focus_name_again()));
+    }
+  }
+  // Saving starts in the name, ready to be typed over, until the user acts.
+  name_focus_pending_ = field->isVisible();
+  focus_name_again();
+}
+
+void AppWindow::focus_name_again() {
+  QTimer::singleShot(0, this, [this] {
+    if (!name_focus_pending_ || name_field_ == nullptr || !name_field_->isVisible()) return;
+    name_field_->forceActiveFocus();
+    QMetaObject::invokeMethod(name_field_, "selectAll");
+  });
+}
+
+bool AppWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) name_focus_pending_ = false;
+  return QObject::eventFilter(watched, event);
+}
+
+void AppWindow::accept_file_dialog() {
+  // On the next turn: the field's own end of editing sets the chosen file from the name
+  // typed first.
+  QTimer::singleShot(0, this, [this] {
+    QQuickItem* popup = popup_of(name_field_);
+    if (popup == nullptr || !popup->isVisible() || file_dialog_mode() == 0) return;
+    const QString label = file_dialog_mode() == 2 ? QStringLiteral("Enregistrer") : QStringLiteral("Ouvrir");
+    if (QQuickItem* button = button_labelled(popup, label)) QMetaObject::invokeMethod(button, "clicked");
+  });
+}
+
 bool AppWindow::editor_key(const QString& text, int key, int modifiers) {
-  if (dialog_visible()) return false;  // no editing under the modal dialog
+  if (dialog_visible() || file_dialog_mode() != 0) return false;  // no editing under a dialog
   if (key == Qt::Key_Escape && find_visible()) {
     emit close_find();
     return true;

@@ -158,7 +158,7 @@ TEST(AppSettingsNotice, CorruptSettingsAreShownAtStart) {
 
 // A special file as settings.json or as the word list: the program starts at once (a pipe
 // without a writer used to hold it before its window, a link to /dev/zero to abort it),
-// tells the user, and the engine is built without those words.
+// tells the user, and the engine's load fails with the reason, which its dialog shows.
 TEST(AppSettingsNotice, SpecialUserFilesAreToldAndNeverWaitedFor) {
   using elvarin::testing::Special;
   for (const std::string_view name : {"settings.json", "personal-dictionary.txt"}) {
@@ -179,8 +179,13 @@ TEST(AppSettingsNotice, SpecialUserFilesAreToldAndNeverWaitedFor) {
       }
       if (settings) continue;
       const LoadResult engine = engine_loader(tmp.path())();
-      ASSERT_TRUE(engine) << what << " : " << engine.error();
-      EXPECT_EQ((*engine)->personal_dictionary_error().has_value(), kind != Special::Missing) << what;
+      if (kind == Special::Missing) {
+        ASSERT_TRUE(engine) << what << " : " << engine.error();
+        EXPECT_FALSE((*engine)->personal_dictionary_error()) << what;
+      } else {
+        ASSERT_FALSE(engine) << what;
+        EXPECT_THAT(engine.error(), StartsWith("erreur d'entrée-sortie : ")) << what;
+      }
     }
   }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Controls.Basic as Controls
 
 // The main window: menu bar, tool bar, work row (find bar and editor, corrections panel), status bar,
 // and over them the modal dialog and its key receiver. Every value comes from the
@@ -302,23 +303,45 @@ ThemedWindow {
             }
         }
 
-        Loader {
-            objectName: "dialog_slot"
-            active: app.dialog_visible
-            anchors.fill: parent
-            sourceComponent: MessageDialog {
-                objectName: "dialog"
-                app: window.app_bridge
-            }
-        }
+        // The modal dialog stands in a popup of its own above every other one, the file
+        // dialogs included, so a question raised while one of them is open is the one seen,
+        // and its key receiver, inside it, is the one that Return and Escape reach.
+        Controls.Popup {
+            objectName: "dialog_layer"
+            parent: content
+            x: 0
+            y: 0
+            z: 1000
+            width: content.width
+            height: content.height
+            padding: 0
+            background: null
+            modal: false
+            dim: false
+            focus: true
+            closePolicy: Controls.Popup.NoAutoClose
+            visible: app.dialog_visible
 
-        Item {
-            objectName: "dialog_keys"
-            x: content.width / 2
-            y: content.height / 2
-            width: 0
-            height: 0
-            Keys.onPressed: (event) => { event.accepted = app.dialog_key(event.key) }
+            contentItem: Item {
+                Loader {
+                    objectName: "dialog_slot"
+                    active: app.dialog_visible
+                    anchors.fill: parent
+                    sourceComponent: MessageDialog {
+                        objectName: "dialog"
+                        app: window.app_bridge
+                    }
+                }
+
+                Item {
+                    objectName: "dialog_keys"
+                    x: parent.width / 2
+                    y: parent.height / 2
+                    width: 0
+                    height: 0
+                    Keys.onPressed: (event) => { event.accepted = app.dialog_key(event.key) }
+                }
+            }
         }
     }
 }
