@@ -68,7 +68,9 @@ TEST_F(Plugin, TheShippedPluginInstallsFromBesideTheProgram) {
   write_file(bin / "elvarin", "");
   Places at = places();
   at.program = bin / "elvarin";
-  ASSERT_EQ(shipped_plugin(at), fs::canonical(shipped));
+  const auto found = shipped_plugin(at);
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(fs::equivalent(*found, shipped));
   ASSERT_TRUE(set_integration(at, Kind::OrmaneOffice, true));
   for (const auto& entry : fs::recursive_directory_iterator(ours)) {
     const fs::path copied = user() / fs::relative(entry.path(), ours);
