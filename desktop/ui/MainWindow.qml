@@ -304,8 +304,8 @@ ThemedWindow {
         }
 
         // The modal dialog stands in a popup of its own above every other one, the file
-        // dialogs included, so a question raised while one of them is open is the one seen,
-        // and its key receiver, inside it, is the one that Return and Escape reach.
+        // dialogs included, so a question raised while one of them is open is the one seen
+        // and the one the pointer reaches.
         Controls.Popup {
             objectName: "dialog_layer"
             parent: content
@@ -322,26 +322,25 @@ ThemedWindow {
             closePolicy: Controls.Popup.NoAutoClose
             visible: app.dialog_visible
 
-            contentItem: Item {
-                Loader {
-                    objectName: "dialog_slot"
-                    active: app.dialog_visible
-                    anchors.fill: parent
-                    sourceComponent: MessageDialog {
-                        objectName: "dialog"
-                        app: window.app_bridge
-                    }
-                }
-
-                Item {
-                    objectName: "dialog_keys"
-                    x: parent.width / 2
-                    y: parent.height / 2
-                    width: 0
-                    height: 0
-                    Keys.onPressed: (event) => { event.accepted = app.dialog_key(event.key) }
+            contentItem: Loader {
+                objectName: "dialog_slot"
+                active: app.dialog_visible
+                sourceComponent: MessageDialog {
+                    objectName: "dialog"
+                    app: window.app_bridge
                 }
             }
+        }
+
+        // The dialog's key receiver: given the focus while a dialog shows, outside every
+        // popup, so a file dialog under the question never sees its Return or Escape.
+        Item {
+            objectName: "dialog_keys"
+            x: content.width / 2
+            y: content.height / 2
+            width: 0
+            height: 0
+            Keys.onPressed: (event) => { event.accepted = app.dialog_key(event.key) }
         }
     }
 }
