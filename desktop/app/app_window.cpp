@@ -98,6 +98,13 @@ QQuickItem* button_labelled(QQuickItem* root, const QString& label) {
   return nullptr;
 }
 
+QQuickItem* first_of_class(QQuickItem* root, const char* name) {
+  if (root->inherits(name)) return root;
+  for (QQuickItem* child : root->childItems())
+    if (QQuickItem* found = first_of_class(child, name)) return found;
+  return nullptr;
+}
+
 }  // namespace
 
 void AppWindow::focus_file_dialog() {
@@ -117,6 +124,11 @@ void AppWindow::file_dialog_shown() {
       connect(list, SIGNAL(countChanged()), this, SLOT(focus_name_again()));
       connect(list, SIGNAL(currentIndexChanged()), this, SLOT(focus_name_again()));
     }
+  }
+  // The filter's box as wide as its longest entry: the dialog grows rather than cut it.
+  if (QQuickItem* popup = popup_of(field)) {
+    if (QQuickItem* filters = first_of_class(popup, "QQuickComboBox"))
+      filters->setProperty("implicitContentWidthPolicy", 1);  // ComboBox.WidestText
   }
   // Saving starts in the name, ready to be typed over, until the user acts.
   name_focus_pending_ = field->isVisible();
