@@ -55,8 +55,10 @@ Rectangle {
             text: bar.app.document_name + (bar.app.modified ? " (modifié)" : "")
             color: bar.primary
             elide: Text.ElideRight
+            // Shrinks (cut with "…") when the window is narrow, never grows past its text.
+            Layout.fillWidth: true
             Layout.minimumWidth: 0
-            Layout.maximumWidth: 260
+            Layout.maximumWidth: Math.min(260, Math.ceil(implicitWidth))
         }
         Cell { objectName: "status_encoding"; text: bar.app.encoding_label; visible: !bar.narrow }
         Cell { objectName: "status_line_ends"; text: bar.app.line_ending_label; visible: !bar.narrow }
@@ -115,7 +117,9 @@ Rectangle {
             usual: ["À jour", "Analyse…", "En attente", "Non analysé (F7)"]
             elide: Text.ElideRight
             // The usual states always whole; a longer one (loading, an engine error) may be cut.
+            Layout.fillWidth: true
             Layout.minimumWidth: Math.ceil(metrics.advanceWidth("Non analysé (F7)"))
+            Layout.maximumWidth: Layout.preferredWidth
         }
         Cell {
             objectName: "status_cursor"
