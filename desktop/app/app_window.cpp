@@ -213,6 +213,9 @@ void AppWindow::menu_command(const QString& name) { main_menu_->run(name.toStdSt
 QString AppWindow::shortcut_text(const QString& name) const { return shortcut_label(name.toStdString()); }
 
 void AppWindow::focus_dialog() {
+  // Above the program's other windows too, and the one the keys go to.
+  window_->raise();
+  window_->requestActivate();
   if (QQuickItem* keys = item("dialog_keys")) keys->forceActiveFocus();
 }
 
