@@ -2,6 +2,7 @@
 
 #include "desktop/app/main_menu.h"
 
+#include <QKeyEvent>
 #include <QQmlContext>
 #include <QQuickImageProvider>
 #include <QQuickItem>
@@ -56,7 +57,9 @@ std::expected<std::unique_ptr<AppWindow>, QString> AppWindow::create() {
         &AppWindow::has_selection_changed})
     connect(self, signal, self, [self] { ++self->context_menu_; });
   app->main_menu_ = new MainMenu(*self);
-  app->window_->installEventFilter(self);  // the first key or press of the user
+  app->window_->installEventFilter(self);  // whether the user's last act could move the focus
+  connect(app->window_, &QQuickWindow::activeFocusItemChanged, self,
+          [self] { self->focus_moved(self->window_->activeFocusItem()); });
   app->update_caret_timer();
   return app;
 }
@@ -119,32 +122,42 @@ void AppWindow::file_dialog_shown() {
   if (field != name_field_) {
     name_field_ = field;
     connect(field, SIGNAL(accepted()), this, SLOT(accept_file_dialog()));
-    // The list takes the focus when its folder has been read, after the dialog opened.
-    if (QQuickItem* list = item("fileDialogListView")) {
-      connect(list, SIGNAL(countChanged()), this, SLOT(focus_name_again()));
-      connect(list, SIGNAL(currentIndexChanged()), this, SLOT(focus_name_again()));
-    }
   }
   // The filter's box as wide as its longest entry: the dialog grows rather than cut it.
   if (QQuickItem* popup = popup_of(field)) {
     if (QQuickItem* filters = first_of_class(popup, "QQuickComboBox"))
       filters->setProperty("implicitContentWidthPolicy", 1);  // ComboBox.WidestText
   }
-  // Saving starts in the name, ready to be typed over, until the user acts.
-  name_focus_pending_ = field->isVisible();
-  focus_name_again();
+  // Saving starts in the name, ready to be typed over.
+  if (field->isVisible()) {
+    field->forceActiveFocus();
+    QMetaObject::invokeMethod(field, "selectAll");
+  }
 }
 
-void AppWindow::focus_name_again() {
+void AppWindow::focus_moved(QQuickItem* now) {
+  QQuickItem* before = last_focus_;
+  last_focus_ = now;
+  // The dialog's list takes the focus from the name when its folder has been read, after
+  // the dialog opened: the name keeps it unless the user clicked or tabbed away.
+  if (before == nullptr || before != name_field_ || now == nullptr || user_moved_focus_ || file_dialog_mode() == 0)
+    return;
+  if (popup_of(now) != popup_of(before)) return;
   QTimer::singleShot(0, this, [this] {
-    if (!name_focus_pending_ || name_field_ == nullptr || !name_field_->isVisible()) return;
+    if (name_field_ == nullptr || !name_field_->isVisible()) return;
     name_field_->forceActiveFocus();
-    QMetaObject::invokeMethod(name_field_, "selectAll");
+    if (name_field_->property("text").toString() == file_dialog_name())
+      QMetaObject::invokeMethod(name_field_, "selectAll");
   });
 }
 
 bool AppWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) name_focus_pending_ = false;
+  if (event->type() == QEvent::MouseButtonPress) {
+    user_moved_focus_ = true;
+  } else if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    user_moved_focus_ = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+  }
   return QObject::eventFilter(watched, event);
 }
 
@@ -214,8 +227,10 @@ QString AppWindow::shortcut_text(const QString& name) const { return shortcut_la
 
 void AppWindow::focus_dialog() {
   // Above the program's other windows too, and the one the keys go to.
-  window_->raise();
-  window_->requestActivate();
+  if (!window_->isActive()) {
+    window_->raise();
+    window_->requestActivate();
+  }
   if (QQuickItem* keys = item("dialog_keys")) keys->forceActiveFocus();
 }
 

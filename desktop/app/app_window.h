@@ -298,7 +298,7 @@ class AppWindow : public QObject {
   AppWindow();
   void update_caret_timer();
   Q_SLOT void accept_file_dialog();
-  Q_SLOT void focus_name_again();
+  void focus_moved(QQuickItem* now);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   std::shared_ptr<QImage> editor_image_ = std::make_shared<QImage>();  // shared with the image provider
@@ -310,8 +310,9 @@ class AppWindow : public QObject {
   ui::RowListModel<ui::DiagRow> diagnostics_;
   MainMenu* main_menu_ = nullptr;    // a child of this object
   QPointer<QQuickItem> name_field_;  // the file dialog's name field, once its Return is hooked
-  bool name_focus_pending_ = false;  // the save dialog opened, nothing typed or pressed yet
-  int context_menu_ = 0;             // number of the newest menu; bumped whenever a menu goes stale
+  QPointer<QQuickItem> last_focus_;
+  bool user_moved_focus_ = false;  // the user's last act was a press or Tab
+  int context_menu_ = 0;           // number of the newest menu; bumped whenever a menu goes stale
   bool caret_blinking_ = true;
   int caret_ticks_ = 0;
 };

@@ -243,7 +243,13 @@ class SaveDialogKeys : public FileCommandsTest {
   }
   void open_save_dialog() {
     emit window_->file_save_as();
-    ASSERT_TRUE(testing::turn_until([&] { return dialog_shown() && focused() == field() && field() != nullptr; }));
+    // Its folder read (the list then filled), the name has the focus.
+    ASSERT_TRUE(testing::turn_until([&] {
+      QQuickItem* list = window_->item("fileDialogListView");
+      return dialog_shown() && field() != nullptr && focused() == field() && list != nullptr &&
+             list->property("count").toInt() > 0;
+    }));
+    turn();
   }
   void type_name(const QString& text) {  // ASCII
     key(Qt::Key_A, Qt::ControlModifier);
@@ -296,6 +302,7 @@ TEST_F(SaveDialogKeys, ReturnAcceptsAndAnExistingNameAsksFirst) {
     key(Qt::Key_Escape);  // choose again: the dialog on that name
     EXPECT_EQ(title(), "");
     ASSERT_TRUE(testing::turn_until([&] { return dialog_shown() && focused() == field(); }));
+    turn();
     EXPECT_EQ(name(), "existant.txt");
     EXPECT_EQ(file_text(kept), "à garder\n");
     key(Qt::Key_Escape);  // and cancel it
