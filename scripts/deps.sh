@@ -18,8 +18,9 @@ packages=(
   # Qt's French catalogs: the texts that Qt itself shows (dialog buttons among them).
   qt6-translations-l10n
   fonts-noto-core fonts-noto-extra
-  # The test that runs the program under a real X server and drives it as a user would.
-  xvfb xdotool
+  # The tests that run the program under a real X server (with a window manager, so dialogs
+  # and windows behave as on a desktop) and drive it as a user would.
+  xvfb xdotool openbox
   "$@"
 )
 

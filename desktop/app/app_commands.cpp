@@ -1,6 +1,7 @@
 // The window commands the state answers: display switches, theme and analyse now.
 #include "desktop/app/about_window.h"
 #include "desktop/app/app_state.h"
+#include "desktop/app/system_fonts.h"
 #include "desktop/app/window_helpers.h"
 
 namespace elvarin::desktop::app {
@@ -75,6 +76,9 @@ void AppState::analyze_now() {
 
 void AppState::on_system_fonts(SystemFonts fonts) {
   system_fonts_ = std::move(fonts);
+  // The editor's own font stays first; the system's fill in what it lacks, every line shaped
+  // again with them.
+  editor_.set_fallback_families(fallback_families(*system_fonts_));
   refresh_editor();
 }
 

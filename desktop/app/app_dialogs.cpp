@@ -78,6 +78,7 @@ void AppState::on_dialog_result(int button) {
     case DialogKind::LossySave:
     case DialogKind::ChangedOnDisk:
     case DialogKind::OtherFile: answer_save_question(std::move(dialog), b); break;
+    case DialogKind::ReplaceExisting: answer_replace_question(dialog, b); break;
   }
   answering_ = false;
   show_next_dialog();

@@ -95,7 +95,10 @@ EngineLoader engine_loader(std::optional<std::filesystem::path> config_folder) {
   return [folder = std::move(config_folder)]() -> LoadResult {
     core::EngineConfig config;
     if (folder) config.personal_dictionary = *folder / PersonalWords::kFileName;
-    config.unreadable_words = core::UnreadableWords::StartWithout;  // the user is told, the file kept
+    // A word list that cannot be read fails the load, so the user is told at once (the
+    // "Moteur de correction indisponible" dialog names the reason) rather than finding
+    // their words flagged; the file is left as it is.
+    config.unreadable_words = core::UnreadableWords::Fail;
     auto engine = core::Engine::create(config);
     if (!engine) return std::unexpected(engine.error().message());
     return *engine;

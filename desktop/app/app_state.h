@@ -64,6 +64,7 @@ enum class DialogKind {
   LossySave,             // the file was read with bytes replaced: write over it anyway?
   ChangedOnDisk,         // another program changed the file since it was read: replace it?
   OtherFile,             // the path leads, through a link, to another file than the one read: replace it?
+  ReplaceExisting,       // the file picked in the save dialog exists: replace it, or choose again?
 };
 
 // An action that would throw the editor's text away; it waits for the unsaved-changes
@@ -312,13 +313,19 @@ class AppState {
   // Saves to the document's file (save_as without one); true only when written now. `then`
   // is performed by the caller on true, or carried by the dialog or question that comes up.
   bool save(std::optional<PendingAction> then = std::nullopt);
+  // The save dialog (none while a file dialog is open or without a window). Asked while
+  // the save dialog is already open, as the answer to a question over it, that dialog takes
+  // the follow-up.
   void save_as(std::optional<PendingAction> then = std::nullopt);
   // Writes the text to `path` in the document's character set and line ends, after the
   // questions it needs (Windows-1252 cannot hold the text, the file was read lossily,
   // another program changed it); a text over 64 MiB once encoded is refused. True only
   // when written.
   bool save_to(const std::filesystem::path& path, std::optional<PendingAction> then = std::nullopt);
-  // The file dialog's answer (a file URL, empty when cancelled).
+  // The file the user accepted in the dialog: a save onto an existing name asks first
+  // ("Le fichier existe déjà"; « Annuler » opens the save dialog again on that name).
+  void on_file_picked(const QString& url);
+  // The file dialog's answer, confirmed (a file URL, empty when cancelled).
   void on_file_chosen(const QString& url);
   bool file_dialog_open() const { return file_dialog_.has_value(); }
   void open_recent(int index);
@@ -446,6 +453,8 @@ class AppState {
   void show_next_dialog();
   bool save_checked(const Dialog& checks, std::optional<PendingAction> then);
   void answer_save_question(Dialog dialog, int button);
+  void answer_replace_question(const Dialog& dialog, int button);
+  void open_save_dialog(const QString& folder, const QString& name, std::optional<PendingAction> then);
   // The status bar says that a save wrote nothing.
   void status_not_saved(std::string message);
   // The document's name, character set and line ends in the window.

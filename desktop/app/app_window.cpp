@@ -2,9 +2,11 @@
 
 #include "desktop/app/main_menu.h"
 
+#include <QKeyEvent>
 #include <QQmlContext>
 #include <QQuickImageProvider>
 #include <QQuickItem>
+#include <QTimer>
 
 namespace elvarin::desktop::app {
 
@@ -55,6 +57,9 @@ std::expected<std::unique_ptr<AppWindow>, QString> AppWindow::create() {
         &AppWindow::has_selection_changed})
     connect(self, signal, self, [self] { ++self->context_menu_; });
   app->main_menu_ = new MainMenu(*self);
+  app->window_->installEventFilter(self);  // whether the user's last act could move the focus
+  connect(app->window_, &QQuickWindow::activeFocusItemChanged, self,
+          [self] { self->focus_moved(self->window_->activeFocusItem()); });
   app->update_caret_timer();
   return app;
 }
@@ -74,11 +79,101 @@ void AppWindow::set_editor_image(const QImage& image) {
 QQuickItem* AppWindow::item(const QString& name) const { return find_item(window_->contentItem(), name); }
 
 void AppWindow::focus_editor() {
+  if (file_dialog_mode() != 0) {
+    focus_file_dialog();
+    return;
+  }
   if (QQuickItem* keys = item("editor_keys")) keys->forceActiveFocus();
 }
 
+namespace {
+
+// The popup that holds `item`, or null.
+QQuickItem* popup_of(QQuickItem* item) {
+  while (item != nullptr && !item->inherits("QQuickPopupItem")) item = item->parentItem();
+  return item;
+}
+
+QQuickItem* button_labelled(QQuickItem* root, const QString& label) {
+  if (root->inherits("QQuickAbstractButton") && root->property("text").toString() == label) return root;
+  for (QQuickItem* child : root->childItems())
+    if (QQuickItem* found = button_labelled(child, label)) return found;
+  return nullptr;
+}
+
+QQuickItem* first_of_class(QQuickItem* root, const char* name) {
+  if (root->inherits(name)) return root;
+  for (QQuickItem* child : root->childItems())
+    if (QQuickItem* found = first_of_class(child, name)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+void AppWindow::focus_file_dialog() {
+  QQuickItem* field = item("fileNameTextField");
+  if (field == nullptr || !field->isVisible()) field = item("fileDialogListView");
+  if (field != nullptr) field->forceActiveFocus();
+}
+
+void AppWindow::file_dialog_shown() {
+  QQuickItem* field = item("fileNameTextField");
+  if (field == nullptr) return;
+  if (field != name_field_) {
+    name_field_ = field;
+    connect(field, SIGNAL(accepted()), this, SLOT(accept_file_dialog()));
+  }
+  // The filter's box as wide as its longest entry: the dialog grows rather than cut it.
+  if (QQuickItem* popup = popup_of(field)) {
+    if (QQuickItem* filters = first_of_class(popup, "QQuickComboBox"))
+      filters->setProperty("implicitContentWidthPolicy", 1);  // ComboBox.WidestText
+  }
+  // Saving starts in the name, ready to be typed over.
+  if (field->isVisible()) {
+    field->forceActiveFocus();
+    QMetaObject::invokeMethod(field, "selectAll");
+  }
+}
+
+void AppWindow::focus_moved(QQuickItem* now) {
+  QQuickItem* before = last_focus_;
+  last_focus_ = now;
+  // The dialog's list takes the focus from the name when its folder has been read, after
+  // the dialog opened: the name keeps it unless the user clicked or tabbed away.
+  if (before == nullptr || before != name_field_ || now == nullptr || user_moved_focus_ || file_dialog_mode() == 0)
+    return;
+  if (popup_of(now) != popup_of(before)) return;
+  QTimer::singleShot(0, this, [this] {
+    if (name_field_ == nullptr || !name_field_->isVisible()) return;
+    name_field_->forceActiveFocus();
+    if (name_field_->property("text").toString() == file_dialog_name())
+      QMetaObject::invokeMethod(name_field_, "selectAll");
+  });
+}
+
+bool AppWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    user_moved_focus_ = true;
+  } else if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    user_moved_focus_ = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void AppWindow::accept_file_dialog() {
+  // On the next turn: the field's own end of editing sets the chosen file from the name
+  // typed first.
+  QTimer::singleShot(0, this, [this] {
+    QQuickItem* popup = popup_of(name_field_);
+    if (popup == nullptr || !popup->isVisible() || file_dialog_mode() == 0) return;
+    const QString label = file_dialog_mode() == 2 ? QStringLiteral("Enregistrer") : QStringLiteral("Ouvrir");
+    if (QQuickItem* button = button_labelled(popup, label)) QMetaObject::invokeMethod(button, "clicked");
+  });
+}
+
 bool AppWindow::editor_key(const QString& text, int key, int modifiers) {
-  if (dialog_visible()) return false;  // no editing under the modal dialog
+  if (dialog_visible() || file_dialog_mode() != 0) return false;  // no editing under a dialog
   if (key == Qt::Key_Escape && find_visible()) {
     emit close_find();
     return true;
@@ -131,6 +226,11 @@ void AppWindow::menu_command(const QString& name) { main_menu_->run(name.toStdSt
 QString AppWindow::shortcut_text(const QString& name) const { return shortcut_label(name.toStdString()); }
 
 void AppWindow::focus_dialog() {
+  // Above the program's other windows too, and the one the keys go to.
+  if (!window_->isActive()) {
+    window_->raise();
+    window_->requestActivate();
+  }
   if (QQuickItem* keys = item("dialog_keys")) keys->forceActiveFocus();
 }
 

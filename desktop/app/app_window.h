@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
@@ -167,8 +168,15 @@ class AppWindow : public QObject {
   const QImage& editor_image() const { return *editor_image_; }
   // The element of the window tree with this objectName, or null.
   QQuickItem* item(const QString& name) const;
+  // Gives the focus to the editor, or to the file dialog while one is open (nothing typed
+  // under it may reach the document).
   void focus_editor();
   void focus_dialog();
+  // The file dialog's field the keys go to: the file name when it shows one, else the list.
+  void focus_file_dialog();
+  // Called by the file dialog once open: Return and Enter in its file-name field accept it,
+  // as its accept button does.
+  Q_INVOKABLE void file_dialog_shown();
   // Gives the focus to the find field and selects its whole text.
   void focus_find();
 
@@ -181,7 +189,8 @@ class AppWindow : public QObject {
 
   // The application's answer to editor keys (a single handler; none: not handled).
   void on_editor_key(std::function<bool(const EditorKey&)> handler) { key_handler_ = std::move(handler); }
-  // Called by the editor surface for each key: not handled while the modal dialog shows;
+  // Called by the editor surface for each key: not handled while the modal dialog or a file
+  // dialog shows;
   // Escape with the find bar open closes it, every other key goes to the application's
   // handler. Whether the key was handled.
   Q_INVOKABLE bool editor_key(const QString& text, int key, int modifiers);
@@ -235,6 +244,9 @@ class AppWindow : public QObject {
   void file_save_as();
   void open_recent(int index);
   void clear_recent();
+  // The file the user accepted in the dialog (URL), before the application has checked
+  // whether a save would replace it.
+  void file_picked(const QString& url);
   // The file dialog's answer: the chosen file's URL, or empty when cancelled.
   void file_chosen(const QString& url);
   void quit();
@@ -285,6 +297,9 @@ class AppWindow : public QObject {
  private:
   AppWindow();
   void update_caret_timer();
+  Q_SLOT void accept_file_dialog();
+  void focus_moved(QQuickItem* now);
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   std::shared_ptr<QImage> editor_image_ = std::make_shared<QImage>();  // shared with the image provider
   ui::SharedGlobals globals_;
@@ -293,7 +308,10 @@ class AppWindow : public QObject {
   std::function<bool(const EditorKey&)> key_handler_;
   std::function<bool(double, double)> context_handler_;
   ui::RowListModel<ui::DiagRow> diagnostics_;
-  MainMenu* main_menu_ = nullptr;  // a child of this object
+  MainMenu* main_menu_ = nullptr;    // a child of this object
+  QPointer<QQuickItem> name_field_;  // the file dialog's name field, once its Return is hooked
+  QPointer<QQuickItem> last_focus_;
+  bool user_moved_focus_ = false;  // the user's last act was a press or Tab
   int context_menu_ = 0;           // number of the newest menu; bumped whenever a menu goes stale
   bool caret_blinking_ = true;
   int caret_ticks_ = 0;

@@ -43,14 +43,67 @@ void AppState::open_dialog() {
 }
 
 void AppState::save_as(std::optional<PendingAction> then) {
-  if (file_dialog_ || window_ == nullptr) return;  // `then` is dropped with the request
-  file_dialog_ = FileDialogState{true, std::move(then)};
-  window_->set_file_dialog_folder(folder_url(document_.path));
+  if (file_dialog_) {
+    if (file_dialog_->save && then) file_dialog_->then = std::move(then);
+    return;  // otherwise `then` is dropped with the request
+  }
+  if (window_ == nullptr) return;
   const std::string name = !document_.path                  ? std::string("document.txt")
                            : document_.path->has_filename() ? utf8::decode_lossy(document_.path->filename().string())
                                                             : std::string();
-  window_->set_file_dialog_name(QString::fromStdString(name));
+  open_save_dialog(folder_url(document_.path), QString::fromStdString(name), std::move(then));
+}
+
+void AppState::open_save_dialog(const QString& folder, const QString& name, std::optional<PendingAction> then) {
+  file_dialog_ = FileDialogState{true, std::move(then)};
+  window_->set_file_dialog_folder(folder);
+  window_->set_file_dialog_name(name);
   window_->set_file_dialog_mode(2);
+}
+
+namespace {
+
+std::filesystem::path local_path(const QString& url) {
+  const QUrl parsed(url);
+  return std::filesystem::path((parsed.isLocalFile() ? parsed.toLocalFile() : url).toStdString());
+}
+
+}  // namespace
+
+void AppState::on_file_picked(const QString& url) {
+  if (!file_dialog_ || !file_dialog_->save || url.isEmpty()) {
+    on_file_chosen(url);
+    return;
+  }
+  const std::filesystem::path path = local_path(url);
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+    on_file_chosen(url);
+    return;
+  }
+  // The dialog has closed on its answer; it stays ours until the question is answered.
+  Dialog question;
+  question.kind = DialogKind::ReplaceExisting;
+  question.title = "Le fichier existe déjà";
+  question.message = "« " + shown(path.filename()) + " » existe déjà dans « " + shown(path.parent_path()) +
+                     " ». Le remplacer écrasera son contenu. Voulez-vous le remplacer ?";
+  question.buttons = {"Remplacer", "Annuler"};  // Return replaces, Escape chooses again
+  question.target = path;
+  show_dialog(std::move(question));
+}
+
+void AppState::answer_replace_question(const Dialog& dialog, int button) {
+  if (!file_dialog_ || window_ == nullptr) return;
+  const QString url = QUrl::fromLocalFile(QString::fromStdString(dialog.target.string())).toString();
+  if (button == 0) {
+    on_file_chosen(url);
+    return;
+  }
+  // « Annuler »: back to the save dialog, on the name picked.
+  std::optional<PendingAction> then = std::move(file_dialog_->then);
+  file_dialog_.reset();
+  window_->set_file_dialog_mode(0);
+  open_save_dialog(folder_url(dialog.target), QString::fromStdString(shown(dialog.target.filename())), std::move(then));
 }
 
 void AppState::on_file_chosen(const QString& url) {
@@ -59,8 +112,7 @@ void AppState::on_file_chosen(const QString& url) {
   file_dialog_.reset();
   if (window_) window_->set_file_dialog_mode(0);
   if (url.isEmpty()) return;  // cancelled: a save's follow-up is dropped
-  const QUrl parsed(url);
-  const std::filesystem::path path((parsed.isLocalFile() ? parsed.toLocalFile() : url).toStdString());
+  const std::filesystem::path path = local_path(url);
   if (!dialog.save) {
     // Edits may have come since the question before the dialog: ask again.
     request({PendingAction::Kind::OpenPath, path});
@@ -235,6 +287,8 @@ void connect_file_commands(const std::shared_ptr<AppCell>& cell, AppWindow& wind
   QObject::connect(w, &AppWindow::file_save_as, w, later([](AppState& s) { s.save_as(); }));
   QObject::connect(w, &AppWindow::open_recent, w, later([](AppState& s, int index) { s.open_recent(index); }));
   QObject::connect(w, &AppWindow::clear_recent, w, later([](AppState& s) { s.clear_recent(); }));
+  QObject::connect(w, &AppWindow::file_picked, w,
+                   later([](AppState& s, const QString& url) { s.on_file_picked(url); }));
   QObject::connect(w, &AppWindow::file_chosen, w,
                    later([](AppState& s, const QString& url) { s.on_file_chosen(url); }));
 }

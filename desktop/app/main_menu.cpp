@@ -159,6 +159,12 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (auto command = match_shortcut(key->key(), key->modifiers())) {
+      // Under a file dialog the keys are its fields' (their own cut, paste, select all…)
+      // and nothing reaches the document; quitting still asks, above the dialog.
+      if (window_.file_dialog_mode() != 0 && *command != "quit") {
+        QQuickItem* focused = window_.window().activeFocusItem();
+        return focused == nullptr || !in_popup(focused);
+      }
       swallowed_release_ = key->key();
       run(*command);
       return true;

@@ -41,7 +41,9 @@ QString shortcut_label(std::string_view command);
 
 // Watches the main window: runs the menu's shortcuts before the focused element receives
 // the key (the press and its release are swallowed), and remembers which text field of the
-// find bar had the focus last, so an entry chosen from an open menu still acts on it.
+// find bar had the focus last, so an entry chosen from an open menu still acts on it. While
+// a file dialog is open only "quit" runs: the other shortcuts go to the dialog's focused
+// field as its own keys, and are dropped when the focus is outside it.
 class MainMenu : public QObject {
  public:
   explicit MainMenu(AppWindow& window);

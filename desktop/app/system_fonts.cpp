@@ -42,6 +42,17 @@ SystemFonts scan_system_fonts() {
   return fonts;
 }
 
+QStringList fallback_families(const SystemFonts& fonts) {
+  QStringList noto, others;
+  for (const std::string& family : fonts.families)
+    (family.starts_with("Noto ") ? noto : others) << QString::fromStdString(family);
+  noto.sort();
+  others.sort();
+  QStringList all = noto + others;
+  all.removeDuplicates();
+  return all;
+}
+
 void start_system_fonts_loading(std::weak_ptr<AppCell> cell, FontsLoader scan, std::chrono::milliseconds delay) {
   std::thread thread([cell = std::move(cell), scan = std::move(scan), delay] {
     std::this_thread::sleep_for(delay);  // resumed after interruptions until the whole delay has passed

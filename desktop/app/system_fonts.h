@@ -6,6 +6,8 @@
 
 #include "desktop/app/app_state.h"
 
+#include <QStringList>
+
 #include <chrono>
 #include <memory>
 
@@ -14,6 +16,10 @@ namespace elvarin::desktop::app {
 // Every font file fontconfig knows, with its families, sorted and without duplicates.
 // Builds its own fontconfig configuration, so it may run on any thread. Slow (a disk scan).
 SystemFonts scan_system_fonts();
+
+// The editor's fallback families from a scan: the Noto families first (one look across
+// most scripts), then the others, each once, in name order.
+QStringList fallback_families(const SystemFonts& fonts);
 
 // Starts the thread: it sleeps `delay` (all of it), runs `scan` and posts the result. Throws
 // std::system_error when the thread cannot be started.

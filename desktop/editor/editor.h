@@ -163,6 +163,10 @@ class Editor {
   void set_font_size(float points);
   void set_wrap(bool wrap);
   void set_font_family(const QString& family);
+  // The system's families, tried after the editor's own font; every line is shaped again
+  // and the image drawn anew.
+  void set_fallback_families(const QStringList& families);
+  QStringList font_families() const { return layout_.font_families(); }
   const Metrics& metrics() const { return layout_.metrics(); }
   // Scrolls to a position in logical pixels (the scroll bars), clamped.
   void scroll_to_logical(float x, float y);

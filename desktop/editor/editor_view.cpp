@@ -66,6 +66,12 @@ void Editor::set_font_family(const QString& family) {
   render_dirty_ = true;
 }
 
+void Editor::set_fallback_families(const QStringList& families) {
+  layout_.set_fallback_families(families);
+  ++look_;
+  render_dirty_ = true;
+}
+
 void Editor::set_scroll(float x, float y) {
   // Whole device pixels: every row of the image then starts on a pixel row.
   x = std::round(x);

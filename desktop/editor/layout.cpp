@@ -40,8 +40,16 @@ Layout::Layout(const std::string& text, const LineIndex& lines) : text_(text), l
 }
 
 void Layout::set_font_family(const QString& family) {
-  font_.setFamily(family);
+  QStringList families{family};
+  families += fallbacks_;
+  families.removeDuplicates();
+  font_.setFamilies(families);
   apply_font();
+}
+
+void Layout::set_fallback_families(const QStringList& families) {
+  fallbacks_ = families;
+  set_font_family(font_.families().value(0, font_.family()));
 }
 
 void Layout::set_metrics(const Metrics& metrics) {

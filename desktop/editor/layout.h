@@ -23,6 +23,7 @@
 #include "desktop/editor/utf16_map.h"
 
 #include <QFont>
+#include <QStringList>
 #include <QTextLayout>
 
 #include <cstddef>
@@ -86,6 +87,10 @@ class Layout {
   const QFont& font() const { return font_; }
   const QTextOption& text_option() const { return option_; }
   void set_font_family(const QString& family);
+  // The families tried, in order, for characters the family lacks (the system's fonts once
+  // scanned); every line is shaped again.
+  void set_fallback_families(const QStringList& families);
+  QStringList font_families() const { return font_.families(); }
   // Forgets every shape and estimates every line (a new text).
   void reset();
   // Lines of `span` changed by the replacement of [start, end) (absolute offsets) with a
@@ -161,6 +166,7 @@ class Layout {
   const LineIndex& lines_;
   Metrics metrics_;
   QFont font_;
+  QStringList fallbacks_;
   QTextOption option_;
   std::vector<Paragraph> paragraphs_;
   HeightTree heights_;

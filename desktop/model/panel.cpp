@@ -31,7 +31,7 @@ PanelDetail detail_of(const DiagEntry& e, std::size_t position, std::size_t show
                      std::string(views::severity_name(d.severity)),
                      std::string(views::usage_label(d.register_)),
                      d.message,
-                     d.explanation.value_or(""),
+                     views::shown_explanation(d),
                      {},
                      d.category == core::Category::Spelling,
                      fmt::format("{} / {}", position, shown)};

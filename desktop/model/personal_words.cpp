@@ -53,6 +53,10 @@ WordListChange PersonalWords::change(bool add, std::string_view word) {
     return {};
   }
   if (trimmed.empty()) return {};
+  // A list that cannot be read is never written over, nor shown with words it does not hold;
+  // one mended meanwhile is read again first.
+  if (unreadable_) load();
+  if (unreadable_) return {unreadable_word_list_page_text(*unreadable_), std::nullopt};
   const auto change_here = [&] {
     if (add) {
       insert_sorted(words_, trimmed);

@@ -33,7 +33,9 @@ std::string rules_message(bool engine_loaded, bool has_options) {
 }
 
 std::string ignored_line(const IgnoredItem& item) {
-  return fmt::format("« {} » — règle {}", views::excerpt(item.text, 40), item.rule_id);
+  const std::string_view kind = views::rule_kind(item.rule_id);
+  const std::string quoted = fmt::format("« {} »", views::excerpt(item.text, 40));
+  return kind.empty() ? quoted : fmt::format("{} — {}", quoted, kind);
 }
 
 }  // namespace elvarin::desktop

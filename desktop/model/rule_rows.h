@@ -37,7 +37,8 @@ std::vector<RuleLine> rule_lines(const std::vector<core::RuleOption>& options,
 // it offers no option, else empty.
 std::string rules_message(bool engine_loaded, bool has_options);
 
-// "« excerpt » — règle id", the excerpt cut at 40 characters.
+// "« excerpt »", followed by " — " and the rule's kind when a user can name it
+// (views::rule_kind); the excerpt cut at 40 characters.
 std::string ignored_line(const IgnoredItem& item);
 
 }  // namespace elvarin::desktop

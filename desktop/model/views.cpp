@@ -131,6 +131,20 @@ std::string hover_text(const core::Diagnostic& d) {
   return out;
 }
 
+std::string shown_explanation(const core::Diagnostic& diagnostic) {
+  const std::string& text = diagnostic.explanation.value_or("");
+  if (diagnostic.rule_id.empty() || !text.starts_with("Règle " + diagnostic.rule_id + " (")) return text;
+  constexpr std::string_view kReference = "Référence : ";
+  const std::size_t reference = text.find(kReference);
+  return reference == std::string::npos ? std::string() : text.substr(reference);
+}
+
+std::string_view rule_kind(std::string_view rule_id) {
+  if (rule_id == "spell" || rule_id.starts_with("spell_")) return "orthographe";
+  if (rule_id.starts_with("style_")) return "style";
+  return {};
+}
+
 std::string hover_line(const core::Diagnostic& diagnostic) { return replace_char(hover_text(diagnostic), '\n', " — "); }
 
 std::string match_case(std::string_view word, std::string_view replacement) {

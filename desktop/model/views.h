@@ -39,6 +39,16 @@ std::string hover_text(const core::Diagnostic& diagnostic);
 // The tooltip text on one line, as the status bar shows it: line feeds read " — ".
 std::string hover_line(const core::Diagnostic& diagnostic);
 
+// The explanation as the panel shows it: a grammar rule's own identification ("Règle
+// <identifier> (#line), option « … » d'Elvarin.") means nothing to a user and is left out,
+// keeping only its "Référence : <url>"; every other explanation is shown as it is.
+std::string shown_explanation(const core::Diagnostic& diagnostic);
+
+// The kind of finding a rule identifier belongs to, as a user names it: "orthographe" for
+// the spelling rules, "style" for the style notes, empty for the grammar and typography
+// rules, whose identifiers are internal.
+std::string_view rule_kind(std::string_view rule_id);
+
 // The replacement in the case of the replaced word: all capitals when the word has more
 // than one letter and all of them are capitals, a capital first character when the word
 // starts with a capital letter, else unchanged.

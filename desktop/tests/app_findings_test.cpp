@@ -54,7 +54,7 @@ std::vector<core::Diagnostic> flag(std::string_view text) {
 
 class AppFindingsTest : public ::testing::Test {
  protected:
-  void start(const std::filesystem::path& folder) {
+  void start(const std::filesystem::path& folder, bool engine = true) {
     StartOptions options;
     options.config_dir = folder;
     cell_ = AppState::create(options, engine_loader(folder), [](std::shared_ptr<const core::Engine>) {
@@ -63,7 +63,7 @@ class AppFindingsTest : public ::testing::Test {
       });
     });
     ASSERT_TRUE(turn_until([&] { return state().engine_ready() || state().engine_error(); }));
-    ASSERT_TRUE(state().engine_ready()) << *state().engine_error();
+    ASSERT_EQ(state().engine_ready(), engine) << state().engine_error().value_or("");
   }
   void analyse(std::string text) {
     state().edit(std::move(text));
@@ -158,7 +158,7 @@ TEST(AppSettingsNotice, CorruptSettingsAreShownAtStart) {
 
 // A special file as settings.json or as the word list: the program starts at once (a pipe
 // without a writer used to hold it before its window, a link to /dev/zero to abort it),
-// tells the user, and the engine is built without those words.
+// tells the user, and the engine's load fails with the reason, which its dialog shows.
 TEST(AppSettingsNotice, SpecialUserFilesAreToldAndNeverWaitedFor) {
   using elvarin::testing::Special;
   for (const std::string_view name : {"settings.json", "personal-dictionary.txt"}) {
@@ -179,8 +179,13 @@ TEST(AppSettingsNotice, SpecialUserFilesAreToldAndNeverWaitedFor) {
       }
       if (settings) continue;
       const LoadResult engine = engine_loader(tmp.path())();
-      ASSERT_TRUE(engine) << what << " : " << engine.error();
-      EXPECT_EQ((*engine)->personal_dictionary_error().has_value(), kind != Special::Missing) << what;
+      if (kind == Special::Missing) {
+        ASSERT_TRUE(engine) << what << " : " << engine.error();
+        EXPECT_FALSE((*engine)->personal_dictionary_error()) << what;
+      } else {
+        ASSERT_FALSE(engine) << what;
+        EXPECT_THAT(engine.error(), StartsWith("erreur d'entrée-sortie : ")) << what;
+      }
     }
   }
 }
@@ -208,15 +213,15 @@ TEST_F(AppFindingsTest, AddingAWordDropsItsSpellingFindingsAndWritesTheList) {
 TEST_F(AppFindingsTest, UnreadableWordListIsNeverWrittenOver) {
   const std::string bytes = "Ormane\nthèse\xFF\n";
   write_file(tmp_.path() / "personal-dictionary.txt", bytes);
-  start(tmp_.path());
-  // The engine started without those words and the user is told.
+  start(tmp_.path(), false);
+  // The engine's load fails with the reason, which its dialog and the status bar give.
+  EXPECT_THAT(state().engine_error().value_or(""), StartsWith("erreur d'entrée-sortie : "));
+  EXPECT_EQ(state().pending_dialog(), DialogKind::Message);
   EXPECT_THAT(state().status_message(), HasSubstr("Dictionnaire personnel illisible"));
-  analyse("Kebec");
   const auto refused = state().add_word("Kebec");
   ASSERT_TRUE(refused);
-  EXPECT_THAT(*refused, StartsWith("erreur d'entrée-sortie : "));
+  EXPECT_THAT(*refused, HasSubstr("ne peut pas être lu"));
   EXPECT_EQ(file_text(tmp_.path() / "personal-dictionary.txt"), bytes);
-  EXPECT_EQ(shown(), std::vector<std::string>{"Kebec@0"});
 }
 
 TEST_F(AppFindingsTest, ApplyingASuggestion) {

@@ -402,17 +402,23 @@ TEST(SystemFonts, ScannedAfterTheDelayButNeverUnderTheSelfTest) {
         options, [] { return LoadResult(std::unexpected(std::string("pas de moteur"))); }, {},
         [&scans] {
           ++scans;
-          return SystemFonts{{"/usr/share/fonts/a.ttf"}, {"Noto Sans"}};
+          return SystemFonts{{"/usr/share/fonts/a.ttf"}, {"DejaVu Sans", "Noto Sans", "Noto Sans Arabic"}};
         },
         std::chrono::milliseconds(0));
+    const QStringList before = cell->state().editor().font_families();
     if (!self_test) {
       ASSERT_TRUE(turn_until([&] { return cell->state().system_fonts().has_value(); }));
-      EXPECT_EQ(cell->state().system_fonts()->families, std::vector<std::string>{"Noto Sans"});
+      EXPECT_EQ(cell->state().system_fonts()->families,
+                (std::vector<std::string>{"DejaVu Sans", "Noto Sans", "Noto Sans Arabic"}));
+      // The editor draws with them: its own font first, then the scan's, Noto first.
+      EXPECT_EQ(cell->state().editor().font_families(),
+                (QStringList{before.value(0), "Noto Sans Arabic", "DejaVu Sans"}));
     } else {
       QElapsedTimer wait;
       wait.start();
       while (wait.elapsed() < 100) QCoreApplication::processEvents();
       EXPECT_FALSE(cell->state().system_fonts());
+      EXPECT_EQ(cell->state().editor().font_families(), before);
     }
     EXPECT_EQ(scans.load(), self_test ? 0 : 1);
   }

@@ -469,6 +469,29 @@ TEST_F(AppWindowTest, ContextMenuKeepsClearOfItsLine) {
   }
 }
 
+// At every width down to the minimum the cells right of the message show whole inside the
+// window (« Ln 1, C » was cut at 640); while the dictionaries load, only the loading text
+// may be cut.
+TEST_F(AppWindowTest, StatusBarCellsAreNeverCut) {
+  app_->set_analysis_status("Non analysé (F7)");
+  app_->set_cursor_position("Ln 8888, Col 888");
+  for (const bool ready : {true, false}) {
+    app_->set_engine_ready(ready);
+    for (const int width : {1180, 900, 760, 640}) {
+      lay_out(width, width == 1180 ? 760 : 420);
+      for (const char* name : {"status_errors", "status_warnings", "status_suggestions", "status_analysis",
+                               "status_cursor", "status_zoom"}) {
+        QQuickItem* cell = item(name);
+        ASSERT_NE(cell, nullptr) << name;
+        const QRectF r = rect(name);
+        EXPECT_LE(r.right(), width - 10 + 0.5) << width << " " << name;
+        if (!ready && std::string_view(name) == "status_analysis") continue;
+        EXPECT_GE(r.width() + 0.5, cell->implicitWidth()) << width << " " << name;
+      }
+    }
+  }
+}
+
 // The status bar's counts keep their place while the analysis state and the caret
 // position change; a message cut at the cell's end shows whole in a tooltip on hover.
 TEST_F(AppWindowTest, StatusCountsStayPutAndACutMessageHasATooltip) {

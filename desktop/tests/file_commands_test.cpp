@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QTest>
 #include <QUrl>
 
 #include <thread>
@@ -213,6 +214,145 @@ TEST_F(FileCommandsTest, OpenDialogAsksAgainWhenItReturns) {
   choose_file(file);
   EXPECT_EQ(state().text(), "Bonjour\n");
   EXPECT_EQ(title(), "");
+}
+
+// The save dialog as a user types into it: its name field owns the editing keys (nothing
+// reaches the document), Return and the keypad's Enter accept, a name that exists asks
+// before it is replaced, and the unsaved-changes question of Ctrl+Q comes above the dialog,
+// where Escape cancels only it.
+class SaveDialogKeys : public FileCommandsTest {
+ protected:
+  void SetUp() override {
+    FileCommandsTest::SetUp();
+    window_->window().resize(1180, 760);
+    window_->window().requestActivate();
+    ASSERT_TRUE(state().open_path(put("lettre.txt", "Bonjour\n")));
+    state().edit("Bonjour le monde\n");
+  }
+  QQuickItem* focused() { return window_->window().activeFocusItem(); }
+  QString name() { return field() ? field()->property("text").toString() : QString(); }
+  QQuickItem* field() { return window_->item("fileNameTextField"); }
+  bool dialog_shown() {
+    QObject* dialog = window_->window().findChild<QObject*>("file_dialog");
+    return dialog != nullptr && dialog->property("visible").toBool();
+  }
+  void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&window_->window(), Qt::Key(key), modifiers);
+    turn();
+    turn();
+  }
+  void open_save_dialog() {
+    emit window_->file_save_as();
+    // Its folder read (the list then filled), the name has the focus.
+    ASSERT_TRUE(testing::turn_until([&] {
+      QQuickItem* list = window_->item("fileDialogListView");
+      return dialog_shown() && field() != nullptr && focused() == field() && list != nullptr &&
+             list->property("count").toInt() > 0;
+    }));
+    turn();
+  }
+  void type_name(const QString& text) {  // ASCII
+    key(Qt::Key_A, Qt::ControlModifier);
+    for (const char c : text.toStdString()) QTest::keyClick(&window_->window(), c);
+    turn();
+  }
+};
+
+TEST_F(SaveDialogKeys, TheNameFieldOwnsTheEditingKeys) {
+  open_save_dialog();
+  EXPECT_EQ(name(), "lettre.txt");
+  const struct {
+    int key;
+    const char* name;  // the field's text after the key
+  } cases[] = {
+      {Qt::Key_A, "lettre.txt"},  // selected all
+      {Qt::Key_X, ""},            // cut
+      {Qt::Key_V, "lettre.txt"},  // pasted back
+      {Qt::Key_Z, ""},            // the paste undone
+      {Qt::Key_Y, "lettre.txt"},  // and redone
+      {Qt::Key_C, "lettre.txt"},
+  };
+  for (const auto& c : cases) {
+    key(c.key, Qt::ControlModifier);
+    EXPECT_EQ(name(), c.name) << QKeySequence(c.key).toString().toStdString();
+    EXPECT_EQ(state().text(), "Bonjour le monde\n") << QKeySequence(c.key).toString().toStdString();
+    EXPECT_EQ(focused(), field()) << (focused() ? focused()->metaObject()->className() : "null") << " "
+                                  << (focused() ? focused()->objectName().toStdString() : "");
+  }
+  // Plain keys and the find shortcut never reach the document either.
+  type_name("x");
+  key(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_FALSE(window_->find_visible());
+  EXPECT_EQ(name(), "x");
+  EXPECT_EQ(state().text(), "Bonjour le monde\n");
+  EXPECT_TRUE(state().modified());
+}
+
+TEST_F(SaveDialogKeys, ReturnAcceptsAndAnExistingNameAsksFirst) {
+  const fs::path kept = put("existant.txt", "à garder\n");
+  for (const int accept : {Qt::Key_Return, Qt::Key_Enter}) {
+    open_save_dialog();
+    type_name("existant.txt");
+    key(accept, accept == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(title(), "Le fichier existe déjà");
+    EXPECT_EQ(window_->dialog_message().toStdString(),
+              "« existant.txt » existe déjà dans « " + folder_.path().string() +
+                  " ». Le remplacer écrasera son contenu. Voulez-vous le remplacer ?");
+    EXPECT_EQ(file_text(kept), "à garder\n");
+    key(Qt::Key_Escape);  // choose again: the dialog on that name
+    EXPECT_EQ(title(), "");
+    ASSERT_TRUE(testing::turn_until([&] { return dialog_shown() && focused() == field(); }));
+    turn();
+    EXPECT_EQ(name(), "existant.txt");
+    EXPECT_EQ(file_text(kept), "à garder\n");
+    key(Qt::Key_Escape);  // and cancel it
+    EXPECT_FALSE(dialog_shown());
+    EXPECT_FALSE(state().file_dialog_open());
+  }
+  // A new name is written at once; Return in the question replaces.
+  open_save_dialog();
+  type_name("nouveau.txt");
+  key(Qt::Key_Return);
+  EXPECT_EQ(title(), "");
+  EXPECT_EQ(file_text(folder_.path() / "nouveau.txt"), "Bonjour le monde\n");
+  state().edit("Remplacé\n");
+  open_save_dialog();
+  type_name("existant.txt");
+  key(Qt::Key_Return);
+  key(Qt::Key_Return);
+  EXPECT_EQ(file_text(kept), "Remplacé\n");
+  EXPECT_EQ(window_->document_name(), "existant.txt");
+}
+
+TEST_F(SaveDialogKeys, AQuestionComesAboveTheDialogAndEscapeClosesOnlyIt) {
+  open_save_dialog();
+  key(Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(title(), "Modifications non enregistrées");
+  EXPECT_TRUE(dialog_shown());
+  // Above it: its popup stands higher than the dialog's.
+  const auto popup_of = [](QQuickItem* item) {
+    while (item != nullptr && !item->inherits("QQuickPopupItem")) item = item->parentItem();
+    return item;
+  };
+  QQuickItem* question = popup_of(window_->item("dialog_card"));
+  QQuickItem* file_popup = popup_of(field());
+  ASSERT_NE(question, nullptr);
+  ASSERT_NE(file_popup, nullptr);
+  EXPECT_GT(question->z(), file_popup->z());
+  key(Qt::Key_Escape);
+  EXPECT_EQ(title(), "");
+  EXPECT_FALSE(state().quit_requested());
+  EXPECT_TRUE(dialog_shown());
+  ASSERT_TRUE(testing::turn_until([&] { return focused() == field(); }));
+  // Quitting once more, « Enregistrer » clicked: the pointer reaches the question over the
+  // modal dialog; the document, which has a file, is saved and the program quits.
+  key(Qt::Key_Q, Qt::ControlModifier);
+  QQuickItem* save = window_->item("dialog_button_0");
+  ASSERT_NE(save, nullptr);
+  QTest::mouseClick(&window_->window(), Qt::LeftButton, {}, save->mapToScene(QPointF(10, 10)).toPoint());
+  turn();
+  EXPECT_EQ(file_text(folder_.path() / "lettre.txt"), "Bonjour le monde\n");
+  EXPECT_TRUE(state().quit_requested());
 }
 
 // A dialog never replaces one that waits: messages come in order, and one raised by an

@@ -52,6 +52,28 @@ TEST_F(FileDialogTest, TheSaveDialogSpeaksFrench) {
   EXPECT_FALSE(selftest::popup_texts(app_->window()).contains("Enregistrer"));
 }
 
+// The filter box shows its whole entry: « Textes et Markdown (*.txt *.md *.markdown *.text) »
+// was cut after « *.ma ».
+TEST_F(FileDialogTest, TheFilterIsShownWhole) {
+  for (const int mode : {1, 2}) {
+    open_dialog(mode);
+    app_->file_dialog_shown();
+    settle();
+    QQuickItem* popup = app_->item("fileNameTextField");
+    while (popup != nullptr && !popup->inherits("QQuickPopupItem")) popup = popup->parentItem();
+    ASSERT_NE(popup, nullptr);
+    QQuickItem* combo = selftest::find_item_if(
+        popup, [](QQuickItem* item) { return item->inherits("QQuickComboBox") && item->isVisible(); });
+    ASSERT_NE(combo, nullptr) << mode;
+    auto* text = combo->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(text, nullptr);
+    const QString shown = combo->property("displayText").toString();
+    EXPECT_TRUE(shown.startsWith(mode == 1 ? "Textes et Markdown (" : "Texte (")) << shown.toStdString();
+    EXPECT_LE(text->implicitWidth(), text->width() + 0.5) << shown.toStdString();
+    close_dialog();
+  }
+}
+
 TEST_F(FileDialogTest, ThePathBarFollowsTheTheme) {
   for (const auto& [theme, surface] : {std::pair{2, "#26272b"}, std::pair{1, "#ffffff"}}) {
     app_->set_theme(theme);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace elvarin::desktop::testing {
 namespace {
 
@@ -42,7 +44,8 @@ constexpr Case kCases[] = {
     {"pri_hover", 4, 15, 0, 0, Probe::kFill, "#ff8020", "#ff8020"},
     {"pri_pressed", 4, 15, 0, 0, Probe::kFill, "#c85a00", "#c85a00"},
     {"pri_checked_all", 4, 15, 0, 0, Probe::kFill, "#c85a00", "#c85a00"},
-    {"pri_disabled", 4, 15, 0, 0, Probe::kFill, "#b7b9ba", "#b7b9ba"},
+    {"pri_disabled", 4, 15, 0, 0, Probe::kFill, "#dcdcd7", "#3e3f45"},
+    {"pri_disabled", 4, 4, -8, -8, Probe::kInk, "#5d6065", "#a8aaad"},
     {"pri_normal", 4, 4, -8, -8, Probe::kInk, "#ffffff", "#ffffff"},
     {"sep_h", 100, 0, 0, 0, Probe::kFill, "#dadad5", "#3a3b40"},
     {"sep_v", 0, 15, 0, 0, Probe::kFill, "#dadad5", "#3a3b40"},
@@ -151,6 +154,31 @@ TEST(Gallery, ColoursOfEveryStateInBothPalettes) {
           << c.item << " (" << c.x << ", " << c.y << ") " << (dark ? "sombre" : "clair") << " : "
           << seen.name().toStdString() << " au lieu de " << expected.name().toStdString();
     }
+  }
+}
+
+// WCAG contrast ratio of two colours.
+double contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A primary button that cannot be used now (« Ajouter » on an empty field) still reads: its label against its fill, as
+// drawn.
+TEST(Gallery, DisabledButtonsStayReadable) {
+  Scene scene("import Elvarin.Ui\nGallery {}");
+  for (const bool dark : {false, true}) {
+    scene.set_theme(dark ? 2 : 1);
+    const QImage image = scene.grab();
+    QQuickItem* button = scene.find("pri_disabled");
+    ASSERT_NE(button, nullptr);
+    const QColor fill = pixel_at(image, Scene::at(button, QPointF(4, 15)));
+    const QRectF label(Scene::at(button, QPointF(4, 4)), button->size() - QSizeF(8, 8));
+    EXPECT_GE(contrast(ink(image, label, fill), fill), 4.5) << (dark ? "sombre" : "clair");
   }
 }
 

@@ -267,7 +267,7 @@ TEST(SettingsWindowPages, ClearingTheIgnoredFindingsAsksFirst) {
 
 class SettingsState : public desktop::testing::IntegrationTest {
  protected:
-  void start(bool open = true) {
+  void start(bool open = true, bool engine = true) {
     StartOptions options;
     options.config_dir = root() / "elvarin";
     cell_ = AppState::create(options, engine_loader(options.config_dir), [this](std::shared_ptr<const core::Engine>) {
@@ -277,7 +277,7 @@ class SettingsState : public desktop::testing::IntegrationTest {
       });
     });
     ASSERT_TRUE(turn_until([&] { return state().engine_ready() || state().engine_error(); }));
-    ASSERT_TRUE(state().engine_ready());
+    ASSERT_EQ(state().engine_ready(), engine);
     settle();
     if (!open) return;
     state().open_settings();
@@ -397,7 +397,7 @@ TEST_F(SettingsState, AnUnreadableWordListIsSaidSoAndKept) {
   const std::string bytes = "Ormane\nmot\xFF\n";
   std::filesystem::create_directories(root() / "elvarin");
   write_file(root() / "elvarin" / "personal-dictionary.txt", bytes);
-  start();
+  start(true, false);  // the engine's load fails on it
   bridge().set_current_tab(2);
   QCoreApplication::processEvents();
   QQuickItem* words = find_item(bridge().window().contentItem(), "words");

@@ -23,7 +23,7 @@ Rectangle {
     border.width: primary ? 0 : 1
     border.color: checked ? Theme.primary : Theme.border
     color: {
-        if (!enabled) return primary ? Theme.neutral : Theme.surface_alt
+        if (!enabled) return primary ? Theme.disabled_fill : Theme.surface_alt
         if (checked && !primary) return Theme.selected
         if (pressed) return primary ? Theme.primary_pressed : Theme.pressed
         if (hovered) return primary ? "#ff8020" : Theme.hover
@@ -43,7 +43,7 @@ Rectangle {
         maximumLineCount: 1
         font.pixelSize: Theme.font_normal
         font.weight: button.primary || button.checked ? Font.DemiBold : Font.Normal
-        color: !button.enabled ? (button.primary ? Theme.text_muted : Theme.disabled) : (button.primary ? "#ffffff" : Theme.text)
+        color: !button.enabled ? (button.primary ? Theme.disabled_fill_text : Theme.disabled) : (button.primary ? "#ffffff" : Theme.text)
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

@@ -3,8 +3,8 @@ import QtQuick.Dialogs
 
 // The main window's open and save-as dialogs, window-modal: shown while
 // app.file_dialog_mode is 1 (open) or 2 (save as), in app.file_dialog_folder with the
-// suggested name app.file_dialog_name; the answer goes back through app.file_chosen (the
-// file's URL, empty when cancelled). The application closes it by setting the mode to 0.
+// suggested name app.file_dialog_name; the file accepted goes back through app.file_picked
+// (its URL), a cancel through app.file_chosen with an empty URL. The application closes it by setting the mode to 0.
 ThemedFileDialog {
     id: dialog
     property QtObject app
@@ -27,8 +27,9 @@ ThemedFileDialog {
             selectedFile = folder + "/" + encodeURIComponent(app.file_dialog_name)
         }
         open()
+        app.file_dialog_shown()
     }
 
-    onAccepted: app.file_chosen(selectedFile.toString())
+    onAccepted: app.file_picked(selectedFile.toString())
     onRejected: app.file_chosen("")
 }

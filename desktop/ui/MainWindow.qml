@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Controls.Basic as Controls
 
 // The main window: menu bar, tool bar, work row (find bar and editor, corrections panel), status bar,
 // and over them the modal dialog and its key receiver. Every value comes from the
@@ -302,16 +303,37 @@ ThemedWindow {
             }
         }
 
-        Loader {
-            objectName: "dialog_slot"
-            active: app.dialog_visible
-            anchors.fill: parent
-            sourceComponent: MessageDialog {
-                objectName: "dialog"
-                app: window.app_bridge
+        // The modal dialog stands in a popup of its own above every other one, the file
+        // dialogs included, so a question raised while one of them is open is the one seen
+        // and the one the pointer reaches.
+        Controls.Popup {
+            objectName: "dialog_layer"
+            parent: content
+            x: 0
+            y: 0
+            z: 1000
+            width: content.width
+            height: content.height
+            padding: 0
+            background: null
+            modal: false
+            dim: false
+            focus: true
+            closePolicy: Controls.Popup.NoAutoClose
+            visible: app.dialog_visible
+
+            contentItem: Loader {
+                objectName: "dialog_slot"
+                active: app.dialog_visible
+                sourceComponent: MessageDialog {
+                    objectName: "dialog"
+                    app: window.app_bridge
+                }
             }
         }
 
+        // The dialog's key receiver: given the focus while a dialog shows, outside every
+        // popup, so a file dialog under the question never sees its Return or Escape.
         Item {
             objectName: "dialog_keys"
             x: content.width / 2

@@ -6,13 +6,17 @@ import QtQuick.Controls.Basic as Controls
 // severity, analysis state, caret position and zoom. Read-only bindings on `app`. The cells
 // right of the message keep the width of their widest usual text, so that the counts stay
 // put while the analysis state and the caret position change; a message cut at the cell's
-// end shows whole in a tooltip while the pointer rests on it.
+// end shows whole in a tooltip while the pointer rests on it. The cells right of the message
+// never shrink; in a narrow window the format and word cells leave, and the document's
+// name and the message share what the others leave.
 Rectangle {
     id: bar
     required property QtObject app
     readonly property color primary: Theme.dark ? "#e6e6e3" : "#23252a"
     readonly property color secondary: Theme.dark ? "#a8aaad" : "#6b6e73"
 
+    // Too narrow for every cell: the least needed leave first.
+    readonly property bool narrow: width < 900
     // Counts below 2 take the singular, as French writes 0 and 1.
     function counted(n, one, many) { return n + " " + (n < 2 ? one : many) }
 
@@ -28,6 +32,7 @@ Rectangle {
         // The texts the cell usually shows: it takes the width of the widest one.
         property var usual: []
         Layout.fillHeight: true
+        Layout.minimumWidth: Layout.preferredWidth
         Layout.preferredWidth: {
             let most = implicitWidth
             for (const sample of usual) most = Math.max(most, Math.ceil(metrics.advanceWidth(sample)))
@@ -50,11 +55,18 @@ Rectangle {
             text: bar.app.document_name + (bar.app.modified ? " (modifié)" : "")
             color: bar.primary
             elide: Text.ElideRight
-            Layout.maximumWidth: 260
+            // Shrinks (cut with "…") when the window is narrow, never grows past its text.
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.maximumWidth: Math.min(260, Math.ceil(implicitWidth))
         }
-        Cell { objectName: "status_encoding"; text: bar.app.encoding_label }
-        Cell { objectName: "status_line_ends"; text: bar.app.line_ending_label }
-        Cell { objectName: "status_words"; text: bar.counted(bar.app.word_count, "mot", "mots") }
+        Cell { objectName: "status_encoding"; text: bar.app.encoding_label; visible: !bar.narrow }
+        Cell { objectName: "status_line_ends"; text: bar.app.line_ending_label; visible: !bar.narrow }
+        Cell {
+            objectName: "status_words"
+            text: bar.counted(bar.app.word_count, "mot", "mots")
+            visible: !bar.narrow
+        }
         Cell {
             id: message
             objectName: "status_message"
@@ -103,6 +115,11 @@ Rectangle {
             objectName: "status_analysis"
             text: bar.app.engine_ready ? bar.app.analysis_status : "Chargement des dictionnaires…"
             usual: ["À jour", "Analyse…", "En attente", "Non analysé (F7)"]
+            elide: Text.ElideRight
+            // The usual states always whole; a longer one (loading, an engine error) may be cut.
+            Layout.fillWidth: true
+            Layout.minimumWidth: Math.ceil(metrics.advanceWidth("Non analysé (F7)"))
+            Layout.maximumWidth: Layout.preferredWidth
         }
         Cell {
             objectName: "status_cursor"

@@ -39,6 +39,47 @@ class Plugin : public desktop::testing::IntegrationTest {
   }
 };
 
+// The plug-in the program ships, from our tree: a plug-in folder of the suite's layout
+// whose description names its identifier and files that are there.
+TEST(ShippedPlugin, OurFolderIsAWholePlugin) {
+  const fs::path folder = fs::path(ELVARIN_SOURCE_ROOT) / "desktop/plugin-ulmora" / std::string(kPluginFolderName);
+  ASSERT_TRUE(holds_plugin(folder));
+  auto config = json::parse(file_text(folder / "config.json"));
+  ASSERT_TRUE(config) << config.error().message();
+  EXPECT_EQ(config->value("guid", ""), "asc." + std::string(kPluginFolderName));
+  const json::Value& variations = config->value("variations", json::Value::array());
+  ASSERT_TRUE(variations.is_array() && !variations.empty());
+  for (const json::Value& variation : variations) {
+    EXPECT_TRUE(fs::is_regular_file(folder / variation.value("url", "")));
+    for (const json::Value& icon : variation.value("icons", json::Value::array()))
+      EXPECT_TRUE(fs::is_regular_file(folder / icon.get<std::string>())) << icon;
+    EXPECT_FALSE(variation.value("descriptionLocale", json::Value::object()).value("fr", "").empty());
+  }
+}
+
+// Beside the program it is found and the Intégration page's switch installs it whole.
+TEST_F(Plugin, TheShippedPluginInstallsFromBesideTheProgram) {
+  const fs::path ours = fs::path(ELVARIN_SOURCE_ROOT) / "desktop/plugin-ulmora" / std::string(kPluginFolderName);
+  const fs::path bin = root() / "usr" / "bin";
+  const fs::path shipped = root() / "usr/share/elvarin/plugin-ulmora" / std::string(kPluginFolderName);
+  fs::create_directories(bin);
+  fs::create_directories(shipped.parent_path());
+  fs::copy(ours, shipped, fs::copy_options::recursive);
+  write_file(bin / "elvarin", "");
+  Places at = places();
+  at.program = bin / "elvarin";
+  const auto found = shipped_plugin(at);
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(fs::equivalent(*found, shipped));
+  ASSERT_TRUE(set_integration(at, Kind::OrmaneOffice, true));
+  for (const auto& entry : fs::recursive_directory_iterator(ours)) {
+    const fs::path copied = user() / fs::relative(entry.path(), ours);
+    if (entry.is_regular_file()) {
+      EXPECT_EQ(file_text(copied), file_text(entry.path())) << copied;
+    }
+  }
+}
+
 TEST_F(Plugin, InstallCopiesRegularFilesAndFoldersOnly) {
   const fs::path shipped = ship();
   fs::create_symlink("/etc/passwd", shipped / "lien");

@@ -49,6 +49,36 @@ TEST(Panel, FilterHidesTheSelectedDetailsButCountsEverything) {
   EXPECT_EQ(p.detail->category_name, "Orthographe");
 }
 
+// A grammar rule's identification is the engine's, not the user's: the panel leaves it out
+// and keeps its reference; written explanations pass whole.
+TEST(Panel, ExplanationsNeverShowRuleIdentifiers) {
+  const struct {
+    const char* rule;
+    const char* explanation;
+    const char* shown;
+  } cases[] = {
+      {"gv1__ppas_être_accord_plur__b1_a2_2",
+       "Règle gv1__ppas_être_accord_plur__b1_a2_2 (#19625), option « ppas » d'Elvarin.", ""},
+      {"gn_nombre", "Règle gn_nombre (#12p). Référence : https://exemple.org/accord",
+       "Référence : https://exemple.org/accord"},
+      {"gn_nombre", "Règle de l'accord : après « des », le nom se met au pluriel.",
+       "Règle de l'accord : après « des », le nom se met au pluriel."},
+      {"spell", "« Kebec » ne figure pas dans le dictionnaire orthographique.",
+       "« Kebec » ne figure pas dans le dictionnaire orthographique."},
+  };
+  for (const auto& c : cases) {
+    const std::string text = "Il a mangé des pomme.";
+    auto d = diag_on(text, "pomme", c.rule, Category::Grammar);
+    d.explanation = c.explanation;
+    Findings f;
+    f.intake({d}, text, Settings{}, {});
+    f.select(f.entries()[0].key);
+    const PanelContents p = panel_contents(f);
+    ASSERT_TRUE(p.detail) << c.rule;
+    EXPECT_EQ(p.detail->explanation, c.shown) << c.explanation;
+  }
+}
+
 TEST(Panel, DetailShowsFiveSuggestionLabels) {
   const std::string text = "Il a mangé des pomme.";
   auto d = diag_on(text, "pomme", "gn_nombre", Category::Grammar);

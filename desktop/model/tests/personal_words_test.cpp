@@ -78,16 +78,19 @@ TEST(PersonalWords, UnreadableFileIsNeverWrittenOver) {
     ASSERT_TRUE(words.unreadable()) << c.name;
     EXPECT_THAT(unreadable_word_list_notice(*words.unreadable()), HasSubstr("le fichier ne sera pas modifié"));
 
-    // Before the engine: the word stays in memory, the failure is reported.
+    // Before the engine (and without one, since its load fails on such a list): refused
+    // with the reason, nothing shown that the file does not hold.
     const auto before = words.add("Kebec");
-    ASSERT_TRUE(before.save_error) << c.name;
-    EXPECT_THAT(words.words(), ElementsAre("Kebec"));
+    ASSERT_TRUE(before.refused) << c.name;
+    EXPECT_THAT(*before.refused, HasSubstr("ne peut pas être lu"));
+    EXPECT_TRUE(words.words().empty());
 
-    // The engine starts without the file's words instead of failing, and says why.
+    // An engine built to start without the file's words says why, and never writes it.
     const auto engine = engine_for(tmp, path);
     ASSERT_TRUE(engine);
     ASSERT_TRUE(engine->personal_dictionary_error()) << c.name;
-    EXPECT_TRUE(words.hand_over(*engine)) << c.name;  // the write fails, and says so
+    EXPECT_FALSE(words.hand_over(*engine)) << c.name;  // no word held back to write
+    EXPECT_TRUE(words.unreadable()) << c.name;
     const auto after = words.add("Québec");
     EXPECT_TRUE(after.refused) << c.name;
 
@@ -103,7 +106,7 @@ TEST(PersonalWords, FolderInPlaceOfTheFileIsUnreadableNotMissing) {
   PersonalWords words(path);
   words.load();
   EXPECT_TRUE(words.unreadable());
-  EXPECT_TRUE(words.add("Kebec").save_error);
+  EXPECT_TRUE(words.add("Kebec").refused);
   EXPECT_TRUE(std::filesystem::is_directory(path / "dedans"));
 }
 

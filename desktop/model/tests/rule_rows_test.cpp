@@ -40,7 +40,18 @@ TEST(RuleRows, MessagesAndIgnoredLines) {
   EXPECT_EQ(rules_message(false, false), "Chargement du moteur…");
   EXPECT_EQ(rules_message(true, false), "Aucune option avancée n'est proposée par le moteur.");
   EXPECT_EQ(rules_message(true, true), "");
-  EXPECT_EQ(ignored_line({"spell", "Kebec"}), "« Kebec » — règle spell");
+  // Never a rule's internal identifier: the kind a user knows, or the text alone.
+  const struct {
+    const char* rule;
+    const char* line;
+  } cases[] = {
+      {"spell", "« Kebec » — orthographe"},
+      {"spell_accent", "« Kebec » — orthographe"},
+      {"style_repetition", "« Kebec » — style"},
+      {"gv1__ppas_être_accord_plur__b1_a2_2", "« Kebec »"},
+      {"spelling_like", "« Kebec »"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ignored_line({c.rule, "Kebec"}), c.line) << c.rule;
   const std::string line = ignored_line({"r", std::string(50, 'x')});
   EXPECT_THAT(line, HasSubstr(std::string(39, 'x') + "…"));
   EXPECT_THAT(line, ::testing::Not(HasSubstr(std::string(40, 'x'))));

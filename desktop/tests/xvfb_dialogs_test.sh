@@ -1,0 +1,54 @@
+#!/bin/sh
+# The save dialog under a real X server and a window manager (openbox), driven with xdotool
+# as a user would: its name field owns the editing keys (Ctrl+A, Ctrl+X, Ctrl+V change the
+# name, never the document), Ctrl+Q asks above it and Escape cancels only that question,
+# Return in the name accepts, and a name that exists asks before it is replaced (Escape:
+# choose again, Return: replace). The document must reach the file as typed.
+# Skipped (status 77) where Xvfb, xdotool or openbox is missing.
+# Usage: xvfb_dialogs_test.sh ELVARIN
+set -u
+program="$1"
+. "$(dirname "$0")/xvfb_session.sh"
+
+start_x_server
+start_window_manager
+printf 'Bonjour le monde.\n' >"$work/lettre.txt"
+printf 'à garder\n' >"$work/existant.txt"
+start_program "$work/lettre.txt"
+type_until_modified "abc"
+
+key() { xdotool key --window "$window" "$@"; sleep 0.4; }
+unchanged() { [ "$(cat "$work/existant.txt")" = "à garder" ] || fail "$1 : existant.txt remplacé sans question"; }
+
+key ctrl+shift+s  # « Enregistrer sous », the name « lettre.txt » selected
+sleep 0.6
+# The name's own keys: cut all of it, paste it back.
+key ctrl+a
+key ctrl+x
+key ctrl+v
+# Quitting asks above the dialog; Escape cancels that question, not the dialog.
+key ctrl+q
+key Escape
+kill -0 "$app" 2>/dev/null || fail "le programme a quitté sans répondre à la question"
+# Another name, that exists: Return asks first; Escape chooses again.
+key ctrl+a
+xdotool type --window "$window" "existant.txt"
+key Return
+unchanged "Entrée dans « Nom du fichier »"
+key Escape
+unchanged "Échap dans la question"
+# Back in the dialog on that name: Return asks again, Return replaces.
+key ctrl+a
+xdotool type --window "$window" "existant.txt"
+key KP_Enter
+unchanged "Entrée du pavé dans « Nom du fichier »"
+key Return
+for _ in $(seq 50); do [ "$(cat "$work/existant.txt")" != "à garder" ] && break; sleep 0.1; done
+grep -Eqx '(abc)+Bonjour le monde\.' "$work/existant.txt" ||
+  fail "document enregistré : « $(cat "$work/existant.txt") » (les touches du dialogue l'ont changé ?)"
+[ "$(cat "$work/lettre.txt")" = "Bonjour le monde." ] || fail "lettre.txt changé : « $(cat "$work/lettre.txt") »"
+xdotool getwindowname "$window" | grep -q '^existant.txt' || fail "titre : $(xdotool getwindowname "$window")"
+
+key ctrl+q  # saved: quits without a question
+expect_exit "Ctrl+Q"
+echo "dialogue d'enregistrement : touches, questions et remplacement vérifiés"
