@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/line_cut.h"
+
 namespace elvarin::desktop::analysis {
 
 inline constexpr std::size_t kMaxRealtimeParagraph = 32 * 1024;
@@ -19,10 +21,7 @@ inline constexpr std::size_t kMaxRealtimeParagraph = 32 * 1024;
 // step of the progress shown.
 inline constexpr std::size_t kWholeTextRun = 64 * 1024;
 
-// Where a line that starts at `start` and is longer than `bound` bytes is cut: in
-// (start, start + bound], just after the last sentence end (". ", "! ", "? ") of the
-// second half of that span, else after its last space, else at a character boundary.
-std::size_t line_cut(std::string_view text, std::size_t start, std::size_t bound);
+using core::line_cut;
 
 // The part of `text` analysed while typing: all of it when no line is longer than `bound`
 // bytes, else the text up to the first over-long line's first cut. A prefix keeps every offset.
