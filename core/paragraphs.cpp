@@ -27,7 +27,8 @@ std::pair<std::size_t, std::size_t> next_end(std::string_view text, std::size_t 
 std::vector<Paragraph> split_paragraphs(std::string_view text) {
   std::vector<Paragraph> out;
   std::size_t start = 0;
-  for (auto [at, length] = next_end(text, 0); at != std::string_view::npos; std::tie(at, length) = next_end(text, start)) {
+  for (auto [at, length] = next_end(text, 0); at != std::string_view::npos;
+       std::tie(at, length) = next_end(text, start)) {
     std::size_t end = at;
     if (length == 1 && end > start && text[end - 1] == '\r') --end;
     out.push_back({start, text.substr(start, end - start)});

@@ -319,12 +319,16 @@ TEST(EngineHostileInput, SentencesPartedByOtherWhiteSpaceAreEachChecked) {
   const auto engine = make_engine({}, testing::isolated_hooks(dir));
   for (std::string_view separator : {"\t", "\u2028", "\u0085", "\f", "\v", "\u2029"}) {
     std::string text;
-    for (int i = 0; i < 76; ++i) text += std::string("Le chat dort sur le canapé.") + std::string(separator) + "Il sont là." + std::string(separator);
+    for (int i = 0; i < 76; ++i)
+      text +=
+          std::string("Le chat dort sur le canapé.") + std::string(separator) + "Il sont là." + std::string(separator);
     std::size_t agreement = 0, notices = 0;
     for (const Diagnostic& d : engine->analyze_text(text, {})) {
       if (d.category != Category::Grammar) continue;
-      if (d.rule_id == grammar::kUnreadSentenceRule) ++notices;
-      else if (d.text == "sont") ++agreement;
+      if (d.rule_id == grammar::kUnreadSentenceRule)
+        ++notices;
+      else if (d.text == "sont")
+        ++agreement;
     }
     EXPECT_EQ(agreement, 76u) << separator;
     EXPECT_EQ(notices, 0u) << separator;
@@ -362,7 +366,8 @@ TEST(EngineHostileInput, ASentenceTooLongForTheGrammarIsToldOf) {
     EXPECT_TRUE(notices[0].message.starts_with("Phrase trop longue pour l'analyse grammaticale : ")) << c.name;
     AnalysisOptions no_grammar;
     no_grammar.check_grammar = false;
-    for (const Diagnostic& d : engine->analyze_text(c.text, no_grammar)) EXPECT_NE(d.rule_id, grammar::kUnreadSentenceRule);
+    for (const Diagnostic& d : engine->analyze_text(c.text, no_grammar))
+      EXPECT_NE(d.rule_id, grammar::kUnreadSentenceRule);
   }
   // The same words in sentences short enough: no notice.
   for (const Diagnostic& d : engine->analyze_text("Il dort. Au début et la suite. Il dort.", {}))

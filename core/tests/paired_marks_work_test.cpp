@@ -49,8 +49,7 @@ TEST(PairedMarksWork, GrowsWithTheParagraphNotItsSquare) {
       {"(C` (C' imbriqués", man, [](std::size_t n) { return nested("(C`", "(C'", n); }},
       {"(C` (C' ouverts", man, [](std::size_t n) { return unclosed("(C`", "(C'", n); }},
       {"(L\" (R\" ouverts", man, [](std::size_t n) { return unclosed("(L\"", "(R\"", n); }},
-      {"dialogue et points de suspension", menu,
-       [](std::size_t n) { return repeated("« Il a dit « oui… ", n) + "»"; }},
+      {"dialogue et points de suspension", menu, [](std::size_t n) { return repeated("« Il a dit « oui… ", n) + "»"; }},
   };
   for (const Case& c : cases) {
     std::vector<std::size_t> work;
