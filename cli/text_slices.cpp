@@ -22,7 +22,7 @@ std::vector<Slice> text_slices(std::string_view text, std::size_t bound) {
     if (run < at) out.push_back({run, at});
     while (line_end - at > bound) {
       const std::size_t cut = core::line_cut(text, at, bound);
-      out.push_back({at, text[cut - 1] == ' ' && cut - 1 > at ? cut - 1 : cut});
+      out.push_back({at, core::checked_end(text, at, cut)});
       at = cut;
     }
     out.push_back({at, next});

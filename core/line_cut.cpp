@@ -30,4 +30,8 @@ std::size_t line_cut(std::string_view text, std::size_t start, std::size_t bound
   return space != std::string_view::npos ? space + 1 : cut;
 }
 
+std::size_t checked_end(std::string_view text, std::size_t start, std::size_t end) {
+  return end > start + 1 && end < text.size() && text[end - 1] == ' ' ? end - 1 : end;
+}
+
 }  // namespace elvarin::core

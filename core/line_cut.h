@@ -17,6 +17,11 @@ namespace elvarin::core {
 // second half of that span, else after its last space, else at a character boundary.
 std::size_t line_cut(std::string_view text, std::size_t start, std::size_t bound);
 
+// The end of the part [start, end) to check: `end` without the space a cut inside a line falls
+// after, which the rules would read as a space that ends the line. A part that ends a line or
+// the text keeps its end.
+std::size_t checked_end(std::string_view text, std::size_t start, std::size_t end);
+
 }  // namespace elvarin::core
 
 #endif  // ELVARIN_CORE_LINE_CUT_H_
