@@ -29,8 +29,8 @@ std::vector<Caps> unpaired_close_quotes(std::string_view text);
 
 // An opening single quote, no word character before it, that no closing one (no word
 // character after it) follows anywhere later (the pattern of
-// typo_guillemet_simple_ouvrant_non_fermé): group 0 the quote. Searching after each quote
-// read the rest of the paragraph each time; this reads it once.
+// typo_guillemet_simple_ouvrant_non_fermé): group 0 the quote. The rule's condition searched
+// after each quote, up to 64 KB, for its closing one; it now runs on unclosed quotes only.
 extern const std::string_view kUnclosedSingleQuote;
 std::vector<Caps> unclosed_single_quotes(std::string_view text);
 
