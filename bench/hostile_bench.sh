@@ -10,7 +10,13 @@
 #   under 2 s each);
 # - "anti-oubli" on a mail whose body is one 5 MB line (goal: under 5 s), and on one whose
 #   body holds a line of 200,000 « ) »;
-# - peak memory of "verifier --json" on 64 MB of prose (goal: under 1 GB).
+# - on one core, paired marks of each kind (« », “ ”, ‘ ’, ( ), [ ], the (C` (C' of manual
+#   pages), nested and unclosed with one closer at the end, and a line of dialogue whose
+#   quotes close only at its end, 1 and 2 MB each (goal: 2 MB within 2.5 times 1 MB);
+# - the grammar findings of a line of sentences parted by tabs (goal: 76) and of one sentence
+#   of 200,000 spaces (goal: 1, its notice);
+# - peak memory of "verifier --json" on 64 MB of prose (goal: under 1 GB) and on 64 MiB of
+#   « maison » on one line (goal: no abort, under 512 MiB).
 # With --measures the table also replaces its section of docs/measures/performance.md.
 # Usage: bench/hostile_bench.sh [--measures] [BUILD_DIR]   (python3, taskset, /usr/bin/time)
 set -euo pipefail
@@ -44,6 +50,22 @@ files = {
     "parentheses-400K.txt": ")" * 400_000 + "\n",
     "crochets-accolades-400K.txt": "]}" * 200_000 + "\n",
 }
+# Paired marks of each kind, nested (n openings, a word, n closings) and unclosed (n openings
+# each before a word, one closing at the end), on one line of 1 and 2 MB.
+pairs = {"francais": ("\u00AB\u00A0", "\u00A0\u00BB"), "anglais": ("\u201C", "\u201D"),
+         "simples": ("\u2018", "\u2019"), "parentheses": ("(", ")"), "crochets": ("[", "]"),
+         "manuel": ("(C`", "(C'")}
+for mb in (1, 2):
+    size = mb * 1_000_000
+    for name, (o, c) in pairs.items():
+        n = size // len((o + c).encode())
+        files[f"imbriques-{name}-{mb}M.txt"] = o * n + "mot" + c * n + "\n"
+        files[f"ouverts-{name}-{mb}M.txt"] = sized(o + "mot ", size - len(c.encode())) + c + "\n"
+    files[f"dialogue-francais-{mb}M.txt"] = sized("\u00AB Il a dit \u00AB oui \u2026 ", size) + "\u00BB\n"
+# Sentences parted by tabs on one line; one sentence of 200,000 spaces; 64 MiB of one word.
+files["tabulations.txt"] = ("Le chat dort sur le canap\u00E9.\t" + "Il sont l\u00E0.\t") * 76 + "\n"
+files["phrase-200K-espaces.txt"] = "Il sont" + " " * 200_000 + "l\u00E0.\n"
+files["maison-64Mio.txt"] = "maison " * ((64 << 20) // 7 - 1) + "\n"
 dialogue = "\u201CTu viens ?\u201D demanda-t-elle. \u201COui, j\u2019arrive\u201D, r\u00E9pondit-il. "
 for mb in (1, 4):
     files[f"dialogue-{mb}M.txt"] = sized(dialogue, mb * 1_000_000) + "\n"
@@ -85,6 +107,24 @@ done
 for f in dialogue-1M dialogue-4M guillemets-200K guillemets-ouvrants-200K parentheses-400K crochets-accolades-400K; do
   measure "verifier $f (1 cœur)" "$work/$f.txt" $one_core "$cli" verifier "$work/$f.txt"
 done
+for kind in francais anglais simples parentheses crochets manuel; do
+  for shape in imbriques ouverts; do
+    for mb in 1 2; do
+      f="$shape-$kind-${mb}M"
+      measure "verifier $f (1 cœur)" "$work/$f.txt" $one_core "$cli" verifier "$work/$f.txt"
+    done
+  done
+done
+for mb in 1 2; do
+  measure "verifier dialogue-francais-${mb}M (1 cœur)" "$work/dialogue-francais-${mb}M.txt" $one_core "$cli" verifier \
+    "$work/dialogue-francais-${mb}M.txt"
+done
+for f in tabulations phrase-200K-espaces; do
+  count=$("$cli" verifier "$work/$f.txt" | grep -c "(grammaire)" || true)
+  echo "verifier $f : $count remarques de grammaire"
+  echo "| verifier $f: grammar findings | $count | | |" >>"$work/rows.md"
+done
+measure "verifier --json maison-64Mio (une ligne)" "$work/maison-64Mio.txt" "$cli" verifier "$work/maison-64Mio.txt" --json
 measure "anti-oubli courriel-5M (corps d'une ligne)" "$work/courriel-5M.json" "$cli" anti-oubli "$work/courriel-5M.json"
 measure "anti-oubli courriel de 200 000 « ) »" "$work/courriel-parentheses.json" "$cli" anti-oubli \
   "$work/courriel-parentheses.json"
@@ -94,7 +134,8 @@ if $measures; then
   {
     echo "Whole process, \`/usr/bin/time -v\`; rates beside ordinary prose (the first row) in the same run."
     echo "Goals: \`anti-oubli\` on a 5 MB line under 5 s, \`verifier --json\` on 64 MB under 1 GB,"
-    echo "dialogue-4M within 4.5 times dialogue-1M, 400,000 « ) » under 2 s on one core."
+    echo "dialogue-4M within 4.5 times dialogue-1M, 400,000 « ) » under 2 s on one core, each kind of"
+    echo "paired marks at 2 MB within 2.5 times 1 MB, 64 MiB of « maison » on one line under 512 MiB."
     echo
     echo "| input | time | rate | peak resident memory |"
     echo "|---|---|---|---|"

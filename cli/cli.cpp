@@ -15,6 +15,7 @@
 #include "cli/measure.h"
 #include "cli/output.h"
 #include "cli/report.h"
+#include "cli/text_slices.h"
 #include "cli/usage.h"
 #include "cli/word_commands.h"
 #include "common/utf8.h"
@@ -29,23 +30,6 @@ using core::Engine;
 void print_usage(std::FILE* stream) {
   print(stream, usage_text());
   print(stream, "\n");
-}
-
-// Texts are checked a slice of whole lines at a time and their findings written as they
-// come: paragraphs are lines, so the findings are the same, and a long text's findings
-// never all exist at once.
-constexpr std::size_t kSliceBytes = std::size_t{1} << 20;
-
-// `text` cut into slices of whole lines, each at least `min_bytes` long but the last.
-std::vector<std::string_view> line_slices(std::string_view text, std::size_t min_bytes) {
-  std::vector<std::string_view> out;
-  while (!text.empty()) {
-    const std::size_t nl = text.size() > min_bytes ? text.find('\n', min_bytes) : std::string_view::npos;
-    const std::size_t cut = nl == std::string_view::npos ? text.size() : nl + 1;
-    out.push_back(text.substr(0, cut));
-    text.remove_prefix(cut);
-  }
-  return out;
 }
 
 int run_verify(const Engine& engine, const Arguments& args) {
@@ -66,12 +50,16 @@ int run_verify(const Engine& engine, const Arguments& args) {
   const core::AnalysisOptions options = verify_options(args);
   const std::atomic<bool> never{false};
   bool error = false;
-  std::size_t bytes_before = 0, chars_before = 0;
-  for (const std::string_view slice : line_slices(*text, kSliceBytes)) {
-    auto findings = engine.analyze_text_cancellable(slice, options, never).value_or(std::vector<core::Diagnostic>{});
+  const std::string_view whole = *text;
+  std::size_t counted = 0, chars_before = 0;  // characters before `counted`
+  for (const Slice& slice : text_slices(whole)) {
+    chars_before += utf8::count_chars(whole.substr(counted, slice.start - counted));
+    counted = slice.start;
+    auto findings = engine.analyze_text_cancellable(whole.substr(slice.start, slice.end - slice.start), options, never)
+                        .value_or(std::vector<core::Diagnostic>{});
     for (core::Diagnostic& d : findings) {
-      d.start += bytes_before;
-      d.end += bytes_before;
+      d.start += slice.start;
+      d.end += slice.start;
       d.start_char += chars_before;
       d.end_char += chars_before;
       error = error || d.severity == core::Severity::Error;
@@ -81,8 +69,6 @@ int run_verify(const Engine& engine, const Arguments& args) {
         report_writer->add(d);
       }
     }
-    bytes_before += slice.size();
-    chars_before += utf8::count_chars(slice);
   }
   if (json) {
     json_writer->finish();

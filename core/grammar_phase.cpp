@@ -27,6 +27,8 @@ bool listed(const std::array<std::string_view, N>& list, std::string_view s) {
 
 bool is_grammar(const GrammarError& e) { return classify_option(e.error_type).category == Category::Grammar; }
 
+bool is_unread_sentence(const GrammarError& e) { return e.error_type == grammar::kUnreadSentenceOption; }
+
 struct Correction {
   std::size_t start;
   std::size_t end;
@@ -89,7 +91,8 @@ bool overlaps(std::size_t a_start, std::size_t a_end, std::size_t b_start, std::
 // The error moved back onto the paragraph, or nothing when it cannot be mapped exactly.
 std::optional<GrammarError> map_back(const GrammarError& e, std::string_view paragraph, const Rebuilt& r,
                                      std::span<const GrammarError> first) {
-  if (!is_grammar(e) || e.start > e.end || e.end > r.text.size()) return std::nullopt;
+  // The first pass has told of a sentence too long already.
+  if (!is_grammar(e) || is_unread_sentence(e) || e.start > e.end || e.end > r.text.size()) return std::nullopt;
   for (const ReplacedSpan& s : r.spans)
     if (overlaps(e.start, e.end, s.start, s.end)) return std::nullopt;
   const std::int64_t d_start = shift_at(r.spans, e.start), d_end = shift_at(r.spans, e.end);
@@ -114,6 +117,9 @@ bool touches_code(std::span<const CodeSpan> code, std::size_t start, std::size_t
 }
 
 std::string explanation_of(const GrammarError& e) {
+  if (is_unread_sentence(e))
+    return "Une phrase aussi longue, sans point suivi d'une majuscule, n'est pas lue par l'analyse grammaticale : "
+           "coupez-la pour qu'elle soit vérifiée.";
   if (!e.url.empty()) return fmt::format("Règle {} ({}). Référence : {}", e.rule_id, e.line_id, e.url);
   return fmt::format("Règle {} ({}), option « {} » d'Elvarin.", e.rule_id, e.line_id, e.error_type);
 }
@@ -124,7 +130,7 @@ Classification classify_option(std::string_view option) {
   if (listed(kTypographyOptions, option)) return {Category::Typography, Severity::Warning};
   if (option == "bs") return {Category::Style, Severity::Warning};
   if (listed(kStyleSuggestionOptions, option)) return {Category::Style, Severity::Suggestion};
-  if (option == "date") return {Category::Grammar, Severity::Warning};
+  if (option == "date" || option == grammar::kUnreadSentenceOption) return {Category::Grammar, Severity::Warning};
   return {Category::Grammar, Severity::Error};
 }
 
@@ -161,8 +167,9 @@ void add_grammar_findings(std::string_view paragraph, const AnalysisOptions& opt
   const utf8::CharIndex chars(paragraph);
   for (GrammarError& e : errors) {
     const auto [category, severity] = classify_option(e.error_type);
+    // A notice of an unread sentence stays, code or not: nothing else tells of it.
     if (!category_switched_on(category, options) || e.start >= e.end || e.end > paragraph.size() ||
-        touches_code(code, e.start, e.end))
+        (!is_unread_sentence(e) && touches_code(code, e.start, e.end)))
       continue;
     Finding f(e.start, e.end, category, severity, e.rule_id, std::move(e.message));
     f.explanation = explanation_of(e);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/mark_cursor.h"
+
 namespace elvarin::core {
 
 namespace {
@@ -16,12 +18,13 @@ constexpr Marks kCode{"(C`", "(C'", true};
 constexpr Marks kPhrase{"(L\"", "(R\"", false};
 constexpr Marks kSpacedPhrase{"(L \"", "(R\"", false};  // « (L "Échec temporaire(R" »
 
-void add_pairs(std::string_view p, const Marks& marks, std::vector<CodeSpan>& out) {
-  for (std::size_t open = p.find(marks.open); open != std::string_view::npos;) {
+void add_pairs(std::string_view p, const Marks& marks, std::vector<CodeSpan>& out, SearchWork* work) {
+  MarkCursor opening(p, marks.open, work), closing(p, marks.close, work);
+  for (std::size_t open = opening.next(0); open != std::string_view::npos;) {
     const std::size_t inner = open + marks.open.size();
-    const std::size_t close = p.find(marks.close, inner);
+    const std::size_t close = closing.next(inner);
     if (close == std::string_view::npos) return;
-    const std::size_t next_open = p.find(marks.open, inner);
+    const std::size_t next_open = opening.next(inner);
     if (close - inner > kMaxQuotedBytes || next_open < close) {  // no partner of its own
       open = next_open;
       continue;
@@ -33,18 +36,18 @@ void add_pairs(std::string_view p, const Marks& marks, std::vector<CodeSpan>& ou
       out.push_back({open, inner, CodeKind::Markup});
       out.push_back({close, end, CodeKind::Markup});
     }
-    open = p.find(marks.open, end);
+    open = opening.next(end);
   }
 }
 
 }  // namespace
 
-std::vector<CodeSpan> man_page_quotes(std::string_view paragraph) {
+std::vector<CodeSpan> man_page_quotes(std::string_view paragraph, SearchWork* work) {
   std::vector<CodeSpan> out;
   if (paragraph.find('(') == std::string_view::npos) return out;
-  add_pairs(paragraph, kCode, out);
-  add_pairs(paragraph, kPhrase, out);
-  add_pairs(paragraph, kSpacedPhrase, out);
+  add_pairs(paragraph, kCode, out, work);
+  add_pairs(paragraph, kPhrase, out, work);
+  add_pairs(paragraph, kSpacedPhrase, out, work);
   std::sort(out.begin(), out.end(), [](const CodeSpan& a, const CodeSpan& b) { return a.start < b.start; });
   return out;
 }

@@ -10,14 +10,16 @@
 #include <string_view>
 #include <vector>
 
+#include "common/mark_cursor.h"
 #include "core/code_spans.h"
 
 namespace elvarin::core {
 
 // The spans of such markup in a paragraph, sorted by start: each « (C`…(C' » whole, as code
 // (Quoted); each « (L" », « (L " » and « (R" » mark alone (Markup), so that the phrase between them
-// stays checked. A mark without its partner is left alone.
-std::vector<CodeSpan> man_page_quotes(std::string_view paragraph);
+// stays checked. A mark without its partner is left alone. The marks are found in one pass over
+// the paragraph per kind; `work`, when given, counts it.
+std::vector<CodeSpan> man_page_quotes(std::string_view paragraph, SearchWork* work = nullptr);
 
 }  // namespace elvarin::core
 

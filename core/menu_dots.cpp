@@ -25,13 +25,19 @@ constexpr auto kQuotedNamingWords =
 constexpr std::string_view kStops = ".,;:!?\"()\u00ab\u00bb";
 // An interface label is short; a longer run is a sentence that ends with its own ellipsis.
 constexpr std::size_t kMaxLabelWords = 6;
+// Nor does a label run longer than this: its opener is looked for this far back only, so that
+// a paragraph of many ellipses is not read back to its start from each of them.
+constexpr std::size_t kMaxLabelBytes = 256;
 
 // The start of the label that ends at `end`: right after the nearest opener before it.
-std::size_t label_start(std::string_view p, std::size_t end) {
+std::size_t label_start(std::string_view p, std::size_t end, SearchWork* work) {
   std::size_t best = std::string_view::npos;
   for (std::string_view opener : kOpeners) {
     if (end < opener.size()) continue;
-    const std::size_t at = p.rfind(opener, end - opener.size());
+    const std::size_t from = end > kMaxLabelBytes + opener.size() ? end - kMaxLabelBytes - opener.size() : 0;
+    const std::size_t found = p.substr(from, end - from).rfind(opener);
+    if (work != nullptr) work->bytes += end - from;
+    const std::size_t at = found == std::string_view::npos ? found : from + found;
     if (at != std::string_view::npos && (best == std::string_view::npos || at + opener.size() > best))
       best = at + opener.size();
   }
@@ -66,18 +72,18 @@ bool lone_command(std::string_view p, std::size_t end, std::size_t after) {
 }
 
 // The start of the label that the dots at [at, after) end; npos when they are the sentence's.
-std::size_t dots_label_start(std::string_view p, std::size_t at, std::size_t after) {
+std::size_t dots_label_start(std::string_view p, std::size_t at, std::size_t after, SearchWork* work) {
   if (const std::size_t quoted = quoted_label_start(p, at, after); quoted != std::string_view::npos) return quoted;
   if (lone_command(p, at, after)) return 0;
-  return label_dots_end(p, after) ? label_start(p, at) : std::string_view::npos;
+  return label_dots_end(p, after) ? label_start(p, at, work) : std::string_view::npos;
 }
 
 }  // namespace
 
-std::vector<CodeSpan> menu_dots(std::string_view p) {
-  return word_spans(p, kDots, [p](std::size_t at, std::string_view dots) -> std::optional<CodeSpan> {
+std::vector<CodeSpan> menu_dots(std::string_view p, SearchWork* work) {
+  return word_spans(p, kDots, [p, work](std::size_t at, std::string_view dots) -> std::optional<CodeSpan> {
     const std::size_t after = at + dots.size();
-    const std::size_t start = dots_label_start(p, at, after);
+    const std::size_t start = dots_label_start(p, at, after, work);
     if (start == std::string_view::npos || !is_label(p.substr(start, at - start))) return std::nullopt;
     return CodeSpan{at, after, CodeKind::Key};
   });

@@ -11,12 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "common/mark_cursor.h"
 #include "core/code_spans.h"
 
 namespace elvarin::core {
 
 // The Key spans of those dots in `paragraph`, sorted by start.
-std::vector<CodeSpan> menu_dots(std::string_view paragraph);
+// The label's opener is looked for a short way back from each ellipsis; `work`, when given,
+// counts the bytes read.
+std::vector<CodeSpan> menu_dots(std::string_view paragraph, SearchWork* work = nullptr);
 
 }  // namespace elvarin::core
 

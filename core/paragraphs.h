@@ -15,9 +15,9 @@ struct Paragraph {
   bool operator==(const Paragraph&) const = default;
 };
 
-// One paragraph per line feed plus the last one, even empty: n line feeds give n + 1
-// paragraphs. A carriage return before a line feed is dropped; one that ends the text is
-// kept in the last paragraph.
+// One paragraph per line feed or paragraph separator (U+2029) plus the last one, even empty:
+// n of them give n + 1 paragraphs. A carriage return before a line feed is dropped; one that
+// ends the text is kept in the last paragraph.
 std::vector<Paragraph> split_paragraphs(std::string_view text);
 
 }  // namespace elvarin::core

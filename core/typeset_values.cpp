@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/ascii.h"
+#include "common/mark_cursor.h"
 
 namespace elvarin::core {
 
@@ -35,16 +36,18 @@ bool one_word(std::string_view s) {
 bool digits(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), ascii::digit); }
 
 // The one-word strings between the marks, in the order of the text.
-std::vector<Value> values_of(std::string_view p) {
+std::vector<Value> values_of(std::string_view p, SearchWork* work) {
   std::vector<Value> out;
-  for (const Marks& m : kMarks)
+  for (const Marks& m : kMarks) {
+    MarkCursor closing(p, m.close, work);
     for (std::size_t at = p.find(m.open); at != std::string_view::npos; at = p.find(m.open, at + 1)) {
       const std::size_t from = at + m.open.size();
-      const std::size_t close = p.find(m.close, from);
+      const std::size_t close = closing.next(from);
       if (close == std::string_view::npos) break;
       if (one_word(p.substr(from, close - from)))
         out.push_back({at, close + m.close.size(), p.substr(from, close - from)});
     }
+  }
   std::sort(out.begin(), out.end(), [](const Value& a, const Value& b) { return a.start < b.start; });
   return out;
 }
@@ -68,8 +71,8 @@ bool code_alone(std::string_view p, const Value& v) {
 
 }  // namespace
 
-std::vector<CodeSpan> typeset_values(std::string_view p) {
-  const std::vector<Value> values = values_of(p);
+std::vector<CodeSpan> typeset_values(std::string_view p, SearchWork* work) {
+  const std::vector<Value> values = values_of(p, work);
   std::vector<CodeSpan> out;
   for (std::size_t first = 0; first < values.size();) {
     std::size_t last = first;

@@ -11,12 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "common/mark_cursor.h"
 #include "core/code_spans.h"
 
 namespace elvarin::core {
 
-// The Quoted spans of such values in `paragraph`, marks included, sorted by start.
-std::vector<CodeSpan> typeset_values(std::string_view paragraph);
+// The Quoted spans of such values in `paragraph`, marks included, sorted by start. The
+// closing marks are found in one pass over the paragraph; `work`, when given, counts it.
+std::vector<CodeSpan> typeset_values(std::string_view paragraph, SearchWork* work = nullptr);
 
 }  // namespace elvarin::core
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "common/utf8.h"
 #include "grammar/text.h"
 
@@ -11,9 +13,42 @@ namespace elvarin::grammar {
 
 namespace {
 
-// Sentences outside these bounds (in characters) are not given to the sentence pass.
+// Sentences shorter than this (in characters) are not given to the sentence pass.
 constexpr std::size_t kMinSentenceChars = 3;
-constexpr std::size_t kMaxSentenceChars = 2'999;
+// The notice's first word is cut at this length.
+constexpr std::size_t kMaxNoticeWordBytes = 64;
+
+// A count with its thousands apart: « 200 013 ».
+std::string grouped(std::size_t n) {
+  std::string digits = std::to_string(n), out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += "\u202F";
+    out += digits[i];
+  }
+  return out;
+}
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
+
+// The notice of a sentence [s, e) of the normalised text too long to be read, on its first
+// word (at most kMaxNoticeWordBytes, cut at a character), in positions of that text.
+GrammarError unread_sentence(std::string_view norm_text, std::size_t s, std::size_t e, std::size_t chars) {
+  std::size_t start = s;
+  while (start < e && is_space(norm_text[start])) ++start;
+  std::size_t end = start;
+  while (end < e && end - start < kMaxNoticeWordBytes && !is_space(norm_text[end])) ++end;
+  while (end < e && !text::is_boundary(norm_text, end)) ++end;
+  if (end == start) end = std::min(e, start + 1);
+  GrammarError notice;
+  notice.rule_id = std::string(kUnreadSentenceRule);
+  notice.error_type = std::string(kUnreadSentenceOption);
+  notice.message = fmt::format(
+      "Phrase trop longue pour l'analyse grammaticale : {} caractères ({} au plus) ; sa grammaire n'est pas vérifiée.",
+      grouped(chars), grouped(kMaxSentenceChars));
+  notice.start = start;
+  notice.end = end;
+  return notice;
+}
 
 }  // namespace
 
@@ -34,10 +69,18 @@ std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Opt
   const std::string_view norm_text = normalised ? std::string_view(norm.text) : p.text;
   const std::string_view norm_original_text = normalised ? std::string_view(norm.original_text) : p.original_text();
 
+  std::vector<GrammarError> notices;
   for (const auto& [s, e] : text::sentence_boundaries(norm_text)) {
     const std::string_view sentence = norm_text.substr(s, e - s);
     const std::size_t chars = utf8::count_chars(sentence);
-    if (chars < kMinSentenceChars || chars > kMaxSentenceChars) continue;
+    if (chars > kMaxSentenceChars) {
+      GrammarError notice = unread_sentence(norm_text, s, e, chars);
+      notice.start = p.paragraph_pos(map_pos(p.norm_map, notice.start));
+      notice.end = p.paragraph_pos(map_pos(p.norm_map, notice.end));
+      if (notice.start < notice.end) notices.push_back(std::move(notice));
+      continue;
+    }
+    if (chars < kMinSentenceChars) continue;
     p.sentence = engine::make_shared_str(sentence);
     p.sentence0 = engine::make_shared_str(norm_original_text.substr(s, e - s));
     p.sentence_offset = s;
@@ -54,7 +97,13 @@ std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Opt
     }
   }
 
-  return p.take_errors();
+  std::vector<GrammarError> errors = p.take_errors();
+  if (notices.empty()) return errors;
+  errors.insert(errors.end(), std::make_move_iterator(notices.begin()), std::make_move_iterator(notices.end()));
+  std::stable_sort(errors.begin(), errors.end(), [](const GrammarError& a, const GrammarError& b) {
+    return std::pair(a.start, a.end) < std::pair(b.start, b.end);
+  });
+  return errors;
 }
 
 Parser::Parser(const GrammarChecker& checker_, std::string_view text_, const Options& options_,

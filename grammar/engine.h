@@ -39,14 +39,22 @@ struct GrammarError {
   bool operator==(const GrammarError&) const = default;
 };
 
+// The option named by the notice given for a sentence too long for the sentence pass: one per
+// such sentence, on its first word, so that its grammar is never left unchecked in silence.
+inline constexpr std::string_view kUnreadSentenceOption = "phrase_longue";
+inline constexpr std::string_view kUnreadSentenceRule = "phrase_trop_longue";
+// The longest sentence, in characters, that the sentence pass reads.
+inline constexpr std::size_t kMaxSentenceChars = 2'999;
+
 // Built directly by the analysis engine; nothing is cached in it between checks.
 struct GrammarChecker {
   Rules rules;
   std::shared_ptr<const lexicon::Lexicon> lexicon;
 
   // Checks one paragraph (one line, without its line end): the paragraph pass, then the
-  // sentence pass on each sentence of 3 to 2,999 characters of the normalised text. The
-  // errors, at most one per start, sorted by (start, end), in byte offsets of `text` as
+  // sentence pass on each sentence of 3 to kMaxSentenceChars characters of the normalised
+  // text, and a notice (kUnreadSentenceOption) for each longer one. The errors, at most one
+  // per start besides the notices, sorted by (start, end), in byte offsets of `text` as
   // given. Options absent from the map are off for regular-expression groups and graph
   // actions; country is "CA" or "FR". Text that is not valid UTF-8 gives no error.
   std::vector<GrammarError> parse(std::string_view text, const Options& options, std::string_view country) const;

@@ -14,6 +14,9 @@ namespace {
 // The words the repeat pattern can start on or find: runs of letters bounded by neither a
 // word character nor a hyphen; each start tried once, so linear.
 constinit const StaticPat REPEATABLE_WORD("(?<![\\w-])[^\\W\\d_]{3,}(?![\\w-])");
+// The two single quotes as the unclosed-quote pattern reads them, each found in one pass.
+constinit const StaticPat OPENING_SINGLE_QUOTE("(?<!\\w)‘");
+constinit const StaticPat CLOSING_SINGLE_QUOTE("’(?!\\w)");
 
 }  // namespace
 
@@ -76,8 +79,25 @@ std::vector<Caps> unpaired_close_quotes(std::string_view text) {
   return out;
 }
 
+const std::string_view kUnclosedSingleQuote = "(?<!\\w)‘(?!(?:[^’]|’(?=\\w))*’(?!\\w))";
+
+std::vector<Caps> unclosed_single_quotes(std::string_view text) {
+  // An opening quote is unclosed when it ends after the start of the last closing one.
+  std::size_t last_close = 0;
+  bool closed = false;
+  for (const Caps& m : CLOSING_SINGLE_QUOTE.find_iter(text)) {
+    last_close = m.start();
+    closed = true;
+  }
+  std::vector<Caps> out;
+  for (Caps& m : OPENING_SINGLE_QUOTE.find_iter(text))
+    if (!closed || last_close < m.end()) out.push_back(std::move(m));
+  return out;
+}
+
 FindAll matcher_for(std::string_view pattern) {
   if (pattern == kLaterRepeat) return &later_repeats;
+  if (pattern == kUnclosedSingleQuote) return &unclosed_single_quotes;
   if (pattern == kUnpairedCloseQuote) return &unpaired_close_quotes;
   return nullptr;
 }

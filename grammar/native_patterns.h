@@ -27,6 +27,13 @@ std::vector<Caps> later_repeats(std::string_view text);
 extern const std::string_view kUnpairedCloseQuote;
 std::vector<Caps> unpaired_close_quotes(std::string_view text);
 
+// An opening single quote, no word character before it, that no closing one (no word
+// character after it) follows anywhere later (the pattern of
+// typo_guillemet_simple_ouvrant_non_fermé): group 0 the quote. The rule's condition searched
+// after each quote, up to 64 KB, for its closing one; it now runs on unclosed quotes only.
+extern const std::string_view kUnclosedSingleQuote;
+std::vector<Caps> unclosed_single_quotes(std::string_view text);
+
 // The matcher of this exact pattern text, or nullptr.
 FindAll matcher_for(std::string_view pattern);
 

@@ -7,8 +7,11 @@
 
 namespace elvarin::grammar::text {
 
+// After the final sign, a tab, a line separator (U+2028), a next-line (U+0085), a form feed
+// or a vertical tab parts sentences as a space does.
 constinit const StaticPat END_OF_SENTENCE(
-    "[.?!…]+[»”’)]?[ \u00A0\u202F]+[»”’]?(?=[«\"“‘–— \u00A0\u202F]*[A-ZÀÂÉÈÊÎÔÇ])"
+    "[.?!…]+[»”’)]?[ \t\f\v\u00A0\u202F\u2028\u0085]+[»”’]?"
+    "(?=[«\"“‘–— \t\f\v\u00A0\u202F\u2028\u0085]*[A-ZÀÂÉÈÊÎÔÇ])"
     "|[:;][ \u00A0\u202F]+");
 
 std::vector<std::pair<std::size_t, std::size_t>> sentence_boundaries(std::string_view text) {

@@ -16,7 +16,8 @@ namespace elvarin::grammar::text {
 
 // A sentence ends after ".", "?", "!" or "…" (then a closing quote or parenthesis, spaces,
 // a closing quote) when an upper-case letter follows, maybe behind opening quotes and
-// dashes; or after ":" or ";" and spaces.
+// dashes; or after ":" or ";" and spaces. Tabs, form feeds, vertical tabs, U+2028 and U+0085
+// after the final sign count as its spaces.
 extern constinit const StaticPat END_OF_SENTENCE;
 
 // The sentence ranges (start, end) of a text in byte offsets, in order: each match of

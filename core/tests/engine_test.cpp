@@ -12,6 +12,7 @@
 #include "common/utf8.h"
 #include "core/tests/engine_database.h"
 #include "core/tests/isolated_engine.h"
+#include "grammar/engine.h"
 
 namespace elvarin::core {
 namespace {
@@ -309,6 +310,68 @@ TEST(EngineHostileInput, LongWordsAndParagraphsKeepTheirFindings) {
     }
     EXPECT_EQ(spelling, c.spelling_count) << c.name;
   }
+}
+
+// Sentences parted by other white space than spaces are each checked: a line of them used to
+// make one sentence too long for the grammar, dropped without a word.
+TEST(EngineHostileInput, SentencesPartedByOtherWhiteSpaceAreEachChecked) {
+  const TempDir dir;
+  const auto engine = make_engine({}, testing::isolated_hooks(dir));
+  for (std::string_view separator : {"\t", "\u2028", "\u0085", "\f", "\v", "\u2029"}) {
+    std::string text;
+    for (int i = 0; i < 76; ++i)
+      text +=
+          std::string("Le chat dort sur le canapé.") + std::string(separator) + "Il sont là." + std::string(separator);
+    std::size_t agreement = 0, notices = 0;
+    for (const Diagnostic& d : engine->analyze_text(text, {})) {
+      if (d.category != Category::Grammar) continue;
+      if (d.rule_id == grammar::kUnreadSentenceRule)
+        ++notices;
+      else if (d.text == "sont")
+        ++agreement;
+    }
+    EXPECT_EQ(agreement, 76u) << separator;
+    EXPECT_EQ(notices, 0u) << separator;
+  }
+}
+
+// A sentence still too long for the grammar gets one notice on its first word, once, and only
+// when grammar is checked.
+TEST(EngineHostileInput, ASentenceTooLongForTheGrammarIsToldOf) {
+  const TempDir dir;
+  const auto engine = make_engine({}, testing::isolated_hooks(dir));
+  const std::string long_sentence = "Il sont" + std::string(200'000, ' ') + "là.";
+  const std::string words = [] {
+    std::string s = "Au début";
+    for (int i = 0; i < 700; ++i) s += " et la suite";
+    return s + ".";
+  }();
+  struct Case {
+    std::string name;
+    std::string text;
+    std::string first_word;
+  };
+  const Case cases[] = {
+      {"espaces", long_sentence, "Il"},
+      {"mots sans point", "Il dort. " + words + " Il dort.", "Au"},
+  };
+  for (const Case& c : cases) {
+    std::vector<Diagnostic> notices;
+    for (const Diagnostic& d : engine->analyze_text(c.text, {}))
+      if (d.rule_id == grammar::kUnreadSentenceRule) notices.push_back(d);
+    ASSERT_EQ(notices.size(), 1u) << c.name;
+    EXPECT_EQ(notices[0].text, c.first_word) << c.name;
+    EXPECT_EQ(notices[0].category, Category::Grammar) << c.name;
+    EXPECT_EQ(notices[0].severity, Severity::Warning) << c.name;
+    EXPECT_TRUE(notices[0].message.starts_with("Phrase trop longue pour l'analyse grammaticale : ")) << c.name;
+    AnalysisOptions no_grammar;
+    no_grammar.check_grammar = false;
+    for (const Diagnostic& d : engine->analyze_text(c.text, no_grammar))
+      EXPECT_NE(d.rule_id, grammar::kUnreadSentenceRule);
+  }
+  // The same words in sentences short enough: no notice.
+  for (const Diagnostic& d : engine->analyze_text("Il dort. Au début et la suite. Il dort.", {}))
+    EXPECT_NE(d.rule_id, grammar::kUnreadSentenceRule);
 }
 
 TEST(EngineCancel, ACancelledCallReturnsNothingAndStoresNothing) {

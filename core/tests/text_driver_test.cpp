@@ -63,6 +63,10 @@ TEST(SplitParagraphs, Lines) {
   EXPECT_EQ(split_paragraphs("a\r"), (P{{0, "a\r"}}));
   EXPECT_EQ(split_paragraphs("\r\n\n"), (P{{0, ""}, {2, ""}, {3, ""}}));
   EXPECT_EQ(split_paragraphs("é\nà\nabc"), (P{{0, "é"}, {3, "à"}, {6, "abc"}}));
+  // The paragraph separator ends a paragraph as a line feed does; the line separator does not.
+  EXPECT_EQ(split_paragraphs("a\u2029b"), (P{{0, "a"}, {4, "b"}}));
+  EXPECT_EQ(split_paragraphs("a\r\u2029\u2029"), (P{{0, "a\r"}, {5, ""}, {8, ""}}));
+  EXPECT_EQ(split_paragraphs("a\u2028b\u2019c"), (P{{0, "a\u2028b\u2019c"}}));
 }
 
 TEST(TextDriver, EmptyAndBlankTextsAnalyseNothing) {

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/line_cut.h"
+
 namespace elvarin::desktop::analysis {
 
 inline constexpr std::size_t kMaxRealtimeParagraph = 32 * 1024;
@@ -23,10 +25,7 @@ inline constexpr std::size_t kWholeTextRun = 64 * 1024;
 // Runs as long as the lines allow.
 inline constexpr std::size_t kUnboundedRun = static_cast<std::size_t>(-1);
 
-// Where a line that starts at `start` and is longer than `bound` bytes is cut: in
-// (start, start + bound], just after the last sentence end (". ", "! ", "? ") of the
-// second half of that span, else after its last space, else at a character boundary.
-std::size_t line_cut(std::string_view text, std::size_t start, std::size_t bound);
+using core::line_cut;
 
 // A part [start, end) of the text.
 struct Piece {

@@ -126,6 +126,33 @@ TEST(UnpairedCloseQuotes, SameMatchesOnRandomParagraphs) {
   }
 }
 
+Spans unclosed_quote_reference(std::string_view text) { return reference_of(native::kUnclosedSingleQuote, text); }
+
+TEST(UnclosedSingleQuotes, SameMatchesAsThePattern) {
+  const char* cases[] = {
+      "Il a dit ‘oui et il est parti.",   // no closing quote: flagged
+      "Il a dit ‘oui’ et il est parti.",  // closed: left alone
+      "‘a ‘b’ ‘c l’homme",                // only the last is unclosed: l’ is an apostrophe
+      "mot‘ ‘‘‘x’’ ‘y",                   // glued to a word, nested, then one open
+      "‘a’b ‘c’",                         // a quote before a letter does not close
+      "ûû‘ ’‘",                           // characters sharing bytes with the quotes
+      "‘a\n’",                            // a line feed is no end for the pattern
+      "no quote at all",
+      "",
+  };
+  for (const char* text : cases)
+    EXPECT_EQ(spans_of(native::unclosed_single_quotes(text)), unclosed_quote_reference(text)) << text;
+}
+
+TEST(UnclosedSingleQuotes, SameMatchesOnRandomParagraphs) {
+  const char* pieces[] = {"‘", "’", " ", "mot", "l", "\u00A0", "é", "\n", "“", "2", "_"};
+  std::mt19937 random(5);
+  for (int round = 0; round < 500; ++round) {
+    const std::string text = random_text(random, pieces, 30);
+    ASSERT_EQ(spans_of(native::unclosed_single_quotes(text)), unclosed_quote_reference(text)) << text;
+  }
+}
+
 TEST(OpenFrenchQuoteAtEnd, SameAnswerAsThePattern) {
   const auto re = regex::Regex::linear(native::kOpenFrenchQuoteAtEnd);
   ASSERT_TRUE(re);
@@ -317,7 +344,8 @@ TEST(NativePatterns, TheRulesUseTheMatchers) {
   }
   std::sort(found.begin(), found.end());
   EXPECT_EQ(found, (std::vector<std::string_view>{"redondances_paragraphe", "redondances_phrase",
-                                                  "typo_cohérence_guillemets_doubles_fermants"}));
+                                                  "typo_cohérence_guillemets_doubles_fermants",
+                                                  "typo_guillemet_simple_ouvrant_non_fermé"}));
 }
 
 }  // namespace

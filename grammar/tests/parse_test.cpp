@@ -29,11 +29,15 @@ TEST(Parse, SentencesOfFewerThanThreeCharactersAreNotChecked) {
   EXPECT_EQ(found(f.parse("Fin. ok")), (std::vector<Found>{{5, 7, "phrase"}}));      // one sentence
 }
 
+// A longer sentence is not checked: one notice on its first word (cut at 64 bytes) says so.
 TEST(Parse, SentencesLongerThan2999CharactersAreNotChecked) {
   const ParseFixture f(two_passes("^$", "x"));
-  EXPECT_EQ(f.parse(std::string(2998, 'a') + "x").size(), 1u);
-  EXPECT_TRUE(f.parse(std::string(2999, 'a') + "x").empty());
-  EXPECT_EQ(f.parse(std::string(2999, 'a') + ". Bxy").size(), 1u);  // the second sentence is short
+  const std::string notice(kUnreadSentenceRule);
+  EXPECT_EQ(found(f.parse(std::string(2998, 'a') + "x")), (std::vector<Found>{{2998, 2999, "phrase"}}));
+  EXPECT_EQ(found(f.parse(std::string(2999, 'a') + "x")), (std::vector<Found>{{0, 64, notice}}));
+  // The second sentence is short.
+  EXPECT_EQ(found(f.parse(std::string(2999, 'a') + ". Bxy")),
+            (std::vector<Found>{{0, 64, notice}, {3002, 3003, "phrase"}}));
 }
 
 TEST(Parse, NormalisedTextMapsBackToTheParagraphAsGiven) {
@@ -153,14 +157,16 @@ TEST(Parse, ALongParagraphWithoutSentenceEnd) {
   std::string words;
   while (words.size() < 65'536) words += "mot ";
   const auto doubled = f.parse(words + "fin");
-  EXPECT_EQ(doubled.size(), 8'192u);  // the paragraph pass runs; the sentence is too long for "fin"
+  // The paragraph pass runs; the sentence is too long for "fin", and its notice says so.
+  EXPECT_EQ(doubled.size(), 8'193u);
   EXPECT_EQ(doubled.back().rule_id, "doublon");
+  EXPECT_EQ(found({doubled.front()}), (std::vector<Found>{{0, 3, std::string(kUnreadSentenceRule)}}));
 
   // 10,000 punctuation tokens: in one range too long to check, then in ten sentences of a
   // thousand, where every token starts a match that waits at the gap for "fin".
   std::string commas;
   for (int i = 0; i < 10'000; ++i) commas += ", ";
-  EXPECT_TRUE(f.parse(commas).empty());
+  EXPECT_EQ(found(f.parse(commas)), (std::vector<Found>{{0, 1, std::string(kUnreadSentenceRule)}}));
   std::string sentences;
   for (int s = 0; s < 10; ++s) {
     sentences += "X";

@@ -183,7 +183,9 @@ TEST(RegexPass, ARuleOverItsBudgetStopsAndTheOthersRun) {
                                         {regex_rule("(?:\\w|\\w\\w)*(?=!)|b", "vorace", {regex_error(0)}),
                                          regex_rule("z", "suivante", {regex_error(0)})}}});
   const std::string text = "b " + std::string(100'000, 'a') + " b z";
-  const std::vector<Found> expected = {{0, 1, "vorace"}, {text.size() - 1, text.size(), "suivante"}};
+  // The sentence is too long for the sentence pass: its notice comes with the paragraph's errors.
+  const std::vector<Found> expected = {
+      {0, 1, "vorace"}, {0, 1, std::string(kUnreadSentenceRule)}, {text.size() - 1, text.size(), "suivante"}};
   EXPECT_EQ(found(ParseFixture(d).parse(text)), expected);
 }
 

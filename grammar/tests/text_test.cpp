@@ -33,6 +33,26 @@ TEST(SentenceBoundaries, CutAfterEndPunctuationBeforeACapital) {
   for (const auto& c : cases) EXPECT_EQ(text::sentence_boundaries(c.text), c.ranges) << c.text;
 }
 
+// A tab, a form feed, a vertical tab, a line separator or a next-line after the final sign
+// parts sentences as a space does; without a final sign, or before a small letter, it does not.
+TEST(SentenceBoundaries, OtherWhiteSpaceAfterTheFinalSign) {
+  struct Case {
+    const char* text;
+    Ranges ranges;
+  };
+  const Case cases[] = {
+      {"Fin.\tDébut", {{0, 5}, {5, 11}}},
+      {"Fin.\fDébut", {{0, 5}, {5, 11}}},
+      {"Fin.\vDébut", {{0, 5}, {5, 11}}},
+      {"Fin.\u2028Début", {{0, 7}, {7, 13}}},
+      {"Fin.\u0085Début", {{0, 6}, {6, 12}}},
+      {"Fin ?\t\t« Début", {{0, 7}, {7, 16}}},
+      {"Fin\tDébut", {{0, 10}}},
+      {"Fin.\tdébut", {{0, 11}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text::sentence_boundaries(c.text), c.ranges) << c.text;
+}
+
 TEST(Normalise, ReplacesAndMapsBackByBytes) {
   // "J'ai" → "J’ai": the three bytes of "’" all come from byte 1.
   const auto n = text::normalise("J'ai", "J'ai", std::nullopt);
