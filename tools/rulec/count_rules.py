@@ -32,8 +32,13 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "measures"))
 
 from section import write_section  # noqa: E402
 
+PASS_ORDER = ("g0", "g1", "ocr", "g2", "ig23a", "ig23b", "g3", "pg_gv1", "gv1", "gv2")
 NOTE = ("A regular-expression rule counts under the option of its group; the last column counts the\n"
         "actions whose condition tests the option itself.")
+
+
+FAMILY_NOTE = ("A family is the start of the rule name up to its first underscore (`gn_le_1m` is in `gn_`);\n"
+               "a rule counts once in its pass whatever the number of its branches and actions.")
 
 
 def load(out_dir):
@@ -77,6 +82,25 @@ def count(files):
     return rows
 
 
+def families(files):
+    """Graph pass infix → family (the rule name up to its first "_", with that "_") → rules."""
+    rows = collections.defaultdict(lambda: collections.defaultdict(set))
+    for ident, _ in decode(files["rules.bin"])["graph_actions"]:
+        infix, rule = ident.split("__")[:2]
+        family = rule.split("_")[0] + "_" if "_" in rule else rule
+        rows[infix][family].add(rule)
+    return rows
+
+
+def family_table(rows):
+    lines = ["| pass | rules | rules per family |", "|---|---|---|"]
+    for infix in sorted(rows, key=lambda i: list(PASS_ORDER).index(i) if i in PASS_ORDER else len(PASS_ORDER)):
+        fams = rows[infix]
+        cells = ", ".join(f"`{f}` {len(r)}" for f, r in sorted(fams.items(), key=lambda kv: (-len(kv[1]), kv[0])))
+        lines.append(f"| {infix} | {sum(len(r) for r in fams.values())} | {cells} |")
+    return "\n".join(lines)
+
+
 def table(rows):
     head = ("| option | règles (paragraphe) | règles (phrase) | erreurs | réécritures | gardes "
             "| actions de graphe | actions dont la condition teste l’option |")
@@ -98,11 +122,16 @@ def main(argv=None):
     ap.add_argument("--measures", nargs="?", const=os.path.join(ROOT, "docs", "measures", "grammar.md"),
                     help="écrire aussi la table dans sa section de ce fichier (docs/measures/grammar.md)")
     args = ap.parse_args(argv)
-    text = table(count(load(args.out)))
-    print(text)
+    files = load(args.out)
+    text = table(count(files))
+    per_family = family_table(families(files))
+    print(text + "\n\n" + per_family)
     if args.measures:
         write_section(args.measures, "rule-counts", "Rules and actions per option",
                       "python3 tools/rulec/count_rules.py --measures", text + "\n\n" + NOTE,
+                      heading="Grammar measures")
+        write_section(args.measures, "rule-families", "Graph rules per pass and family",
+                      "python3 tools/rulec/count_rules.py --measures", per_family + "\n\n" + FAMILY_NOTE,
                       heading="Grammar measures")
     return 0
 
