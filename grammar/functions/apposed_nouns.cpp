@@ -43,10 +43,10 @@ constexpr std::array DATA_HOLDERS =
 // Values and names that documents give after such a noun, in their base form: colours, states
 // and property values (« la propriété transparent », « l’attribut gras »).
 constexpr std::array VALUES = std::to_array<std::string_view>({
-    "absolu",    "actif",   "aperçu",  "automatique", "barré",  "blanc", "bleu",      "bêta",
-    "compteur",  "cyan",    "dérivée", "expert",      "faux",   "gras",  "gris",      "inactif",
-    "intégrale", "jaune",   "magenta", "majuscule",   "manuel", "menu",  "minuscule", "noir",
-    "nul",       "relatif", "rouge",   "transparent", "vert",   "vide",  "vrai",
+    "absolu",  "aperçu",      "automatique", "barré", "blanc",     "bleu", "bêta",      "compteur",
+    "cyan",    "dérivée",     "expert",      "faux",  "gras",      "gris", "intégrale", "jaune",
+    "magenta", "majuscule",   "manuel",      "menu",  "minuscule", "noir", "nul",       "relatif",
+    "rouge",   "transparent", "vert",        "vide",  "vrai",
 });
 
 // Nouns a suite name qualifies, and the suite names written as French adjectives or words.
