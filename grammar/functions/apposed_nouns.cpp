@@ -40,11 +40,13 @@ constexpr std::array DATA_HOLDERS =
     std::to_array<std::string_view>({"bloc", "canal", "fichier", "flux", "format", "partie", "registre", "section",
                                      "segment", "tampon", "type", "zone"});
 
-// Values and names that documents give after such a noun, in their base form.
+// Values and names that documents give after such a noun, in their base form: colours, states
+// and property values (« la propriété transparent », « l’attribut gras »).
 constexpr std::array VALUES = std::to_array<std::string_view>({
-    "aperçu", "automatique", "blanc", "bleu",      "bêta",  "compteur", "cyan",      "dérivée",
-    "expert", "faux",        "gris",  "intégrale", "jaune", "magenta",  "majuscule", "manuel",
-    "menu",   "minuscule",   "noir",  "nul",       "rouge", "vert",     "vide",      "vrai",
+    "absolu",  "aperçu",      "automatique", "barré", "blanc",     "bleu", "bêta",      "compteur",
+    "cyan",    "dérivée",     "expert",      "faux",  "gras",      "gris", "intégrale", "jaune",
+    "magenta", "majuscule",   "manuel",      "menu",  "minuscule", "noir", "nul",       "relatif",
+    "rouge",   "transparent", "vert",        "vide",  "vrai",
 });
 
 // Nouns a suite name qualifies, and the suite names written as French adjectives or words.

@@ -262,6 +262,8 @@ TEST(MorphTest, AppositionOfNounAndAdjective) {
                    {"possible", {">possible/:N:m:s/*", ">possible/:A:e:s/*"}},
                    {"bleu", {">bleu/:N:m:s/*", ">bleu/:A:m:s/*"}},
                    {"actif", {">actif/:N:m:s/*", ">actif/:A:m:s/*"}},
+                   {"transparent", {">transparent/:N:m:s/*", ">transparent/:A:m:s/*"}},
+                   {"propriété", {">propriété/:N:f:s/*"}},
                    {"commande", {">commande/:N:f:s/*"}},
                    {"suivant", {">suivant/:N:m:s/*", ">suivant/:A:m:s/*"}},
                    {"macro", {">macro/:N:f:s/*"}},
@@ -294,6 +296,8 @@ TEST(MorphTest, AppositionOfNounAndAdjective) {
         Case{"inconnu", "enfant", false}, Case{"touche", "majuscules", true}, Case{"interface", "menu", true},
         Case{"maison", "majuscules", false}, Case{"valeurs", "menu", false}, Case{"fonction", "bêta", true},
         Case{"maison", "bêta", false},
+        // A property value; the same word after a noun that names nothing agrees.
+        Case{"propriété", "transparent", true}, Case{"maison", "transparent", false},
         // A suite of a distribution after a noun it qualifies, in either number; the same word
         // after another noun, or written as a plural adjective, agrees as adjectives do.
         Case{"distributions", "stable", true}, Case{"paquets", "stable", true}, Case{"branche", "unstable", true},

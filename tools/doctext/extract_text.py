@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
 """Extracts the French prose of unpacked Debian documentation packages as plain text.
 
-Usage: extract_text.py UNPACKED OUT_DIR [SOURCE...]
+Usage: extract_text.py UNPACKED OUT_DIR [--fresh] [SOURCE...]
 
 UNPACKED is the folder that fetch.sh fills: one folder per package (UNPACKED/PACKAGE/…).
-One text file per source (all of SOURCES, or those named) is written to OUT_DIR, one
-paragraph per line. Code, commands and program output are left out: only running text is
-wanted. Shared by the quantifier table and the error-injection benchmark.
+One text file per source (all of SOURCES, all of FRESH_SOURCES with --fresh, or those named)
+is written to OUT_DIR, one paragraph per line. Code, commands and program output are left
+out: only running text is wanted. Shared by the quantifier table and the error-injection
+benchmark (SOURCES), and by the fresh precision measure (FRESH_SOURCES).
+
+The packages aptitude-doc-fr, debian-edu-doc-fr, debian-edu-doc-legacy-fr, gimp-help-fr,
+lilypond-doc-*-fr, kicad-doc-fr, expeyes-doc-fr, eyes17-manuals-fr, gosa-help-fr and
+texworks-help-fr are reserved for an independent check: never add them to either table.
 """
 
 import gzip
@@ -30,6 +35,17 @@ SOURCES = {
                                 "latex2e-fr.html", "html"),
     "manpages-fr": (("manpages-fr", "manpages-fr-dev"), "usr/share/man/fr", "**/*.gz", "man"),
     "scilab-doc-fr": (("scilab-doc-fr",), "usr/share/scilab/modules/helptools/jar", "scilab_fr_FR_help.jar", "jar"),
+}
+
+# The fresh measure set, same shape as SOURCES: texts that no rule writer reads. They are
+# checked and their findings counted and drawn for the precision review
+# (docs/measures/precision.md), at the start and at the end of a round of mends only; no
+# tuning step, benchmark draw or rule test reads them, so they stay out of SOURCES.
+FRESH_SOURCES = {
+    "installation-guide-amd64": (("installation-guide-amd64",), "usr/share/doc/installation-guide-amd64/fr",
+                                 "*.html", "html"),
+    "ubuntu-packaging-guide-html-fr": (("ubuntu-packaging-guide-html-fr",),
+                                       "usr/share/doc/ubuntu-packaging-guide-html-fr", "*.html", "html"),
 }
 
 # Elements whose content is not running text.
@@ -138,10 +154,15 @@ def read_file(path, kind):
     return html_lines(path.read_text(encoding="utf-8", errors="replace"))
 
 
+def source_entry(name):
+    """The (packages, folder, pattern, reader) of a source of either table."""
+    return SOURCES[name] if name in SOURCES else FRESH_SOURCES[name]
+
+
 def source_files(unpacked, name):
     """The files of one source, in the order of their paths inside the packages (as if all
     were unpacked into one folder); empty when its packages are missing."""
-    packages, folder, pattern, _ = SOURCES[name]
+    packages, folder, pattern, _ = source_entry(name)
     files = [(path.relative_to(unpacked / package), path) for package in packages
              for path in (unpacked / package / folder).glob(pattern)]
     return [path for _, path in sorted(files)]
@@ -149,7 +170,7 @@ def source_files(unpacked, name):
 
 def source_lines(unpacked, name):
     """The paragraphs of one source, in a fixed order."""
-    kind = SOURCES[name][3]
+    kind = source_entry(name)[3]
     return [line for path in source_files(unpacked, name) for line in read_file(path, kind)]
 
 
@@ -157,8 +178,10 @@ def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     unpacked, out_dir = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-    names = sys.argv[3:] or list(SOURCES)
-    unknown = [name for name in names if name not in SOURCES]
+    names = sys.argv[3:]
+    fresh = "--fresh" in names
+    names = [name for name in names if name != "--fresh"] or list(FRESH_SOURCES if fresh else SOURCES)
+    unknown = [name for name in names if name not in SOURCES and name not in FRESH_SOURCES]
     if unknown:
         sys.exit(f"extract_text.py : source inconnue : {', '.join(unknown)}")
     out_dir.mkdir(parents=True, exist_ok=True)
