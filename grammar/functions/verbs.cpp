@@ -215,7 +215,7 @@ std::string sugg_verb_mode(const Parser& parser, std::string_view word, std::str
     tenses = {":Ip", ":Iq", ":Is", ":If"};
   } else if (mode == ":S") {
     tenses = {":Sp", ":Sq"};
-  } else if (mode.starts_with(":I") || mode.starts_with(":S")) {
+  } else if (mode.starts_with(":I") || mode.starts_with(":S") || mode == ":K") {
     tenses = {mode};
   } else {
     return {};

@@ -17,8 +17,9 @@ FakeTables tables() {
           {":Q", ":f:p", "2ées"},   {":Ip", ":1s", "1"},     {":Ip", ":1ś", "2é"},      {":Ip", ":2s", "1s"},
           {":Ip", ":3s", "1"},      {":Ip", ":1p", "1ons"},  {":Ip", ":2p", "2ez"},     {":Ip", ":3p", "2ent"},
           {":Iq", ":1s", "2eais"},  {":Iq", ":3s", "2eait"}, {":Iq", ":3p", "2eaient"}, {":Is", ":3s", "2ea"},
-          {":Is", ":3p", "2èrent"}, {":If", ":3s", "0a"},    {":Sp", ":1s", "1"},       {":Sp", ":3s", "1"},
-          {":Sp", ":3p", "2ent"},   {":E", ":2s", "1"},      {":E", ":1p", "1ons"},     {":E", ":2p", "2ez"}})
+          {":Is", ":3p", "2èrent"}, {":If", ":3s", "0a"},    {":K", ":3s", "0ait"},     {":Sp", ":1s", "1"},
+          {":Sp", ":3s", "1"},      {":Sp", ":3p", "2ent"},  {":E", ":2s", "1"},        {":E", ":1p", "1ons"},
+          {":E", ":2p", "2ez"}})
       .verb("aller", {{":Ip", ":1s", "5vais"},
                       {":Ip", ":1ś", "2é"},
                       {":Ip", ":3s", "5va"},
@@ -166,7 +167,8 @@ TEST(VerbSuggestionTest, TenseAndMood) {
   EXPECT_EQ(sugg_verb_mode(p, "mange", ":If", "il", t), "mangera") << "a longer code names one tense";
   EXPECT_EQ(sugg_verb_mode(p, "est", ":S", "il", t), "soit|fût|ait");
   EXPECT_EQ(sugg_verb_mode(p, "est", ":S", "Marie", t), "ait") << "no person, the swap still applies";
-  for (const char* mode : {"", ":", ":K", "I"}) EXPECT_EQ(sugg_verb_mode(p, "est", mode, "il", t), "") << mode;
+  EXPECT_EQ(sugg_verb_mode(p, "mange", ":K", "elle", t), "mangerait") << "the conditional alone";
+  for (const char* mode : {"", ":", ":X", "I"}) EXPECT_EQ(sugg_verb_mode(p, "est", mode, "il", t), "") << mode;
 }
 
 TEST(VerbSuggestionTest, PastParticiples) {
