@@ -47,7 +47,7 @@ struct Token {
   // sentence ask for the same token again and again. Valid while `value` is `looked_up`.
   mutable lexicon::Morphs lexicon_morph;
   mutable SharedStr looked_up;
-  SharedStr immunity;     // "*" or option names joined by "|"; null: none
+  SharedStr immunity;  // "*" or option names joined by "|"; null: none
   bool to_remove = false;
 
   // Appends each "|"-separated piece of `text` (the empty piece too) not held yet.

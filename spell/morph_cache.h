@@ -16,7 +16,6 @@
 #include <unordered_map>
 #include <vector>
 
-
 namespace elvarin::spell {
 
 using TextList = std::vector<std::string>;

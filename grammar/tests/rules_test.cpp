@@ -345,8 +345,13 @@ TEST(RulesTest, ManyValuesAreFoundThroughTheIndex) {
     std::optional<std::uint32_t> target;
   };
   const Case cases[] = {
-      {"", 1u}, {"é", 0u}, {"e", std::nullopt}, {"mot", std::nullopt}, {"mot1 ", std::nullopt},
-      {"Mot1", std::nullopt}, {"mot" + std::to_string(count), std::nullopt},
+      {"", 1u},
+      {"é", 0u},
+      {"e", std::nullopt},
+      {"mot", std::nullopt},
+      {"mot1 ", std::nullopt},
+      {"Mot1", std::nullopt},
+      {"mot" + std::to_string(count), std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(g.find(values, c.text), c.target) << "«" << c.text << "»";
   // A small map has no index and is searched in its sorted arcs.
