@@ -35,10 +35,10 @@ std::uint32_t Graph::text_hash(std::string_view text) {
 std::optional<std::uint32_t> Graph::find(ArcMap m, std::string_view text) const {
   const auto list = arcs(m);
   if (m.mask != 0) {
-    const std::uint32_t* slots = slots_.data() + m.slots;
+    const std::uint32_t* table = slots_.data() + m.first_slot;
     for (std::uint32_t i = text_hash(text) & m.mask;; i = (i + 1) & m.mask) {
-      if (slots[i] == 0) return std::nullopt;
-      const TextArc& arc = list[slots[i] - 1];
+      if (table[i] == 0) return std::nullopt;
+      const TextArc& arc = list[table[i] - 1];
       if (arc.text == text) return arc.target;
     }
   }
@@ -226,15 +226,15 @@ class RulesLoader {
     if (m.arcs.count < Graph::kIndexedArcs) return m;
     std::uint32_t size = 1;
     while (size < 2 * m.arcs.count) size *= 2;  // at most half full
-    m.slots = static_cast<std::uint32_t>(g.slots_.size());
+    m.first_slot = static_cast<std::uint32_t>(g.slots_.size());
     m.mask = size - 1;
     g.slots_.resize(g.slots_.size() + size, 0);
-    std::uint32_t* slots = g.slots_.data() + m.slots;
+    std::uint32_t* table = g.slots_.data() + m.first_slot;
     const auto list = g.arcs(m);
     for (std::uint32_t k = 0; k < list.size(); ++k) {
       std::uint32_t i = Graph::text_hash(list[k].text) & m.mask;
-      while (slots[i] != 0) i = (i + 1) & m.mask;
-      slots[i] = k + 1;
+      while (table[i] != 0) i = (i + 1) & m.mask;
+      table[i] = k + 1;
     }
     return m;
   }

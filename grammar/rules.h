@@ -95,11 +95,11 @@ struct Slice {
 };
 
 // Exact-match arcs, sorted by text; a text given twice keeps its later target. A map of many
-// arcs also has an open-addressing index (mask + 1 slots from `slots` in the graph's
+// arcs also has an open-addressing index (mask + 1 slots from `first_slot` in the graph's
 // storage), searched instead of the sorted arcs: the root's map is asked for every token.
 struct ArcMap {
   Slice<TextArc> arcs;
-  std::uint32_t slots = 0;
+  std::uint32_t first_slot = 0;
   std::uint32_t mask = 0;  // 0: no index
   bool empty() const { return arcs.empty(); }
 };
