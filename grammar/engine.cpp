@@ -156,7 +156,15 @@ std::size_t Parser::token_index(std::int64_t k) const {
 
 lexicon::Morphs Parser::token_morph(const engine::Token& t) const {
   if (t.morph) return t.morph;
-  return lexicon().get_morph(*t.value);
+  return lexicon_morph(t);
+}
+
+lexicon::Morphs Parser::lexicon_morph(const engine::Token& t) const {
+  if (t.looked_up != t.value) {
+    t.lexicon_morph = lexicon().get_morph(*t.value);
+    t.looked_up = t.value;
+  }
+  return t.lexicon_morph;
 }
 
 }  // namespace elvarin::grammar

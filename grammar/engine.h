@@ -157,6 +157,8 @@ class Parser {
   std::size_t end_at(std::int64_t k) const { return token(k)->end; }
   // The token's own morphologies when set (even empty), else the Lexicon's for its value.
   lexicon::Morphs token_morph(const engine::Token& token) const;
+  // The Lexicon's morphologies for the token's value, asked once per value of the token.
+  lexicon::Morphs lexicon_morph(const engine::Token& token) const;
 
   // --- The passes (one check runs them in this order) ---
 

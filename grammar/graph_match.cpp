@@ -72,6 +72,8 @@ class TokenFacts {
   const std::vector<std::string>& case_variants() {
     if (case_variants_) return *case_variants_;
     case_variants_.emplace();
+    // A word that starts with a lower-case ASCII letter is neither in title case nor upper case.
+    if (!v_.empty() && v_[0] >= 'a' && v_[0] <= 'z') return *case_variants_;
     if (pyfn::py_istitle(pyfn::char_slice(v_, 0, 2))) {
       case_variants_->push_back(case_map::lower(v_));
     } else if (pyfn::py_isupper(v_)) {

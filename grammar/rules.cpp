@@ -26,8 +26,22 @@ bool text_less(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+std::uint32_t Graph::text_hash(std::string_view text) {
+  std::uint32_t h = 2'166'136'261u;
+  for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16'777'619u;
+  return h;
+}
+
 std::optional<std::uint32_t> Graph::find(ArcMap m, std::string_view text) const {
   const auto list = arcs(m);
+  if (m.mask != 0) {
+    const std::uint32_t* table = slots_.data() + m.first_slot;
+    for (std::uint32_t i = text_hash(text) & m.mask;; i = (i + 1) & m.mask) {
+      if (table[i] == 0) return std::nullopt;
+      const TextArc& arc = list[table[i] - 1];
+      if (arc.text == text) return arc.target;
+    }
+  }
   const auto it = std::lower_bound(list.begin(), list.end(), text,
                                    [](const TextArc& a, std::string_view t) { return text_less(a.text, t); });
   if (it == list.end() || it->text != text) return std::nullopt;
@@ -206,14 +220,33 @@ class RulesLoader {
     });
   }
 
-  // The same, sorted by text for look-up; of a text given twice the later arc stays.
+  // The same, sorted for look-up, with an index when there are many.
   ArcMap arc_map(Graph& g, std::uint64_t nodes, std::string_view name) {
+    ArcMap m{sorted_arcs(g, nodes, name)};
+    if (m.arcs.count < Graph::kIndexedArcs) return m;
+    std::uint32_t size = 1;
+    while (size < 2 * m.arcs.count) size *= 2;  // at most half full
+    m.first_slot = static_cast<std::uint32_t>(g.slots_.size());
+    m.mask = size - 1;
+    g.slots_.resize(g.slots_.size() + size, 0);
+    std::uint32_t* table = g.slots_.data() + m.first_slot;
+    const auto list = g.arcs(m);
+    for (std::uint32_t k = 0; k < list.size(); ++k) {
+      std::uint32_t i = Graph::text_hash(list[k].text) & m.mask;
+      while (table[i] != 0) i = (i + 1) & m.mask;
+      table[i] = k + 1;
+    }
+    return m;
+  }
+
+  // The arcs of text_arcs() sorted by text; of a text given twice the later arc stays.
+  Slice<TextArc> sorted_arcs(Graph& g, std::uint64_t nodes, std::string_view name) {
     Slice<TextArc> s = text_arcs(g, nodes, name);
     const auto first = g.text_arcs_.begin() + s.begin;
     const auto last = first + s.count;
     if (std::adjacent_find(first, last, [](const TextArc& a, const TextArc& b) { return !(a.text < b.text); }) ==
         last) {
-      return {s};  // the usual case: already sorted, no text twice
+      return s;  // the usual case: already sorted, no text twice
     }
     std::vector<std::pair<TextArc, std::uint32_t>> order;  // with the image position
     order.reserve(s.count);
@@ -227,7 +260,7 @@ class RulesLoader {
       *out++ = order[i].first;
     }
     s.count = static_cast<std::uint32_t>(out - first);
-    return {s};
+    return s;
   }
 
   Slice<ReArc> re_arcs(Graph& g, std::uint64_t nodes, std::string_view name) {

@@ -94,9 +94,13 @@ struct Slice {
   bool empty() const { return count == 0; }
 };
 
-// Exact-match arcs, sorted by text; a text given twice keeps its later target.
+// Exact-match arcs, sorted by text; a text given twice keeps its later target. A map of many
+// arcs also has an open-addressing index (mask + 1 slots from `first_slot` in the graph's
+// storage), searched instead of the sorted arcs: the root's map is asked for every token.
 struct ArcMap {
   Slice<TextArc> arcs;
+  std::uint32_t first_slot = 0;
+  std::uint32_t mask = 0;  // 0: no index
   bool empty() const { return arcs.empty(); }
 };
 
@@ -140,6 +144,11 @@ class Graph {
   // The target of the arc with exactly that text.
   std::optional<std::uint32_t> find(ArcMap m, std::string_view text) const;
 
+  // A map of at least this many arcs gets an index.
+  static constexpr std::uint32_t kIndexedArcs = 16;
+  // Hash of an arc text for the indexes (FNV-1a, 32 bits).
+  static std::uint32_t text_hash(std::string_view text);
+
  private:
   friend class RulesLoader;
   template <class T>
@@ -149,6 +158,7 @@ class Graph {
 
   std::vector<GraphNode> nodes_;
   std::vector<TextArc> text_arcs_;
+  std::vector<std::uint32_t> slots_;  // of the ArcMap indexes: 1 + arc position, 0 when free
   std::vector<ReArc> re_arcs_;
   std::vector<MorphArc> morph_arcs_;
   std::vector<std::string_view> action_ids_;

@@ -43,7 +43,11 @@ struct Token {
   std::size_t start = 0;                   // byte offsets in the parser's sentence
   std::size_t end = 0;
   lexicon::Morphs morph;  // own morphologies; null: ask the Lexicon
-  SharedStr immunity;     // "*" or option names joined by "|"; null: none
+  // What the Lexicon answered for `looked_up` (Parser::token_morph): the graphs of a
+  // sentence ask for the same token again and again. Valid while `value` is `looked_up`.
+  mutable lexicon::Morphs lexicon_morph;
+  mutable SharedStr looked_up;
+  SharedStr immunity;  // "*" or option names joined by "|"; null: none
   bool to_remove = false;
 
   // Appends each "|"-separated piece of `text` (the empty piece too) not held yet.

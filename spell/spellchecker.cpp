@@ -143,12 +143,19 @@ CacheEntry SpellChecker::compute_entry(std::string_view word) const {
 
 CacheEntry SpellChecker::entry(std::string_view word) const {
   if (auto hit = cache_.find(word)) return std::move(*hit);
+  return fill_entry(word);
+}
+
+CacheEntry SpellChecker::fill_entry(std::string_view word) const {
   CacheEntry fresh = compute_entry(word);
   cache_.store(word, fresh);
   return fresh;
 }
 
-std::shared_ptr<const TextList> SpellChecker::get_morph(std::string_view word) const { return entry(word).morphs; }
+std::shared_ptr<const TextList> SpellChecker::get_morph(std::string_view word) const {
+  if (auto hit = cache_.find_morphs(word)) return hit;
+  return fill_entry(word).morphs;
+}
 
 TextList SpellChecker::get_lemma(std::string_view word) const { return *entry(word).lemmas; }
 

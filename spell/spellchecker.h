@@ -109,6 +109,9 @@ class SpellChecker {
   mutable std::shared_mutex user_lock_;
   WordSet user_words_;
 
+  // compute_entry() stored in the cache.
+  CacheEntry fill_entry(std::string_view word) const;
+
   mutable MorphCache cache_;
 
   mutable std::once_flag tokenizer_once_;

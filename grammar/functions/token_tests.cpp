@@ -72,14 +72,16 @@ bool g_morph(const Parser& parser, std::int64_t token, const Pat& pattern, const
              Slice slice_start, Slice slice_end) {
   const engine::Token& t = *parser.token(token);
   if (const lexicon::Morphs own = t.morph) return morph_test(*own, pattern, exclusion);
+  if (!slice_start) return morph_test(*parser.lexicon_morph(t), pattern, exclusion);
   // The value is not replaced while a condition runs.
   return lexicon_test(parser, value_or_slice(*t.value, slice_start, slice_end), pattern, exclusion);
 }
 
 bool g_morph0(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion,
               Slice slice_start, Slice slice_end) {
-  const std::string& value = *parser.token(token)->value;
-  return lexicon_test(parser, value_or_slice(value, slice_start, slice_end), pattern, exclusion);
+  const engine::Token& t = *parser.token(token);
+  if (!slice_start) return morph_test(*parser.lexicon_morph(t), pattern, exclusion);
+  return lexicon_test(parser, value_or_slice(*t.value, slice_start, slice_end), pattern, exclusion);
 }
 
 bool g_morphx(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion) {

@@ -120,6 +120,24 @@ TEST(EngineTest, TokenMorphologiesPreferTheTokensOwn) {
   EXPECT_EQ(p.token_morph(chat), chat.morph);  // an own empty list still wins
 }
 
+TEST(EngineTest, TokenMorphologiesAreAskedAgainWhenTheValueChanges) {
+  const GrammarChecker checker = make_checker();
+  const Options options;
+  Parser p(checker, "le chat", options, "CA");
+  p.tokens = tokens_of(*checker.lexicon, "le chat");
+  Token& word = *p.tokens[1];
+  const lexicon::Morphs first = p.token_morph(word);
+  EXPECT_TRUE(first->empty());
+  EXPECT_EQ(p.token_morph(word), first);  // the lexicon's answer is kept for the same value
+  EXPECT_EQ(p.lexicon_morph(word), first);
+  word.value = engine::make_shared_str("chat");
+  EXPECT_EQ(*p.token_morph(word), (lexicon::MorphList{">chat/:N:m:s/*"}));
+  word.value = engine::make_shared_str("le");  // the same text again, in another string
+  EXPECT_TRUE(p.token_morph(word)->empty());
+  word.morph = std::make_shared<const lexicon::MorphList>(1, ":X");
+  EXPECT_EQ(*p.lexicon_morph(word), lexicon::MorphList{});  // the lexicon's, not the token's own
+}
+
 TEST(EngineTest, FitBytesKeepsTheByteLength) {
   struct Case {
     const char* s;

@@ -319,6 +319,46 @@ TEST(RulesTest, BuildsEveryArcKind) {
   EXPECT_TRUE(node.morphs.empty());
 }
 
+// A node with many values is searched through its index: every text is found with the
+// target the sorted map keeps, and near misses are not found.
+TEST(RulesTest, ManyValuesAreFoundThroughTheIndex) {
+  RulesData d = fixture();
+  NodeData& n = d.graphs[0].nodes[1];
+  n.values.clear();
+  const std::uint32_t count = 3 * Graph::kIndexedArcs;
+  for (std::uint32_t i = 0; i < count; ++i) n.values.push_back({"mot" + std::to_string(i), i % 2});
+  n.values.push_back({"", 1});
+  n.values.push_back({"mot7", 0});  // given twice: the later target stays
+  n.values.push_back({"é", 0});
+  const auto rules = load(d);
+  ASSERT_TRUE(rules) << rules.error();
+  const Graph& g = *rules->graph("graphe0");
+  const ArcMap values = g.node(1).values;
+  ASSERT_NE(values.mask, 0u);
+  EXPECT_EQ(g.arcs(values).size(), count + 2);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::string text = "mot" + std::to_string(i);
+    EXPECT_EQ(g.find(values, text), i == 7 ? 0u : i % 2) << text;
+  }
+  struct Case {
+    std::string text;
+    std::optional<std::uint32_t> target;
+  };
+  const Case cases[] = {
+      {"", 1u},
+      {"é", 0u},
+      {"e", std::nullopt},
+      {"mot", std::nullopt},
+      {"mot1 ", std::nullopt},
+      {"Mot1", std::nullopt},
+      {"mot" + std::to_string(count), std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(g.find(values, c.text), c.target) << "«" << c.text << "»";
+  // A small map has no index and is searched in its sorted arcs.
+  EXPECT_EQ(g.node(0).values.mask, 0u);
+  EXPECT_EQ(g.find(g.node(0).values, "que"), 1u);
+}
+
 TEST(RulesTest, DecodedRulesOwnTheirTexts) {
   std::vector<std::uint8_t> image = encode(fixture());
   const auto rules = Rules::decode(image, kTables);

@@ -126,6 +126,20 @@ TEST(SpellChecker, AFullShardIsEmptiedBeforeTheNextWord) {
   }
 }
 
+// get_morph shares the cached list of entry(), and fills the cache on a miss.
+TEST(SpellChecker, MorphologiesComeFromTheCachedEntry) {
+  for (const std::size_t capacity : {MorphCache::kMaxShardEntries, std::size_t{1}}) {
+    auto sc = checker(capacity);
+    for (const std::string word : {"clé", "maison", "zzxq", ""}) {
+      const auto morphs = sc->get_morph(word);
+      ASSERT_NE(morphs, nullptr) << word;
+      EXPECT_EQ(*morphs, *sc->compute_entry(word).morphs) << word;
+      EXPECT_EQ(sc->entry(word).morphs, morphs) << word;  // stored by get_morph
+      EXPECT_EQ(sc->get_morph(word), morphs) << word;
+    }
+  }
+}
+
 TEST(SpellChecker, ShardOfAWordIsFixed) {
   // SipHash-1-3, keys 0 and 0, of the bytes and 0xFF: these indexes hold on every run.
   EXPECT_EQ(MorphCache::shard_index("clé"), MorphCache::shard_index(std::string("clé")));
