@@ -10,25 +10,14 @@
 
 #include <cstdint>
 
+#include "common/ascii.h"
 #include "common/case_map.h"
+#include "common/fold.h"
 #include "common/utf8.h"
 #include "common/white_space.h"
 
 namespace elvarin::dictionary::normalize {
 namespace {
-
-// Calls fn(code point) for each character of `text`; an ill-formed sequence reads as U+FFFD.
-template <typename Fn>
-void for_each_char(std::string_view text, Fn&& fn) {
-  const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
-  const auto n = static_cast<std::int32_t>(text.size());
-  std::int32_t i = 0;
-  while (i < n) {
-    UChar32 c;
-    U8_NEXT(s, i, n, c);
-    fn(c < 0 ? UChar32{0xFFFD} : c);
-  }
-}
 
 void append_cp(std::string& out, UChar32 c) { utf8::append(out, static_cast<char32_t>(c)); }
 
@@ -44,7 +33,7 @@ void append_utf16(std::string& out, const UChar* s, std::int32_t n) {
 // The full lower-case mapping of one character taken alone (no context rule applies).
 void append_lower(std::string& out, UChar32 c) {
   if (c < 0x80) {
-    out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
+    out.push_back(static_cast<char>(ascii::to_lower(c)));
     return;
   }
   UChar src[2];
@@ -58,32 +47,6 @@ void append_lower(std::string& out, UChar32 c) {
     return;
   }
   append_utf16(out, dst, n);
-}
-
-bool is_mark(UChar32 c) { return (U_GET_GC_MASK(c) & (U_GC_MN_MASK | U_GC_MC_MASK | U_GC_ME_MASK)) != 0; }
-
-// One character of a canonical decomposition, written into the key.
-void append_key_char(std::string& key, UChar32 c) {
-  if (is_mark(c)) return;
-  switch (c) {
-    case 0x2018:
-    case 0x2019:
-    case 0x2032:
-    case 0x02BC: key.push_back('\''); return;
-    case 0x0152:
-    case 0x0153: key += "oe"; return;
-    case 0x00C6:
-    case 0x00E6: key += "ae"; return;
-    default: append_lower(key, c);
-  }
-}
-
-const icu::Normalizer2& nfd_instance() {
-  static const icu::Normalizer2* instance = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    return icu::Normalizer2::getNFDInstance(status);
-  }();
-  return *instance;
 }
 
 const icu::Normalizer2& nfc_instance() {
@@ -142,27 +105,7 @@ constexpr std::string_view kStraight = "'";
 
 }  // namespace
 
-std::string word_key(std::string_view word) {
-  std::string key;
-  key.reserve(word.size());
-  const icu::Normalizer2& nfd = nfd_instance();
-  icu::UnicodeString decomposition;
-  for_each_char(word, [&](UChar32 c) {
-    if (c >= 0x80 && nfd.getDecomposition(c, decomposition)) {
-      const UChar* s = decomposition.getBuffer();
-      const std::int32_t n = decomposition.length();
-      std::int32_t i = 0;
-      while (i < n) {
-        UChar32 d;
-        U16_NEXT(s, i, n, d);
-        append_key_char(key, d);
-      }
-    } else {
-      append_key_char(key, c);
-    }
-  });
-  return key;
-}
+std::string word_key(std::string_view word) { return fold::folded(word); }
 
 std::string nfc(std::string_view text) {
   std::string storage;
