@@ -1,16 +1,11 @@
 #include "dictionary/normalize.h"
 
 #include <unicode/bytestream.h>
-#include <unicode/casemap.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
-#include <unicode/ustring.h>
-#include <unicode/utf16.h>
-#include <unicode/utf8.h>
 
 #include <cstdint>
 
-#include "common/ascii.h"
 #include "common/case_map.h"
 #include "common/fold.h"
 #include "common/utf8.h"
@@ -18,36 +13,6 @@
 
 namespace elvarin::dictionary::normalize {
 namespace {
-
-void append_cp(std::string& out, UChar32 c) { utf8::append(out, static_cast<char32_t>(c)); }
-
-void append_utf16(std::string& out, const UChar* s, std::int32_t n) {
-  std::int32_t i = 0;
-  while (i < n) {
-    UChar32 c;
-    U16_NEXT(s, i, n, c);
-    append_cp(out, c);
-  }
-}
-
-// The full lower-case mapping of one character taken alone (no context rule applies).
-void append_lower(std::string& out, UChar32 c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(ascii::to_lower(c)));
-    return;
-  }
-  UChar src[2];
-  std::int32_t len = 0;
-  U16_APPEND_UNSAFE(src, len, c);
-  UChar dst[8];
-  UErrorCode status = U_ZERO_ERROR;
-  const std::int32_t n = u_strToLower(dst, 8, src, len, "", &status);
-  if (U_FAILURE(status)) {
-    append_cp(out, c);
-    return;
-  }
-  append_utf16(out, dst, n);
-}
 
 const icu::Normalizer2& nfc_instance() {
   static const icu::Normalizer2* instance = [] {
@@ -144,12 +109,7 @@ std::string readable_pos(std::string_view title) {
   const std::string_view kept =
       trim_end(well_formed(title, storage), [](UChar32 c) { return (c >= '0' && c <= '9') || is_white_space(c); });
   if (kept.empty()) return {};
-  const auto first = utf8::decode_valid(kept, 0);
-  std::string out;
-  out.reserve(kept.size());
-  append_lower(out, static_cast<UChar32>(first.cp));
-  out.append(kept.substr(first.len));
-  return out;
+  return case_map::lower_first(kept);
 }
 
 }  // namespace elvarin::dictionary::normalize
