@@ -1,5 +1,5 @@
 // Byte tests for the ASCII letters and digits that code, options and markup are written with,
-// and a look-up in a short fixed word list. French letters outside ASCII are never matched
+// ASCII lower-casing, and a look-up in a short fixed word list. French letters outside ASCII are never matched
 // but by word_byte(): callers use them to tell code from prose.
 //
 // Pure functions; safe to call from several threads at once.
@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace elvarin::ascii {
@@ -21,6 +23,18 @@ constexpr bool alnum(char c) { return letter(c) || digit(c); }
 // An ASCII letter or any byte of a character beyond ASCII (« é »): a byte of a word, whatever
 // its language.
 constexpr bool word_byte(char c) { return letter(c) || static_cast<unsigned char>(c) >= 0x80; }
+
+// "A"–"Z" in lower case; every other character (byte or code point) as it is.
+template <std::integral Char>
+constexpr Char to_lower(Char c) {
+  return c >= Char{'A'} && c <= Char{'Z'} ? static_cast<Char>(c + ('a' - 'A')) : c;
+}
+// A copy of `s` with "A"–"Z" in lower case; the other bytes (UTF-8 included) kept.
+inline std::string to_lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = to_lower(c);
+  return out;
+}
 
 // Whether `s` is one of the words of `list`.
 template <std::size_t N>

@@ -20,8 +20,7 @@ constexpr auto kFunctionWords = std::to_array<std::string_view>(
 // Whether `chunk` is `word` (in lower case), its first letter maybe a capital.
 bool is_word(std::string_view chunk, std::string_view word) {
   if (chunk.size() != word.size() || chunk.empty()) return false;
-  const char first = ascii::upper(chunk.front()) ? static_cast<char>(chunk.front() - 'A' + 'a') : chunk.front();
-  return first == word.front() && chunk.substr(1) == word.substr(1);
+  return ascii::to_lower(chunk.front()) == word.front() && chunk.substr(1) == word.substr(1);
 }
 
 // « l'argument », « le paramètre » (1) or « les arguments », « les paramètres » (2) ending at

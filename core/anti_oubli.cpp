@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "common/ascii.h"
 #include "common/case_map.h"
+#include "common/fold.h"
 #include "common/line_ends.h"
 #include "common/split.h"
 #include "common/utf8.h"
@@ -172,13 +174,13 @@ std::vector<std::string> alnum_pieces(std::string_view folded) {
 }
 
 bool recipient_matches(const Address& a, const std::string& candidate) {
-  const auto name_pieces = alnum_pieces(fold(a.name));
+  const auto name_pieces = alnum_pieces(fold::folded(a.name));
   const auto candidate_parts = split(candidate, '-');
   for (const auto& piece : name_pieces) {
     if (piece == candidate) return true;
     if (std::find(candidate_parts.begin(), candidate_parts.end(), piece) != candidate_parts.end()) return true;
   }
-  const std::string local = fold(std::string_view(a.address).substr(0, a.address.find('@')));
+  const std::string local = fold::folded(std::string_view(a.address).substr(0, a.address.find('@')));
   for (const auto& piece : alnum_pieces(local))
     if (piece == candidate) return true;
   return utf8::count_chars(candidate) >= 4 && local.find(candidate) != std::string::npos;
@@ -187,13 +189,13 @@ bool recipient_matches(const Address& a, const std::string& candidate) {
 // The word after the greeting and the titles, or none when the line names nobody.
 std::optional<std::string> greeting_candidate(std::string_view line) {
   const auto words = split_white_space(line);
-  if (words.empty() || !contains(kGreetingWords, fold(words[0]))) return std::nullopt;
+  if (words.empty() || !contains(kGreetingWords, fold::folded(words[0]))) return std::nullopt;
   for (std::size_t i = 1; i < words.size(); ++i) {
     const std::string_view word = words[i];
     std::string_view bare = word;
     while (!bare.empty() && std::string_view("!,.:;").find(bare.back()) != std::string_view::npos)
       bare.remove_suffix(1);
-    if (contains(kTitleWords, fold(bare))) {
+    if (contains(kTitleWords, fold::folded(bare))) {
       if (bare.size() != word.size()) return std::nullopt;  // "Bonjour Monsieur," names nobody
       continue;
     }
@@ -203,13 +205,6 @@ std::optional<std::string> greeting_candidate(std::string_view line) {
 }
 
 constexpr std::size_t kQuotedErrors = 3;
-
-std::string ascii_lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 // The options of the check: every spelling, grammar and typography check, no style, no
 // regional notes, the profile of the language tag.
@@ -244,50 +239,6 @@ std::string own_text_joined(std::string_view body) {
   return out;
 }
 
-std::string fold(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto d = utf8::decode_valid(text, i);
-    i += d.len;
-    const std::string lowered = case_map::lower(text.substr(i - d.len, d.len));
-    for (std::size_t j = 0; j < lowered.size();) {
-      const auto c = utf8::decode_valid(lowered, j);
-      j += c.len;
-      switch (c.cp) {
-        case U'à':
-        case U'á':
-        case U'â':
-        case U'ã':
-        case U'ä': out += 'a'; break;
-        case U'ç': out += 'c'; break;
-        case U'è':
-        case U'é':
-        case U'ê':
-        case U'ë': out += 'e'; break;
-        case U'ì':
-        case U'í':
-        case U'î':
-        case U'ï': out += 'i'; break;
-        case U'ñ': out += 'n'; break;
-        case U'ò':
-        case U'ó':
-        case U'ô':
-        case U'õ':
-        case U'ö': out += 'o'; break;
-        case U'ù':
-        case U'ú':
-        case U'û':
-        case U'ü': out += 'u'; break;
-        case U'ÿ': out += 'y'; break;
-        case U'\u2019': out += '\''; break;
-        default: utf8::append(out, c.cp);
-      }
-    }
-  }
-  return out;
-}
-
 bool is_abbreviation(std::string_view before_stop) {
   std::size_t cut = 0;
   for (std::size_t i = 0; i < before_stop.size();) {
@@ -317,7 +268,7 @@ std::optional<Alert> greeting_name(const Message& m) {
   const auto candidate = greeting_candidate(*line);
   if (!candidate || candidate->empty()) return std::nullopt;
   if (!pystr::char_isupper(utf8::decode_valid(*candidate, 0).cp)) return std::nullopt;
-  const std::string folded = fold(*candidate);
+  const std::string folded = fold::folded(*candidate);
   if (contains(kNotNameWords, folded) || utf8::count_chars(folded) < 2) return std::nullopt;
 
   std::vector<const Address*> recipients;
@@ -355,7 +306,7 @@ void cut_long_lines(std::string& text, std::size_t max_line) {
 }
 
 std::optional<Alert> uncorrected_errors(const Message& message, const Engine& engine) {
-  const std::string language = ascii_lower(message.language);
+  const std::string language = ascii::to_lower(message.language);
   if (!language.empty() && !language.starts_with("fr")) return std::nullopt;
   std::string text = std::string(trim_white_space(message.subject)) + "\n\n" + own_text_joined(message.body);
   // A paragraph is checked on one worker: a body written as one long line would take many

@@ -30,9 +30,6 @@ std::string own_text_joined(std::string_view body);
 // The first phrase of `text` that announces an attachment.
 std::optional<std::string> attachment_mention(std::string_view text);
 
-// Lower case (full mapping), accents of Latin letters removed, ’ turned into '.
-std::string fold(std::string_view text);
-
 // Whether the last word of the text before a full stop is a known abbreviation.
 bool is_abbreviation(std::string_view before_stop);
 

@@ -342,13 +342,6 @@ void add_quoted(std::string_view p, std::vector<CodeSpan>& out) {
   }
 }
 
-std::string lower_ascii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
 // Quotes right around code belong to it: "$HOME".
 CodeSpan with_quotes(std::string_view p, CodeSpan s) {
   if (s.start > 0 && s.end < p.size() && p[s.start - 1] == p[s.end] && (p[s.end] == '"' || p[s.end] == '\'')) {
@@ -407,7 +400,7 @@ void add_chunks(std::string_view p, const KnownWord& known, std::vector<CodeSpan
         add({previous_core->start, previous_core->end, CodeKind::Identifier});
       add(with_final_dot(p, chunk, with_quotes(p, {core.start, core.end, *kind})));
     }
-    previous = lower_ascii(s);
+    previous = ascii::to_lower(s);
     previous_core = core.end == chunk.end ? std::optional<Range>(core) : std::nullopt;
   }
 }
@@ -490,7 +483,7 @@ void add_named_signs(std::string_view p, std::vector<CodeSpan>& out) {
       // The paragraph is counted only for a sign between naming words, which is rare.
       named = punctuation ? announced && (c.size() > 1 || continues_sentence(next))
                           : announced || ascii::one_of(kCharacterWords, previous) ||
-                                (named_double(c, previous, lower_ascii(next)) && lone(c) == 1);
+                                (named_double(c, previous, ascii::to_lower(next)) && lone(c) == 1);
     }
     if (named) out.push_back({chunks[i].start, chunks[i].end, CodeKind::Key});
     listing = named_before && (c == "et" || c == "ou");
@@ -500,7 +493,7 @@ void add_named_signs(std::string_view p, std::vector<CodeSpan>& out) {
           has(kSigns, c[key.size() + 1]))
         out.push_back({chunks[i].start + key.size(), chunks[i].start + key.size() + 1, CodeKind::Key});
     before_previous = std::move(previous);
-    previous = lower_ascii(c);
+    previous = ascii::to_lower(c);
   }
 }
 

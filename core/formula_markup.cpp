@@ -43,12 +43,7 @@ bool holds_command(std::string_view s) {
 }
 
 bool holds_french_word(std::string_view s) {
-  return any_word(s, [](std::string_view w) {
-    std::string lower(w);
-    for (char& c : lower)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return english_words::french(lower);
-  });
+  return any_word(s, [](std::string_view w) { return english_words::french(ascii::to_lower(w)); });
 }
 
 }  // namespace

@@ -74,10 +74,7 @@ std::string naming_word(std::string_view chunk) {
       chunk.remove_prefix(4);
   }
   if (chunk.size() > kLongestNoun) return {};
-  std::string out(chunk);
-  for (char& c : out)
-    if (ascii::upper(c)) c = static_cast<char>(c - 'A' + 'a');
-  return out;
+  return ascii::to_lower(chunk);
 }
 
 bool one_of(Names names, std::string_view w) {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "common/ascii.h"
 #include "common/case_map.h"
 #include "common/utf8.h"
 #include "core/chars.h"
@@ -58,8 +59,8 @@ constexpr std::array<OverusedWord, 11> kOverusedWords = {{
 
 // « du » and « au » in any case, tested on the bytes: every word of the paragraph comes here.
 bool is_contracted_article(std::string_view w) {
-  if (w.size() != 2 || (w[1] | 0x20) != 'u') return false;
-  const char first = static_cast<char>(w[0] | 0x20);
+  if (w.size() != 2 || ascii::to_lower(w[1]) != 'u') return false;
+  const char first = ascii::to_lower(w[0]);
   return first == 'd' || first == 'a';
 }
 

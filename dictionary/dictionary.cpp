@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <system_error>
 
+#include "common/ascii.h"
 #include "common/white_space.h"
 #include "dictionary/indexes.h"
 #include "dictionary/normalize.h"
@@ -98,12 +99,7 @@ const ExpectedTable kTables[] = {
 // Whether the statement that made a table is CREATE TABLE (not CREATE VIRTUAL TABLE).
 bool creates_plain_table(std::string_view sql) {
   constexpr std::string_view kCreate = "create table";
-  if (sql.size() < kCreate.size()) return false;
-  for (std::size_t i = 0; i < kCreate.size(); ++i) {
-    const char c = sql[i] >= 'A' && sql[i] <= 'Z' ? static_cast<char>(sql[i] - 'A' + 'a') : sql[i];
-    if (c != kCreate[i]) return false;
-  }
-  return true;
+  return ascii::to_lower(sql.substr(0, kCreate.size())) == kCreate;
 }
 
 // An object the reader queries, when present, must be an ordinary table (no view, which

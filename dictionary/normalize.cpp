@@ -1,90 +1,18 @@
 #include "dictionary/normalize.h"
 
 #include <unicode/bytestream.h>
-#include <unicode/casemap.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
-#include <unicode/ustring.h>
-#include <unicode/utf16.h>
-#include <unicode/utf8.h>
 
 #include <cstdint>
 
 #include "common/case_map.h"
+#include "common/fold.h"
 #include "common/utf8.h"
 #include "common/white_space.h"
 
 namespace elvarin::dictionary::normalize {
 namespace {
-
-// Calls fn(code point) for each character of `text`; an ill-formed sequence reads as U+FFFD.
-template <typename Fn>
-void for_each_char(std::string_view text, Fn&& fn) {
-  const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
-  const auto n = static_cast<std::int32_t>(text.size());
-  std::int32_t i = 0;
-  while (i < n) {
-    UChar32 c;
-    U8_NEXT(s, i, n, c);
-    fn(c < 0 ? UChar32{0xFFFD} : c);
-  }
-}
-
-void append_cp(std::string& out, UChar32 c) { utf8::append(out, static_cast<char32_t>(c)); }
-
-void append_utf16(std::string& out, const UChar* s, std::int32_t n) {
-  std::int32_t i = 0;
-  while (i < n) {
-    UChar32 c;
-    U16_NEXT(s, i, n, c);
-    append_cp(out, c);
-  }
-}
-
-// The full lower-case mapping of one character taken alone (no context rule applies).
-void append_lower(std::string& out, UChar32 c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
-    return;
-  }
-  UChar src[2];
-  std::int32_t len = 0;
-  U16_APPEND_UNSAFE(src, len, c);
-  UChar dst[8];
-  UErrorCode status = U_ZERO_ERROR;
-  const std::int32_t n = u_strToLower(dst, 8, src, len, "", &status);
-  if (U_FAILURE(status)) {
-    append_cp(out, c);
-    return;
-  }
-  append_utf16(out, dst, n);
-}
-
-bool is_mark(UChar32 c) { return (U_GET_GC_MASK(c) & (U_GC_MN_MASK | U_GC_MC_MASK | U_GC_ME_MASK)) != 0; }
-
-// One character of a canonical decomposition, written into the key.
-void append_key_char(std::string& key, UChar32 c) {
-  if (is_mark(c)) return;
-  switch (c) {
-    case 0x2018:
-    case 0x2019:
-    case 0x2032:
-    case 0x02BC: key.push_back('\''); return;
-    case 0x0152:
-    case 0x0153: key += "oe"; return;
-    case 0x00C6:
-    case 0x00E6: key += "ae"; return;
-    default: append_lower(key, c);
-  }
-}
-
-const icu::Normalizer2& nfd_instance() {
-  static const icu::Normalizer2* instance = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    return icu::Normalizer2::getNFDInstance(status);
-  }();
-  return *instance;
-}
 
 const icu::Normalizer2& nfc_instance() {
   static const icu::Normalizer2* instance = [] {
@@ -142,27 +70,7 @@ constexpr std::string_view kStraight = "'";
 
 }  // namespace
 
-std::string word_key(std::string_view word) {
-  std::string key;
-  key.reserve(word.size());
-  const icu::Normalizer2& nfd = nfd_instance();
-  icu::UnicodeString decomposition;
-  for_each_char(word, [&](UChar32 c) {
-    if (c >= 0x80 && nfd.getDecomposition(c, decomposition)) {
-      const UChar* s = decomposition.getBuffer();
-      const std::int32_t n = decomposition.length();
-      std::int32_t i = 0;
-      while (i < n) {
-        UChar32 d;
-        U16_NEXT(s, i, n, d);
-        append_key_char(key, d);
-      }
-    } else {
-      append_key_char(key, c);
-    }
-  });
-  return key;
-}
+std::string word_key(std::string_view word) { return fold::folded(word); }
 
 std::string nfc(std::string_view text) {
   std::string storage;
@@ -201,12 +109,7 @@ std::string readable_pos(std::string_view title) {
   const std::string_view kept =
       trim_end(well_formed(title, storage), [](UChar32 c) { return (c >= '0' && c <= '9') || is_white_space(c); });
   if (kept.empty()) return {};
-  const auto first = utf8::decode_valid(kept, 0);
-  std::string out;
-  out.reserve(kept.size());
-  append_lower(out, static_cast<UChar32>(first.cp));
-  out.append(kept.substr(first.len));
-  return out;
+  return case_map::lower_first(kept);
 }
 
 }  // namespace elvarin::dictionary::normalize

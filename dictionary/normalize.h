@@ -13,8 +13,7 @@
 namespace elvarin::dictionary::normalize {
 
 // The key that ignores accents, case, the ligatures œ and æ and the form of the apostrophe:
-// canonical decomposition, marks dropped, ’ ‘ ′ ʼ written ', œ/æ written oe/ae, every other
-// character replaced by its own full lower-case mapping.
+// the accent and case folding of common/fold.h.
 std::string word_key(std::string_view word);
 
 // The text in Normalization Form C.

@@ -11,9 +11,11 @@
 #include <mutex>
 #include <optional>
 
+#include "common/ascii.h"
 #include "common/fatal.h"
 #include "common/utf8.h"
 #include "common/pystr.h"
+#include "common/word_chars.h"
 #include "spell/word_classes.h"
 
 namespace elvarin::spell::tokenizer {
@@ -89,13 +91,6 @@ constexpr std::u32string_view kSigns = U"&%‰€$+±=*/<>⩾⩽#|×¥£¢฿§�
 bool is_punc(char32_t c) { return kPunc.find(c) != std::u32string_view::npos; }
 bool is_sign(char32_t c) { return kSigns.find(c) != std::u32string_view::npos; }
 
-bool is_word_char(char32_t c) {
-  if (c < 0x80) return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U'_';
-  return pystr::char_isword(c);
-}
-
-bool is_word_letter(char32_t c) { return (c != U'_' && is_word_char(c)) || (c >= 0x300 && c <= 0x36F); }
-
 bool is_underscore(char32_t c) { return c == U'_'; }
 
 bool is_symbol(char32_t c) {
@@ -113,8 +108,7 @@ bool is_case_folded_ascii_letter(char32_t c) {
 
 // The lower-case letters that can begin an elided word.
 bool begins_elision(char32_t c) {
-  const auto lower =
-      c < 0x80 ? static_cast<char32_t>(c | 0x20) : static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+  const auto lower = c < 0x80 ? ascii::to_lower(c) : static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
   switch (lower) {
     case U'c':
     case U'd':

@@ -1,10 +1,11 @@
 // Word folding for the suggestion search: long runs shortened, sound-alike simplified
-// forms, superscript digits.
+// forms (accents folded as everywhere, then a few letters and signs merged), superscript digits.
 #include <algorithm>
 #include <array>
 #include <optional>
 
 #include "common/case_map.h"
+#include "common/fold.h"
 #include "spell/chars.h"
 #include "common/pystr.h"
 #include "spell/str_transform.h"
@@ -12,13 +13,22 @@
 namespace elvarin::spell::str_transform {
 namespace {
 
-// The folded form of one lower-case character: empty to drop it, or the text it becomes.
-// Characters that stay themselves give nullopt.
-std::optional<std::u32string_view> folded(char32_t c) {
+// What the sound-alike form makes of one lower-case ASCII character: 0 to drop it.
+constexpr char32_t ascii_sound_alike(char32_t c) {
   switch (c) {
     case U'\'':
     case U'-':
-    case U'`':
+    case U'`': return 0;
+    case U'k': return U'q';
+    case U'y': return U'i';
+    default: return c;
+  }
+}
+
+// What it makes of one character beyond ASCII the accent folding keeps: empty to drop it,
+// or the text it becomes. Characters that stay themselves give nullopt.
+std::optional<std::u32string_view> sound_alike(char32_t c) {
+  switch (c) {
     case U'´':
     case U'ʼ':
     case U'՚':
@@ -29,42 +39,6 @@ std::optional<std::u32string_view> folded(char32_t c) {
     case U'‵':
     case U'Ꞌ':
     case U'ꞌ': return U"";
-    case U'k': return U"q";
-    case U'y':
-    case U'ì':
-    case U'í':
-    case U'î':
-    case U'ï':
-    case U'ý':
-    case U'ÿ':
-    case U'ī':
-    case U'ŷ':
-    case U'ȳ':
-    case U'ỳ': return U"i";
-    case U'à':
-    case U'á':
-    case U'â':
-    case U'ä':
-    case U'ā': return U"a";
-    case U'æ': return U"ae";
-    case U'ç': return U"c";
-    case U'è':
-    case U'é':
-    case U'ê':
-    case U'ë':
-    case U'ē': return U"e";
-    case U'ñ': return U"n";
-    case U'ò':
-    case U'ó':
-    case U'ô':
-    case U'ö':
-    case U'ō': return U"o";
-    case U'ù':
-    case U'ú':
-    case U'û':
-    case U'ü':
-    case U'ū': return U"u";
-    case U'œ': return U"oe";
     case U'ſ': return U"s";
     case U'¹':
     case U'₁': return U"1";
@@ -151,11 +125,33 @@ std::u32string simplify_word_chars(std::string_view word) {
   const std::string lowered = case_map::lower(word);
   s.reserve(lowered.size());
   for (char32_t c : to_chars(lowered)) {
-    if (const auto f = folded(c)) {
-      s.append(*f);
-    } else {
-      s.push_back(c);
+    if (c < 0x80) {  // already lower case: no accent to fold
+      if (const char32_t merged = ascii_sound_alike(c)) s.push_back(merged);
+      continue;
     }
+    // Accents first, then the sound-alike merges on the pieces, in place. A piece that
+    // becomes several characters (a ligature) is the whole folded form of its character.
+    const std::size_t from = s.size();
+    fold::append_folded(c, s);
+    std::size_t kept = from;
+    for (std::size_t i = from; i < s.size(); ++i) {
+      if (s[i] < 0x80) {
+        if (const char32_t merged = ascii_sound_alike(s[i])) s[kept++] = merged;
+        continue;
+      }
+      const auto merged = sound_alike(s[i]);
+      if (!merged) {
+        s[kept++] = s[i];
+      } else if (merged->size() == 1) {
+        s[kept++] = merged->front();
+      } else if (!merged->empty()) {
+        s.resize(kept);
+        s.append(*merged);
+        kept = s.size();
+        break;
+      }
+    }
+    s.resize(kept);
   }
   squeeze_repetitions(s);
   replace_all(s, U"eau", U"o");

@@ -145,11 +145,6 @@ TEST(AntiOubli, LongLinesAreCutAtSentenceEndsKeepingPositions) {
   }
 }
 
-TEST(AntiOubli, Fold) {
-  EXPECT_EQ(fold("Élève ÇA Où’"), "eleve ca ou'");
-  EXPECT_EQ(fold("Œuvre Å"), "œuvre å");
-}
-
 TEST(AntiOubli, GreetingNames) {
   struct Case {
     std::string body;
@@ -169,6 +164,10 @@ TEST(AntiOubli, GreetingNames) {
       {"Bonjour Jean-Pierre", {{"Pierre Tremblay", "pt@ex.ca"}}, std::nullopt},
       {"Salut\n\nBonjour Marie", {{"Julie Roy", "jroy@ex.ca"}}, std::nullopt},
       {"\n  \nCoucou Léo !", {{"Julie Roy", "jroy@ex.ca"}}, "Léo"},
+      // The name and the address written without the ligature.
+      {"Bonjour Lætitia,", {{"Laetitia Roy", "lroy@ex.ca"}}, std::nullopt},
+      {"Bonjour Lætitia,", {{"L. Roy", "laetitia.roy@ex.ca"}}, std::nullopt},
+      {"Bonjour Lætitia,", {{"Julie Roy", "jroy@ex.ca"}}, "Lætitia"},
   };
   for (const auto& c : cases) {
     Message m = with_body(c.body, c.to);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ascii.h"
+
 #include <set>
 #include <string>
 
@@ -38,7 +40,7 @@ std::vector<std::string> strings_of(std::string_view text) {
     if (kFrench.contains(w)) return true;
     if (w.empty() || w.front() < 'A' || w.front() > 'Z') return false;
     std::string lower(w);
-    lower.front() = static_cast<char>(lower.front() - 'A' + 'a');
+    lower.front() = ascii::to_lower(lower.front());
     return kFrench.contains(lower);
   };
   std::vector<std::string> out;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ascii.h"
 #include "common/white_space.h"
 #include "core/engine.h"
 #include "core/tests/isolated_engine.h"
@@ -43,12 +44,6 @@ std::vector<Sentence> read_sentences(const std::string& name) {
   return out;
 }
 
-std::string lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 // " « char » → voiture" for every finding, to show in a failure.
 std::string describe(const std::vector<Diagnostic>& findings) {
   std::string out;
@@ -76,7 +71,8 @@ TEST_F(RegionalSentences, QuebecExpressionsAreFoundWithTheirAlternative) {
   for (const Sentence& s : sentences) {
     const auto findings = regional(s.text, s.international);
     const bool hit = std::ranges::any_of(findings, [&](const Diagnostic& d) {
-      return lower(d.text) == lower(s.expression) && !d.suggestions.empty() && d.suggestions.front() == s.alternative;
+      return ascii::to_lower(d.text) == ascii::to_lower(s.expression) && !d.suggestions.empty() &&
+             d.suggestions.front() == s.alternative;
     });
     if (hit) {
       ++found;

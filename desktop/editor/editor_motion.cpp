@@ -2,6 +2,7 @@
 #include "desktop/editor/editor.h"
 
 #include "common/utf8.h"
+#include "common/word_chars.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +11,10 @@ namespace elvarin::desktop::editor {
 
 namespace {
 
+// A word of names (« nom_de_fichier ») or of prose, a decomposed accent inside it.
 bool motion_word_char(std::string_view text, std::size_t pos) {
-  return text_util::is_word_char(utf8::decode_valid(text, pos).cp);
+  const char32_t c = utf8::decode_valid(text, pos).cp;
+  return is_word_char(c) || is_word_letter(c);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "desktop/editor/search.h"
 
+#include "common/ascii.h"
 #include "common/utf8.h"
 
 #include <unicode/uniset.h>
@@ -141,7 +142,7 @@ std::size_t Finder::match_end_after(std::string_view text, std::size_t at, std::
     if (at >= text.size()) return 0;
     const auto c = static_cast<unsigned char>(text[at]);
     if (c < 0x80) {  // most characters: no decoding
-      if ((c >= 'A' && c <= 'Z' ? c + 32u : c) != folded_[i]) return 0;
+      if (ascii::to_lower(char32_t{c}) != folded_[i]) return 0;
       ++at;
       continue;
     }

@@ -1,5 +1,7 @@
 #include "desktop/editor/text_util.h"
 
+#include "common/ascii.h"
+#include "common/word_chars.h"
 #include "common/utf8.h"
 #include "desktop/editor/search.h"
 #include "desktop/editor/utf16_map.h"
@@ -84,11 +86,6 @@ Range paragraph_range_at(std::string_view text, std::size_t pos) {
   return {line_start_of(text, p), line_end_of(text, p)};
 }
 
-bool is_word_char(char32_t c) {
-  return c == U'_' || u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) ||
-         (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_N_MASK) != 0;
-}
-
 Range word_range_at(std::string_view text, std::size_t pos) {
   const std::size_t p = floor_boundary(text, pos);
   const Range line = paragraph_range_at(text, p);
@@ -131,7 +128,7 @@ std::optional<Range> word_at(std::string_view text, std::size_t pos) {
 }
 
 char32_t fold_char(char32_t c) {
-  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+  if (c < 0x80) return ascii::to_lower(c);
   if (c < 0xC0) return c;
   if (c == 0x130) return c;  // its lower case has two characters
   return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));

@@ -46,9 +46,6 @@ Range word_range_at(std::string_view text, std::size_t pos);
 // The word under pos or ending exactly at pos.
 std::optional<Range> word_at(std::string_view text, std::size_t pos);
 
-// Alphabetic or numeric by Unicode, or "_".
-bool is_word_char(char32_t c);
-
 // A character as case-insensitive search compares it: its simple lower case (accents kept;
 // "İ", whose lower case has two characters, stays itself).
 char32_t fold_char(char32_t c);

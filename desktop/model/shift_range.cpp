@@ -1,8 +1,7 @@
 #include "desktop/model/shift_range.h"
 
 #include "common/utf8.h"
-
-#include <unicode/uchar.h>
+#include "common/word_chars.h"
 
 #include <algorithm>
 
@@ -13,7 +12,7 @@ namespace {
 bool starts_word(std::string_view text) {
   if (text.empty()) return false;
   const auto c = utf8::decode(text, 0);
-  return c && is_word_char(c->cp);
+  return c && grows_word(c->cp);
 }
 
 bool ends_word(std::string_view text) {
@@ -24,7 +23,7 @@ bool ends_word(std::string_view text) {
     --pos;
   } while (pos > 0 && text.size() - pos < 4 && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80);
   const auto c = utf8::decode(text, pos);
-  return c && is_word_char(c->cp);
+  return c && grows_word(c->cp);
 }
 
 }  // namespace
@@ -39,12 +38,6 @@ TextChange change_between(std::string_view before, std::string_view after) {
   while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
   while (tail > 0 && is_continuation(before[before.size() - tail])) --tail;
   return {head, before.size() - tail, after.substr(head, after.size() - tail - head)};
-}
-
-bool is_word_char(char32_t c) {
-  if (c == U'\'' || c == U'’' || c == U'-') return true;
-  const auto cp = static_cast<UChar32>(c);
-  return u_isUAlphabetic(cp) || (U_GET_GC_MASK(cp) & (U_GC_ND_MASK | U_GC_NL_MASK | U_GC_NO_MASK)) != 0;
 }
 
 std::optional<ByteRange> shift_range(ByteRange range, const TextChange& change) {

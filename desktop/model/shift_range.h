@@ -26,10 +26,6 @@ struct TextChange {
 // `after`. An empty change (start = end, nothing inserted) when the texts are equal.
 TextChange change_between(std::string_view before, std::string_view after);
 
-// A character that makes a word grow when typed against it: a Unicode alphanumeric
-// character, "'", "’" or "-".
-bool is_word_char(char32_t c);
-
 // The range after the change, or none when it must be dropped: a range the change meets,
 // a word that grew on either side, an empty range at or inside the change. A range wholly
 // after the change moves by the change's length difference; one before it stays.

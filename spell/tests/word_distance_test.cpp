@@ -37,7 +37,8 @@ TEST(SimplifyWord, FoldsCaseAccentsAndSoundAlikeSpellings) {
       {"ﬃ", "fi"},
       {"porte-monnaie", "portemoneie"},
       {"x²", "x2"},
-      {"ãõåø", "ãõåø"},
+      {"ãõåø", "aoaø"},                // every accent folds; ø has none to drop
+      {"E\u0301le\u0300ve", "eleve"},  // decomposed accents
       {"AUJOURD’HUI", "ojourdhui"},
       {"", ""},
   };

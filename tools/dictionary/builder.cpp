@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/ascii.h"
 #include "common/split.h"
 #include "common/utf8.h"
 #include "common/white_space.h"
@@ -47,9 +48,8 @@ void read_metadata(std::string_view comment, Metadata& out) {
   comment.remove_prefix(1);
   const std::size_t colon = comment.find(':');
   if (colon == std::string_view::npos) return;
-  std::string key(trim_white_space(comment.substr(0, colon)));
-  for (char& c : key) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-  out.try_emplace(std::move(key), normalize::nfc(trim_white_space(comment.substr(colon + 1))));
+  out.try_emplace(ascii::to_lower(trim_white_space(comment.substr(0, colon))),
+                  normalize::nfc(trim_white_space(comment.substr(colon + 1))));
 }
 
 // Calls row(fields) for each line of `fields` tab-separated fields; other lines are counted.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/word_chars.h"
+
 namespace elvarin::desktop {
 namespace {
 
@@ -22,6 +24,7 @@ TEST(ShiftRange, EditsAroundAFinding) {
       {"a letter right after drops it", {14, 14, "s"}, std::nullopt},
       {"a hyphen right after drops it", {14, 14, "-"}, std::nullopt},
       {"a digit right after drops it", {14, 14, "2"}, std::nullopt},
+      {"a decomposed accent right after drops it (« chaté »)", {14, 14, "\u0301"}, std::nullopt},
       {"a space right after keeps it", {14, 14, " "}, chat},
       {"a comma right after keeps it", {14, 14, ","}, chat},
       {"deleting the space after drops it", {14, 15, ""}, std::nullopt},
@@ -70,10 +73,10 @@ TEST(ShiftRange, ChangeBetweenTwoTexts) {
 }
 
 TEST(ShiftRange, WordCharacters) {
-  for (char32_t c : {U'a', U'É', U'ß', U'5', U'٣', U'\'', U'’', U'-', U'ж'})
-    EXPECT_TRUE(is_word_char(c)) << static_cast<std::uint32_t>(c);
+  for (char32_t c : {U'a', U'É', U'ß', U'5', U'٣', U'\'', U'’', U'-', U'ж', U'\u0301'})
+    EXPECT_TRUE(grows_word(c)) << static_cast<std::uint32_t>(c);
   for (char32_t c : {U' ', U'\u00A0', U',', U'.', U'«', U'»', U'—', U'\n'})
-    EXPECT_FALSE(is_word_char(c)) << static_cast<std::uint32_t>(c);
+    EXPECT_FALSE(grows_word(c)) << static_cast<std::uint32_t>(c);
 }
 
 }  // namespace
