@@ -401,10 +401,9 @@ TEST(NativePatterns, TheRulesUseTheMatchers) {
     }
   }
   std::sort(found.begin(), found.end());
-  EXPECT_EQ(found, (std::vector<std::string_view>{"redondances_paragraphe", "redondances_phrase",
-                                                  "typo_cohérence_guillemets_doubles_fermants",
-                                                  "typo_guillemet_simple_fermant_non_ouvert",
-                                                  "typo_guillemet_simple_ouvrant_non_fermé"}));
+  EXPECT_EQ(found, (std::vector<std::string_view>{
+                       "redondances_paragraphe", "redondances_phrase", "typo_cohérence_guillemets_doubles_fermants",
+                       "typo_guillemet_simple_fermant_non_ouvert", "typo_guillemet_simple_ouvrant_non_fermé"}));
 }
 
 }  // namespace
