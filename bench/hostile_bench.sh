@@ -12,7 +12,8 @@
 #   body holds a line of 200,000 « ) »;
 # - on one core, paired marks of each kind (« », “ ”, ‘ ’, ( ), [ ], the (C` (C' of manual
 #   pages), nested and unclosed with one closer at the end, and a line of dialogue whose
-#   quotes close only at its end, 1 and 2 MB each (goal: 2 MB within 2.5 times 1 MB);
+#   quotes close only at its end, 1 and 2 MB each (goal: 2 MB within 2.5 times 1 MB), and
+#   « mot’ » repeated, closing quotes that no opening one precedes;
 # - the grammar findings of a line of sentences parted by tabs (goal: 76) and of one sentence
 #   of 200,000 spaces (goal: 1, its notice);
 # - peak memory of "verifier --json" on 64 MB of prose (goal: under 1 GB) and on 64 MiB of
@@ -62,6 +63,8 @@ for mb in (1, 2):
         files[f"imbriques-{name}-{mb}M.txt"] = o * n + "mot" + c * n + "\n"
         files[f"ouverts-{name}-{mb}M.txt"] = sized(o + "mot ", size - len(c.encode())) + c + "\n"
     files[f"dialogue-francais-{mb}M.txt"] = sized("\u00AB Il a dit \u00AB oui \u2026 ", size) + "\u00BB\n"
+    # Closing single quotes that no opening one precedes, each looking back for one.
+    files[f"fermants-simples-{mb}M.txt"] = sized("mot\u2019 ", size) + "\n"
 # Sentences parted by tabs on one line; one sentence of 200,000 spaces; 64 MiB of one word.
 files["tabulations.txt"] = ("Le chat dort sur le canap\u00E9.\t" + "Il sont l\u00E0.\t") * 76 + "\n"
 files["phrase-200K-espaces.txt"] = "Il sont" + " " * 200_000 + "l\u00E0.\n"
@@ -118,6 +121,10 @@ done
 for mb in 1 2; do
   measure "verifier dialogue-francais-${mb}M (1 cœur)" "$work/dialogue-francais-${mb}M.txt" $one_core "$cli" verifier \
     "$work/dialogue-francais-${mb}M.txt"
+done
+for mb in 1 2; do
+  measure "verifier fermants-simples-${mb}M (1 cœur)" "$work/fermants-simples-${mb}M.txt" $one_core "$cli" verifier \
+    "$work/fermants-simples-${mb}M.txt"
 done
 for f in tabulations phrase-200K-espaces; do
   count=$("$cli" verifier "$work/$f.txt" | grep -c "(grammaire)" || true)

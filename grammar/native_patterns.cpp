@@ -1,5 +1,6 @@
 #include "grammar/native_patterns.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
@@ -17,6 +18,10 @@ constinit const StaticPat REPEATABLE_WORD("(?<![\\w-])[^\\W\\d_]{3,}(?![\\w-])")
 // The two single quotes as the unclosed-quote pattern reads them, each found in one pass.
 constinit const StaticPat OPENING_SINGLE_QUOTE("(?<!\\w)‘");
 constinit const StaticPat CLOSING_SINGLE_QUOTE("’(?!\\w)");
+// A closing single quote after a word or its punctuation, not the apostrophe of an elided
+// word: the unopened-quote pattern without its condition on the text before.
+constinit const StaticPat CLOSING_SINGLE_QUOTE_AFTER_WORD(
+    "(?<=[\\w.,!?])(?<!\\b[LlDdJjMmTtSsNnCc])(?<!\\b[Qq]u)(?<!lorsqu|puisqu|quoiqu|quelqu|presqu)’(?!\\w)");
 
 }  // namespace
 
@@ -95,9 +100,27 @@ std::vector<Caps> unclosed_single_quotes(std::string_view text) {
   return out;
 }
 
+const std::string_view kUnopenedSingleQuote =
+    "\\G[^‘]*?\\K(?<=[\\w.,!?])(?<!\\b[LlDdJjMmTtSsNnCc])(?<!\\b[Qq]u)(?<!lorsqu|puisqu|quoiqu|quelqu|presqu)’(?!\\w)";
+
+std::vector<Caps> unopened_single_quotes(std::string_view text, std::size_t* bytes_read) {
+  // Only the quotes before the first opening one are unopened: ‘ is E2 80 98, and E2 is always
+  // a lead byte. The quote after the last match is no word character, as the end of the text.
+  const void* open = memmem(text.data(), text.size(), "\xE2\x80\x98", 3);
+  const std::size_t before_open =
+      open == nullptr ? text.size() : static_cast<std::size_t>(static_cast<const char*>(open) - text.data());
+  std::vector<Caps> out = CLOSING_SINGLE_QUOTE_AFTER_WORD.find_iter(text.substr(0, before_open));
+  for (Caps& m : out) m.text = text;
+  if (bytes_read != nullptr) *bytes_read += std::min(text.size(), before_open + 3) + before_open;
+  return out;
+}
+
+std::vector<Caps> unopened_single_quotes(std::string_view text) { return unopened_single_quotes(text, nullptr); }
+
 FindAll matcher_for(std::string_view pattern) {
   if (pattern == kLaterRepeat) return &later_repeats;
   if (pattern == kUnclosedSingleQuote) return &unclosed_single_quotes;
+  if (pattern == kUnopenedSingleQuote) return static_cast<FindAll>(&unopened_single_quotes);
   if (pattern == kUnpairedCloseQuote) return &unpaired_close_quotes;
   return nullptr;
 }

@@ -34,6 +34,15 @@ std::vector<Caps> unpaired_close_quotes(std::string_view text);
 extern const std::string_view kUnclosedSingleQuote;
 std::vector<Caps> unclosed_single_quotes(std::string_view text);
 
+// A closing single quote after a word character or . , ! ?, not the apostrophe of an elided
+// word (l’ qu’ lorsqu’ …), no word character after it, with no opening quote anywhere before
+// it (the pattern of typo_guillemet_simple_fermant_non_ouvert): group 0 the quote. The
+// rule's condition searched back from each quote, up to 64 KB, for an opening one; this
+// reads the paragraph once. `bytes_read`, when given, gets the bytes its searches read added.
+extern const std::string_view kUnopenedSingleQuote;
+std::vector<Caps> unopened_single_quotes(std::string_view text, std::size_t* bytes_read);
+std::vector<Caps> unopened_single_quotes(std::string_view text);
+
 // The matcher of this exact pattern text, or nullptr.
 FindAll matcher_for(std::string_view pattern);
 

@@ -153,6 +153,64 @@ TEST(UnclosedSingleQuotes, SameMatchesOnRandomParagraphs) {
   }
 }
 
+// The rule as it was written before: its quote pattern, then no opening quote in the text
+// before the match.
+Spans unopened_quote_before_reference(std::string_view text) {
+  const auto opening = regex::Regex::backtracking("‘");
+  Spans out;
+  for (auto& row : reference_of(native::kUnopenedSingleQuote.substr(std::string_view("\\G[^‘]*?\\K").size()), text))
+    if (!opening->search(text.substr(0, row[0].first))) out.push_back(row);
+  return out;
+}
+
+Spans unopened_quote_reference(std::string_view text) { return reference_of(native::kUnopenedSingleQuote, text); }
+
+TEST(UnopenedSingleQuotes, SameMatchesAsThePattern) {
+  const char* cases[] = {
+      "Il a dit oui’ et il est parti.",      // no opening quote: flagged
+      "Il a dit ‘oui’ et il est parti.",     // opened: left alone
+      "a’ b’ ‘c’ d’",                        // only those before the first opening quote
+      "l’ L’ qu’ Qu’ lorsqu’ presqu’ ail’",  // elided words, and a word ending like one
+      "oui.’ non!’ 2’ _’ ’ a’b a’’",         // after punctuation, a digit, alone, before a letter
+      "ûû’ é’ ‘’",                           // characters sharing bytes with the quotes
+      "a’\nb’",                              // a line feed is no end for the pattern
+      "no quote at all",
+      "",
+  };
+  for (const char* text : cases) {
+    EXPECT_EQ(spans_of(native::unopened_single_quotes(text)), unopened_quote_reference(text)) << text;
+    EXPECT_EQ(unopened_quote_reference(text), unopened_quote_before_reference(text)) << text;
+  }
+}
+
+TEST(UnopenedSingleQuotes, SameMatchesOnRandomParagraphs) {
+  const char* pieces[] = {"‘", "’", " ", "mot", "l", "qu", "\u00A0", "é", "\n", ".", "2", "_", "presqu"};
+  std::mt19937 random(9);
+  for (int round = 0; round < 500; ++round) {
+    const std::string text = random_text(random, pieces, 30);
+    ASSERT_EQ(spans_of(native::unopened_single_quotes(text)), unopened_quote_reference(text)) << text;
+    ASSERT_EQ(unopened_quote_reference(text), unopened_quote_before_reference(text)) << text;
+  }
+}
+
+// Nothing is timed: the matcher counts the bytes its searches read, which grow with the
+// paragraph and not with its square, with or without an opening quote at the end.
+TEST(UnopenedSingleQuotes, ReadsGrowWithTheParagraph) {
+  for (const char* end : {"", "‘"}) {
+    std::vector<std::size_t> read;
+    for (std::size_t n : {2'000u, 8'000u}) {
+      std::string text;
+      for (std::size_t i = 0; i < n; ++i) text += "mot’ ";
+      text += end;
+      std::size_t bytes = 0;
+      EXPECT_EQ(native::unopened_single_quotes(text, &bytes).size(), n);
+      read.push_back(bytes);
+    }
+    EXPECT_GT(read[0], 0u);
+    EXPECT_LE(read[1], 5 * read[0]) << read[0] << " then " << read[1] << " bytes";
+  }
+}
+
 TEST(OpenFrenchQuoteAtEnd, SameAnswerAsThePattern) {
   const auto re = regex::Regex::linear(native::kOpenFrenchQuoteAtEnd);
   ASSERT_TRUE(re);
@@ -343,9 +401,9 @@ TEST(NativePatterns, TheRulesUseTheMatchers) {
     }
   }
   std::sort(found.begin(), found.end());
-  EXPECT_EQ(found, (std::vector<std::string_view>{"redondances_paragraphe", "redondances_phrase",
-                                                  "typo_cohérence_guillemets_doubles_fermants",
-                                                  "typo_guillemet_simple_ouvrant_non_fermé"}));
+  EXPECT_EQ(found, (std::vector<std::string_view>{
+                       "redondances_paragraphe", "redondances_phrase", "typo_cohérence_guillemets_doubles_fermants",
+                       "typo_guillemet_simple_fermant_non_ouvert", "typo_guillemet_simple_ouvrant_non_fermé"}));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ from . import model as M
 from . import target as T
 from .errors import Where
 from .keys import KeyAllocator, Table
-from .patterns import PatTable, check_regex, compile_python, is_literal, lint
+from .patterns import PatTable, check_regex, compile_python, is_literal, lint, matches
 from .typo import french_spaces
 
 GRAPH_TEMPLATE_REF = re.compile(r"\\(-?\d+)")
@@ -643,7 +643,7 @@ class _LiteralMatch:
 
 def _matches(pattern, rx, text):
     if rx is not None:
-        return list(rx.finditer(text))
+        return matches(pattern, rx, text)
     out, i = [], text.find(pattern)
     while i >= 0 and pattern:
         out.append(_LiteralMatch(i, i + len(pattern)))

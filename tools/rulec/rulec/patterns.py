@@ -38,6 +38,18 @@ _REFUSED = [
     (re.compile(r"(?<!\\)\\[KXG]"), "« \\K », « \\X » et « \\G » ne sont pas permis dans les motifs des règles"),
 ]
 
+# A pattern may start with "\G…\K": its matches follow one another from the start of the
+# text, each read from the end of the one before over a run the prefix matches (shortest
+# first), which the match does not hold. It is how a pattern says « nothing of that kind
+# before », which no look-behind of bounded length can; the prefix holds no group.
+_CONTIGUOUS = re.compile(r"\\G((?:[^\\]|\\[^GKX])*?)\\K(.*)", re.S)
+
+
+def split_contiguous(pattern):
+    """(prefix, rest) of a pattern written "\\G prefix \\K rest", or None."""
+    m = _CONTIGUOUS.fullmatch(pattern)
+    return (m.group(1), m.group(2)) if m else None
+
 
 def _translate(pattern):
     for rx, repl in _TRANSLATIONS:
@@ -121,7 +133,13 @@ def split_alternatives(body):
 
 
 def compile_python(pattern):
-    """The compiled Python form of a pattern, or raises re.error."""
+    """The compiled Python form of a pattern, or raises re.error; for a "\\G…\\K" one, the
+    form of what follows \\K (see matches)."""
+    parts = split_contiguous(pattern)
+    if parts is not None:
+        if compile_python(parts[0]).groups:
+            raise re.error("le préfixe « \\G…\\K » d’un motif ne contient pas de groupe")
+        return compile_python(parts[1])
     translated = _translate(pattern)
     with warnings.catch_warnings():
         warnings.simplefilter("ignore")
@@ -168,8 +186,9 @@ def _has_capture(body):
 def check_regex(pattern, where):
     """Raises a RuleError when neither engine of the checker would run the pattern.
     Returns the number of capture groups."""
+    parts = split_contiguous(pattern)
     for rx, message in _REFUSED:
-        if rx.search(pattern):
+        if rx.search(pattern if parts is None else parts[0] + parts[1]):
             raise where.error(f"motif « {pattern} » : {message}")
     if is_literal(pattern):
         return 0
@@ -284,3 +303,19 @@ class PatTable:
             self._index[pattern] = i
             self.texts.append(pattern)
         return i
+
+
+def matches(pattern, rx, text):
+    """The successive matches of a pattern that is not a literal, `rx` its compiled_python."""
+    parts = split_contiguous(pattern)
+    if parts is None:
+        return list(rx.finditer(text))
+    prefix = compile_python(parts[0])
+    out, pos = [], 0
+    while True:
+        m = next((m for end in range(pos, len(text) + 1) if prefix.fullmatch(text, pos, end)
+                  for m in [rx.match(text, end)] if m), None)
+        if m is None or m.end() == m.start():
+            return out
+        out.append(m)
+        pos = m.end()

@@ -37,7 +37,7 @@ CONDITION_KEYS = """
     _c_typo_cohérence_guillemets_doubles_ouvrants_2
     _c_typo_cohérence_guillemets_doubles_ouvrants_3 _c_typo_espace_manquant_après1_1
     _c_typo_espace_manquant_après3_1 _c_typo_espace_manquant_après4_1
-    _c_typo_guillemet_simple_fermant_non_ouvert_1 _c_typo_guillemet_simple_ouvrant_non_fermé_1
+    _c_typo_guillemet_simple_ouvrant_non_fermé_1
     _c_typo_guillemets_typographiques_doubles_ouvrants_1 _c_typo_parenthèse_fermante_collée_1
     _c_typo_point_après_numéro_1 _c_typo_point_après_numéro_2 _c_typo_points_suspension1_1
     _c_typo_signe_moins_1 _c_typo_signe_multiplication_1 _c_typo_écriture_invariable_1
@@ -87,7 +87,7 @@ SHARED_CONDITIONS = [
      "_c_typo_cohérence_guillemets_doubles_fermants_2"],
     ["_c_tu_t_euphonique_incorrect_3", "_c_tu_t_euphonique_superflu_2"],
 ]
-CONDITION_FUNCTIONS = 76
+CONDITION_FUNCTIONS = 75
 
 SHARED_STRINGS = [
     ["_s_num_lettre_O_zéro1_1", "_s_num_lettre_O_zéro2_1"],

@@ -8,7 +8,7 @@ from decoder import decode
 from rulec import expr as E
 from rulec.errors import Where, RuleError
 from rulec.keys import function_name, Table
-from rulec.patterns import PatTable, check_regex, lint
+from rulec.patterns import PatTable, check_regex, compile_python, lint, matches
 from rulec.typo import french_spaces
 
 W = Where("t.rules", 1)
@@ -218,14 +218,23 @@ class LintTest(unittest.TestCase):
 
     def test_engines(self):
         accepted = ["(?<![\\w.,–-])(\\w+) {1,3}\\1(?![\\w–-])", "(?<!ab|c)d", "\\p{L}+", "\\x{00A0}",
-                    "(?<nom>a)\\k<nom>", "(?i)(?<!\\d[ ./-])x"]
+                    "(?<nom>a)\\k<nom>", "(?i)(?<!\\d[ ./-])x", "\\G[^‘]*?\\K(?<=\\w)’"]
         for p in accepted:
             with self.subTest(p):
                 check_regex(p, W)
-        refused = ["(", "a{,2}", "[[:alpha:]]", "\\N{SPACE}", "(?a)x", "\\v"]
+        refused = ["(", "a{,2}", "[[:alpha:]]", "\\N{SPACE}", "(?a)x", "\\v", "a\\Kb", "\\Ga", "\\G(a)\\Kb",
+                   "\\Ga\\Kb\\Kc", "\\Ga\\K\\Gb", "\\Ga\\K\\X"]
         for p in refused:
             with self.subTest(p), self.assertRaises(RuleError):
                 check_regex(p, W)
+
+    def test_contiguous_matches(self):
+        # Each match read from the end of the one before: none after the first « ‘ ».
+        p = "\\G[^‘]*?\\K(?<=\\w)’"
+        cases = [("a’ b’ ‘c’ d’", [1, 4]), ("‘a’", []), ("a’b’ ’", [1, 3]), ("", [])]
+        for text, starts in cases:
+            with self.subTest(text):
+                self.assertEqual([m.start() for m in matches(p, compile_python(p), text)], starts)
 
     def test_group_count(self):
         self.assertEqual(check_regex("(a)(?:b)(c)?", W), 2)
