@@ -10,31 +10,11 @@ set -u
 program="$1"
 shots="${2:-}"
 here="$(cd "$(dirname "$0")" && pwd)"
-for tool in Xvfb xdotool python3; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "$tool absent" >&2; exit 77; }
-done
-work="$(mktemp -d)"
-xvfb=""
-app=""
-cleanup() {
-  [ -n "$app" ] && kill -9 "$app" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "$1" >&2; exit 1; }
-# As in the quit test: no leak check and the fast unwinder in the sanitizers' build.
-unset LSAN_OPTIONS
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-export ASAN_OPTIONS
+command -v python3 >/dev/null 2>&1 || { echo "python3 absent" >&2; exit 77; }
+. "$here/xvfb_session.sh"
 
 # The server keeps its screen in "$work/Xvfb_screen0" (XWD), which the check reads.
-Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp -fbdir "$work" 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb ne démarre pas : $(cat "$work/xvfb.log")"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+start_x_server -fbdir "$work"
 
 # One paragraph of sentences of uneven lengths, about 3 KiB, ending with a line feed.
 sentence() {
@@ -62,20 +42,9 @@ size=$(wc -c <"$work/paragraphe.txt")
 [ "$size" -gt 3072 ] || fail "paragraphe de $size octets seulement"
 
 # Light theme, no corrections panel (the editor spans the window), no analysis while typing.
-mkdir -p "$work/config" "$work/home"
+mkdir -p "$work/config"
 printf '{"theme": "Light", "show_panel": false, "realtime": false}\n' >"$work/config/settings.json"
-HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" ELVARIN_CONFIG_DIR="$work/config" \
-  "$program" "$work/paragraphe.txt" >"$work/sortie" 2>&1 &
-app=$!
-
-window=""
-for _ in $(seq 200); do
-  window="$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1)"
-  [ -n "$window" ] && break
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "aucune fenêtre visible"
+start_program "$work/paragraphe.txt"
 xdotool mousemove 1399 899  # the pointer's I-beam, off the text
 
 # The rows once the screen shows the same ones twice in a row (the window drawn, the
