@@ -9,9 +9,8 @@ is written to OUT_DIR, one paragraph per line. Code, commands and program output
 out: only running text is wanted. Shared by the quantifier table and the error-injection
 benchmark (SOURCES), and by the fresh precision measure (FRESH_SOURCES).
 
-The packages aptitude-doc-fr, debian-edu-doc-fr, debian-edu-doc-legacy-fr, gimp-help-fr,
-lilypond-doc-*-fr, kicad-doc-fr, expeyes-doc-fr, eyes17-manuals-fr, gosa-help-fr and
-texworks-help-fr are reserved for an independent check: never add them to either table.
+The packages kept apart for an independent check of Elvarin are never added to either table;
+their list is kept outside this tree.
 """
 
 import gzip
