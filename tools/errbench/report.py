@@ -38,7 +38,9 @@ class Tally:
             self.harmful[mode] += r["harmful"]
 
     def cells(self):
-        both = lambda f: " / ".join(f(m) for m in MODES)  # noqa: E731
+        def both(figure):  # alone / inside the paragraph, one figure where they agree
+            figures = [figure(m) for m in MODES]
+            return figures[0] if len(set(figures)) == 1 else " / ".join(figures)
         return [str(self.sites),
                 both(lambda m: pct(self.hits[m], self.sites)),
                 both(lambda m: pct(self.right[m], self.hits[m])),
@@ -96,14 +98,16 @@ def bin_of(distance):
 
 
 def rule_table(records, injectors):
-    """Per type and context rule: sites, recall, right first suggestion."""
+    """Per type and context rule: sites, recall, right first suggestion. A type whose sites all come
+    from one context rule has its figures in the table per type and no row here."""
     by_rule = collections.defaultdict(Tally)
     for r in records:
         by_rule[(r["type"], r["rule"])].add(r)
+    rules_of = collections.Counter(type_id for type_id, _ in by_rule)
     rows = []
     for inj in injectors:
         for (type_id, rule), t in sorted(by_rule.items()):
-            if type_id == inj.type:
+            if type_id == inj.type and rules_of[type_id] > 1:
                 rows.append([f"`{type_id}`", rule] + t.cells()[:3])
     return table(["type", "context rule", "sites", "recall % (alone / paragraph)",
                   "right first suggestion % of hits"], rows)
@@ -121,7 +125,8 @@ def distance_table(records, injectors):
         if t is None:
             return "—"
         return f"{pct(t.hits['alone'], t.sites)} ({t.sites}); {pct(t.right['alone'], t.hits['alone'])}"
-    types = [i.type for i in injectors if any((i.type, b[0]) in cells for b in BINS)]
+    # A type whose sites all fall in one bin has its figures in the table per type.
+    types = [i.type for i in injectors if sum((i.type, b[0]) in cells for b in BINS) > 1]
     rows = [[f"`{ty}`"] + [cell((ty, b[0])) for b in BINS] for ty in types]
     rows.append(["**all**"] + [f"**{cell(('all', b[0]))}**" for b in BINS])
     return table(["type"] + [f"{b[0]} words between" for b in BINS], rows)
@@ -139,14 +144,16 @@ def body(records, injectors, sources, run):
              f"{len({r['source'] for r in records})} sources (seed {run['seed']}, at most {run['per_type']} "
              "sentences per type), each checked alone and inside its paragraph with the default options. "
              "Definitions of sites, hits, right suggestions, wrong and harmful findings: "
-             "`tools/errbench/README.md`. Two figures in a cell: alone / inside the paragraph.", ""]
+             "`tools/errbench/README.md`. Two figures in a cell: alone / inside the paragraph, one where they agree.", ""]
     lines += types
     if second:
         lines += ["", "Per distance: the words between the two words that decide (subject and verb, noun and "
-                  "attribute, the homophone and the word that tells which one is meant); in each cell the recall % "
-                  "alone, the sites in brackets, then the right first suggestion % of hits.", ""]
+                  "attribute, the homophone and the word that tells which one is meant), for the types whose sites fall "
+                  "in more than one bin; in each cell the recall % alone, the sites in brackets, then the right first "
+                  "suggestion % of hits.", ""]
         lines += distance_table(records, injectors)
-        lines += ["", "Per context rule of the site finders (`tools/errbench/sites.py`):", ""]
+        lines += ["", "Per context rule of the site finders (`tools/errbench/sites.py`), for the types whose sites "
+                  "come from more than one:", ""]
         lines += rule_table(records, injectors)
     drawn = ("the candidate sentences are the prose sentences, each the first time it is met, from which the "
              "injected ones are drawn" if second else "the clean sentences are the prose sentences with no finding, "
