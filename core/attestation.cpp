@@ -2,7 +2,7 @@
 
 #include "common/case_map.h"
 #include "common/utf8.h"
-#include "core/chars.h"
+#include "common/chars.h"
 #include "core/word_validity.h"
 #include "common/pystr.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/case_map.h"
 #include "common/utf8.h"
-#include "core/chars.h"
+#include "common/chars.h"
 #include "core/morph_lookup.h"
 #include "core/word_edits.h"
 #include "core/word_validity.h"

@@ -6,7 +6,8 @@
 #include "common/sorted_spans.h"
 #include "common/utf8.h"
 #include "core/engine_links.h"
-#include "core/english_quotes.h"
+#include "prose_code/code_spans.h"
+#include "prose_code/english_quotes.h"
 #include "core/grammar_options.h"
 #include "core/grammar_phase.h"
 #include "core/make_diag.h"
@@ -70,13 +71,13 @@ bool known_word(const spell::SpellChecker& speller, const quebec::QuebecLexicon&
 
 // The findings of the French checks (all but spelling) made inside English sentences, or inside
 // English passages between quotes, go: the rules misread English as faulty French.
-void drop_inside_english(std::span<const spell::tokenizer::Token> tokens, const KnownWord& known,
+void drop_inside_english(std::span<const spell::tokenizer::Token> tokens, const prose_code::KnownWord& known,
                          std::vector<Diagnostic>& out) {
-  const std::vector<TextRange> english = english_passages(tokens, known);
+  const std::vector<prose_code::TextRange> english = prose_code::english_passages(tokens, known);
   if (english.empty()) return;
   std::erase_if(out, [&](const Diagnostic& d) {
     return d.category != Category::Spelling &&
-           sorted_spans::overlaps(std::span<const TextRange>(english), d.start, d.end);
+           sorted_spans::overlaps(std::span<const prose_code::TextRange>(english), d.start, d.end);
   });
 }
 
@@ -197,8 +198,8 @@ std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, co
   const auto tokens = speller_->get_tokenizer().gen_tokens(paragraph, false);
   const MorphLookup variant_morphs = morphs_from(*variant);
   const MorphLookup all_morphs = morphs_from(*speller_);
-  const KnownWord known = [&](std::string_view w) { return known_word(*speller_, regional(), w); };
-  const std::vector<CodeSpan> code = find_code_spans(paragraph, tokens, known);
+  const prose_code::KnownWord known = [&](std::string_view w) { return known_word(*speller_, regional(), w); };
+  const std::vector<prose_code::CodeSpan> code = prose_code::find_code_spans(paragraph, tokens, known);
   std::vector<Diagnostic> out;
 
   if (options.check_spelling) {

@@ -112,8 +112,8 @@ std::optional<GrammarError> map_back(const GrammarError& e, std::string_view par
 }
 
 // On a span or right next to one: the rules read the span as an unknown word.
-bool touches_code(std::span<const CodeSpan> code, std::size_t start, std::size_t end) {
-  return overlaps_code(code, start == 0 ? 0 : start - 1, end + 1);
+bool touches_code(std::span<const prose_code::CodeSpan> code, std::size_t start, std::size_t end) {
+  return prose_code::overlaps_code(code, start == 0 ? 0 : start - 1, end + 1);
 }
 
 std::string explanation_of(const GrammarError& e) {
@@ -157,8 +157,8 @@ std::vector<GrammarError> dependent_errors(std::string_view paragraph, std::span
 }
 
 void add_grammar_findings(std::string_view paragraph, const AnalysisOptions& options, const GrammarPass& parse,
-                          std::vector<Diagnostic>& out, std::span<const CodeSpan> code) {
-  const std::string masked = mask_code(paragraph, code);
+                          std::vector<Diagnostic>& out, std::span<const prose_code::CodeSpan> code) {
+  const std::string masked = prose_code::mask_code(paragraph, code);
   std::vector<GrammarError> errors = parse(masked);
   if (options.check_grammar) {
     auto more = dependent_errors(masked, errors, parse);

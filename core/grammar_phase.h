@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/code_spans.h"
+#include "prose_code/code_span.h"
 #include "core/types.h"
 #include "grammar/engine.h"
 
@@ -43,7 +43,7 @@ std::vector<grammar::GrammarError> dependent_errors(std::string_view paragraph,
 // error whose category is switched on and whose range is not empty. The rules read the
 // paragraph with its code spans masked; an error on or next to code is dropped.
 void add_grammar_findings(std::string_view paragraph, const AnalysisOptions& options, const GrammarPass& parse,
-                          std::vector<Diagnostic>& out, std::span<const CodeSpan> code = {});
+                          std::vector<Diagnostic>& out, std::span<const prose_code::CodeSpan> code = {});
 
 }  // namespace elvarin::core
 

@@ -10,7 +10,7 @@
 #include "common/embed.h"
 #include "common/no_destructor.h"
 #include "common/split.h"
-#include "core/chars.h"
+#include "common/chars.h"
 #include "core/make_diag.h"
 #include "common/pystr.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "core/chars.h"
+#include "common/chars.h"
 #include "core/make_diag.h"
 #include "quebec/foreign_use.h"
 #include "common/pystr.h"
@@ -68,11 +68,11 @@ Diagnostic regional_diagnostic(const utf8::CharIndex& paragraph, const quebec::A
 }
 
 void add_regional_findings(std::string_view paragraph, std::span<const quebec::WordToken> words,
-                           const quebec::QuebecLexicon& lexicon, Profile profile, std::span<const CodeSpan> code,
-                           std::vector<Diagnostic>& out) {
+                           const quebec::QuebecLexicon& lexicon, Profile profile,
+                           std::span<const prose_code::CodeSpan> code, std::vector<Diagnostic>& out) {
   std::vector<quebec::ByteSpan> spans;
-  for (const CodeSpan& c : code)
-    if (hides_spelling(c.kind)) spans.push_back({c.start, c.end});
+  for (const prose_code::CodeSpan& c : code)
+    if (prose_code::hides_spelling(c.kind)) spans.push_back({c.start, c.end});
   const utf8::CharIndex chars(paragraph);
   const std::size_t before = out.size();
   for (const auto& a : lexicon.annotate(paragraph, words, profile == Profile::International, spans)) {

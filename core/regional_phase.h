@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/utf8.h"
-#include "core/code_spans.h"
+#include "prose_code/code_span.h"
 #include "core/types.h"
 #include "quebec/annotation.h"
 #include "quebec/lexicon.h"
@@ -34,8 +34,8 @@ Diagnostic regional_diagnostic(const utf8::CharIndex& paragraph, const quebec::A
 // and none whose context holds a grammar finding of `out` outside the annotated word: the
 // reading rests on a word written wrong (« n'importe qu'elle texte » is no verb « texter »).
 void add_regional_findings(std::string_view paragraph, std::span<const quebec::WordToken> words,
-                           const quebec::QuebecLexicon& lexicon, Profile profile, std::span<const CodeSpan> code,
-                           std::vector<Diagnostic>& out);
+                           const quebec::QuebecLexicon& lexicon, Profile profile,
+                           std::span<const prose_code::CodeSpan> code, std::vector<Diagnostic>& out);
 
 }  // namespace elvarin::core
 

@@ -7,7 +7,7 @@
 #include "common/case_map.h"
 #include "common/sorted_spans.h"
 #include "common/utf8.h"
-#include "core/chars.h"
+#include "common/chars.h"
 #include "core/elision.h"
 #include "core/make_diag.h"
 #include "core/word_edits.h"
@@ -68,9 +68,10 @@ bool lookalike_shape(const std::u32string& lower, const std::u32string& s) {
 }
 
 // Inside an option, a path, a link… (an unknown lower-case word is still checked).
-bool in_code(std::span<const CodeSpan> code, const Token& t) {
+bool in_code(std::span<const prose_code::CodeSpan> code, const Token& t) {
   const auto near = sorted_spans::overlapping(code, t.start, t.end);
-  return std::any_of(near.begin(), near.end(), [](const CodeSpan& s) { return hides_spelling(s.kind); });
+  return std::any_of(near.begin(), near.end(),
+                     [](const prose_code::CodeSpan& s) { return prose_code::hides_spelling(s.kind); });
 }
 
 void remove_all(std::vector<std::string>& list, std::string_view s) { std::erase(list, s); }
@@ -269,7 +270,7 @@ bool outside_spelling(std::string_view word) {
 }
 
 void add_spelling_findings(std::string_view paragraph, std::span<const Token> tokens, const SpellingContext& c,
-                           std::vector<Diagnostic>& out, std::span<const CodeSpan> code) {
+                           std::vector<Diagnostic>& out, std::span<const prose_code::CodeSpan> code) {
   const utf8::CharIndex chars(paragraph);
   Token t;
   for (std::size_t i = 0; i < tokens.size();) {

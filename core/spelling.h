@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/attestation.h"
-#include "core/code_spans.h"
+#include "prose_code/code_span.h"
 #include "core/suggester.h"
 #include "core/types.h"
 #include "quebec/lexicon.h"
@@ -55,7 +55,7 @@ bool outside_spelling(std::string_view word);
 // checked as the one word they spell, and flagged, if at all, by one finding over them all.
 void add_spelling_findings(std::string_view paragraph, std::span<const spell::tokenizer::Token> tokens,
                            const SpellingContext& context, std::vector<Diagnostic>& out,
-                           std::span<const CodeSpan> code = {});
+                           std::span<const prose_code::CodeSpan> code = {});
 
 }  // namespace elvarin::core
 

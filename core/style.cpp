@@ -9,7 +9,7 @@
 #include "common/ascii.h"
 #include "common/case_map.h"
 #include "common/utf8.h"
-#include "core/chars.h"
+#include "common/chars.h"
 #include "core/make_diag.h"
 #include "common/white_space.h"
 #include "common/pystr.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/case_map.h"
-#include "core/chars.h"
+#include "common/chars.h"
 #include "common/pystr.h"
 
 namespace elvarin::core {

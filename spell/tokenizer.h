@@ -44,6 +44,12 @@ enum class TokenKind : std::uint8_t {
   HtmlEntity,  // never produced here
 };
 
+// Kinds whose name begins with "Word": acronyms, elided words, ordinals, words.
+constexpr bool is_word_kind(TokenKind kind) {
+  return kind == TokenKind::Word || kind == TokenKind::WordAcronym || kind == TokenKind::WordElided ||
+         kind == TokenKind::WordOrdinal;
+}
+
 struct Token {
   std::string value;        // the source text in NFC
   std::uint64_t index = 0;  // 1 for the first token; markers 0 and count + 1

@@ -85,14 +85,14 @@ TEST(RegionalFindings, ThroughTheLexicon) {
 
   // A code span keeps the word quiet; an unknown-word span does not (a regional word may be
   // missing from the dictionary).
-  const auto over_char = [&](CodeKind kind) {
+  const auto over_char = [&](prose_code::CodeKind kind) {
     std::vector<Diagnostic> found;
-    const std::vector<CodeSpan> code = {{4, 8, kind}};
+    const std::vector<prose_code::CodeSpan> code = {{4, 8, kind}};
     add_regional_findings(p, words, quebec::QuebecLexicon::embedded(), Profile::Quebec, code, found);
     return found.size();
   };
-  EXPECT_EQ(over_char(CodeKind::Identifier), 0U);
-  EXPECT_EQ(over_char(CodeKind::UnknownWord), out.size());
+  EXPECT_EQ(over_char(prose_code::CodeKind::Identifier), 0U);
+  EXPECT_EQ(over_char(prose_code::CodeKind::UnknownWord), out.size());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/elision.h"
 #include "core/tests/engine_database.h"
 #include "core/word_edits.h"
+#include "prose_code/code_spans.h"
 
 namespace elvarin::core {
 namespace {
@@ -104,8 +105,8 @@ TEST_F(SpellingTest, WordsWithDigitsOtherScriptsAndCodeAreNoFindings) {
   const SpellingContext context{all_spellings(), SpellingVariant::All, quebec::QuebecLexicon::embedded(), attestation,
                                 suggest_};
   const auto tokens = all_spellings().get_tokenizer().gen_tokens(paragraph, false);
-  const auto code =
-      find_code_spans(paragraph, tokens, [](std::string_view w) { return all_spellings().is_valid_token(w); });
+  const auto code = prose_code::find_code_spans(paragraph, tokens,
+                                                [](std::string_view w) { return all_spellings().is_valid_token(w); });
   std::vector<Diagnostic> out;
   add_spelling_findings(paragraph, tokens, context, out, code);
   EXPECT_EQ(rules_of(out), (std::vector<std::string>{"spell:zorglub"}));
