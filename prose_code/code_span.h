@@ -6,8 +6,9 @@
 // patterns, key letters, lower-case words the dictionary does not know (command and package
 // names). The checks keep their rules off these spans and still read the French around them.
 //
-// Results are byte ranges of the paragraph given, sorted by start, never overlapping.
-// Pure functions; safe to call from several threads at once.
+// A reader returns byte ranges of its paragraph in the order it meets them; the entry point
+// (code_spans.h) sorts and merges them. Pure functions; safe to call from several threads at
+// once.
 #ifndef ELVARIN_PROSE_CODE_CODE_SPAN_H_
 #define ELVARIN_PROSE_CODE_CODE_SPAN_H_
 
@@ -75,7 +76,7 @@ class Paragraph {
   const KnownWord& known() const { return *known_; }
   // The spans the readers before this one marked, in the order they marked them.
   std::span<const CodeSpan> found() const { return found_; }
-  void set_found(std::span<const CodeSpan> found ELVARIN_LIFETIMEBOUND) { found_ = found; }
+  void set_found(std::span<const CodeSpan> found) { found_ = found; }
 
  private:
   std::string_view text_;
