@@ -5,7 +5,7 @@
 // of French words keeps its findings (« (pommes,poires,prunes) », « (année,mois,jour) »,
 // « rouge,vert »), and so does a list inside a sentence (« des pommes,poires,prunes et »).
 //
-// Pure function; safe to call from several threads at once; `known` is called on this thread.
+// Pure function; safe to call from several threads at once; the known-word function is called on this thread.
 #ifndef ELVARIN_PROSE_CODE_CODE_TUPLES_H_
 #define ELVARIN_PROSE_CODE_CODE_TUPLES_H_
 

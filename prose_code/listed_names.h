@@ -5,7 +5,7 @@
 // would read « effective » as an adjective of « champs ». A French list (« des pommes, poires
 // et bananes »), or one with a single unknown word (a slip), stays theirs.
 //
-// Pure function; safe to call from several threads at once (if `known` is).
+// Pure function; safe to call from several threads at once (if the known-word function is).
 #ifndef ELVARIN_PROSE_CODE_LISTED_NAMES_H_
 #define ELVARIN_PROSE_CODE_LISTED_NAMES_H_
 
