@@ -128,12 +128,14 @@ Pat Pat::viewing(std::string_view source) { return Pat(ViewTag{}, source); }
 Pat::Pat(Pat&& other) noexcept
     : source_(other.source_),
       owned_(std::exchange(other.owned_, nullptr)),
-      compiled_(other.compiled_.exchange(nullptr)) {
+      compiled_(other.compiled_.exchange(nullptr)),
+      required_(other.required_.exchange(nullptr)) {
   other.source_ = {};
 }
 
 void Pat::release() noexcept {
   std::unique_ptr<const Compiled> compiled(compiled_.exchange(nullptr));
+  std::unique_ptr<const std::string> required(required_.exchange(nullptr));
   std::unique_ptr<const std::string> text(owned_);
   owned_ = nullptr;
 }
@@ -152,7 +154,18 @@ const Compiled& Pat::compile() const {
   return *c;
 }
 
+std::string_view Pat::required() const {
+  if (const std::string* r = required_.load(std::memory_order_acquire)) return *r;
+  // A literal pattern's compiled form is its text: nothing to save there.
+  auto made = std::make_unique<const std::string>(pattern::has_metachar(source_) ? pattern::required_literal(source_)
+                                                                                 : std::string());
+  const std::string* expected = nullptr;
+  if (required_.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel)) return *made.release();
+  return *expected;  // another thread's, the same text
+}
+
 bool Pat::search(std::string_view text) const {
+  if (const std::string_view r = required(); !r.empty() && text.find(r) == std::string_view::npos) return false;
   const Compiled& c = compiled();
   if (c.search != nullptr) return c.search(text);
   switch (c.kind) {
@@ -174,6 +187,8 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos) const {
 }
 
 std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::Budget& budget) const {
+  if (const std::string_view r = required(); !r.empty() && (pos > text.size() || text.find(r, pos) == std::string_view::npos))
+    return std::nullopt;
   const Compiled& c = compiled();
   Caps caps;
   caps.text = text;
@@ -197,6 +212,7 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::
 }
 
 std::vector<Caps> Pat::find_iter(std::string_view text) const {
+  if (const std::string_view r = required(); !r.empty() && text.find(r) == std::string_view::npos) return {};
   if (const auto find_all = compiled().find_all) return find_all(text);
   std::vector<Caps> out;
   std::size_t pos = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <optional>
 
@@ -97,11 +98,21 @@ std::expected<std::vector<std::pair<char32_t, std::uint32_t>>, DicError> alphabe
 
 template <unsigned W>
 void decode_items_of(const unsigned char* p, std::vector<std::uint32_t>& items) {
-  for (std::uint32_t& v : items) {
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    // One four-byte load per item, masked, while four bytes remain in the array (the byte
+    // loop was a third of the word graph's start-up).
+    constexpr std::uint32_t kMask = W >= 4 ? ~std::uint32_t{0} : (std::uint32_t{1} << (8 * W)) - 1;
+    for (; (items.size() - i) * W >= sizeof(std::uint32_t); ++i, p += W) {
+      std::uint32_t x;
+      std::memcpy(&x, p, sizeof x);
+      items[i] = x & kMask;
+    }
+  }
+  for (; i < items.size(); ++i, p += W) {
     std::uint32_t x = 0;
     for (unsigned b = 0; b < W; ++b) x |= static_cast<std::uint32_t>(p[b]) << (8 * b);
-    v = x;
-    p += W;
+    items[i] = x;
   }
 }
 
