@@ -49,7 +49,9 @@ class ImageReader {
 
   std::uint64_t u64() { return small() ? *pos_++ : two_bytes() ? pair() : varint(10, 1); }
   std::uint32_t u32() {
-    return small() ? *pos_++ : two_bytes() ? static_cast<std::uint32_t>(pair()) : static_cast<std::uint32_t>(varint(5, 15));
+    return small()       ? *pos_++
+           : two_bytes() ? static_cast<std::uint32_t>(pair())
+                         : static_cast<std::uint32_t>(varint(5, 15));
   }
   std::int64_t i64() {
     const std::uint64_t n = u64();

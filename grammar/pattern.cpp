@@ -187,7 +187,8 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos) const {
 }
 
 std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::Budget& budget) const {
-  if (const std::string_view r = required(); !r.empty() && (pos > text.size() || text.find(r, pos) == std::string_view::npos))
+  if (const std::string_view r = required();
+      !r.empty() && (pos > text.size() || text.find(r, pos) == std::string_view::npos))
     return std::nullopt;
   const Compiled& c = compiled();
   Caps caps;

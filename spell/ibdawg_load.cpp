@@ -96,10 +96,10 @@ std::expected<std::vector<std::pair<char32_t, std::uint32_t>>, DicError> alphabe
 // The members of an image's JSON header that the graph reads.
 struct EldawgHeader {
   DicInfo info;
-  std::uint64_t item_bytes = 0;                             // nItemBytes, 0 when absent or not a count
-  std::optional<std::vector<std::string>> arc_values;       // lArcVal, when an array
+  std::uint64_t item_bytes = 0;                                           // nItemBytes, 0 when absent or not a count
+  std::optional<std::vector<std::string>> arc_values;                     // lArcVal, when an array
   std::optional<std::vector<std::pair<char32_t, std::uint32_t>>> d_char;  // dChar, when an object
-  std::vector<std::string> two_grams;                       // the texts of l2grams
+  std::vector<std::string> two_grams;                                     // the texts of l2grams
 };
 
 namespace {
@@ -181,7 +181,7 @@ class HeaderReader final : public nlohmann::json_sax<json::Value> {
       number_ = &out_.item_bytes;
     } else if (k == "dChar") {
       return false;
-    } else if (std::string* t = k == "sHeader"       ? &i.s_header
+    } else if (std::string* t = k == "sHeader"        ? &i.s_header
                                 : k == "sLangCode"    ? &i.s_lang_code
                                 : k == "sLangName"    ? &i.s_lang_name
                                 : k == "sDicName"     ? &i.s_dic_name
@@ -191,7 +191,7 @@ class HeaderReader final : public nlohmann::json_sax<json::Value> {
                                 : k == "cStemming"    ? &i.c_stemming
                                                       : nullptr) {
       text_ = t;
-    } else if (std::uint64_t* n = k == "nEntry"   ? &i.n_entry
+    } else if (std::uint64_t* n = k == "nEntry"    ? &i.n_entry
                                   : k == "nAff"    ? &i.n_aff
                                   : k == "nTag"    ? &i.n_tag
                                   : k == "nNode"   ? &i.n_node
@@ -199,10 +199,10 @@ class HeaderReader final : public nlohmann::json_sax<json::Value> {
                                   : k == "nArcVal" ? &i.n_arc_val
                                                    : nullptr) {
       number_ = n;
-    } else if (std::uint64_t* n32 = k == "nChar"             ? &n_char_
-                                  : k == "nBytesArc"         ? &n_bytes_arc_
-                                  : k == "nBytesNodeAddress" ? &n_bytes_node_address_
-                                                             : nullptr) {
+    } else if (std::uint64_t* n32 = k == "nChar"               ? &n_char_
+                                    : k == "nBytesArc"         ? &n_bytes_arc_
+                                    : k == "nBytesNodeAddress" ? &n_bytes_node_address_
+                                                               : nullptr) {
       number_ = n32;
     } else {
       other_ = true;  // a scalar the graph does not read

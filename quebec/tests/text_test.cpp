@@ -31,10 +31,10 @@ TEST(NormKey, TextsAlreadyKeysStayAndTheirCapitalNeighboursAreLowered) {
   };
   const Case cases[] = {
       {"été", "été"},
-      {"ß ÿ ÷", "ß ÿ ÷"},                 // lower-case Latin-1 at both ends of its range
-      {"\u00DEorn", "\u00FEorn"},         // Þ, just below it, is a capital
+      {"ß ÿ ÷", "ß ÿ ÷"},          // lower-case Latin-1 at both ends of its range
+      {"\u00DEorn", "\u00FEorn"},  // Þ, just below it, is a capital
       {"œuvre", "œuvre"},
-      {"\u0152uvre", "œuvre"},             // Œ
+      {"\u0152uvre", "œuvre"},  // Œ
       {"aujourd\u2019hui", "aujourd\u2019hui"},
       {"aujourd\u2018hui", "aujourd\u2018hui"},  // another quotation mark, kept as written
       {"fin de semaine", "fin de semaine"},

@@ -242,10 +242,10 @@ TEST(EldawgContainer, BothHeaderReadersAgree) {
     ASSERT_TRUE(direct && tree);
     const DicInfo& a = (*direct)->info();
     const DicInfo& b = (*tree)->info();
-    EXPECT_EQ(std::tie(a.s_header, a.s_lang_code, a.s_lang_name, a.s_dic_name, a.s_description, a.s_file_name,
-                       a.s_date, a.c_stemming),
-              std::tie(b.s_header, b.s_lang_code, b.s_lang_name, b.s_dic_name, b.s_description, b.s_file_name,
-                       b.s_date, b.c_stemming));
+    EXPECT_EQ(std::tie(a.s_header, a.s_lang_code, a.s_lang_name, a.s_dic_name, a.s_description, a.s_file_name, a.s_date,
+                       a.c_stemming),
+              std::tie(b.s_header, b.s_lang_code, b.s_lang_name, b.s_dic_name, b.s_description, b.s_file_name, b.s_date,
+                       b.c_stemming));
     EXPECT_EQ(std::tie(a.n_entry, a.n_aff, a.n_tag, a.n_node, a.n_arc, a.n_arc_val, a.n_char, a.n_bytes_arc,
                        a.n_bytes_node_address),
               std::tie(b.n_entry, b.n_aff, b.n_tag, b.n_node, b.n_arc, b.n_arc_val, b.n_char, b.n_bytes_arc,
