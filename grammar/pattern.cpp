@@ -71,7 +71,6 @@ Compiled compile_source(std::string_view source) {
   const native::Search search = native::search_for(source);
   Compiled c = search == nullptr ? compile_engine(source) : Compiled{Compiled::Kind::Automaton, {}, std::nullopt, {}};
   if (search != nullptr) c.lazy_regex.emplace(std::string(source));
-  if (c.regex || c.gapped) c.required = pattern::required_literal(source);
   c.find_all = native::matcher_for(source);
   c.search = search;
   return c;
@@ -174,7 +173,6 @@ bool Pat::search(std::string_view text) const {
       if (c.gapped) return c.gapped->search(text);
       [[fallthrough]];
     case Compiled::Kind::Backtracking:
-      if (!c.required.empty() && text.find(c.required) == std::string_view::npos) return false;
       return c.engine().search(text);
     case Compiled::Kind::Invalid: break;
   }
@@ -204,7 +202,6 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::
     case Compiled::Kind::Automaton:
     case Compiled::Kind::Backtracking:
       if (pos > text.size()) return std::nullopt;
-      if (!c.required.empty() && text.find(c.required, pos) == std::string_view::npos) return std::nullopt;
       if (!c.engine().find_at(text, pos, caps.spans, budget)) return std::nullopt;
       return caps;
     case Compiled::Kind::Invalid: break;

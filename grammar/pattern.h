@@ -31,9 +31,6 @@ struct Compiled {
   std::string literal;                // Literal: the text searched
   std::optional<regex::Regex> regex;  // Automaton, Backtracking, unless `gapped`
   std::string error;                  // Invalid: the backtracking engine's message
-  // Bytes every match holds (Automaton, Backtracking; may be empty): a text without them
-  // is refused before the engine runs.
-  std::string required = {};
   // The same pattern as pieces joined by ".*", used by search when it has that form. Such
   // a pattern (an Automaton one) gets its engine's form at its first find only, in
   // `lazy_regex`: most are only ever searched.
