@@ -125,7 +125,11 @@ class RulesLoader {
     rules_.paragraph_groups = groups();
     rules_.sentence_groups = groups();
     repeat([&] { graph(); });
-    repeat([&] { graph_action(); });
+    // Reserved whole: grown by doubling, the actions were copied and their pages touched
+    // again at every step (a quarter of the start-up's page faults).
+    const std::uint64_t actions = r_.u64();
+    pending_.reserve(r_.reserve_hint(actions, std::size_t{1} << 16));
+    for (std::uint64_t i = 0; i < actions && r_.ok(); ++i) graph_action();
     repeat([&] {
       const std::string_view number = r_.text();
       links_.insert_or_assign(number, r_.text());
