@@ -107,8 +107,8 @@ class Pat {
   Pat(ViewTag, std::string_view source) : source_(source) {}
   const Compiled& compile() const;
   // Bytes every match holds (may be empty), read from the source by the first call without
-  // compiling it: a text without them is refused before the pattern is compiled, and most
-  // patterns of the rules never meet a text that holds theirs.
+  // compiling it: a text without them is refused before the pattern is compiled, so that a
+  // pattern whose bytes no text has held is never compiled.
   std::string_view required() const;
   void release() noexcept;
 
