@@ -172,8 +172,7 @@ bool Pat::search(std::string_view text) const {
     case Compiled::Kind::Automaton:
       if (c.gapped) return c.gapped->search(text);
       [[fallthrough]];
-    case Compiled::Kind::Backtracking:
-      return c.engine().search(text);
+    case Compiled::Kind::Backtracking: return c.engine().search(text);
     case Compiled::Kind::Invalid: break;
   }
   return false;
