@@ -1,5 +1,6 @@
-// Morphology tables: first-use load time of the three compiled-in tables, and conjugation
-// of every verb (the whole display table, all tenses).
+// Morphology tables: first-use load time of the three compiled-in tables (and of the
+// irregular plurals, read apart), and conjugation of every verb (the whole display table,
+// all tenses).
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "morph/conj_data.h"
+#include "morph/fast_record.h"
 #include "morph/mfsp.h"
 #include "morph/phonet.h"
 #include "morph/table.h"
@@ -34,6 +36,18 @@ void BM_MfspLoad(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(elvarin::morph::mfsp::parse_data(doc));
 }
 BENCHMARK(BM_MfspLoad)->Unit(benchmark::kMillisecond);
+
+// The work of the first irregular plural asked: its two members of mfsp.json alone.
+void BM_MfspPluralsLoad(benchmark::State& state) {
+  const std::string doc = read_table("mfsp.json");
+  for (auto _ : state) {
+    std::vector<std::string> tags;
+    elvarin::morph::fast_record::IndexMap words;
+    const elvarin::morph::fast_record::Field fields[] = {{"lTagMiscPlur", &tags}, {"dMiscPlur", &words}};
+    benchmark::DoNotOptimize(elvarin::morph::fast_record::read_members(doc, fields));
+  }
+}
+BENCHMARK(BM_MfspPluralsLoad)->Unit(benchmark::kMillisecond);
 
 void BM_PhonetLoad(benchmark::State& state) {
   const std::string doc = read_table("phonet.json");

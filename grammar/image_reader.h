@@ -47,8 +47,12 @@ class ImageReader {
   std::optional<DecodeError> error() const { return error_; }
   std::size_t remaining() const { return static_cast<std::size_t>(end_ - pos_); }
 
-  std::uint64_t u64() { return small() ? *pos_++ : varint(10, 1); }
-  std::uint32_t u32() { return small() ? *pos_++ : static_cast<std::uint32_t>(varint(5, 15)); }
+  std::uint64_t u64() { return small() ? *pos_++ : two_bytes() ? pair() : varint(10, 1); }
+  std::uint32_t u32() {
+    return small()       ? *pos_++
+           : two_bytes() ? static_cast<std::uint32_t>(pair())
+                         : static_cast<std::uint32_t>(varint(5, 15));
+  }
   std::int64_t i64() {
     const std::uint64_t n = u64();
     return static_cast<std::int64_t>(n >> 1) ^ -static_cast<std::int64_t>(n & 1);
@@ -72,8 +76,14 @@ class ImageReader {
   }
 
  private:
-  // Most varints are one byte.
+  // Most varints are one byte; most others (node numbers) two.
   bool small() const { return pos_ != end_ && *pos_ < 0x80; }
+  bool two_bytes() const { return end_ - pos_ >= 2 && pos_[1] < 0x80; }
+  std::uint64_t pair() {
+    const std::uint64_t v = (pos_[0] & 0x7Fu) | static_cast<std::uint64_t>(pos_[1]) << 7;
+    pos_ += 2;
+    return v;
+  }
   std::uint64_t varint(int max_bytes, std::uint8_t last_max);
   bool flag(DecodeError bad);
 

@@ -71,7 +71,6 @@ Compiled compile_source(std::string_view source) {
   const native::Search search = native::search_for(source);
   Compiled c = search == nullptr ? compile_engine(source) : Compiled{Compiled::Kind::Automaton, {}, std::nullopt, {}};
   if (search != nullptr) c.lazy_regex.emplace(std::string(source));
-  if (c.regex || c.gapped) c.required = pattern::required_literal(source);
   c.find_all = native::matcher_for(source);
   c.search = search;
   return c;
@@ -128,12 +127,14 @@ Pat Pat::viewing(std::string_view source) { return Pat(ViewTag{}, source); }
 Pat::Pat(Pat&& other) noexcept
     : source_(other.source_),
       owned_(std::exchange(other.owned_, nullptr)),
-      compiled_(other.compiled_.exchange(nullptr)) {
+      compiled_(other.compiled_.exchange(nullptr)),
+      required_(other.required_.exchange(nullptr)) {
   other.source_ = {};
 }
 
 void Pat::release() noexcept {
   std::unique_ptr<const Compiled> compiled(compiled_.exchange(nullptr));
+  std::unique_ptr<const std::string> required(required_.exchange(nullptr));
   std::unique_ptr<const std::string> text(owned_);
   owned_ = nullptr;
 }
@@ -152,7 +153,18 @@ const Compiled& Pat::compile() const {
   return *c;
 }
 
+std::string_view Pat::required() const {
+  if (const std::string* r = required_.load(std::memory_order_acquire)) return *r;
+  // A literal pattern's compiled form is its text: nothing to save there.
+  auto made = std::make_unique<const std::string>(pattern::has_metachar(source_) ? pattern::required_literal(source_)
+                                                                                 : std::string());
+  const std::string* expected = nullptr;
+  if (required_.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel)) return *made.release();
+  return *expected;  // another thread's, the same text
+}
+
 bool Pat::search(std::string_view text) const {
+  if (const std::string_view r = required(); !r.empty() && text.find(r) == std::string_view::npos) return false;
   const Compiled& c = compiled();
   if (c.search != nullptr) return c.search(text);
   switch (c.kind) {
@@ -160,9 +172,7 @@ bool Pat::search(std::string_view text) const {
     case Compiled::Kind::Automaton:
       if (c.gapped) return c.gapped->search(text);
       [[fallthrough]];
-    case Compiled::Kind::Backtracking:
-      if (!c.required.empty() && text.find(c.required) == std::string_view::npos) return false;
-      return c.engine().search(text);
+    case Compiled::Kind::Backtracking: return c.engine().search(text);
     case Compiled::Kind::Invalid: break;
   }
   return false;
@@ -174,6 +184,9 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos) const {
 }
 
 std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::Budget& budget) const {
+  if (const std::string_view r = required();
+      !r.empty() && (pos > text.size() || text.find(r, pos) == std::string_view::npos))
+    return std::nullopt;
   const Compiled& c = compiled();
   Caps caps;
   caps.text = text;
@@ -188,7 +201,6 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::
     case Compiled::Kind::Automaton:
     case Compiled::Kind::Backtracking:
       if (pos > text.size()) return std::nullopt;
-      if (!c.required.empty() && text.find(c.required, pos) == std::string_view::npos) return std::nullopt;
       if (!c.engine().find_at(text, pos, caps.spans, budget)) return std::nullopt;
       return caps;
     case Compiled::Kind::Invalid: break;
@@ -197,6 +209,7 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::
 }
 
 std::vector<Caps> Pat::find_iter(std::string_view text) const {
+  if (const std::string_view r = required(); !r.empty() && text.find(r) == std::string_view::npos) return {};
   if (const auto find_all = compiled().find_all) return find_all(text);
   std::vector<Caps> out;
   std::size_t pos = 0;

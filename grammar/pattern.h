@@ -31,9 +31,6 @@ struct Compiled {
   std::string literal;                // Literal: the text searched
   std::optional<regex::Regex> regex;  // Automaton, Backtracking, unless `gapped`
   std::string error;                  // Invalid: the backtracking engine's message
-  // Bytes every match holds (Automaton, Backtracking; may be empty): a text without them
-  // is refused before the engine runs.
-  std::string required = {};
   // The same pattern as pieces joined by ".*", used by search when it has that form. Such
   // a pattern (an Automaton one) gets its engine's form at its first find only, in
   // `lazy_regex`: most are only ever searched.
@@ -84,7 +81,9 @@ class Pat {
   Pat& operator=(const Pat&) = delete;
   // Frees the owned text and the compiled form.
   constexpr ~Pat() {
-    if (!std::is_constant_evaluated() && (owned_ != nullptr || compiled_.load(std::memory_order_relaxed))) release();
+    if (!std::is_constant_evaluated() &&
+        (owned_ != nullptr || compiled_.load(std::memory_order_relaxed) || required_.load(std::memory_order_relaxed)))
+      release();
   }
 
   std::string_view source() const { return source_; }
@@ -107,11 +106,16 @@ class Pat {
   struct ViewTag {};
   Pat(ViewTag, std::string_view source) : source_(source) {}
   const Compiled& compile() const;
+  // Bytes every match holds (may be empty), read from the source by the first call without
+  // compiling it: a text without them is refused before the pattern is compiled, so that a
+  // pattern whose bytes no text has held is never compiled.
+  std::string_view required() const;
   void release() noexcept;
 
   std::string_view source_;
   const std::string* owned_ = nullptr;  // the owned text, if any
   mutable std::atomic<const Compiled*> compiled_{nullptr};
+  mutable std::atomic<const std::string*> required_{nullptr};
 };
 
 // A process-wide pattern of a literal text: a constant (declare it constinit) that is never

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -82,15 +83,20 @@ GraphActionKind graph_action_kind(std::string_view letter) {
 // A graph action argument: variant 0 None, 1 Bool, 2 Int, 3 Str.
 using Arg = std::variant<std::monostate, bool, std::int64_t, std::string_view>;
 
+// The arguments of one graph action: the decoder reads at most the first eight (an error
+// has eight), without an allocation per action.
+using Args = std::span<const Arg>;
+constexpr std::size_t kReadArgs = 8;
+
 // Read as a number: an Int, a Bool as 0 or 1, anything else 0.
-std::int64_t number(const std::vector<Arg>& args, std::size_t i) {
+std::int64_t number(Args args, std::size_t i) {
   if (i >= args.size()) return 0;
   if (const auto* n = std::get_if<std::int64_t>(&args[i])) return *n;
   if (const auto* b = std::get_if<bool>(&args[i])) return *b ? 1 : 0;
   return 0;
 }
 
-bool boolean(const std::vector<Arg>& args, std::size_t i) {
+bool boolean(Args args, std::size_t i) {
   const bool* b = i < args.size() ? std::get_if<bool>(&args[i]) : nullptr;
   return b != nullptr && *b;
 }
@@ -119,7 +125,11 @@ class RulesLoader {
     rules_.paragraph_groups = groups();
     rules_.sentence_groups = groups();
     repeat([&] { graph(); });
-    repeat([&] { graph_action(); });
+    // Reserved whole: grown by doubling, the actions were copied and their pages touched
+    // again at every step (a quarter of the start-up's page faults).
+    const std::uint64_t actions = r_.u64();
+    pending_.reserve(r_.reserve_hint(actions, std::size_t{1} << 16));
+    for (std::uint64_t i = 0; i < actions && r_.ok(); ++i) graph_action();
     repeat([&] {
       const std::string_view number = r_.text();
       links_.insert_or_assign(number, r_.text());
@@ -321,7 +331,7 @@ class RulesLoader {
   }
 
   // Read as a text: a Str, the decimal writing of an Int, anything else empty.
-  std::string_view text_arg(const std::vector<Arg>& args, std::size_t i) {
+  std::string_view text_arg(Args args, std::size_t i) {
     if (i >= args.size()) return {};
     if (const auto* s = std::get_if<std::string_view>(&args[i])) return *s;
     if (const auto* n = std::get_if<std::int64_t>(&args[i])) return rules_.made_texts_.emplace_back(std::to_string(*n));
@@ -337,7 +347,13 @@ class RulesLoader {
     p.cond = r_.text();
     rule.kind = graph_action_kind(r_.text());
     p.what = r_.text();
-    const auto args = sequence<Arg>([&] { return arg(); });
+    std::array<Arg, kReadArgs> first{};
+    std::size_t count = 0;
+    repeat([&] {
+      const Arg a = arg();
+      if (count < first.size()) first[count++] = a;
+    });
+    const Args args(first.data(), count);
     switch (rule.kind) {
       case GraphActionKind::Error:
         rule.start = number(args, 0);

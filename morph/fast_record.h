@@ -30,6 +30,13 @@ struct Field {
 // of its kind, read whole into the targets. On false the targets hold partial data.
 bool read(std::string_view document, std::span<const Field> fields);
 
+// The same for a document that may hold other members (of the kinds sax_parse_plain
+// takes) after or between these: they are skipped, and the reading stops once every field
+// has been read, so that a look-up that needs the first members of a large table never
+// reads the rest. The document is not checked past that point: for the compiled-in
+// tables, which read() or the tree reader check whole elsewhere.
+bool read_members(std::string_view document, std::span<const Field> fields);
+
 }  // namespace elvarin::morph::fast_record
 
 #endif  // ELVARIN_MORPH_FAST_RECORD_H_

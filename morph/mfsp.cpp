@@ -101,9 +101,28 @@ std::vector<std::string> get_fem_form(const MfspData& d, std::string_view word, 
   return apply_codes(word, entry);
 }
 
-bool has_misc_plural(std::string_view word) { return find(data().dMiscPlur, word) != nullptr; }
+namespace {
 
-std::vector<std::string> get_misc_plural(std::string_view word) { return get_misc_plural(data(), word); }
+// The irregular plurals of the compiled-in table alone (a tenth of it), for the suggestions
+// that ask only them: its feminine forms are not read until asked. The whole table when the
+// members cannot be read so.
+const MfspData& misc_plurals() {
+  static const MfspData* const table = [] {
+    auto d = std::make_unique<MfspData>();
+    const fast_record::Field fields[] = {{"lTagMiscPlur", &d->lTagMiscPlur}, {"dMiscPlur", &d->dMiscPlur}};
+    if (!fast_record::read_members(as_text(ELVARIN_EMBEDDED(elvarin_mfsp_json)), fields) ||
+        check_indexes(d->dMiscPlur, d->lTagMiscPlur.size(), "dMiscPlur"))
+      return &data();
+    return static_cast<const MfspData*>(d.release());
+  }();
+  return *table;
+}
+
+}  // namespace
+
+bool has_misc_plural(std::string_view word) { return find(misc_plurals().dMiscPlur, word) != nullptr; }
+
+std::vector<std::string> get_misc_plural(std::string_view word) { return get_misc_plural(misc_plurals(), word); }
 
 std::vector<std::string> get_misc_plural(const MfspData& d, std::string_view word) {
   const std::uint32_t* index = find(d.dMiscPlur, word);

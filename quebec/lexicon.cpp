@@ -15,7 +15,7 @@ const QuebecLexicon& QuebecLexicon::embedded() {
   // Leaked on purpose: detached threads may still read it at exit.
   static const QuebecLexicon* lexicon =
       std::make_unique<QuebecLexicon>(parse_viewing(as_text(ELVARIN_EMBEDDED(elvarin_quebec_lexique)),
-                                                    as_text(ELVARIN_EMBEDDED(elvarin_quebec_contextes))))
+                                                    as_text(ELVARIN_EMBEDDED(elvarin_quebec_contextes)), true))
           .release();
   return *lexicon;
 }
@@ -28,10 +28,11 @@ QuebecLexicon QuebecLexicon::parse(std::string_view lexicon_text, std::string_vi
   return lex;
 }
 
-QuebecLexicon QuebecLexicon::parse_viewing(std::string_view lexicon_text, std::string_view context_text) {
+QuebecLexicon QuebecLexicon::parse_viewing(std::string_view lexicon_text, std::string_view context_text,
+                                           bool utf8_known) {
   QuebecLexicon lex;
   std::vector<std::string> key_order;
-  lex.entries_ = reading::read_table(lexicon_text, key_order, lex.header_);
+  lex.entries_ = reading::read_table(lexicon_text, key_order, lex.header_, utf8_known);
   lex.multi_word_ = reading::index_expressions(lex.entries_, key_order);
   lex.patterns_ = reading::read_patterns(context_text);
   return lex;

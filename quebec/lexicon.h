@@ -96,8 +96,10 @@ class QuebecLexicon {
 
  private:
   QuebecLexicon() = default;
-  // The lexicon of texts that outlive it.
-  static QuebecLexicon parse_viewing(std::string_view lexicon_text, std::string_view context_text);
+  // The lexicon of texts that outlive it; `utf8_known`: the table is known to be
+  // well-formed UTF-8 (the compiled-in one, which its tests check whole).
+  static QuebecLexicon parse_viewing(std::string_view lexicon_text, std::string_view context_text,
+                                     bool utf8_known = false);
 
   std::unique_ptr<const std::string> text_;  // the table given to parse(); none for the compiled-in one
   std::string_view header_;

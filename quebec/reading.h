@@ -12,9 +12,10 @@
 namespace elvarin::quebec::reading {
 
 // The keys of the lexicon table with their rows; `key_order` receives each key once, in
-// table order, and `header` the header line. The rows are views into `text`.
-QuebecLexicon::EntryMap read_table(std::string_view text, std::vector<std::string>& key_order,
-                                   std::string_view& header);
+// table order, and `header` the header line. The rows are views into `text`. `utf8_known`:
+// the text is known to be well-formed UTF-8, its lines are not checked again.
+QuebecLexicon::EntryMap read_table(std::string_view text, std::vector<std::string>& key_order, std::string_view& header,
+                                   bool utf8_known = false);
 
 // The expression index of the entries whose word holds a space, lists in table order, then
 // stably sorted by number of words, most first.

@@ -102,7 +102,7 @@ std::uint32_t parse_sense_number(std::string_view text) {
 }
 
 QuebecLexicon::EntryMap read_table(std::string_view text, std::vector<std::string>& key_order,
-                                   std::string_view& header_line) {
+                                   std::string_view& header_line, bool utf8_known) {
   QuebecLexicon::EntryMap entries;
   std::optional<Header> header;
   lines::for_each(text, [&](std::string_view line) {
@@ -111,7 +111,7 @@ QuebecLexicon::EntryMap read_table(std::string_view text, std::vector<std::strin
       header.emplace(line);
       return;
     }
-    if (lines::skipped(line)) return;
+    if (utf8_known ? lines::skipped_valid(line) : lines::skipped(line)) return;
     const std::string_view word = header->get(line, kWord);
     if (!is_word_row(word, header->get(line, kPos))) return;
     std::string key = norm_key(word);

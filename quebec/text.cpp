@@ -40,12 +40,28 @@ void cut_after_apostrophes(std::string_view rest, std::vector<std::string>& word
   if (!rest.empty()) words.emplace_back(rest);
 }
 
-// Lower-case ASCII without space or straight apostrophe is its own key: most words and
-// lemmas of a paragraph, which then skip the Unicode case mapping.
+// A text with nothing for the case mapping, the trimming or the apostrophe to change is its
+// own key: most words and lemmas of a paragraph, and most keys of the lexicon, which then
+// skip the Unicode case mapping. Lower-case ASCII (spaces inside only), the lower-case
+// letters of Latin-1 (U+00DF to U+00FF, with the unchanged U+00F7), « œ » and « ’ ».
 bool is_plain_key(std::string_view text) {
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 0x80 || u <= ' ' || c == '\'' || (c >= 'A' && c <= 'Z')) return false;
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  if (n > 0 && (s[0] == ' ' || s[n - 1] == ' ')) return false;
+  for (std::size_t i = 0; i < n;) {
+    const unsigned char u = s[i];
+    if (u < 0x80) {
+      if (u < ' ' || u == '\'' || (u >= 'A' && u <= 'Z')) return false;
+      ++i;
+    } else if (u == 0xC3 && i + 1 < n && s[i + 1] >= 0x9F && s[i + 1] <= 0xBF) {
+      i += 2;
+    } else if (u == 0xC5 && i + 1 < n && s[i + 1] == 0x93) {
+      i += 2;
+    } else if (u == 0xE2 && i + 2 < n && s[i + 1] == 0x80 && s[i + 2] == 0x99) {
+      i += 3;
+    } else {
+      return false;
+    }
   }
   return true;
 }

@@ -26,8 +26,6 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "spell/char_map.h"
 
 namespace elvarin::spell {
@@ -41,6 +39,9 @@ struct DicInfo {
   std::uint64_t n_entry = 0, n_aff = 0, n_tag = 0, n_node = 0, n_arc = 0, n_arc_val = 0;
   std::uint32_t n_char = 0, n_bytes_arc = 0, n_bytes_node_address = 0;
 };
+
+// The members of an image's header that the graph reads (ibdawg_load.cpp).
+struct EldawgHeader;
 
 // A load failure, with its French text.
 class DicError {
@@ -129,8 +130,8 @@ class Ibdawg {
   static std::optional<std::pair<std::string, std::string>> split_trailing_numbers(std::string_view word);
 
  private:
-  // Builds from a parsed header object and the items widened to 32 bits.
-  static std::expected<std::shared_ptr<const Ibdawg>, DicError> build(const nlohmann::json& header,
+  // Builds from the header's members and the items widened to 32 bits.
+  static std::expected<std::shared_ptr<const Ibdawg>, DicError> build(EldawgHeader&& header,
                                                                       std::vector<std::uint32_t> items, Items check);
 
   static std::uint64_t two_gram_key(char32_t a, char32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <optional>
 
 #include "common/json.h"
+#include "common/json_sax.h"
 #include "common/utf8.h"
 #include "spell/graph_check.h"
 #include "spell/ibdawg.h"
@@ -75,19 +77,13 @@ StemmingMode stemming_of(std::string_view c) {
   return StemmingMode::None;
 }
 
-// (character, code) pairs of the alphabet, from dChar when it is an object.
+// (character, code) pairs of the alphabet: dChar's when it is an object, else the first
+// arc values.
 std::expected<std::vector<std::pair<char32_t, std::uint32_t>>, DicError> alphabet(
-    const json::Value& header, const std::vector<std::string>& arc_values, std::uint32_t n_char) {
+    const std::optional<std::vector<std::pair<char32_t, std::uint32_t>>>& d_char,
+    const std::vector<std::string>& arc_values, std::uint32_t n_char) {
+  if (d_char) return *d_char;
   std::vector<std::pair<char32_t, std::uint32_t>> pairs;
-  const json::Value* d_char = member(header, "dChar");
-  if (d_char && d_char->is_object()) {
-    for (const auto& [key, value] : d_char->items()) {
-      const auto code = non_negative_int(&value);
-      if (key.empty() || !code) continue;
-      pairs.emplace_back(first_char(key), static_cast<std::uint32_t>(*code));
-    }
-    return pairs;
-  }
   for (std::uint32_t i = 1; i <= n_char; ++i) {
     if (arc_values[i].empty()) return std::unexpected(DicError("caractère vide"));
     pairs.emplace_back(first_char(arc_values[i]), i);
@@ -95,13 +91,168 @@ std::expected<std::vector<std::pair<char32_t, std::uint32_t>>, DicError> alphabe
   return pairs;
 }
 
+}  // namespace
+
+// The members of an image's JSON header that the graph reads.
+struct EldawgHeader {
+  DicInfo info;
+  std::uint64_t item_bytes = 0;                                           // nItemBytes, 0 when absent or not a count
+  std::optional<std::vector<std::string>> arc_values;                     // lArcVal, when an array
+  std::optional<std::vector<std::pair<char32_t, std::uint32_t>>> d_char;  // dChar, when an object
+  std::vector<std::string> two_grams;                                     // the texts of l2grams
+};
+
+namespace {
+
+EldawgHeader header_of_tree(const json::Value& h) {
+  EldawgHeader out;
+  out.info = read_info(h);
+  out.item_bytes = h.is_object() ? number_of(member(h, "nItemBytes")) : 0;
+  if (const json::Value* arcs = member(h, "lArcVal"); arcs && arcs->is_array()) {
+    auto& values = out.arc_values.emplace();
+    values.reserve(arcs->size());
+    for (const auto& v : *arcs) values.push_back(text_of(&v));
+  }
+  if (const json::Value* d_char = member(h, "dChar"); d_char && d_char->is_object()) {
+    auto& pairs = out.d_char.emplace();
+    for (const auto& [key, value] : d_char->items()) {
+      const auto code = non_negative_int(&value);
+      if (key.empty() || !code) continue;
+      pairs.emplace_back(first_char(key), static_cast<std::uint32_t>(*code));
+    }
+  }
+  if (const json::Value* grams = member(h, "l2grams"); grams && grams->is_array()) {
+    for (const auto& g : *grams)
+      if (g.is_string()) out.two_grams.push_back(g.get<std::string>());
+  }
+  return out;
+}
+
+// Reads the header as the image writer lays it out, straight from its JSON text: one object
+// of texts, non-negative integers and the arrays of texts lArcVal and l2grams, each member
+// once. Answers false on anything else (a dChar, another kind, a member twice), for the tree
+// reader to read: what both read they read alike.
+class HeaderReader final : public nlohmann::json_sax<json::Value> {
+ public:
+  explicit HeaderReader(EldawgHeader& out) : out_(out) {}
+
+  bool null() override { return depth_ == 1 && other_; }
+  bool boolean(bool) override { return depth_ == 1 && other_; }
+  bool number_integer(number_integer_t) override { return depth_ == 1 && other_; }
+  bool number_float(number_float_t, const string_t&) override { return false; }
+  bool binary(binary_t&) override { return false; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+  bool number_unsigned(number_unsigned_t v) override {
+    if (depth_ != 1) return false;
+    if (number_ != nullptr) *number_ = v;
+    return number_ != nullptr || other_;
+  }
+  bool string(string_t& v) override {
+    if (depth_ == 2 && list_ != nullptr) {
+      list_->push_back(std::move(v));
+      return true;
+    }
+    if (depth_ != 1) return false;
+    if (text_ != nullptr) *text_ = std::move(v);
+    return text_ != nullptr || other_;
+  }
+  bool start_object(std::size_t) override { return depth_++ == 0; }
+  bool end_object() override { return --depth_ == 0; }
+  bool start_array(std::size_t) override { return depth_ == 1 && list_ != nullptr && ++depth_ == 2; }
+  bool end_array() override {
+    --depth_;
+    list_ = nullptr;
+    return true;
+  }
+  bool key(string_t& k) override {
+    if (depth_ != 1 || std::ranges::find(seen_, k) != seen_.end()) return false;
+    seen_.push_back(k);
+    text_ = nullptr;
+    number_ = nullptr;
+    list_ = nullptr;
+    other_ = false;
+    DicInfo& i = out_.info;
+    if (k == "lArcVal") {
+      list_ = &out_.arc_values.emplace();
+    } else if (k == "l2grams") {
+      list_ = &out_.two_grams;
+    } else if (k == "nItemBytes") {
+      number_ = &out_.item_bytes;
+    } else if (k == "dChar") {
+      return false;
+    } else if (std::string* t = k == "sHeader"        ? &i.s_header
+                                : k == "sLangCode"    ? &i.s_lang_code
+                                : k == "sLangName"    ? &i.s_lang_name
+                                : k == "sDicName"     ? &i.s_dic_name
+                                : k == "sDescription" ? &i.s_description
+                                : k == "sFileName"    ? &i.s_file_name
+                                : k == "sDate"        ? &i.s_date
+                                : k == "cStemming"    ? &i.c_stemming
+                                                      : nullptr) {
+      text_ = t;
+    } else if (std::uint64_t* n = k == "nEntry"    ? &i.n_entry
+                                  : k == "nAff"    ? &i.n_aff
+                                  : k == "nTag"    ? &i.n_tag
+                                  : k == "nNode"   ? &i.n_node
+                                  : k == "nArc"    ? &i.n_arc
+                                  : k == "nArcVal" ? &i.n_arc_val
+                                                   : nullptr) {
+      number_ = n;
+    } else if (std::uint64_t* n32 = k == "nChar"               ? &n_char_
+                                    : k == "nBytesArc"         ? &n_bytes_arc_
+                                    : k == "nBytesNodeAddress" ? &n_bytes_node_address_
+                                                               : nullptr) {
+      number_ = n32;
+    } else {
+      other_ = true;  // a scalar the graph does not read
+    }
+    return true;
+  }
+
+  // The 32-bit members, cut as the tree reader cuts them.
+  void finish() {
+    out_.info.n_char = static_cast<std::uint32_t>(n_char_);
+    out_.info.n_bytes_arc = static_cast<std::uint32_t>(n_bytes_arc_);
+    out_.info.n_bytes_node_address = static_cast<std::uint32_t>(n_bytes_node_address_);
+  }
+
+ private:
+  EldawgHeader& out_;
+  int depth_ = 0;
+  std::vector<std::string> seen_;
+  std::string* text_ = nullptr;
+  std::uint64_t* number_ = nullptr;
+  std::vector<std::string>* list_ = nullptr;
+  bool other_ = false;
+  std::uint64_t n_char_ = 0, n_bytes_arc_ = 0, n_bytes_node_address_ = 0;
+};
+
+std::optional<EldawgHeader> header_of_text(std::string_view text) {
+  EldawgHeader out;
+  HeaderReader reader(out);
+  if (!json::sax_parse_plain(text, reader)) return std::nullopt;
+  reader.finish();
+  return out;
+}
+
 template <unsigned W>
 void decode_items_of(const unsigned char* p, std::vector<std::uint32_t>& items) {
-  for (std::uint32_t& v : items) {
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    // One four-byte load per item, masked, while four bytes remain in the array (the byte
+    // loop was a third of the word graph's start-up).
+    constexpr std::uint32_t kMask = W >= 4 ? ~std::uint32_t{0} : (std::uint32_t{1} << (8 * W)) - 1;
+    for (; (items.size() - i) * W >= sizeof(std::uint32_t); ++i, p += W) {
+      std::uint32_t x;
+      std::memcpy(&x, p, sizeof x);
+      items[i] = x & kMask;
+    }
+  }
+  for (; i < items.size(); ++i, p += W) {
     std::uint32_t x = 0;
     for (unsigned b = 0; b < W; ++b) x |= static_cast<std::uint32_t>(p[b]) << (8 * b);
-    v = x;
-    p += W;
+    items[i] = x;
   }
 }
 
@@ -131,10 +282,14 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::
   const std::uint64_t header_len = read_u32(image, 8);
   if (image.size() < header_len + 16) return std::unexpected(DicError("fichier tronqué"));
   const std::string_view header_text(reinterpret_cast<const char*>(image.data()) + 12, header_len);
-  auto header = json::parse(header_text);
-  if (!header) return std::unexpected(DicError("en-tête JSON : " + header.error().message()));
+  std::optional<EldawgHeader> header = header_of_text(header_text);
+  if (!header) {
+    auto tree = json::parse(header_text);
+    if (!tree) return std::unexpected(DicError("en-tête JSON : " + tree.error().message()));
+    header = header_of_tree(*tree);
+  }
 
-  const std::uint64_t w = header->is_object() ? number_of(member(*header, "nItemBytes")) : 0;
+  const std::uint64_t w = header->item_bytes;
   if (w < 1 || w > 4) return std::unexpected(DicError("taille d'entier invalide"));
 
   const std::uint64_t n = read_u32(image, 12 + header_len);
@@ -143,22 +298,20 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::
 
   std::vector<std::uint32_t> items(n);
   decode_items(image.data() + items_at, static_cast<unsigned>(w), items);
-  return build(*header, std::move(items), check);
+  return build(std::move(*header), std::move(items), check);
 }
 
-std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::build(const json::Value& header,
+std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::build(EldawgHeader&& header,
                                                                      std::vector<std::uint32_t> items, Items check) {
   auto d = std::make_shared<Ibdawg>(Key{});
-  d->info_ = read_info(header);
+  d->info_ = std::move(header.info);
   const std::uint32_t n_char = d->info_.n_char;
 
-  const json::Value* arcs = member(header, "lArcVal");
-  if (!arcs || !arcs->is_array()) return std::unexpected(DicError("lArcVal absent"));
-  d->arc_values_.reserve(arcs->size());
-  for (const auto& v : *arcs) d->arc_values_.push_back(text_of(&v));
+  if (!header.arc_values) return std::unexpected(DicError("lArcVal absent"));
+  d->arc_values_ = std::move(*header.arc_values);
   if (d->arc_values_.size() <= n_char) return std::unexpected(DicError("lArcVal trop court"));
 
-  auto pairs = alphabet(header, d->arc_values_, n_char);
+  auto pairs = alphabet(header.d_char, d->arc_values_, n_char);
   if (!pairs) return std::unexpected(pairs.error());
   d->chars_by_code_.assign(static_cast<std::size_t>(n_char) + 1, U'\0');
   for (const auto& [c, code] : *pairs) {
@@ -166,14 +319,10 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::build(const json:
     if (code <= n_char) d->chars_by_code_[code] = c;
   }
 
-  if (const json::Value* grams = member(header, "l2grams"); grams && grams->is_array()) {
-    for (const auto& g : *grams) {
-      if (!g.is_string()) continue;
-      const auto& s = g.get_ref<const std::string&>();
-      if (utf8::count_chars(s) != 2) continue;
-      const auto a = utf8::decode_valid(s, 0);
-      d->two_grams_.insert(two_gram_key(a.cp, utf8::decode_valid(s, a.len).cp));
-    }
+  for (const std::string& s : header.two_grams) {
+    if (utf8::count_chars(s) != 2) continue;
+    const auto a = utf8::decode_valid(s, 0);
+    d->two_grams_.insert(two_gram_key(a.cp, utf8::decode_valid(s, a.len).cp));
   }
   d->stemming_ = stemming_of(d->info_.c_stemming);
   d->is_french_ = d->info_.s_lang_code == "fr";

@@ -70,5 +70,19 @@ TEST(Mfsp, CompiledInTable) {
   EXPECT_TRUE(get_misc_plural("").empty());
 }
 
+// The irregular plurals are read apart from the feminine forms: they answer as the whole
+// table does for every word of either list.
+TEST(Mfsp, CompiledInPluralsAnswerAsTheWholeTable) {
+  const MfspData& whole = data();
+  ASSERT_FALSE(whole.dMiscPlur.empty());
+  for (const auto& [word, index] : whole.dMiscPlur) {
+    EXPECT_TRUE(has_misc_plural(word)) << word;
+    EXPECT_EQ(get_misc_plural(word), get_misc_plural(whole, word)) << word;
+  }
+  for (const auto& [word, index] : whole.dMasForm) {
+    EXPECT_EQ(has_misc_plural(word), whole.dMiscPlur.contains(word)) << word;
+  }
+}
+
 }  // namespace
 }  // namespace elvarin::morph::mfsp

@@ -105,6 +105,16 @@ TEST(LexiconData, EveryRowIsWellFormed) {
   std::size_t read = 0;
   for (const auto& [key, key_rows] : lex.entries()) read += key_rows.entry(lex.header()).senses.size();
   EXPECT_EQ(read, rows);
+
+  // The compiled-in lexicon, read without checking its lines' UTF-8 again (the file is
+  // checked whole above), holds the same keys with the same rows.
+  const auto& embedded = QuebecLexicon::embedded();
+  ASSERT_EQ(embedded.entries().size(), lex.entries().size());
+  for (const auto& [key, key_rows] : lex.entries()) {
+    const auto it = embedded.entries().find(key);
+    ASSERT_NE(it, embedded.entries().end()) << key;
+    EXPECT_EQ(it->second.entry(embedded.header()).senses.size(), key_rows.entry(lex.header()).senses.size()) << key;
+  }
 }
 
 TEST(ContextData, EveryPatternCompiles) {

@@ -24,6 +24,27 @@ TEST(NormKey, KeepsAccentsHyphensAndInnerSpaces) {
   EXPECT_EQ(norm_key("E\u0301te"), "e\u0301te");
 }
 
+TEST(NormKey, TextsAlreadyKeysStayAndTheirCapitalNeighboursAreLowered) {
+  struct Case {
+    const char* text;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"été", "été"},
+      {"ß ÿ ÷", "ß ÿ ÷"},          // lower-case Latin-1 at both ends of its range
+      {"\u00DEorn", "\u00FEorn"},  // Þ, just below it, is a capital
+      {"œuvre", "œuvre"},
+      {"\u0152uvre", "œuvre"},  // Œ
+      {"aujourd\u2019hui", "aujourd\u2019hui"},
+      {"aujourd\u2018hui", "aujourd\u2018hui"},  // another quotation mark, kept as written
+      {"fin de semaine", "fin de semaine"},
+      {" été", "été"},
+      {"été ", "été"},
+      {"\u00E9t\u00C9", "été"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(norm_key(c.text), c.key) << c.text;
+}
+
 TEST(NormKey, UsesTheFullLowerCaseMapping) {
   // Capital I with dot above becomes two characters.
   EXPECT_EQ(norm_key("\u0130LE"), "i\u0307le");

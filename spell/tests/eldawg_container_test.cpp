@@ -1,6 +1,9 @@
 // The ELDAWG container: every load error, header conversions, masks, alphabet and l2grams.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "spell/ibdawg.h"
 #include "spell/tests/dictionary_fixture.h"
 
@@ -215,6 +218,44 @@ TEST(EldawgContainer, TwoGrams) {
   d = Ibdawg::from_eldawg(t.image());
   ASSERT_TRUE(d);
   EXPECT_EQ((*d)->two_gram_count(), 0u);
+}
+
+// The header is read straight from its text when it has the writer's layout, else through
+// the JSON tree (here forced by a member that is an object): both give the same graph.
+TEST(EldawgContainer, BothHeaderReadersAgree) {
+  std::vector<std::vector<unsigned char>> images = {tiny_graph().image()};
+  for (const char* name : {"fr-allvars", "fr-classic", "fr-reform"})
+    images.push_back(testing::read_file(std::string(ELVARIN_TEST_DICT_DIR) + "/" + name + ".eldawg"));
+  for (const auto& image : images) {
+    const std::uint32_t header_len = image[8] | image[9] << 8 | image[10] << 16 | image[11] << 24;
+    auto header = nlohmann::ordered_json::parse(image.begin() + 12, image.begin() + 12 + header_len);
+    header["unread"] = {{"nested", 1}};
+    std::vector<std::uint32_t> items;
+    const unsigned width = header["nItemBytes"];
+    for (std::size_t at = 16 + header_len; at < image.size(); at += width) {
+      std::uint32_t v = 0;
+      for (unsigned b = 0; b < width; ++b) v |= static_cast<std::uint32_t>(image[at + b]) << (8 * b);
+      items.push_back(v);
+    }
+    const auto direct = Ibdawg::from_eldawg(image);
+    const auto tree = Ibdawg::from_eldawg(image_of(header.dump(), items, width));
+    ASSERT_TRUE(direct && tree);
+    const DicInfo& a = (*direct)->info();
+    const DicInfo& b = (*tree)->info();
+    EXPECT_EQ(std::tie(a.s_header, a.s_lang_code, a.s_lang_name, a.s_dic_name, a.s_description, a.s_file_name, a.s_date,
+                       a.c_stemming),
+              std::tie(b.s_header, b.s_lang_code, b.s_lang_name, b.s_dic_name, b.s_description, b.s_file_name, b.s_date,
+                       b.c_stemming));
+    EXPECT_EQ(std::tie(a.n_entry, a.n_aff, a.n_tag, a.n_node, a.n_arc, a.n_arc_val, a.n_char, a.n_bytes_arc,
+                       a.n_bytes_node_address),
+              std::tie(b.n_entry, b.n_aff, b.n_tag, b.n_node, b.n_arc, b.n_arc_val, b.n_char, b.n_bytes_arc,
+                       b.n_bytes_node_address));
+    EXPECT_EQ((*direct)->arc_values(), (*tree)->arc_values());
+    EXPECT_EQ((*direct)->chars_by_code(), (*tree)->chars_by_code());
+    EXPECT_EQ((*direct)->two_gram_count(), (*tree)->two_gram_count());
+    EXPECT_TRUE(std::ranges::equal((*direct)->items(), (*tree)->items()));
+    EXPECT_EQ((*direct)->stemming(), (*tree)->stemming());
+  }
 }
 
 TEST(EldawgContainer, DebugText) { EXPECT_EQ(DicError("fichier tronqué").debug(), "DicError(\"fichier tronqué\")"); }
