@@ -8,19 +8,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "grammar/lexicon.h"
-#include "grammar/posmap.h"
 #include "grammar/rules.h"
 #include "grammar/string_map.h"
-#include "grammar/token.h"
 
 namespace elvarin::grammar {
 
