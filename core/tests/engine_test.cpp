@@ -163,7 +163,7 @@ TEST(EngineWords, SeveralWordsAddedWithOneSaveAndOnePublication) {
 struct CountingEngine {
   TempDir dir;
   std::atomic<int> analysed{0};
-  std::shared_ptr<Engine> engine;
+  std::shared_ptr<EngineImpl> engine;
 
   explicit CountingEngine(EngineConfig config = {}) {
     EngineHooks hooks = testing::isolated_hooks(dir);

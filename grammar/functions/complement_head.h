@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 
 namespace elvarin::grammar::functions {
 
