@@ -22,6 +22,25 @@ namespace elvarin::core {
 
 namespace {
 
+// With the « ocr » option on, an unknown lower-case word, or one whose letters hold a digit, is
+// more often a misread French word (« rnaison », « c0mme ») than a command or package name: the
+// rules read it instead of a masked span.
+bool misread_word(std::string_view paragraph, const CodeSpan& s) {
+  if (s.kind == CodeKind::UnknownWord) return true;
+  if (s.kind != CodeKind::Identifier) return false;
+  const std::string_view text = paragraph.substr(s.start, s.end - s.start);
+  return std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
+std::vector<CodeSpan> grammar_code(std::string_view paragraph, std::span<const CodeSpan> code,
+                                   const grammar::Options& grammar_options) {
+  const bool ocr = grammar::option_on(grammar_options, "ocr");
+  std::vector<CodeSpan> kept;
+  for (const CodeSpan& s : code)
+    if (!ocr || !misread_word(paragraph, s)) kept.push_back(s);
+  return kept;
+}
+
 constexpr std::string_view kLanguage = "fr";
 
 spell::SpellingVariant graph_of(SpellingVariant v) {
@@ -217,7 +236,7 @@ std::vector<Diagnostic> EngineImpl::analyze_paragraph(std::string_view paragraph
   }
   if (options.check_grammar || options.check_typography || options.check_style) {
     const GrammarPass pass = [&](std::string_view text) { return parse(text, grammar_options, options.profile); };
-    add_grammar_findings(paragraph, options, pass, out, code);
+    add_grammar_findings(paragraph, options, pass, out, grammar_code(paragraph, code, grammar_options));
   }
   if (options.check_grammar) quantifier::add_quantifier_findings(paragraph, tokens, all_morphs, out);
   if (options.show_regional)
