@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/ascii.h"
 #include "common/sorted_spans.h"
 #include "common/utf8.h"
 #include "core/engine_links.h"
@@ -22,6 +23,9 @@ namespace elvarin::core {
 
 namespace {
 
+using prose_code::CodeKind;
+using prose_code::CodeSpan;
+
 // With the « ocr » option on, an unknown lower-case word, or one whose letters hold a digit, is
 // more often a misread French word (« rnaison », « c0mme ») than a command or package name: the
 // rules read it instead of a masked span.
@@ -29,7 +33,7 @@ bool misread_word(std::string_view paragraph, const CodeSpan& s) {
   if (s.kind == CodeKind::UnknownWord) return true;
   if (s.kind != CodeKind::Identifier) return false;
   const std::string_view text = paragraph.substr(s.start, s.end - s.start);
-  return std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+  return std::all_of(text.begin(), text.end(), [](char c) { return ascii::lower(c) || ascii::digit(c); });
 }
 
 std::vector<CodeSpan> grammar_code(std::string_view paragraph, std::span<const CodeSpan> code,
