@@ -20,6 +20,8 @@ constexpr bool lower(char c) { return c >= 'a' && c <= 'z'; }
 constexpr bool upper(char c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool letter(char c) { return lower(c) || upper(c); }
 constexpr bool alnum(char c) { return letter(c) || digit(c); }
+// A byte of a name in code (« max_len », « x86 »): an ASCII letter, a digit or « _ ».
+constexpr bool identifier(char c) { return alnum(c) || c == '_'; }
 // An ASCII letter or any byte of a character beyond ASCII (« é »): a byte of a word, whatever
 // its language.
 constexpr bool word_byte(char c) { return letter(c) || static_cast<unsigned char>(c) >= 0x80; }
