@@ -336,8 +336,10 @@ TEST(MorphTest, AgreementBeforeAComplement) {
                    {"pour", {">pour/:R/*"}},
                    {"une", {">un/:D:f:s/*"}},
                    {"un", {">un/:D:m:s/*"}},
-                   {"critique", {">critique/:A:e:s/*"}},
-                   {"page", {">page/:N:e:s/*"}}});
+                   {"critique", {">critique/:A:e:s/*", ">critique/:N:e:s/*"}},
+                   {"page", {">page/:N:e:s/*"}},
+                   {"bogue", {">bogue/:N:e:s/*"}},
+                   {"oublié", {">oublier/:V1_t:Q:A:m:s/*"}}});
   struct Case {
     std::string_view sentence;
     std::int64_t first, word;
@@ -360,7 +362,13 @@ TEST(MorphTest, AgreementBeforeAComplement) {
         Case{"une boîte de retour à la ligne définie", 6, 8, true, false},
         Case{"une boîte du chat du code à la ligne définie", 8, 10, false, false},
         Case{"code de boîte de retour des effets définie", 6, 8, true, false},
-        Case{"une boîte de retour pour la ligne définie", 6, 8, false, false}}) {
+        Case{"une boîte de retour pour la ligne définie", 6, 8, false, false},
+        // A noun of either gender agrees by its determiner, past a noun-and-adjective word.
+        Case{"un bogue critique pour la ligne oublié", 5, 7, true, true},
+        Case{"un bogue pour la ligne oublié", 4, 6, true, true},
+        Case{"bogue critique pour la ligne oublié", 4, 6, true, false},
+        Case{"une page critique pour la ligne oublié", 5, 7, true, false},
+        Case{"l’ page critique pour la ligne oublié", 5, 7, true, false}}) {
     const Parser& p = f.parse(c.sentence);
     EXPECT_EQ(g_agreement_before(p, c.first, c.word, c.across_gender), c.agrees) << c.sentence;
   }
