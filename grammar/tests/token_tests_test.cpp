@@ -283,7 +283,11 @@ TEST(MorphTest, AppositionOfNounAndAdjective) {
                    {"branche", {">branche/:N:f:s/*"}},
                    {"tables", {">table/:N:f:p/*"}},
                    {"stable", {">stable/:A:e:s/*"}},
-                   {"stables", {">stable/:A:e:p/*"}}});
+                   {"stables", {">stable/:A:e:p/*"}},
+                   {"champ", {">champ/:N:m:s/*"}},
+                   {"champs", {">champ/:N:m:p/*"}},
+                   {"secondes", {">seconde/:N:f:p/*", ">seconde/:A:e:p/*"}},
+                   {"obligatoires", {">obligatoire/:A:e:p/*"}}});
   const Parser& p = f.parse("x");
   struct Case {
     std::string_view noun, word;
@@ -298,6 +302,10 @@ TEST(MorphTest, AppositionOfNounAndAdjective) {
         Case{"maison", "bêta", false},
         // A property value; the same word after a noun that names nothing agrees.
         Case{"propriété", "transparent", true}, Case{"maison", "transparent", false},
+        // A plural noun after a singular noun that introduces a name is that name; after a
+        // plural one, after a noun that names nothing, or without a noun reading it agrees.
+        Case{"champ", "secondes", true}, Case{"champs", "secondes", false}, Case{"maison", "secondes", false},
+        Case{"champ", "obligatoires", false},
         // A suite of a distribution after a noun it qualifies, in either number; the same word
         // after another noun, or written as a plural adjective, agrees as adjectives do.
         Case{"distributions", "stable", true}, Case{"paquets", "stable", true}, Case{"branche", "unstable", true},
