@@ -94,17 +94,15 @@ bool gender_apart(const Parser& parser, std::size_t first, const lexicon::MorphL
 }
 
 // Whether the noun at `head` agrees with the word. A noun of either gender (« page »,
-// « bogue ») takes the gender of the determiner just before it (« un bogue »); alone, or after
-// a determiner of either gender (« l’espace »), it tells nothing.
+// « bogue ») takes the gender of the determiner just before it (« un bogue »), and agrees in
+// number alone after a determiner of either gender (« les bogues »); without one it tells nothing.
 bool agrees_with(const Parser& parser, std::size_t head, const lexicon::MorphList& agreeing) {
   const std::vector<std::string> nouns = nouns_at(parser, head);
   if (nouns.empty() || !cregex::agreement(nouns, agreeing)) return false;
   if (cregex::get_gender_number(nouns).first != ":e") return true;
   if (head < 1) return false;
   const lexicon::Morphs determiner = parser.token_morph(*parser.tokens[head - 1]);
-  if (!has(*determiner, ":D")) return false;
-  const auto gender = cregex::get_gender_number(*determiner).first;
-  return gender != ":e" && !gender.empty() && cregex::agreement(*determiner, agreeing);
+  return has(*determiner, ":D") && cregex::agreement(*determiner, agreeing);
 }
 
 // The noun before `head` when `head` may be an adjective that agrees with it (« un bogue

@@ -16,7 +16,8 @@ namespace elvarin::grammar::functions {
 // that one when it is itself a complement's noun (one adjective between that agrees with it
 // is passed over, and so is a word that is both noun and adjective after a noun it agrees with:
 // « un bogue critique pour la publication »; a noun of either gender takes the gender of its
-// determiner, and tells nothing without one): `first` is the complement's definite article,
+// determiner, agrees in number alone after « les » or « l’ », and tells nothing without one):
+// `first` is the complement's definite article,
 // or its noun. The complement opens with « de », « à », « en », « pour », « sur », « par » or a contracted article («
 // du », « des », « au », « aux »); before a participle, « un » and « une » open one too, after a noun that has
 // its own determiner (« les informations sur un lien symbolique trouvées »). across_gender: only when the complement's

@@ -347,7 +347,10 @@ TEST(MorphTest, AgreementBeforeAComplement) {
                    {"critique", {">critique/:A:e:s/*", ">critique/:N:e:s/*"}},
                    {"page", {">page/:N:e:s/*"}},
                    {"bogue", {">bogue/:N:e:s/*"}},
-                   {"oublié", {">oublier/:V1_t:Q:A:m:s/*"}}});
+                   {"oublié", {">oublier/:V1_t:Q:A:m:s/*"}},
+                   {"oubliés", {">oublier/:V1_t:Q:A:m:p/*"}},
+                   {"les", {">le/:D:e:p/*"}},
+                   {"bogues", {">bogue/:N:e:p/*"}}});
   struct Case {
     std::string_view sentence;
     std::int64_t first, word;
@@ -376,7 +379,9 @@ TEST(MorphTest, AgreementBeforeAComplement) {
         Case{"un bogue pour la ligne oublié", 4, 6, true, true},
         Case{"bogue critique pour la ligne oublié", 4, 6, true, false},
         Case{"une page critique pour la ligne oublié", 5, 7, true, false},
-        Case{"l’ page critique pour la ligne oublié", 5, 7, true, false}}) {
+        Case{"l’ page critique pour la ligne oublié", 5, 7, true, true},
+        Case{"les bogues pour la ligne oublié", 4, 6, true, false},
+        Case{"les bogues pour la ligne oubliés", 4, 6, true, true}}) {
     const Parser& p = f.parse(c.sentence);
     EXPECT_EQ(g_agreement_before(p, c.first, c.word, c.across_gender), c.agrees) << c.sentence;
   }
