@@ -146,7 +146,7 @@ bool g_agreement_before(const Parser& parser, std::int64_t first, std::int64_t w
     if (agrees_with(parser, head, *agreeing)) return true;
     if (level == 0 && head == position) {
       const std::size_t noun = noun_before_adjective(parser, head);
-      if (noun != 0 && agrees_with(parser, noun, *agreeing)) return true;
+      if (noun != 0 && determined(parser, noun) && agrees_with(parser, noun, *agreeing)) return true;
     }
     // The head is itself the noun of a complement (« de temps »): try the noun before it, when
     // the complement crossed is one of the noun (« pour l’expiration » rather completes a verb).

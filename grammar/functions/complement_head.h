@@ -14,8 +14,8 @@ namespace elvarin::grammar::functions {
 // Whether `word` (raw token index, as the other token tests take) agrees in gender and number
 // with the noun just before the complement that starts at `first`, or with the noun before
 // that one when it is itself a complement's noun (one adjective between that agrees with it
-// is passed over, and so is a word that is both noun and adjective after a noun it agrees with:
-// « un bogue critique pour la publication »; a noun of either gender takes the gender of its
+// is passed over, and so is a word that is both noun and adjective after a noun it agrees with
+// whose group a determiner opens: « un bogue critique pour la publication »; a noun of either gender takes the gender of its
 // determiner, agrees in number alone after « les » or « l’ », and tells nothing without one):
 // `first` is the complement's definite article,
 // or its noun. The complement opens with « de », « à », « en », « pour », « sur », « par » or a contracted article («

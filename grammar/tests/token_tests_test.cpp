@@ -344,7 +344,8 @@ TEST(MorphTest, AgreementBeforeAComplement) {
                    {"pour", {">pour/:R/*"}},
                    {"une", {">un/:D:f:s/*"}},
                    {"un", {">un/:D:m:s/*"}},
-                   {"critique", {">critique/:A:e:s/*", ">critique/:N:e:s/*"}},
+                   {"critique", {">critique/:A:e:s/*"}},
+                   {"classique", {">classique/:A:e:s/*", ">classique/:N:e:s/*"}},
                    {"page", {">page/:N:e:s/*"}},
                    {"bogue", {">bogue/:N:e:s/*"}},
                    {"oublié", {">oublier/:V1_t:Q:A:m:s/*"}},
@@ -374,12 +375,15 @@ TEST(MorphTest, AgreementBeforeAComplement) {
         Case{"une boîte du chat du code à la ligne définie", 8, 10, false, false},
         Case{"code de boîte de retour des effets définie", 6, 8, true, false},
         Case{"une boîte de retour pour la ligne définie", 6, 8, false, false},
-        // A noun of either gender agrees by its determiner, past a noun-and-adjective word.
-        Case{"un bogue critique pour la ligne oublié", 5, 7, true, true},
+        // A noun of either gender agrees by its determiner, past a noun-and-adjective word
+        // when a determiner opens the noun's group.
+        Case{"un bogue classique pour la ligne oublié", 5, 7, true, true},
         Case{"un bogue pour la ligne oublié", 4, 6, true, true},
-        Case{"bogue critique pour la ligne oublié", 4, 6, true, false},
-        Case{"une page critique pour la ligne oublié", 5, 7, true, false},
-        Case{"l’ page critique pour la ligne oublié", 5, 7, true, true},
+        Case{"bogue classique pour la ligne oublié", 4, 6, true, false},
+        Case{"un retour classique pour la ligne défini", 5, 7, true, true},
+        Case{"de retour classique pour la ligne défini", 5, 7, true, false},
+        Case{"une page classique pour la ligne oublié", 5, 7, true, false},
+        Case{"l’ page classique pour la ligne oublié", 5, 7, true, true},
         Case{"les bogues pour la ligne oublié", 4, 6, true, false},
         Case{"les bogues pour la ligne oubliés", 4, 6, true, true}}) {
     const Parser& p = f.parse(c.sentence);
