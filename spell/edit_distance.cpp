@@ -38,7 +38,11 @@ double weighted_dl(std::u32string_view s1, std::u32string_view s2) {
 // Unit weights, three rolling rows (the transposition looks two rows back).
 std::uint64_t unit_dl(std::u32string_view s1, std::u32string_view s2) {
   const std::size_t l2 = s2.size();
-  std::vector<std::uint64_t> before(l2 + 1), prev(l2 + 1), cur(l2 + 1);
+  // The rows of the thread's previous call, reused: every candidate of a search is measured.
+  thread_local std::vector<std::uint64_t> before, prev, cur;
+  before.assign(l2 + 1, 0);
+  prev.assign(l2 + 1, 0);
+  cur.assign(l2 + 1, 0);
   for (std::size_t j = 0; j <= l2; ++j) prev[j] = j;
   for (std::size_t i = 1; i <= s1.size(); ++i) {
     cur[0] = i;
@@ -65,7 +69,8 @@ std::uint64_t distance_sift4_chars(std::u32string_view s1, std::u32string_view s
   auto at2 = [&s2](std::int64_t i) { return s2[static_cast<std::size_t>(i)]; };
 
   std::int64_t c1 = 0, c2 = 0, common = 0, run = 0, trans = 0;
-  std::vector<Offset> offsets;
+  thread_local std::vector<Offset> offsets;  // reused like unit_dl's rows
+  offsets.clear();
   while (c1 < l1 && c2 < l2) {
     if (at1(c1) == at2(c2)) {
       ++run;

@@ -88,7 +88,7 @@ class Search {
   // The character arcs of `node`, in stored order (none for an address outside the graph),
   // each marked by `similar`. The list is read once per step into the buffer of the step's
   // depth, which deeper steps leave alone.
-  const std::vector<Arc>& arcs_of(std::uint32_t node, const std::vector<bool>* similar) {
+  const std::vector<Arc>& arcs_of(std::uint32_t node, const std::vector<char>* similar) {
     std::vector<Arc>& out = arcs_by_depth_[depth_];
     out.clear();
     const auto items = g_.items();
@@ -98,7 +98,7 @@ class Search {
       const std::uint32_t arc = items[i];
       const std::uint32_t value = arc & g_.arc_mask();
       if (value >= 1 && value <= n_char && value < chars.size() && items[i + 1] < items.size()) {
-        out.push_back(Arc{chars[value], items[i + 1], similar && (*similar)[value]});
+        out.push_back(Arc{chars[value], items[i + 1], similar && (*similar)[value] != 0});
       }
       if (arc & g_.last_arc_mask()) break;
     }
@@ -106,8 +106,8 @@ class Search {
   }
 
   // Which character codes of the graph stand for `typed` (itself or a look-alike), built
-  // once per typed character of the search.
-  const std::vector<bool>& similar_codes(char32_t typed) {
+  // once per typed character of the search (bytes, not bits: read at every arc of a step).
+  const std::vector<char>& similar_codes(char32_t typed) {
     const bool direct = typed < kDirectChars;
     if (direct && similar_direct_[typed] != nullptr) return *similar_direct_[typed];
     if (!direct) {
@@ -117,11 +117,11 @@ class Search {
     }
     const std::optional<std::u32string_view> alike = char_player_data::d1to1(typed);
     const auto& chars = g_.chars_by_code();
-    std::vector<bool> codes(chars.size());
+    std::vector<char> codes(chars.size());
     for (std::size_t v = 0; v < chars.size(); ++v) {
       codes[v] = alike ? alike->find(chars[v]) != std::u32string_view::npos : chars[v] == typed;
     }
-    const std::vector<bool>& kept = similar_by_char_.emplace_back(typed, std::move(codes)).second;
+    const std::vector<char>& kept = similar_by_char_.emplace_back(typed, std::move(codes)).second;
     if (direct) similar_direct_[typed] = &kept;
     return kept;
   }
@@ -290,9 +290,9 @@ class Search {
   std::vector<std::u32string> input_by_depth_ = std::vector<std::u32string>(kMaxDepth + 1);
   // A deque keeps the lists in place while later characters are added; those of the Latin
   // letters are also found by their character.
-  std::deque<std::pair<char32_t, std::vector<bool>>> similar_by_char_;
+  std::deque<std::pair<char32_t, std::vector<char>>> similar_by_char_;
   static constexpr char32_t kDirectChars = 0x250;
-  std::array<const std::vector<bool>*, kDirectChars> similar_direct_{};
+  std::array<const std::vector<char>*, kDirectChars> similar_direct_{};
 };
 
 // The edit allowance of the second pass for a stem of `n` characters.

@@ -6,6 +6,7 @@
 
 #include "common/case_map.h"
 #include "common/fold.h"
+#include "common/utf8.h"
 #include "spell/chars.h"
 #include "common/pystr.h"
 #include "spell/str_transform.h"
@@ -124,7 +125,10 @@ std::u32string simplify_word_chars(std::string_view word) {
   std::u32string s;
   const std::string lowered = case_map::lower(word);
   s.reserve(lowered.size());
-  for (char32_t c : to_chars(lowered)) {
+  // Decoded in place: one search scores this for each of its candidates.
+  for (std::size_t at = 0; at < lowered.size();) {
+    const auto [c, len] = utf8::decode_valid(lowered, at);
+    at += len;
     if (c < 0x80) {  // already lower case: no accent to fold
       if (const char32_t merged = ascii_sound_alike(c)) s.push_back(merged);
       continue;
