@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bench/corpus.h"
-#include "core/engine.h"
+#include "core/engine_impl.h"
 #include "core/paragraphs.h"
 #include "core/regional_phase.h"
 #include "grammar/rules.h"
@@ -44,7 +44,9 @@ EngineHooks no_database(std::size_t workers = 0) {
   return hooks;
 }
 
-std::shared_ptr<Engine> new_engine(std::size_t workers = 0) { return *Engine::create({}, no_database(workers)); }
+std::shared_ptr<EngineImpl> new_engine(std::size_t workers = 0) {
+  return *EngineImpl::create({}, no_database(workers));
+}
 
 double peak_rss_mb() {
   rusage usage{};

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench/corpus.h"
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/image_reader.h"
 #include "grammar/rules.h"
 #include "grammar/spell_lexicon.h"

@@ -6,6 +6,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "dictionary/dictionary.h"
+#include "dictionary/types.h"
+#include "morph/table.h"
+
 namespace elvarin::cli {
 
 namespace {

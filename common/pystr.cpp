@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 
+#include "common/ascii.h"
 #include "common/case_map.h"
 #include "common/utf8.h"
 
@@ -47,7 +48,7 @@ bool char_istitle(char32_t c) { return c >= 0x80 && u_charType(static_cast<UChar
 
 void char_title(char32_t c, std::string& out) {
   if (c < 0x80) {
-    out.push_back(static_cast<char>(is_ascii_lower(c) ? c - 32 : c));
+    out.push_back(static_cast<char>(ascii::to_upper(c)));
     return;
   }
   out += case_map::title(utf8::encode(c));

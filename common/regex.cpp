@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "common/utf8.h"
+#include "common/word_chars.h"
 
 namespace elvarin::regex {
 namespace {
@@ -247,8 +248,7 @@ std::string members(In in) {
 // \w \d \s as kUnicodeClasses defines them, restricted to the blocks (read from ICU,
 // whose tables agree with the linear engine's on these long-settled blocks).
 struct Classes {
-  std::string word =
-      members([](UChar32 c) { return c == '_' || (U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_N_MASK)) != 0; });
+  std::string word = members([](UChar32 c) { return is_word_char(static_cast<char32_t>(c)); });
   std::string digit = members([](UChar32 c) { return u_charType(c) == U_DECIMAL_DIGIT_NUMBER; });
   std::string space = members([](UChar32 c) { return u_isUWhiteSpace(c) != 0; });
   ShorthandClasses view{word, digit, space};

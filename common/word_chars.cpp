@@ -4,10 +4,7 @@
 
 namespace elvarin {
 
-bool is_word_char(char32_t c) {
-  if (c < 0x80) return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U'_';
-  return pystr::char_isword(c);
-}
+bool is_word_char(char32_t c) { return pystr::char_isword(c); }
 
 bool is_word_letter(char32_t c) { return (c != U'_' && is_word_char(c)) || (c >= 0x300 && c <= 0x36F); }
 

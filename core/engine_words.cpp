@@ -1,17 +1,17 @@
 // The personal words of an engine: listing, adding, removing and publishing them.
 #include <utility>
 
-#include "core/engine.h"
+#include "core/engine_impl.h"
 #include "common/white_space.h"
 
 namespace elvarin::core {
 
-std::vector<std::string> Engine::user_words() const {
+std::vector<std::string> EngineImpl::user_words() const {
   std::shared_lock lock(words_mutex_);
   return {personal_words_.begin(), personal_words_.end()};
 }
 
-std::expected<void, EngineError> Engine::add_user_word(std::string_view word) {
+std::expected<void, EngineError> EngineImpl::add_user_word(std::string_view word) {
   const std::string_view trimmed = trim_white_space(word);
   if (trimmed.empty()) return {};
   if (auto refused = refuse_word(trimmed)) return std::unexpected(std::move(*refused));
@@ -19,12 +19,12 @@ std::expected<void, EngineError> Engine::add_user_word(std::string_view word) {
   return change_user_words({&change, 1});
 }
 
-std::expected<void, EngineError> Engine::remove_user_word(std::string_view word) {
+std::expected<void, EngineError> EngineImpl::remove_user_word(std::string_view word) {
   const WordChange change{WordChange::Op::Remove, std::string(trim_white_space(word))};
   return change_user_words({&change, 1});
 }
 
-std::expected<void, EngineError> Engine::add_user_words(std::span<const std::string> words) {
+std::expected<void, EngineError> EngineImpl::add_user_words(std::span<const std::string> words) {
   std::vector<WordChange> changes;
   for (const std::string& word : words) {
     const std::string_view trimmed = trim_white_space(word);
@@ -36,7 +36,7 @@ std::expected<void, EngineError> Engine::add_user_words(std::span<const std::str
   return change_user_words(changes);
 }
 
-std::expected<void, EngineError> Engine::change_user_words(std::span<const WordChange> changes) {
+std::expected<void, EngineError> EngineImpl::change_user_words(std::span<const WordChange> changes) {
   {
     std::unique_lock lock(words_mutex_);
     if (personal_path_) {
@@ -51,7 +51,7 @@ std::expected<void, EngineError> Engine::change_user_words(std::span<const WordC
   return {};
 }
 
-void Engine::sync_user_words() {
+void EngineImpl::sync_user_words() {
   std::lock_guard publishing(sync_mutex_);
   std::vector<std::string> words;
   {

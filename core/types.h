@@ -60,6 +60,16 @@ struct AnalysisOptions {
   bool operator==(const AnalysisOptions&) const = default;
 };
 
+// One grammar rule option offered to the user.
+struct RuleOption {
+  std::string id;                // key of AnalysisOptions::rule_options
+  std::string label;             // the rule base's label, else the identifier
+  std::string description;       // the rule base's description, else empty
+  std::string group;             // label of its layout group, else the group's identifier
+  bool default_enabled = false;  // its effective default; off when it has none
+  bool operator==(const RuleOption&) const = default;
+};
+
 // The canonical one-line text of every field: equal options, equal text; any difference in
 // any field, a different text. Hashed into the paragraph-cache key.
 std::string options_text(const AnalysisOptions& options);

@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "grammar/casing.h"
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/graph_trace.h"
 #include "grammar/pyfn.h"
 #include "grammar/text.h"

@@ -6,7 +6,7 @@
 
 #include "common/case_map.h"
 #include "grammar/casing.h"
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/pyfn.h"
 #include "morph/phonet.h"
 #include "common/pystr.h"

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 
 namespace elvarin::grammar::trace {
 namespace {

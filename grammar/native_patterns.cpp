@@ -4,9 +4,8 @@
 #include <cstring>
 #include <unordered_map>
 
-#include <unicode/uchar.h>
-
 #include "common/utf8.h"
+#include "common/word_chars.h"
 #include "grammar/pattern.h"
 
 namespace elvarin::grammar::native {
@@ -207,8 +206,7 @@ namespace {
 // Whether `c`, a character to U+024F or of U+2000–U+20FF, is in the class [\w’'·.-]: \w as
 // the rules' engine reads it within those blocks (see regex.cpp).
 bool short_parenthesis_char(char32_t c) {
-  return c == U'’' || c == U'\'' || c == U'·' || c == U'.' || c == U'-' || c == U'_' ||
-         (U_GET_GC_MASK(static_cast<UChar32>(c)) & (U_GC_L_MASK | U_GC_N_MASK)) != 0;
+  return c == U'’' || c == U'\'' || c == U'·' || c == U'.' || c == U'-' || is_word_char(c);
 }
 
 // The characters to U+024F and of U+2000–U+20FF, where the rules' engine and ICU agree on the

@@ -13,7 +13,7 @@
 #include "common/regex.h"
 #include "common/utf8.h"
 #include "grammar/casing.h"
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/graph_trace.h"
 #include "grammar/pyfn.h"
 #include "grammar/text.h"

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/text.h"
 
 namespace elvarin::grammar {

@@ -10,8 +10,6 @@ namespace {
 constexpr std::size_t kMaxColumnLetters = 3;
 constexpr std::size_t kMaxRowDigits = 7;
 
-bool word_byte(char c) { return ascii::letter(c) || ascii::digit(c) || c == '_'; }
-
 // The end of the cell reference that starts at `at` (« A1 », « $B$2 »), or `at` when none does.
 std::size_t cell_end(std::string_view p, std::size_t at) {
   std::size_t i = at;
@@ -35,10 +33,10 @@ std::vector<CodeSpan> cell_ranges_in(std::string_view p) {
   for (std::size_t colon = p.find(':'); colon != std::string_view::npos; colon = p.find(':', colon + 1)) {
     // The first cell ends at the colon: look back for its start.
     std::size_t start = colon;
-    while (start > 0 && (word_byte(p[start - 1]) || p[start - 1] == '$')) --start;
+    while (start > 0 && (ascii::identifier(p[start - 1]) || p[start - 1] == '$')) --start;
     if (cell_end(p, start) != colon) continue;
     const std::size_t end = cell_end(p, colon + 1);
-    if (end == colon + 1 || (end < p.size() && word_byte(p[end]))) continue;
+    if (end == colon + 1 || (end < p.size() && ascii::identifier(p[end]))) continue;
     out.push_back({start, end, CodeKind::Pattern});
     colon = end - 1;
   }

@@ -12,8 +12,6 @@ constexpr std::size_t kMinNames = 3;
 // A tuple of code is short; a longer stretch is something else.
 constexpr std::size_t kMaxTupleBytes = 120;
 
-bool name_byte(char c) { return ascii::alnum(c) || c == '_'; }
-
 // Whether `s` is such a tuple: names of ASCII letters, digits and underscores, each starting
 // with a letter, joined by single commas.
 bool tuple(std::string_view s, const KnownWord& known) {
@@ -24,7 +22,8 @@ bool tuple(std::string_view s, const KnownWord& known) {
   while (true) {
     const std::size_t comma = std::min(s.find(',', from), s.size());
     const std::string_view name = s.substr(from, comma - from);
-    if (name.empty() || !ascii::letter(name.front()) || !std::all_of(name.begin(), name.end(), name_byte)) return false;
+    if (name.empty() || !ascii::letter(name.front()) || !std::all_of(name.begin(), name.end(), ascii::identifier))
+      return false;
     ++names;
     unknown = unknown || !known(name);
     if (comma == s.size()) break;

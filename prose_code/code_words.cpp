@@ -179,9 +179,9 @@ bool is_code_list(std::string_view s, const KnownWord& known) {
   for (std::size_t pos = 0; pos <= s.size();) {
     const std::size_t end = std::min(s.find(',', pos), s.size());
     const std::string_view piece = s.substr(pos, end - pos);
-    const bool capital = std::any_of(piece.begin(), piece.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    const bool capital = std::any_of(piece.begin(), piece.end(), ascii::upper);
     if (piece.empty() || piece.size() > (capital ? 16 : 8) ||
-        !std::all_of(piece.begin(), piece.end(), [](char c) { return ascii::alnum(c) || c == '_'; }))
+        !std::all_of(piece.begin(), piece.end(), ascii::identifier))
       return false;
     marked = marked && piece.size() <= 2;
     capital_or_digit = capital_or_digit || capital || std::any_of(piece.begin(), piece.end(), ascii::digit);
@@ -211,7 +211,7 @@ bool is_letter_abbreviation(std::string_view s) {
 // A size change of a manual page's markup left in its text: « -1GNU0 », « -1HTTP » (from
 // \s-1GNU\s0): a minus, one digit, then two capitals or more.
 bool is_size_escape(std::string_view s) {
-  return s.size() >= 4 && s[0] == '-' && ascii::digit(s[1]) && s[2] >= 'A' && s[2] <= 'Z' && s[3] >= 'A' && s[3] <= 'Z';
+  return s.size() >= 4 && s[0] == '-' && ascii::digit(s[1]) && ascii::upper(s[2]) && ascii::upper(s[3]);
 }
 
 std::optional<CodeKind> classify(std::string_view s, const KnownWord& known) {

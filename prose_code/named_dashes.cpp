@@ -28,9 +28,7 @@ constexpr auto kConjunctions = std::to_array<std::string_view>({"si", "que", "qu
 constexpr auto kSubjectVerbs = std::to_array<std::string_view>({"est", "sont", "vaut", "signifie", "désigne"});
 
 bool dash(std::string_view c) { return c == "-" || c == "--"; }
-bool code_char(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || ascii::digit(c) || c == '_' || c == '(' || c == ')';
-}
+bool code_char(char c) { return ascii::identifier(c) || c == '(' || c == ')'; }
 
 // « ++ », « && »: a sign doubled, as an operator is written.
 bool doubled_sign(std::string_view c) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstddef>
 #include <optional>
 #include <utility>
 
+#include "common/ascii.h"
 #include "prose_code/name_words.h"
 #include "prose_code/word_spans.h"
 
@@ -31,8 +31,7 @@ constexpr auto kEliding =
 
 // A word with a stop, or a sign alone (the « - » of a menu path, whose typography stays checked).
 bool has_stop(std::string_view word) {
-  return word.find_first_of(kNameStops) != std::string_view::npos ||
-         (word.size() == 1 && !std::isalpha(static_cast<unsigned char>(word[0])));
+  return word.find_first_of(kNameStops) != std::string_view::npos || (word.size() == 1 && !ascii::letter(word[0]));
 }
 
 // A word a name cannot hold: a confusable word, or one with a stop.

@@ -163,7 +163,7 @@ TEST(EngineWords, SeveralWordsAddedWithOneSaveAndOnePublication) {
 struct CountingEngine {
   TempDir dir;
   std::atomic<int> analysed{0};
-  std::shared_ptr<Engine> engine;
+  std::shared_ptr<EngineImpl> engine;
 
   explicit CountingEngine(EngineConfig config = {}) {
     EngineHooks hooks = testing::isolated_hooks(dir);
@@ -491,6 +491,24 @@ TEST(EngineRuleOptions, EffectiveDefaults) {
   AnalysisOptions options;
   options.rule_options["apos"] = true;
   EXPECT_TRUE(grammar::option_on(c.engine->grammar_options(options), "apos"));
+}
+
+// An unknown lower-case word is masked as a command name, unless the « ocr » option asks for
+// misread words: then its rule reads it.
+TEST(EngineRuleOptions, OcrReadsUnknownWords) {
+  CountingEngine c;
+  const auto ocr_finding = [](const std::vector<Diagnostic>& found, std::string_view rule) {
+    return std::ranges::any_of(found, [&](const Diagnostic& d) { return d.rule_id.find(rule) != std::string::npos; });
+  };
+  AnalysisOptions options;
+  options.rule_options["ocr"] = true;
+  for (const auto& [text, rule] : {std::pair{"Il rentre à la rnaison ce soir.", "ocr_rn_m"},
+                                   std::pair{"Il est parti c0mme un voleur.", "ocr_chiffres_dans_mots"}}) {
+    EXPECT_FALSE(ocr_finding(c.engine->analyze_text(text, {}), rule)) << text;
+    EXPECT_TRUE(ocr_finding(c.engine->analyze_text(text, options), rule)) << text;
+  }
+  // A package name with digits stays code.
+  EXPECT_FALSE(ocr_finding(c.engine->analyze_text("Installez le paquet libfoo1 avant.", options), "ocr_"));
 }
 
 TEST(EngineThreads, EightThreadsAtOnce) {

@@ -9,8 +9,8 @@ EngineHooks isolated_hooks(const TempDir& dir, EngineHooks hooks) {
   return hooks;
 }
 
-std::shared_ptr<Engine> make_engine(const EngineConfig& config, EngineHooks hooks) {
-  auto engine = Engine::create(config, std::move(hooks));
+std::shared_ptr<EngineImpl> make_engine(const EngineConfig& config, EngineHooks hooks) {
+  auto engine = EngineImpl::create(config, std::move(hooks));
   if (!engine) throw std::runtime_error("moteur impossible à construire : " + engine.error().message());
   return *engine;
 }
@@ -23,7 +23,7 @@ IsolatedEngineTest::Shared& IsolatedEngineTest::shared() {
 void IsolatedEngineTest::SetUpTestSuite() {
   Shared& s = shared();
   s.dir = std::make_unique<TempDir>();
-  auto engine = Engine::create({}, isolated_hooks(*s.dir));
+  auto engine = EngineImpl::create({}, isolated_hooks(*s.dir));
   if (engine)
     s.engine = *engine;
   else

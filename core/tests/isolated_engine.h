@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/engine.h"
+#include "core/engine_impl.h"
 #include "core/tests/engine_database.h"
 
 namespace elvarin::core::testing {
@@ -20,7 +20,7 @@ EngineHooks isolated_hooks(const TempDir& dir, EngineHooks hooks = {});
 
 // The engine, never null: when it cannot be built this throws std::runtime_error with the
 // engine's message, which fails the test that asked for it cleanly.
-std::shared_ptr<Engine> make_engine(const EngineConfig& config, EngineHooks hooks);
+std::shared_ptr<EngineImpl> make_engine(const EngineConfig& config, EngineHooks hooks);
 
 // A suite of tests sharing one isolated engine with the default configuration. When the
 // engine cannot be built, every test of the suite fails with the engine's message before
@@ -32,12 +32,12 @@ class IsolatedEngineTest : public ::testing::Test {
   void SetUp() override;
 
   // Valid inside a test body.
-  static const Engine& engine() { return *shared().engine; }
+  static const EngineImpl& engine() { return *shared().engine; }
 
  private:
   struct Shared {
     std::unique_ptr<TempDir> dir;
-    std::shared_ptr<Engine> engine;
+    std::shared_ptr<EngineImpl> engine;
     std::string error;
   };
   static Shared& shared();

@@ -41,7 +41,7 @@ Finder::Finder(std::string_view search, bool case_sensitive) : search_(search), 
   } else {
     for (std::size_t pos = 0; pos < search_.size();) {
       const auto [cp, len] = utf8::decode_valid(search_, pos);
-      folded_.push_back(text_util::fold_char(cp));
+      folded_.push_back(text_util::simple_lower(cp));
       pos += len;
     }
     // Every character whose lower case is the first one lies in its case closure.
@@ -49,7 +49,7 @@ Finder::Finder(std::string_view search, bool case_sensitive) : search_(search), 
     variants.closeOver(USET_CASE_INSENSITIVE);
     for (int32_t r = 0; r < variants.getRangeCount(); ++r)
       for (UChar32 c = variants.getRangeStart(r); c <= variants.getRangeEnd(r); ++c)
-        if (text_util::fold_char(static_cast<char32_t>(c)) == folded_[0]) add_lead(lead_, static_cast<char32_t>(c));
+        if (text_util::simple_lower(static_cast<char32_t>(c)) == folded_[0]) add_lead(lead_, static_cast<char32_t>(c));
     add_lead(lead_, folded_[0]);
   }
   for (int b = 0; b < 256; ++b)
@@ -147,7 +147,7 @@ std::size_t Finder::match_end_after(std::string_view text, std::size_t at, std::
       continue;
     }
     const auto [cp, len] = utf8::decode_valid(text, at);
-    if (text_util::fold_char(cp) != folded_[i]) return 0;
+    if (text_util::simple_lower(cp) != folded_[i]) return 0;
     at += len;
   }
   return at;

@@ -127,7 +127,7 @@ std::optional<Range> word_at(std::string_view text, std::size_t pos) {
   return std::nullopt;
 }
 
-char32_t fold_char(char32_t c) {
+char32_t simple_lower(char32_t c) {
   if (c < 0x80) return ascii::to_lower(c);
   if (c < 0xC0) return c;
   if (c == 0x130) return c;  // its lower case has two characters

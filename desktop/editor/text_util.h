@@ -48,10 +48,10 @@ std::optional<Range> word_at(std::string_view text, std::size_t pos);
 
 // A character as case-insensitive search compares it: its simple lower case (accents kept;
 // "İ", whose lower case has two characters, stays itself).
-char32_t fold_char(char32_t c);
+char32_t simple_lower(char32_t c);
 
 // Non-overlapping matches, left to right. Case-insensitive matching folds each character
-// (fold_char), so "É" matches "é", never "e". No folded copy of the text is made.
+// (simple_lower), so "É" matches "é", never "e". No folded copy of the text is made.
 std::vector<Range> find_all(std::string_view text, std::string_view search, bool case_sensitive);
 // The matches a left-to-right search keeps from every match (overlapping, sorted by start).
 std::vector<Range> leftmost(const std::vector<Range>& every_match);

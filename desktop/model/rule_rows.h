@@ -5,7 +5,7 @@
 #ifndef ELVARIN_DESKTOP_MODEL_RULE_ROWS_H_
 #define ELVARIN_DESKTOP_MODEL_RULE_ROWS_H_
 
-#include "core/rule_options.h"
+#include "core/types.h"
 #include "desktop/model/settings.h"
 
 #include <cstddef>

@@ -1,12 +1,12 @@
 // The command line: what each argument list asks for, and the program's answers and exit
 // statuses run for real (no window is shown for any of them).
+#include "common/ascii.h"
 #include "common/build_kind.h"
 #include "desktop/app/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cctype>
 #include <unistd.h>
 #include <cstdio>
 #include <string>
@@ -126,7 +126,7 @@ TEST(CommandLine, EmptyTimingVariableReportsTheFirstFrameOnceInWholeMilliseconds
   ASSERT_NE(at, std::string::npos) << got.output;
   EXPECT_EQ(got.output.find(line_start, at + 1), std::string::npos) << got.output;
   std::size_t digits = at + line_start.size();
-  while (digits < got.output.size() && std::isdigit(static_cast<unsigned char>(got.output[digits]))) ++digits;
+  while (digits < got.output.size() && ascii::digit(got.output[digits])) ++digits;
   EXPECT_GT(digits, at + line_start.size());
   const std::string line_end = " ms après le lancement\n";
   EXPECT_EQ(got.output.substr(digits, line_end.size()), line_end);

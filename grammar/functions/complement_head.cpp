@@ -93,12 +93,26 @@ bool gender_apart(const Parser& parser, std::size_t first, const lexicon::MorphL
          noun_gender != word_gender;
 }
 
-// Whether the noun at `head` agrees with the word; a noun of either gender (« page »,
-// « bogue ») tells nothing.
+// Whether the noun at `head` agrees with the word. A noun of either gender (« page »,
+// « bogue ») takes the gender of the determiner just before it (« un bogue »), and agrees in
+// number alone after a determiner of either gender (« les bogues »); without one it tells nothing.
 bool agrees_with(const Parser& parser, std::size_t head, const lexicon::MorphList& agreeing) {
   const std::vector<std::string> nouns = nouns_at(parser, head);
-  const auto gender = cregex::get_gender_number(nouns).first;
-  return !nouns.empty() && gender != ":e" && cregex::agreement(nouns, agreeing);
+  if (nouns.empty() || !cregex::agreement(nouns, agreeing)) return false;
+  if (cregex::get_gender_number(nouns).first != ":e") return true;
+  if (head < 1) return false;
+  const lexicon::Morphs determiner = parser.token_morph(*parser.tokens[head - 1]);
+  return has(*determiner, ":D") && cregex::agreement(*determiner, agreeing);
+}
+
+// The noun before `head` when `head` may be an adjective that agrees with it (« un bogue
+// critique pour la publication »: « critique » is a noun too), or 0.
+std::size_t noun_before_adjective(const Parser& parser, std::size_t head) {
+  if (head < 2) return 0;
+  const lexicon::Morphs adjective = parser.lexicon().get_morph(word_at(parser, head));
+  if (!has(*adjective, ":A")) return 0;
+  const std::vector<std::string> nouns = nouns_at(parser, head - 1);
+  return !nouns.empty() && cregex::agreement(nouns, *adjective) ? head - 1 : 0;
 }
 
 // How many complements the word may agree across: « une structure de temps au format humain
@@ -130,6 +144,10 @@ bool g_agreement_before(const Parser& parser, std::int64_t first, std::int64_t w
     const std::size_t head = head_before(parser, position);
     if ((level > 0 || indefinite) && !determined(parser, head)) return false;
     if (agrees_with(parser, head, *agreeing)) return true;
+    if (level == 0 && head == position) {
+      const std::size_t noun = noun_before_adjective(parser, head);
+      if (noun != 0 && determined(parser, noun) && agrees_with(parser, noun, *agreeing)) return true;
+    }
     // The head is itself the noun of a complement (« de temps »): try the noun before it, when
     // the complement crossed is one of the noun (« pour l’expiration » rather completes a verb).
     const bool of_the_noun = in(NOUN_COMPLEMENT, word_at(parser, position + 1));

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/functions/neg_pattern.h"
 #include "grammar/functions/token_tests.h"
 #include "grammar/pattern.h"

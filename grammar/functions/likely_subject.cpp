@@ -81,6 +81,37 @@ std::string chain_head(const Parser& parser, std::size_t end, char wanted) {
   return chain::agreed(head, number == 'p' ? 'p' : 's');
 }
 
+// « le fichier et la page sont »: two noun phrases joined by « et » that end before `end`;
+// a plural, feminine only when both heads are.
+std::string coordinated_heads(const Parser& parser, std::size_t end, char wanted) {
+  if (wanted == 's') return {};
+  std::size_t second_start = end;
+  const std::vector<chain::Noun> second = chain::chain_before(parser, end, second_start);
+  if (second.empty() || second.front().complement || second_start <= 2) return {};
+  if (word_at(parser, second_start - 1).value != "et") return {};
+  std::size_t first_start = second_start - 1;
+  const std::vector<chain::Noun> first = chain::chain_before(parser, second_start - 1, first_start);
+  if (first.empty() || first.front().complement) return {};
+  const char one = chain::gender_of(first.front());
+  const char two = chain::gender_of(second.front());
+  if (!one || !two) return {};
+  return one == 'f' && two == 'f' ? ":f:p" : ":m:p";
+}
+
+// « où sont ranger les verres », « que sera devenir la ville »: after « où », « que »,
+// « comment », « quand », the subject stands after the verb and the word that follows it,
+// a determiner and its noun.
+std::string inverted(const Parser& parser, std::size_t start, std::size_t verb, char wanted) {
+  if (start <= 1 || !chain::listed(word_at(parser, start - 1).value, {"où", "que", "qu’", "comment", "quand"}))
+    return {};
+  const Word det = word_at(parser, verb + 2);
+  const Word noun = word_at(parser, verb + 3);
+  if (!det.det || !noun.noun || noun.capital || (noun.noun_gender != 'm' && noun.noun_gender != 'f')) return {};
+  const char number = det.det_number == 's' || det.det_number == 'p' ? det.det_number : noun.noun_number;
+  if ((number != 's' && number != 'p') || !fits(number, wanted) || !fits(noun.noun_number, number)) return {};
+  return std::string(":") + noun.noun_gender + ":" + number;
+}
+
 // The nearest pronoun subject, or noun right after its determiner, of the wanted number.
 std::string nearest(const Parser& parser, std::size_t end, char wanted) {
   for (std::size_t i = end, seen = 0; i > 1 && seen < kReach; --i, ++seen) {
@@ -109,8 +140,10 @@ std::string nearest(const Parser& parser, std::size_t end, char wanted) {
 }  // namespace
 
 std::string likely_subject_gender_number(const Parser& parser, std::int64_t verb) {
-  const Group group = verb_group(parser, parser.token_index(verb));
+  const std::size_t at = parser.token_index(verb);
+  const Group group = verb_group(parser, at);
   std::size_t end = group.start;
+  if (std::string after = inverted(parser, end, at, group.number); !after.empty()) return after;
   if (end > 1 && neuter(word_at(parser, end - 1))) return group.number == 'p' ? std::string() : ":m:s";
   // The antecedent of « qui » stands right before it, a comma aside (« le caractère
   // souhaité, qui est »); else an aside may stand between the subject and its verb.
@@ -118,6 +151,7 @@ std::string likely_subject_gender_number(const Parser& parser, std::int64_t verb
     --end;
   else if (const std::size_t comma = group.relative ? 0 : aside_open(parser, end))
     end = comma;
+  if (std::string both = coordinated_heads(parser, end, group.number); !both.empty()) return both;
   if (std::string head = chain_head(parser, end, group.number); !head.empty()) return head;
   return nearest(parser, end, group.number);
 }

@@ -1,9 +1,10 @@
 // A likely gender and number for a participle after « être » whose subject the careful
 // reader (`sugg_ppas_subject`) leaves in doubt: the head of the noun phrase just before the
 // verb group, across an aside between commas (« La réunion, prévue depuis un mois, est »),
-// else « il », « elle », « ils », « elles », else the nearest noun with its determiner that
-// has the verb's number. Only orders suggestions of a finding already made: it never decides
-// whether there is an error.
+// two noun phrases joined by « et » (a plural), the subject inverted after « où », « que »…
+// and the word after the verb (« Où sont ranger les verres »), else « il », « elle »,
+// « ils », « elles », else the nearest noun with its determiner that has the verb's number. Only orders suggestions of
+// a finding already made: it never decides whether there is an error.
 //
 // Pure reading of the parser's tokens and their morphologies: nothing is changed, nothing
 // fails. Thread safety: as the Parser given (one check, one thread).
@@ -14,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/functions/tables.h"
 
 namespace elvarin::grammar::functions {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 
 namespace elvarin::grammar::functions::chain {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/functions/tables.h"
 
 namespace elvarin::grammar::functions {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/functions/tables.h"
 #include "grammar/pattern.h"
 

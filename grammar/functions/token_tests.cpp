@@ -1,6 +1,8 @@
 #include "grammar/functions/token_tests.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "common/case_map.h"
@@ -193,18 +195,31 @@ bool only_number(std::span<const std::string> morphs, char number) {
   });
 }
 
+// The readings that carry `tag`.
+std::vector<std::string> readings_with(const lexicon::MorphList& morphs, std::string_view tag) {
+  std::vector<std::string> kept;
+  std::ranges::copy_if(morphs, std::back_inserter(kept),
+                       [tag](const std::string& m) { return m.find(tag) != std::string::npos; });
+  return kept;
+}
+
 // A word with a noun and an adjective reading, after a noun: a value or a name after a noun
 // that introduces one (« la valeur vrai »; « les valeurs vrai » and « la valeur référentiel »
-// stay faults), a noun that serves in apposition (« les processus enfant »), or « données »
-// after what holds them (« fichiers données »).
-bool noun_adjective_apposed(const lexicon::MorphList& morphs1, const lexicon::MorphList& morphs2) {
+// stay faults), a plural noun after a singular one that introduces a name (« le champ
+// secondes », « le champ contents »: no adjective of a single field is plural), a noun that
+// serves in apposition (« les processus enfant »), or « données » after what holds them
+// (« fichiers données »).
+// `word1` is read as written too: the lexicon gives « champ » only as an abbreviation.
+bool noun_adjective_apposed(std::string_view word1, const lexicon::MorphList& morphs1,
+                            const lexicon::MorphList& morphs2) {
   const auto nouns1 = lemmas_with(morphs1, ":N");
   const auto nouns2 = lemmas_with(morphs2, ":N");
   if (nouns1.empty()) return false;
   if (std::ranges::any_of(nouns2, apposed_noun)) return true;
   if (std::ranges::find(nouns2, "donnée") != nouns2.end() && std::ranges::any_of(nouns1, holds_data)) return true;
-  return std::ranges::any_of(nouns1, introduces_name) && std::ranges::any_of(nouns2, names_value) &&
-         !(only_number(morphs1, 'p') && only_number(morphs2, 's'));
+  if (!std::ranges::any_of(nouns1, introduces_name) && !introduces_name(case_map::lower(word1))) return false;
+  if (only_number(readings_with(morphs1, ":N"), 's') && only_number(readings_with(morphs2, ":N"), 'p')) return true;
+  return std::ranges::any_of(nouns2, names_value) && !(only_number(morphs1, 'p') && only_number(morphs2, 's'));
 }
 
 }  // namespace
@@ -215,7 +230,7 @@ bool apposition(const Parser& parser, std::string_view word1, std::string_view w
   if (names_suite(*morphs1, word2)) return true;
   const lexicon::Morphs morphs2 = parser.lexicon().get_morph(word2);
   if (!contains(*morphs2, ":N")) return false;
-  if (contains(*morphs2, ":A")) return noun_adjective_apposed(*morphs1, *morphs2);
+  if (contains(*morphs2, ":A")) return noun_adjective_apposed(word1, *morphs1, *morphs2);
   return std::ranges::any_of(*morphs1, [](const std::string& m) { return cregex::PN_NOT_A.search(m); });
 }
 

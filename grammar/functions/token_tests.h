@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/functions/neg_pattern.h"
 #include "grammar/functions/tables.h"
 #include "grammar/pattern.h"

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <utility>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/functions/tables.h"
 #include "grammar/morphapi.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/tests/image_writer.h"
 
 namespace elvarin::grammar::testing {

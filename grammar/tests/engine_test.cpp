@@ -1,4 +1,4 @@
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 
 #include <gtest/gtest.h>
 

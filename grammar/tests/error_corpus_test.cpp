@@ -18,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include "common/ascii.h"
 #include "common/split.h"
 #include "grammar/engine.h"
 #include "grammar/rules.h"
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Corpora, ErrorCorpus, testing::ValuesIn(corpus_files())
                          [](const testing::TestParamInfo<std::string>& param) {
                            std::string name = param.param;
                            for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             if (!ascii::alnum(c)) c = '_';
                            return name;
                          });
 

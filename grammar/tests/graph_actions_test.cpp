@@ -1,7 +1,7 @@
 // Graph rule actions: errors, text processors, disambiguation, tags, immunities and units.
 #include <gtest/gtest.h>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/tests/parse_fixture.h"
 
 namespace elvarin::grammar {

@@ -2,7 +2,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/tests/parse_fixture.h"
 
 namespace elvarin::grammar {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/functions/tables.h"
 #include "grammar/lexicon.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 
 namespace elvarin::grammar::generated {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "grammar/parser.h"
 #include "grammar/tests/image_writer.h"
 
 namespace elvarin::grammar::testing {

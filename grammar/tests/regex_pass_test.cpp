@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/tests/parse_fixture.h"
 
 namespace elvarin::grammar {

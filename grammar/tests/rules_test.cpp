@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/rules_data.h"
 #include "grammar/tests/builtin_rules.h"
 #include "grammar/tests/image_writer.h"

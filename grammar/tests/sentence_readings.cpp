@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "grammar/parser.h"
 #include "grammar/spell_lexicon.h"
 #include "spell/spellchecker.h"
 

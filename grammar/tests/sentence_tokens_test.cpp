@@ -1,7 +1,7 @@
 // Sentence tokens: made from the lexicon's, tagged, carried over after a rewrite.
 #include <gtest/gtest.h>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/tests/parse_fixture.h"
 
 namespace elvarin::grammar {

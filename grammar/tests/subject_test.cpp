@@ -409,6 +409,12 @@ TEST(LikelySubjectTest, GenderAndNumberOfTheLikelySubject) {
       {"la valeur sont", 3, ""},                                          // the verb's number must match
       {"vous soyez", 2, ""},                                              // « vous » tells no gender
       {"est", 1, ""},                                                     // nothing before
+      {"la page et la plage sont", 6, ":f:p"},                            // two feminine nouns joined
+      {"le point et la page sont", 6, ":m:p"},                            // a masculine one: masculine
+      {"la page et la plage est", 6, ":f:s"},                             // a singular verb: the nearest
+      {"où sont ranger les fichiers", 2, ":m:p"},                         // inverted after « où »
+      {"où est ranger la page", 2, ":f:s"},                               // the determiner's number
+      {"où sont ranger la page", 2, ""},                                  // not the verb's number
   };
   ParserFixture f = words();
   for (const Case& c : cases) {

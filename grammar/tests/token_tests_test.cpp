@@ -283,7 +283,11 @@ TEST(MorphTest, AppositionOfNounAndAdjective) {
                    {"branche", {">branche/:N:f:s/*"}},
                    {"tables", {">table/:N:f:p/*"}},
                    {"stable", {">stable/:A:e:s/*"}},
-                   {"stables", {">stable/:A:e:p/*"}}});
+                   {"stables", {">stable/:A:e:p/*"}},
+                   {"champ", {">champ/:N:m:s/*"}},
+                   {"champs", {">champ/:N:m:p/*"}},
+                   {"secondes", {">seconde/:N:f:p/*", ">seconde/:A:e:p/*"}},
+                   {"obligatoires", {">obligatoire/:A:e:p/*"}}});
   const Parser& p = f.parse("x");
   struct Case {
     std::string_view noun, word;
@@ -298,6 +302,10 @@ TEST(MorphTest, AppositionOfNounAndAdjective) {
         Case{"maison", "bêta", false},
         // A property value; the same word after a noun that names nothing agrees.
         Case{"propriété", "transparent", true}, Case{"maison", "transparent", false},
+        // A plural noun after a singular noun that introduces a name is that name; after a
+        // plural one, after a noun that names nothing, or without a noun reading it agrees.
+        Case{"champ", "secondes", true}, Case{"champs", "secondes", false}, Case{"maison", "secondes", false},
+        Case{"champ", "obligatoires", false},
         // A suite of a distribution after a noun it qualifies, in either number; the same word
         // after another noun, or written as a plural adjective, agrees as adjectives do.
         Case{"distributions", "stable", true}, Case{"paquets", "stable", true}, Case{"branche", "unstable", true},
@@ -337,7 +345,13 @@ TEST(MorphTest, AgreementBeforeAComplement) {
                    {"une", {">un/:D:f:s/*"}},
                    {"un", {">un/:D:m:s/*"}},
                    {"critique", {">critique/:A:e:s/*"}},
-                   {"page", {">page/:N:e:s/*"}}});
+                   {"classique", {">classique/:A:e:s/*", ">classique/:N:e:s/*"}},
+                   {"page", {">page/:N:e:s/*"}},
+                   {"bogue", {">bogue/:N:e:s/*"}},
+                   {"oublié", {">oublier/:V1_t:Q:A:m:s/*"}},
+                   {"oubliés", {">oublier/:V1_t:Q:A:m:p/*"}},
+                   {"les", {">le/:D:e:p/*"}},
+                   {"bogues", {">bogue/:N:e:p/*"}}});
   struct Case {
     std::string_view sentence;
     std::int64_t first, word;
@@ -360,7 +374,18 @@ TEST(MorphTest, AgreementBeforeAComplement) {
         Case{"une boîte de retour à la ligne définie", 6, 8, true, false},
         Case{"une boîte du chat du code à la ligne définie", 8, 10, false, false},
         Case{"code de boîte de retour des effets définie", 6, 8, true, false},
-        Case{"une boîte de retour pour la ligne définie", 6, 8, false, false}}) {
+        Case{"une boîte de retour pour la ligne définie", 6, 8, false, false},
+        // A noun of either gender agrees by its determiner, past a noun-and-adjective word
+        // when a determiner opens the noun's group.
+        Case{"un bogue classique pour la ligne oublié", 5, 7, true, true},
+        Case{"un bogue pour la ligne oublié", 4, 6, true, true},
+        Case{"bogue classique pour la ligne oublié", 4, 6, true, false},
+        Case{"un retour classique pour la ligne défini", 5, 7, true, true},
+        Case{"de retour classique pour la ligne défini", 5, 7, true, false},
+        Case{"une page classique pour la ligne oublié", 5, 7, true, false},
+        Case{"l’ page classique pour la ligne oublié", 5, 7, true, true},
+        Case{"les bogues pour la ligne oublié", 4, 6, true, false},
+        Case{"les bogues pour la ligne oubliés", 4, 6, true, true}}) {
     const Parser& p = f.parse(c.sentence);
     EXPECT_EQ(g_agreement_before(p, c.first, c.word, c.across_gender), c.agrees) << c.sentence;
   }

@@ -52,7 +52,7 @@ TEST(Search, EveryCasedCharacterIsFoundByItsLowerCase) {
   int tried = 0;
   for (char32_t c = 0x41; c <= 0x10FFFF; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
-    const char32_t lower = text_util::fold_char(c);
+    const char32_t lower = text_util::simple_lower(c);
     if (lower == c) continue;
     ++tried;
     const std::string text = "--" + utf8::encode(c) + "--";

@@ -10,7 +10,7 @@ below). Change this file, not the generator, when the engine's headers settle.
 # Headers included by every generated source (from the repository root).
 INCLUDES = [
     "common/case_map.h",           # case_map::upper_first_lower_rest
-    "grammar/engine.h",            # Parser, engine::Token, engine::SharedStr
+    "grammar/parser.h",            # Parser, engine::Token, engine::SharedStr
     "grammar/generated/names.h",   # callback types (grammar/callbacks.h), NameRow, the tables, the look-ups
     "grammar/pattern.h",           # Pat, StaticPat, Caps, pattern::EMPTY_PAT
     "grammar/functions.h",         # functions::* (the rule helper library), functions::NegPattern

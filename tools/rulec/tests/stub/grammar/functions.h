@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "grammar/engine.h"
+#include "grammar/parser.h"
 #include "grammar/pattern.h"
 #include "grammar/pyfn.h"
 

@@ -1,8 +1,9 @@
-#include "core/engine.h"
+#include "core/engine_impl.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "common/ascii.h"
 #include "common/sorted_spans.h"
 #include "common/utf8.h"
 #include "core/engine_links.h"
@@ -22,6 +23,28 @@ namespace elvarin::core {
 
 namespace {
 
+using prose_code::CodeKind;
+using prose_code::CodeSpan;
+
+// With the « ocr » option on, an unknown lower-case word, or one whose letters hold a digit, is
+// more often a misread French word (« rnaison », « c0mme ») than a command or package name: the
+// rules read it instead of a masked span.
+bool misread_word(std::string_view paragraph, const CodeSpan& s) {
+  if (s.kind == CodeKind::UnknownWord) return true;
+  if (s.kind != CodeKind::Identifier) return false;
+  const std::string_view text = paragraph.substr(s.start, s.end - s.start);
+  return std::all_of(text.begin(), text.end(), [](char c) { return ascii::lower(c) || ascii::digit(c); });
+}
+
+std::vector<CodeSpan> grammar_code(std::string_view paragraph, std::span<const CodeSpan> code,
+                                   const grammar::Options& grammar_options) {
+  const bool ocr = grammar::option_on(grammar_options, "ocr");
+  std::vector<CodeSpan> kept;
+  for (const CodeSpan& s : code)
+    if (!ocr || !misread_word(paragraph, s)) kept.push_back(s);
+  return kept;
+}
+
 constexpr std::string_view kLanguage = "fr";
 
 spell::SpellingVariant graph_of(SpellingVariant v) {
@@ -40,7 +63,7 @@ MorphLookup morphs_from(const spell::SpellChecker& checker) {
 }
 
 // The database found by the search, or why there is none.
-void open_database(const EngineConfig& config, const DataPlaces& places, Engine::Parts& parts) {
+void open_database(const EngineConfig& config, const DataPlaces& places, EngineImpl::Parts& parts) {
   const auto found = find_dictionary(config.data_path, places);
   if (!found) {
     parts.dictionary_error = database_not_found_message(places);
@@ -100,9 +123,14 @@ std::string with_ill_formed_bytes_replaced(std::string_view text) {
 }  // namespace
 
 std::expected<std::shared_ptr<Engine>, EngineError> Engine::create(const EngineConfig& config, EngineHooks hooks) {
+  return EngineImpl::create(config, std::move(hooks));
+}
+
+std::expected<std::shared_ptr<EngineImpl>, EngineError> EngineImpl::create(const EngineConfig& config,
+                                                                           EngineHooks hooks) {
   auto speller = spell::SpellChecker::with_dictionaries(
       std::string(kLanguage), spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All), nullptr, nullptr,
-      hooks.morph_cache_shard_entries);
+      hooks.morph_cache_shard_entries.value_or(spell::MorphCache::kMaxShardEntries));
   auto lexicon = grammar_lexicon(speller);
   Parts parts{std::move(speller),
               grammar::GrammarChecker{grammar::Rules::load(), std::move(lexicon)},
@@ -123,12 +151,12 @@ std::expected<std::shared_ptr<Engine>, EngineError> Engine::create(const EngineC
       return std::unexpected(std::move(words.error()));
     }
   }
-  auto engine = std::make_shared<Engine>(Key{}, std::move(parts), std::move(hooks));
+  auto engine = std::make_shared<EngineImpl>(Key{}, std::move(parts), std::move(hooks));
   engine->sync_user_words();
   return engine;
 }
 
-Engine::Engine(Key, Parts parts, EngineHooks hooks)
+EngineImpl::EngineImpl(Key, Parts parts, EngineHooks hooks)
     : speller_(std::move(parts.speller)),
       grammar_(std::move(parts.grammar)),
       regional_(parts.regional),
@@ -136,19 +164,19 @@ Engine::Engine(Key, Parts parts, EngineHooks hooks)
       dictionary_error_(std::move(parts.dictionary_error)),
       attestation_(dictionary_ ? &*dictionary_ : nullptr, *speller_),
       on_paragraph_(std::move(hooks.on_paragraph)),
-      morph_cache_shard_entries_(hooks.morph_cache_shard_entries),
+      morph_cache_shard_entries_(hooks.morph_cache_shard_entries.value_or(spell::MorphCache::kMaxShardEntries)),
       personal_path_(std::move(parts.personal_path)),
       personal_error_(std::move(parts.personal_error)),
       personal_words_(std::move(parts.personal_words)),
       driver_(std::move(hooks.driver)) {}
 
-grammar::Options Engine::grammar_options(const AnalysisOptions& options) const {
+grammar::Options EngineImpl::grammar_options(const AnalysisOptions& options) const {
   return grammar_option_map(grammar_.rules.option_defaults, options.rule_options);
 }
 
-std::optional<std::vector<Diagnostic>> Engine::analyze_text_cancellable(std::string_view text,
-                                                                        const AnalysisOptions& options,
-                                                                        const std::atomic<bool>& cancel) const {
+std::optional<std::vector<Diagnostic>> EngineImpl::analyze_text_cancellable(std::string_view text,
+                                                                            const AnalysisOptions& options,
+                                                                            const std::atomic<bool>& cancel) const {
   const AnalysisScope scope{options_text(options), user_generation_.load()};
   const grammar::Options grammar = grammar_options(options);
   return driver_.analyze(
@@ -160,12 +188,12 @@ std::optional<std::vector<Diagnostic>> Engine::analyze_text_cancellable(std::str
       cancel);
 }
 
-std::vector<Diagnostic> Engine::analyze_text(std::string_view text, const AnalysisOptions& options) const {
+std::vector<Diagnostic> EngineImpl::analyze_text(std::string_view text, const AnalysisOptions& options) const {
   const std::atomic<bool> never{false};
   return *analyze_text_cancellable(text, options, never);
 }
 
-std::shared_ptr<const spell::SpellChecker> Engine::variant_checker(SpellingVariant variant) const {
+std::shared_ptr<const spell::SpellChecker> EngineImpl::variant_checker(SpellingVariant variant) const {
   if (variant == SpellingVariant::All) return speller_;
   std::lock_guard lock(variants_mutex_);
   auto& checker = variant_spellers_[variant];
@@ -183,13 +211,13 @@ std::shared_ptr<const spell::SpellChecker> Engine::variant_checker(SpellingVaria
   return checker;
 }
 
-std::vector<grammar::GrammarError> Engine::parse(std::string_view text, const grammar::Options& options,
-                                                 Profile profile) const {
+std::vector<grammar::GrammarError> EngineImpl::parse(std::string_view text, const grammar::Options& options,
+                                                     Profile profile) const {
   return grammar_errors(grammar_, text, options, country_of(profile));
 }
 
-std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, const AnalysisOptions& options,
-                                                  const grammar::Options& grammar_options) const {
+std::vector<Diagnostic> EngineImpl::analyze_paragraph(std::string_view paragraph, const AnalysisOptions& options,
+                                                      const grammar::Options& grammar_options) const {
   if (utf8::first_invalid(paragraph)) {
     const std::string repaired = with_ill_formed_bytes_replaced(paragraph);
     return analyze_paragraph(repaired, options, grammar_options);
@@ -212,7 +240,7 @@ std::vector<Diagnostic> Engine::analyze_paragraph(std::string_view paragraph, co
   }
   if (options.check_grammar || options.check_typography || options.check_style) {
     const GrammarPass pass = [&](std::string_view text) { return parse(text, grammar_options, options.profile); };
-    add_grammar_findings(paragraph, options, pass, out, code);
+    add_grammar_findings(paragraph, options, pass, out, grammar_code(paragraph, code, grammar_options));
   }
   if (options.check_grammar) quantifier::add_quantifier_findings(paragraph, tokens, all_morphs, out);
   if (options.show_regional)

@@ -1,8 +1,8 @@
-// Test stand-in for the grammar engine: only the names the generated rule functions use,
-// with the shapes of grammar/engine.h and grammar/token.h. The real headers replace it in
+// Test stand-in for the grammar parser: only the names the generated rule functions use,
+// with the shapes of grammar/parser.h and grammar/token.h. The real headers replace it in
 // the build (grammar/CMakeLists.txt also compiles the fixture's code against them).
-#ifndef RULEC_STUB_ENGINE_H_
-#define RULEC_STUB_ENGINE_H_
+#ifndef RULEC_STUB_PARSER_H_
+#define RULEC_STUB_PARSER_H_
 
 #include <cstddef>
 #include <cstdint>
