@@ -151,10 +151,10 @@ class Search {
   // At a final node with input left: the input may be two words run together, or an
   // elided word glued to the next ("jusqua" → "jusqu’a").
   void try_split(std::u32string_view word) {
+    if (!typed_begins_input()) return;
+    if (!is_valid(word)) return;
     const std::string typed = from_chars(new_word_);
     const std::string lowered = case_map::lower(typed);
-    if (!result_.word_lower().starts_with(lowered)) return;
-    if (!is_valid(word)) return;
     const std::string rest = from_chars(word);
     if (g_.is_french() && is_elided_word(lowered) && is_vowel(word.front())) {
       offer(typed + std::string(kApostrophe) + rest);
@@ -163,6 +163,21 @@ class Search {
         written_in_lower_case(typed, lowered, rest)) {
       offer(typed + " " + rest);
     }
+  }
+
+  // Whether the typed letters, lower-cased, begin the input's lower-case form. Most splits
+  // stop here: letters that lower-casing keeps are matched as they stand, without building
+  // the typed text and its lower case.
+  bool typed_begins_input() const {
+    const std::string& input = result_.word_lower();
+    std::size_t pos = 0;
+    for (char32_t c : new_word_) {
+      if (!case_map::lower_keeps(c)) return input.starts_with(case_map::lower(from_chars(new_word_)));
+      const auto d = utf8::decode(input, pos);
+      if (!d || d->cp != c) return false;
+      pos += d->len;
+    }
+    return true;
   }
 
   // Whether both sides of a split are words the lexicon writes in lower case. The search
