@@ -129,6 +129,30 @@ std::optional<GappedPattern> GappedPattern::parse(std::string_view source) {
     if (!pieces) return std::nullopt;
     out.branches_.push_back(std::move(*pieces));
   }
+  if (out.branches_.size() > 1) {
+    // Every branch has a first piece: an empty one would match everywhere (".*" alone).
+    const auto has_no_piece = [](const Pieces& b) { return b.empty(); };
+    if (std::none_of(out.branches_.begin(), out.branches_.end(), has_no_piece)) {
+      out.shared_ = out.branches_[0][0].head;
+      for (const Pieces& b : out.branches_) {
+        const std::string& head = b[0].head;
+        std::size_t n = 0;
+        while (n < out.shared_.size() && n < head.size() && out.shared_[n] == head[n]) ++n;
+        out.shared_.resize(n);
+      }
+      for (const Pieces& b : out.branches_) {
+        const Piece& first = b[0];
+        const std::size_t n = out.shared_.size();
+        if (n < first.head.size()) {
+          out.after_shared_.set(static_cast<unsigned char>(first.head[n]));
+        } else if (!first.rest.empty()) {
+          out.after_shared_ |= first.rest[0];
+        } else {
+          out.after_shared_.set();
+        }
+      }
+    }
+  }
   return out;
 }
 
@@ -171,9 +195,9 @@ bool GappedPattern::rest_at(const Piece& piece, std::string_view text, std::size
   return true;
 }
 
-bool GappedPattern::search_line(const Pieces& pieces, std::string_view line) {
-  std::size_t pos = 0;
-  for (const Piece& piece : pieces) {
+bool GappedPattern::place(const Pieces& pieces, std::size_t k, std::string_view line, std::size_t pos) {
+  for (; k < pieces.size(); ++k) {
+    const Piece& piece = pieces[k];
     if (piece.size() > line.size()) return false;
     const std::size_t last = line.size() - piece.size();
     std::size_t at = pos;
@@ -189,17 +213,43 @@ bool GappedPattern::search_line(const Pieces& pieces, std::string_view line) {
 }
 
 bool GappedPattern::search_branch(const Pieces& pieces, std::string_view text) {
-  if (pieces.size() <= 1) return search_line(pieces, text);
+  if (pieces.size() <= 1) return place(pieces, 0, text, 0);
   // ".*" stops at a line feed, and no piece holds one: the pieces meet on one line.
   while (true) {
     const std::size_t nl = text.find('\n');
-    if (search_line(pieces, text.substr(0, nl))) return true;
+    if (place(pieces, 0, text.substr(0, nl), 0)) return true;
     if (nl == std::string_view::npos) return false;
     text.remove_prefix(nl + 1);
   }
 }
 
+// One scan for the shared beginning instead of one per branch: at each place where it
+// occurs, a branch whose first piece is there matches when its other pieces follow on the
+// same line, leftmost each. A branch that matches has its first piece at one of those
+// places, and the earliest such place on that line leaves the most room after it.
+bool GappedPattern::search_shared(std::string_view text) const {
+  for (std::size_t at = text.find(shared_); at != std::string_view::npos; at = text.find(shared_, at + 1)) {
+    const std::size_t next = at + shared_.size();
+    if (next < text.size() ? !after_shared_.test(static_cast<unsigned char>(text[next])) : !after_shared_.all()) {
+      continue;
+    }
+    std::size_t line_end = std::string_view::npos;  // found for the first branch of several pieces
+    for (const Pieces& pieces : branches_) {
+      const Piece& first = pieces[0];
+      if (first.size() > text.size() - at || text.compare(at, first.head.size(), first.head) != 0 ||
+          !rest_at(first, text, at + first.head.size())) {
+        continue;
+      }
+      if (pieces.size() == 1) return true;
+      if (line_end == std::string_view::npos) line_end = std::min(text.find('\n', at), text.size());
+      if (place(pieces, 1, text.substr(0, line_end), at + first.size())) return true;
+    }
+  }
+  return false;
+}
+
 bool GappedPattern::search(std::string_view text) const {
+  if (!shared_.empty()) return search_shared(text);
   return std::any_of(branches_.begin(), branches_.end(),
                      [&](const Pieces& pieces) { return search_branch(pieces, text); });
 }

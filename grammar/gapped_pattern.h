@@ -49,10 +49,17 @@ class GappedPattern {
   static std::optional<Pieces> parse_pieces(std::string_view source);
   // Whether the piece's positions after its head match the text from `at`.
   static bool rest_at(const Piece& piece, std::string_view text, std::size_t at);
-  static bool search_line(const Pieces& pieces, std::string_view line);
+  // Whether pieces[k…] occur in order in `line` from `pos`, each leftmost after the previous.
+  static bool place(const Pieces& pieces, std::size_t k, std::string_view line, std::size_t pos);
   static bool search_branch(const Pieces& pieces, std::string_view text);
+  // The search of several branches whose first pieces all begin with `shared_`.
+  bool search_shared(std::string_view text) const;
 
   std::vector<Pieces> branches_;  // the pattern matches where one of them does
+  // What the first pieces of all branches begin with, when there are several branches, and
+  // the bytes that may follow it in a match (all when a first piece is no longer).
+  std::string shared_;
+  ByteSet after_shared_;
 };
 
 }  // namespace elvarin::grammar

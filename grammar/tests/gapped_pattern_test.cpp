@@ -45,7 +45,11 @@ TEST(GappedPatternTest, AgreesWithTheRegexEngine) {
                            "(a|x)b",
                            "(?:b.*a|c)b",
                            ":(?:[123][sp]|f:|m)",
-                           "(?:a|b)(?:b|c)"};
+                           "(?:a|b)(?:b|c)",
+                           ":(?:N.*:f|V1.*:Q)",
+                           "a(?:b|c.*b)",
+                           "ab|a",
+                           "ba|bc"};
   const char* texts[] = {"",
                          ">maison/:N:f:s/*",
                          ">manger/:V1_it_q_zz:Q:A:m:s/*",
