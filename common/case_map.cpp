@@ -1,5 +1,6 @@
 #include "common/case_map.h"
 
+#include <unicode/uchar.h>
 #include <unicode/ucasemap.h>
 
 #include <cstdlib>
@@ -67,6 +68,13 @@ std::string ascii_map(std::string_view text, char from, char to) {
 std::string lower(std::string_view text) {
   if (utf8::is_ascii(text)) return ascii_map(text, 'A', 'a');
   return map_utf8(ucasemap_utf8ToLower, root_map(), text);
+}
+
+bool lower_keeps(char32_t c) {
+  if (c < 0x80) return c < U'A' || c > U'Z';
+  // Only U+0130 has a full mapping (to "i" and a dot) unlike its simple one, which is not
+  // itself either; final sigma is not kept.
+  return u_tolower(static_cast<UChar32>(c)) == static_cast<UChar32>(c);
 }
 
 std::string upper(std::string_view text) {

@@ -9,6 +9,9 @@
 namespace elvarin::case_map {
 
 std::string lower(std::string_view text);
+// Whether lower() leaves the character `c` as it is, wherever it stands: its simple
+// lower-case mapping is itself, and no full mapping differs from that one in the root locale.
+bool lower_keeps(char32_t c);
 std::string upper(std::string_view text);
 // The full title-case mapping of one character given as text (ß → "Ss", ǆ → ǅ).
 std::string title(std::string_view one_char);

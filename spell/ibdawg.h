@@ -130,6 +130,9 @@ class Ibdawg {
   static std::optional<std::pair<std::string, std::string>> split_trailing_numbers(std::string_view word);
 
  private:
+  // get_tails' walk: appends to `tails` each ending after `path` not yet there since
+  // `tails`' size on entry; `path` is the walk's buffer, as it was on return.
+  void collect_tails(std::uint32_t node, std::string& path, unsigned depth, std::vector<std::string>& tails) const;
   // Builds from the header's members and the items widened to 32 bits.
   static std::expected<std::shared_ptr<const Ibdawg>, DicError> build(EldawgHeader&& header,
                                                                       std::vector<std::uint32_t> items, Items check);

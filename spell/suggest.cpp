@@ -151,10 +151,10 @@ class Search {
   // At a final node with input left: the input may be two words run together, or an
   // elided word glued to the next ("jusqua" → "jusqu’a").
   void try_split(std::u32string_view word) {
+    if (!typed_begins_input()) return;
+    if (!is_valid(word)) return;
     const std::string typed = from_chars(new_word_);
     const std::string lowered = case_map::lower(typed);
-    if (!result_.word_lower().starts_with(lowered)) return;
-    if (!is_valid(word)) return;
     const std::string rest = from_chars(word);
     if (g_.is_french() && is_elided_word(lowered) && is_vowel(word.front())) {
       offer(typed + std::string(kApostrophe) + rest);
@@ -163,6 +163,21 @@ class Search {
         written_in_lower_case(typed, lowered, rest)) {
       offer(typed + " " + rest);
     }
+  }
+
+  // Whether the typed letters, lower-cased, begin the input's lower-case form. Most splits
+  // stop here: letters that lower-casing keeps are matched as they stand, without building
+  // the typed text and its lower case.
+  bool typed_begins_input() const {
+    const std::string& input = result_.word_lower();
+    std::size_t pos = 0;
+    for (char32_t c : new_word_) {
+      if (!case_map::lower_keeps(c)) return input.starts_with(case_map::lower(from_chars(new_word_)));
+      const auto d = utf8::decode(input, pos);
+      if (!d || d->cp != c) return false;
+      pos += d->len;
+    }
+    return true;
   }
 
   // Whether both sides of a split are words the lexicon writes in lower case. The search
@@ -178,7 +193,7 @@ class Search {
   void offer_with_tails(std::uint32_t node) {
     const std::string typed = from_chars(new_word_);
     offer(typed);
-    for (const std::string& tail : g_.get_tails(node, "", kTailDepth)) offer(typed + tail);
+    for (const std::string& word : g_.get_tails(node, typed, kTailDepth)) offer(word);
   }
 
   void descend(char32_t c, std::u32string_view word, SuggBudget budget, std::int64_t dist, std::uint32_t node,
@@ -411,24 +426,35 @@ std::vector<std::string> Ibdawg::suggest(std::string_view word, std::size_t limi
 
 std::vector<std::string> Ibdawg::get_tails(std::uint32_t node, std::string_view prefix, unsigned depth) const {
   std::vector<std::string> tails;
-  auto add = [&tails](std::string s) {
-    if (std::find(tails.begin(), tails.end(), s) == tails.end()) tails.push_back(std::move(s));
+  std::string path(prefix);
+  collect_tails(node, path, depth, tails);
+  return tails;
+}
+
+// One buffer for the whole walk: only the endings found are copied out.
+void Ibdawg::collect_tails(std::uint32_t node, std::string& path, unsigned depth,
+                           std::vector<std::string>& tails) const {
+  // A deeper walk runs only while nothing is found at this level, so the level's endings
+  // and those of the walk below it share one range of `tails`.
+  const std::size_t first = tails.size();
+  auto add = [&tails, first](std::string_view s) {
+    if (std::find(tails.begin() + static_cast<std::ptrdiff_t>(first), tails.end(), s) == tails.end()) {
+      tails.emplace_back(s);
+    }
   };
+  const std::size_t kept = path.size();
   for (std::size_t i = node; i + 1 < items_.size(); i += 2) {
     const std::uint32_t arc = items_[i];
     const std::uint32_t value = arc & arc_mask_;
     const std::uint32_t target = items_[i + 1];
     if (value >= 1 && value <= info_.n_char && value < chars_by_code_.size() && target < items_.size()) {
-      std::string s(prefix);
-      utf8::append(s, chars_by_code_[value]);
-      if (is_final(target)) add(s);
-      if (depth > 0 && tails.empty()) {
-        for (std::string& t : get_tails(target, s, depth - 1)) add(std::move(t));
-      }
+      utf8::append(path, chars_by_code_[value]);
+      if (is_final(target)) add(path);
+      if (depth > 0 && tails.size() == first) collect_tails(target, path, depth - 1, tails);
+      path.resize(kept);
     }
     if (arc & last_arc_mask_) break;
   }
-  return tails;
 }
 
 std::optional<std::pair<std::string, std::string>> Ibdawg::split_trailing_numbers(std::string_view word) {

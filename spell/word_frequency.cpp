@@ -11,14 +11,6 @@ namespace {
 
 constexpr std::string_view kApostrophe = "’";
 
-// The line of `rows` that holds byte `pos`, without its line feed.
-std::string_view line_at(std::string_view rows, std::size_t pos) {
-  // No line feed before `pos`: rfind gives npos, and npos + 1 wraps to 0.
-  const std::size_t start = pos == 0 ? 0 : rows.rfind('\n', pos - 1) + 1;
-  const std::size_t end = rows.find('\n', start);
-  return rows.substr(start, end == std::string_view::npos ? rows.size() - start : end - start);
-}
-
 std::uint8_t parse_class(std::string_view digits) {
   unsigned value = 0;
   if (digits.empty() || digits.size() > 2) return 0;
@@ -36,23 +28,35 @@ WordFrequency::WordFrequency(std::string_view table) : rows_(table) {
     const std::size_t end = rows_.find('\n');
     rows_ = end == std::string_view::npos ? std::string_view() : rows_.substr(end + 1);
   }
+  for (std::size_t start = 0; start < rows_.size();) {
+    line_starts_.push_back(static_cast<std::uint32_t>(start));
+    const std::size_t end = rows_.find('\n', start);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+}
+
+std::string_view WordFrequency::line(std::size_t index) const {
+  const std::size_t start = line_starts_[index];
+  const std::size_t end = index + 1 < line_starts_.size() ? line_starts_[index + 1] : rows_.size();
+  std::string_view row = rows_.substr(start, end - start);
+  if (row.ends_with('\n')) row.remove_suffix(1);
+  return row;
 }
 
 std::uint8_t WordFrequency::frequency_class(std::string_view form) const {
   if (form.empty()) return 0;
-  // Binary search on byte offsets: each probe reads the line around the middle offset.
-  std::size_t lo = 0, hi = rows_.size();
+  std::size_t lo = 0, hi = line_starts_.size();
   while (lo < hi) {
     const std::size_t mid = lo + (hi - lo) / 2;
-    const std::string_view line = line_at(rows_, mid);
-    const std::size_t line_start = static_cast<std::size_t>(line.data() - rows_.data());
-    const std::size_t tab = line.find('\t');
-    const std::string_view key = line.substr(0, tab);
-    if (key == form) return tab == std::string_view::npos ? 0 : parse_class(line.substr(tab + 1));
+    const std::string_view row = line(mid);
+    const std::size_t tab = row.find('\t');
+    const std::string_view key = row.substr(0, tab);
+    if (key == form) return tab == std::string_view::npos ? 0 : parse_class(row.substr(tab + 1));
     if (key < form) {
-      lo = line_start + line.size() + 1;
+      lo = mid + 1;
     } else {
-      hi = line_start;
+      hi = mid;
     }
   }
   return 0;

@@ -2,13 +2,16 @@
 // the compiled-in table data/frequence-fr.tsv (built by tools/frequency/).
 //
 // A table is a text of "form TAB class" lines sorted by the bytes of the form, after
-// comment lines beginning with "#". Look-ups are binary searches over that text in place:
-// nothing is parsed or allocated at start-up. Immutable; any thread may read it.
+// comment lines beginning with "#". Look-ups are binary searches over that text in place,
+// through an index of line starts built once by the constructor (one integer per line):
+// candidate ranking looks up tens of thousands of forms per text. Immutable; any thread may
+// read it.
 #ifndef ELVARIN_SPELL_WORD_FREQUENCY_H_
 #define ELVARIN_SPELL_WORD_FREQUENCY_H_
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace elvarin::spell {
 
@@ -33,7 +36,10 @@ class WordFrequency {
   static const WordFrequency& french();
 
  private:
-  std::string_view rows_;  // the table without its comment lines
+  std::string_view line(std::size_t index) const;
+
+  std::string_view rows_;                   // the table without its comment lines
+  std::vector<std::uint32_t> line_starts_;  // byte offset in rows_ of each line
 };
 
 }  // namespace elvarin::spell

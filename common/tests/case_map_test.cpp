@@ -2,8 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include "common/utf8.h"
+
 namespace elvarin::case_map {
 namespace {
+
+TEST(CaseMap, LowerKeepsTheCharactersLowerCasingLeaves) {
+  const struct {
+    char32_t c;
+    bool kept;
+  } cases[] = {
+      {U'a', true},  {U'é', true},  {U'’', true},  {U'1', true},  {U'ß', true},   // unchanged
+      {U'A', false}, {U'É', false}, {U'Σ', false}, {U'İ', false}, {U'ǅ', false},  // lowered
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(lower_keeps(c.c), c.kept) << static_cast<unsigned>(c.c);
+    std::string one;
+    utf8::append(one, c.c);
+    EXPECT_EQ(lower(one) == one, c.kept) << one;  // agrees with lower() itself
+  }
+}
 
 TEST(CaseMap, FullMappingsOfWholeTextsAndFirstCharacters) {
   struct Case {
