@@ -377,7 +377,7 @@ TEST(RulesTest, EmptyValuesTakeOneByteEach) {
   EXPECT_EQ(encode(RulesData{}), empty);
   const auto rules = Rules::decode(empty, kTables);
   ASSERT_TRUE(rules);
-  EXPECT_TRUE(rules->paragraph_groups.empty() && rules->graphs.empty() && rules->option_defaults.empty());
+  EXPECT_TRUE(rules->paragraph_groups.empty() && rules->graph_names().empty() && rules->option_defaults.empty());
 }
 
 TEST(RulesTest, TwoLoadsShareNoCompiledPattern) {
@@ -421,9 +421,47 @@ TEST(RulesTest, TheEmbeddedImageHoldsValidTexts) {
   const auto checked = Rules::decode(rules_data::image());
   ASSERT_TRUE(checked) << checked.error();
   const Rules loaded = Rules::load();
-  EXPECT_EQ(checked->graphs.size(), loaded.graphs.size());
+  EXPECT_EQ(checked->graph_names(), loaded.graph_names());
   EXPECT_EQ(checked->graph_actions.size(), loaded.graph_actions.size());
   EXPECT_EQ(checked->option_labels.size(), loaded.option_labels.size());
+}
+
+// Rules::load steps over the graphs' nodes and decodes each graph by its first look-up: every
+// graph decodes as the whole decoding gives it, arc for arc, with the same actions bound.
+TEST(RulesTest, AGraphDecodedOnFirstUseIsTheGraphOfTheWholeDecoding) {
+  const auto whole = Rules::decode(rules_data::image());
+  ASSERT_TRUE(whole) << whole.error();
+  const Rules loaded = Rules::load();
+  ASSERT_EQ(loaded.graph_names(), whole->graph_names());
+  for (const std::string_view name : whole->graph_names()) {
+    const Graph& a = *whole->graph(name);
+    const Graph& b = *loaded.graph(name);
+    ASSERT_EQ(a.size(), b.size()) << name;
+    for (std::size_t n = 0; n < a.size(); ++n) {
+      const GraphNode& x = a.node(n);
+      const GraphNode& y = b.node(n);
+      const auto texts = [](const Graph& g, auto slice) {
+        std::vector<std::pair<std::string_view, std::uint32_t>> out;
+        for (const auto& arc : g.arcs(slice)) out.emplace_back(arc.text, arc.target);
+        return out;
+      };
+      ASSERT_EQ(texts(a, x.values), texts(b, y.values)) << name << " " << n;
+      ASSERT_EQ(texts(a, x.lemmas), texts(b, y.lemmas)) << name << " " << n;
+      ASSERT_EQ(texts(a, x.tags), texts(b, y.tags)) << name << " " << n;
+      ASSERT_EQ(texts(a, x.morphs), texts(b, y.morphs)) << name << " " << n;
+      ASSERT_EQ(texts(a, x.rule_arcs), texts(b, y.rule_arcs)) << name << " " << n;
+      ASSERT_EQ(x.regex_values.count, y.regex_values.count) << name << " " << n;
+      ASSERT_EQ(x.multi_token_morphs.count, y.multi_token_morphs.count) << name << " " << n;
+      ASSERT_EQ(x.jump, y.jump) << name << " " << n;
+      const auto ids = a.arcs(x.action_ids);
+      ASSERT_TRUE(std::ranges::equal(ids, b.arcs(y.action_ids))) << name << " " << n;
+      for (std::size_t i = 0; i < ids.size(); ++i) {
+        const GraphRule* bound = b.actions(y.action_ids)[i];
+        ASSERT_EQ(bound, loaded.graph_action(ids[i])) << name << " " << ids[i];
+        EXPECT_EQ(bound == nullptr, a.actions(x.action_ids)[i] == nullptr) << name << " " << ids[i];
+      }
+    }
+  }
 }
 
 }  // namespace
