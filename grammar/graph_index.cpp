@@ -10,7 +10,7 @@ namespace elvarin::grammar {
 namespace {
 
 constexpr std::string_view kSignature = "ELGRAPHS";
-constexpr std::size_t kHeaderBytes = kSignature.size() + 5 * 4;
+constexpr std::size_t kHeaderBytes = kSignature.size() + 6 * 4;
 
 std::uint32_t u32_at(const std::uint8_t* p) {
   static_assert(std::endian::native == std::endian::little, "the index is written little-endian");
@@ -34,7 +34,8 @@ std::expected<GraphIndex, std::string> GraphIndex::open(std::span<const std::uin
   GraphIndex g;
   g.begin_ = u32_at(p + 8);
   g.end_ = u32_at(p + 12);
-  g.count_ = u32_at(p + 16);
+  g.actions_end_ = u32_at(p + 16);
+  g.count_ = u32_at(p + 20);
   if (index.size() != kHeaderBytes + std::uint64_t{g.count_} * sizeof(Extent))
     return refuse("index tronqué ou allongé");
   g.extents_ = index.data() + kHeaderBytes;
@@ -48,6 +49,7 @@ std::expected<GraphIndex, std::string> GraphIndex::open(std::span<const std::uin
   }
   if (g.begin_ > g.end_ || at > g.end_ || (g.count_ > 0 && at != g.end_) || g.end_ > image_size)
     return refuse("fin des graphes incohérente");
+  if (g.actions_end_ <= g.end_ || g.actions_end_ > image_size) return refuse("fin des actions incohérente");
   return g;
 }
 

@@ -1,9 +1,11 @@
 // The index of the graphs of a rule base image, written beside it by the rule compiler:
-// where the graph sequence starts and ends and where each graph's name, nodes and end lie,
-// so that the load steps over the nodes and a graph is decoded when a sentence first needs it.
+// where the graph sequence starts and ends, where each graph's name, nodes and end lie and
+// where the graph actions end, so that the load steps over the nodes and the actions and
+// they are decoded when a sentence first needs them.
 //
 // Little-endian 32-bit numbers: the signature "ELGRAPHS", the version, the image's size, the
-// sequence's start and end, the graph count, then (name, nodes, end) per graph. A view of
+// sequence's start and end, the end of the graph actions that follow it, the graph count,
+// then (name, nodes, end) per graph. A view of
 // the index bytes, which must outlive it; read-only, usable from any thread.
 #ifndef ELVARIN_GRAMMAR_GRAPH_INDEX_H_
 #define ELVARIN_GRAMMAR_GRAPH_INDEX_H_
@@ -17,7 +19,7 @@ namespace elvarin::grammar {
 
 class GraphIndex {
  public:
-  static constexpr std::uint32_t kVersion = 1;
+  static constexpr std::uint32_t kVersion = 2;
 
   struct Extent {
     std::uint32_t name = 0;   // where the graph's name starts
@@ -30,8 +32,9 @@ class GraphIndex {
   // Whether the extents fall on the image's values is the loader's check.
   static std::expected<GraphIndex, std::string> open(std::span<const std::uint8_t> index, std::size_t image_size);
 
-  std::uint32_t begin() const { return begin_; }  // the graph count's first byte
-  std::uint32_t end() const { return end_; }      // the first byte after the last graph
+  std::uint32_t begin() const { return begin_; }              // the graph count's first byte
+  std::uint32_t end() const { return end_; }                  // the first byte after the last graph
+  std::uint32_t actions_end() const { return actions_end_; }  // the first byte after the graph actions
   std::uint32_t size() const { return count_; }
   Extent extent(std::uint32_t i) const;
 
@@ -39,6 +42,7 @@ class GraphIndex {
   const std::uint8_t* extents_ = nullptr;
   std::uint32_t begin_ = 0;
   std::uint32_t end_ = 0;
+  std::uint32_t actions_end_ = 0;
   std::uint32_t count_ = 0;
 };
 

@@ -127,8 +127,12 @@ class GraphReader {
 
   // The actions of the graph's action ids, once the Rules have bound theirs.
   static void bind_actions(Graph& g, const Rules& rules) {
+    const auto& actions = rules.graph_actions();  // once: a deferred load decodes them here
     g.action_rules_.reserve(g.action_ids_.size());
-    for (const std::string_view id : g.action_ids_) g.action_rules_.push_back(rules.graph_action(id));
+    for (const std::string_view id : g.action_ids_) {
+      const auto it = actions.find(id);
+      g.action_rules_.push_back(it == actions.end() ? nullptr : &it->second);
+    }
   }
 
  private:
@@ -255,11 +259,20 @@ class RulesLoader {
   // look-up (the image must then outlive the Rules).
   RulesLoader(std::span<const std::uint8_t> image, ImageReader::Texts texts, const generated::NameTables& tables,
               Rules& rules, const GraphIndex* graph_index = nullptr)
-      : image_(image), r_(image, texts), tables_(tables), rules_(rules), graph_index_(graph_index) {
-    rules_.deferred_texts_ = texts;
+      : image_(image), r_(image, texts), texts_(texts), tables_(tables), rules_(rules), graph_index_(graph_index) {}
+
+  // The graph actions of a deferred load (its bytes of them), decoded and bound.
+  std::optional<std::string> run_actions(std::unordered_map<std::string_view, std::string_view> links) {
+    links_ = std::move(links);
+    actions();
+    if (const auto e = r_.error()) return fmt::format("règles binaires invalides: {}", error_name(*e));
+    if (r_.remaining() != 0) return "index des graphes invalide : les actions ne finissent pas où il le dit";
+    bind_actions();
+    return error_;
   }
 
   std::optional<std::string> run() {
+    rules_.deferred_texts_ = texts_;
     rules_.paragraph_groups = groups();
     rules_.sentence_groups = groups();
     if (graph_index_ != nullptr) {
@@ -268,11 +281,11 @@ class RulesLoader {
     } else {
       repeat([&] { graph(); });
     }
-    // Reserved whole: grown by doubling, the actions were copied and their pages touched
-    // again at every step (a quarter of the start-up's page faults).
-    const std::uint64_t actions = r_.u64();
-    pending_.reserve(r_.reserve_hint(actions, std::size_t{1} << 16));
-    for (std::uint64_t i = 0; i < actions && r_.ok(); ++i) graph_action();
+    if (graph_index_ != nullptr) {
+      defer_actions();
+    } else {
+      actions();
+    }
     repeat([&] {
       const std::string_view number = r_.text();
       links_.insert_or_assign(number, r_.text());
@@ -290,10 +303,33 @@ class RulesLoader {
     if (const auto e = r_.error()) return fmt::format("règles binaires invalides: {}", error_name(*e));
     if (invalid_) return invalid_;
     bind();
+    if (rules_.deferred_actions_) rules_.deferred_actions_->links = std::move(links_);
     return error_;
   }
 
  private:
+  void actions() {
+    // Reserved whole: grown by doubling, the actions were copied and their pages touched
+    // again at every step (a quarter of the start-up's page faults).
+    const std::uint64_t actions = r_.u64();
+    pending_.reserve(r_.reserve_hint(actions, std::size_t{1} << 16));
+    for (std::uint64_t i = 0; i < actions && r_.ok(); ++i) graph_action();
+  }
+
+  // The actions' bytes, kept for their first use (they end where the index says).
+  void defer_actions() {
+    const auto at = static_cast<std::size_t>(r_.position() - image_.data());
+    if (graph_index_->actions_end() < at || graph_index_->actions_end() > image_.size()) {
+      invalid_ = "index des graphes invalide : fin des actions hors de l’image";
+      return;
+    }
+    auto d = std::make_unique<Rules::DeferredActions>();
+    d->bytes = image_.subspan(at, graph_index_->actions_end() - at);
+    d->tables = tables_;
+    r_.skip(d->bytes.size());
+    rules_.deferred_actions_ = std::move(d);
+  }
+
   template <class F>
   void repeat(F&& read_one) {
     const std::uint64_t n = r_.u64();
@@ -501,13 +537,17 @@ class RulesLoader {
     }
   }
 
-  void bind() {
-    rules_.graph_actions.reserve(pending_.size());
+  void bind_actions() {
+    rules_.graph_actions_.reserve(pending_.size());
     for (PendingAction& p : pending_) {
       bind_graph_action(p);
-      rules_.graph_actions.insert_or_assign(p.id, std::move(p.rule));
+      rules_.graph_actions_.insert_or_assign(p.id, std::move(p.rule));
     }
+  }
+
+  void bind() {
     if (graph_index_ == nullptr) {
+      bind_actions();
       for (auto& [name, graph] : rules_.graphs_) GraphReader::bind_actions(graph.graph_, rules_);
     }
     bind_groups(rules_.paragraph_groups);
@@ -516,6 +556,7 @@ class RulesLoader {
 
   std::span<const std::uint8_t> image_;
   ImageReader r_;
+  ImageReader::Texts texts_;
   const generated::NameTables& tables_;
   Rules& rules_;
   std::unordered_map<std::string_view, std::string_view> links_;
@@ -600,9 +641,21 @@ std::vector<std::string_view> Rules::graph_names() const {
   return names;
 }
 
+const std::unordered_map<std::string_view, GraphRule>& Rules::graph_actions() const {
+  if (DeferredActions* d = deferred_actions_.get()) {
+    std::call_once(d->decoded, [&] {
+      // Writes only the members marked mutable for it.
+      RulesLoader loader(d->bytes, deferred_texts_, d->tables, const_cast<Rules&>(*this));
+      if (auto error = loader.run_actions(std::move(d->links))) die_on_corrupt_data("base de règles", *error);
+    });
+  }
+  return graph_actions_;
+}
+
 const GraphRule* Rules::graph_action(std::string_view id) const {
-  const auto it = graph_actions.find(id);
-  return it == graph_actions.end() ? nullptr : &it->second;
+  const auto& all = graph_actions();
+  const auto it = all.find(id);
+  return it == all.end() ? nullptr : &it->second;
 }
 
 }  // namespace elvarin::grammar

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <expected>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -213,7 +214,7 @@ struct OptionCategory {
 class Rules {
  public:
   Rules() = default;
-  // Moved only: the graphs point into graph_actions, whose entries a move keeps in place.
+  // Moved only: the graphs point into graph_actions(), whose entries a move keeps in place.
   Rules(Rules&&) = default;
   Rules& operator=(Rules&&) = default;
   Rules(const Rules&) = delete;
@@ -221,7 +222,6 @@ class Rules {
 
   std::vector<RuleGroup> paragraph_groups;
   std::vector<RuleGroup> sentence_groups;
-  std::unordered_map<std::string_view, GraphRule> graph_actions;
   Options option_defaults;
   std::unordered_map<std::string_view, OptionLabel> option_labels;  // options, categories, "__optiontitle__"
   std::vector<OptionCategory> option_layout;
@@ -255,6 +255,9 @@ class Rules {
   std::vector<std::string_view> graph_names() const;
   // The graph action of that identifier, or null.
   const GraphRule* graph_action(std::string_view id) const;
+  // Every graph action by identifier. A deferred load decodes and binds them by the first
+  // call here or the first graph's decoding (an unknown name then stops the program).
+  const std::unordered_map<std::string_view, GraphRule>& graph_actions() const;
 
  private:
   friend class RulesLoader;
@@ -273,10 +276,22 @@ class Rules {
     mutable Graph graph_;
   };
 
+  // The graph actions of a deferred load, until their first use.
+  struct DeferredActions {
+    std::span<const std::uint8_t> bytes;
+    generated::NameTables tables;                                  // a copy: a set of views of static tables
+    std::unordered_map<std::string_view, std::string_view> links;  // (number, address) of the messages
+    std::once_flag decoded;
+  };
+
   std::unordered_map<std::string_view, LazyGraph> graphs_;
-  ImageReader::Texts deferred_texts_ = ImageReader::Texts::Checked;  // of the deferred graphs
+  // Filled by the load, or by the first use of a deferred load's actions (the only writes
+  // through a const Rules, behind deferred_actions_->decoded).
+  mutable std::unordered_map<std::string_view, GraphRule> graph_actions_;
+  std::unique_ptr<DeferredActions> deferred_actions_;                // none when decoded with the rest
+  ImageReader::Texts deferred_texts_ = ImageReader::Texts::Checked;  // of the deferred graphs and actions
   std::vector<std::uint8_t> image_copy_;                             // the bytes the texts view, unless compiled in
-  std::deque<std::string> made_texts_;                               // texts that the image holds only as numbers
+  mutable std::deque<std::string> made_texts_;                       // texts that the image holds only as numbers
 };
 
 }  // namespace elvarin::grammar

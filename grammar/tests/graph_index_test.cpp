@@ -19,7 +19,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-constexpr std::size_t kExtentsAt = 8 + 5 * 4;
+constexpr std::size_t kExtentsAt = 8 + 6 * 4;
 
 std::vector<std::uint8_t> embedded_index() {
   const auto bytes = rules_data::graph_index();
@@ -68,9 +68,10 @@ struct Corruption {
 TEST(GraphIndex, RefusesACorruptIndexWithItsReason) {
   const std::vector<Corruption> cases = {
       {"signature", [](auto& b) { b[0] = 'X'; }, "signature absente"},
-      {"version", [](auto& b) { add_at(b, 8, 1); }, "version 2"},
+      {"version", [](auto& b) { add_at(b, 8, 1); }, "version 3"},
       {"image size", [](auto& b) { add_at(b, 12, 1); }, "ne vient pas de cette base"},
-      {"count", [](auto& b) { add_at(b, 24, 1); }, "tronqué ou allongé"},
+      {"count", [](auto& b) { add_at(b, 28, 1); }, "tronqué ou allongé"},
+      {"actions' end past the image", [](auto& b) { add_at(b, 24, 1u << 30); }, "fin des actions incohérente"},
       {"graphs out of order",
        [](auto& b) {
          std::swap_ranges(b.begin() + kExtentsAt, b.begin() + kExtentsAt + 12, b.begin() + kExtentsAt + 12);

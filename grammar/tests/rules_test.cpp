@@ -109,7 +109,7 @@ TEST(RulesTest, BindsKnownNames) {
   EXPECT_TRUE(e.flag);
   EXPECT_EQ(e.priority, 4);
   EXPECT_EQ(e.option, "imp");
-  EXPECT_EQ(std::get<GraphDaFn>(rules->graph_actions.at("g0__b__b1_a1_1").what), &graph_da);
+  EXPECT_EQ(std::get<GraphDaFn>(rules->graph_actions().at("g0__b__b1_a1_1").what), &graph_da);
 }
 
 TEST(RulesTest, UnknownNamesStopTheLoad) {
@@ -145,7 +145,7 @@ TEST(RulesTest, NamesBindOnlyWhereTheirKindSaysSo) {
   const RegexAction& a = std::get<RegexGroup>(rules->paragraph_groups[0]).rules[0].actions[0];
   EXPECT_EQ(std::get<std::string_view>(a.what), "=_s_r_1");
   EXPECT_EQ(std::get<RegexStrFn>(a.message), &regex_str);  // messages bind under every kind
-  EXPECT_EQ(std::get<std::string_view>(rules->graph_actions.at("g0__b__b1_a1_1").what), "_g_da_g0_4");
+  EXPECT_EQ(std::get<std::string_view>(rules->graph_actions().at("g0__b__b1_a1_1").what), "_g_da_g0_4");
 }
 
 TEST(RulesTest, ReadsFieldsAsTheLoaderSays) {
@@ -164,12 +164,12 @@ TEST(RulesTest, ReadsFieldsAsTheLoaderSays) {
   const RegexAction& a = std::get<RegexGroup>(rules->paragraph_groups[0]).rules[0].actions[0];
   EXPECT_EQ(a.group, 0u);
   EXPECT_EQ(a.kind, RegexActionKind::None);
-  const GraphRule& e = rules->graph_actions.at("g0__a__b1_a1_1");
+  const GraphRule& e = rules->graph_actions().at("g0__a__b1_a1_1");
   EXPECT_EQ(std::get<std::string_view>(e.message), "");
   EXPECT_EQ(e.url, "lien zéro");
   EXPECT_EQ(e.start_boundary, U' ');
   EXPECT_EQ(e.priority, 1);
-  const GraphRule& tag = rules->graph_actions.at("g0__b__b1_a1_1");
+  const GraphRule& tag = rules->graph_actions().at("g0__b__b1_a1_1");
   EXPECT_EQ(tag.kind, GraphActionKind::Tag);
   EXPECT_EQ(tag.start, -1);
   EXPECT_EQ(tag.end, 0);
@@ -394,7 +394,7 @@ TEST(RulesTest, TheBuiltinFixtureLoadsAgainstItsOwnTables) {
   const Rules rules = load_builtin_rules();
   EXPECT_EQ(rules.paragraph_groups.size(), 4u);
   ASSERT_NE(rules.graph("graphe0"), nullptr);
-  EXPECT_NE(rules.graph_actions.at("g0__conf_ça__b1_a1_1").cond, nullptr);
+  EXPECT_NE(rules.graph_actions().at("g0__conf_ça__b1_a1_1").cond, nullptr);
   EXPECT_TRUE(rules.option_defaults.at("typo"));
 }
 
@@ -406,7 +406,7 @@ TEST(RulesTest, TheEmbeddedImageIsTheCompiledRuleSet) {
                             "prégraphe_gv1", "verbes1", "verbes2"}) {
     EXPECT_NE(rules.graph(graph), nullptr) << graph;
   }
-  for (const auto& [id, action] : rules.graph_actions) {
+  for (const auto& [id, action] : rules.graph_actions()) {
     if (action.kind == GraphActionKind::Disambiguate) {
       EXPECT_TRUE(std::holds_alternative<GraphDaFn>(action.what)) << id;
     }
@@ -422,7 +422,7 @@ TEST(RulesTest, TheEmbeddedImageHoldsValidTexts) {
   ASSERT_TRUE(checked) << checked.error();
   const Rules loaded = Rules::load();
   EXPECT_EQ(checked->graph_names(), loaded.graph_names());
-  EXPECT_EQ(checked->graph_actions.size(), loaded.graph_actions.size());
+  EXPECT_EQ(checked->graph_actions().size(), loaded.graph_actions().size());
   EXPECT_EQ(checked->option_labels.size(), loaded.option_labels.size());
 }
 

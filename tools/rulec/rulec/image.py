@@ -75,7 +75,7 @@ def zigzag(value):
 
 
 GRAPH_INDEX_SIGNATURE = b"ELGRAPHS"
-GRAPH_INDEX_VERSION = 1
+GRAPH_INDEX_VERSION = 2
 
 
 def write_image(base):
@@ -84,11 +84,12 @@ def write_image(base):
 
 
 def write_image_and_graph_index(base):
-    """The image, and the index of its graphs: where the graph sequence starts and ends and,
-    for each graph, where its name, its nodes and its end are, so that the program steps over
-    the nodes and decodes a graph when a sentence first needs it. Little-endian 32-bit
-    numbers: the signature, the version, the image size, the sequence's start and end, the
-    graph count, then three numbers per graph."""
+    """The image, and the index of its graphs: where the graph sequence starts and ends, for
+    each graph where its name, its nodes and its end are, and where the graph actions end, so
+    that the program steps over the nodes and the actions and decodes them when a sentence
+    first needs them. Little-endian 32-bit numbers: the signature, the version, the image
+    size, the sequence's start and end, the actions' end, the graph count, then three numbers
+    per graph."""
     w = Writer()
     w.sequence(base.paragraph_groups, lambda g: _group(w, g))
     w.sequence(base.sentence_groups, lambda g: _group(w, g))
@@ -105,12 +106,13 @@ def write_image_and_graph_index(base):
     w.sequence(base.graphs, graph)
     end = len(w.out)
     w.sequence(base.graph_actions, lambda a: _graph_action(w, a))
+    actions_end = len(w.out)
     w.sequence(base.links, lambda kv: (w.text(kv[0]), w.text(kv[1])))
     w.sequence(base.option_defaults, lambda kv: (w.text(kv[0]), w.boolean(kv[1])))
     w.sequence(base.option_labels, lambda t: (w.text(t[0]), w.text(t[1]), w.text(t[2])))
     w.sequence(base.option_layout, lambda c: _category(w, c))
     image = w.bytes()
-    numbers = [GRAPH_INDEX_VERSION, len(image), begin, end, len(extents)]
+    numbers = [GRAPH_INDEX_VERSION, len(image), begin, end, actions_end, len(extents)]
     numbers += [n for extent in extents for n in extent]
     return image, GRAPH_INDEX_SIGNATURE + struct.pack(f"<{len(numbers)}I", *numbers)
 

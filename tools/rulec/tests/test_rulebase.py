@@ -173,10 +173,10 @@ class GraphIndexTest(unittest.TestCase):
         files = build(FIXTURE)
         image, index = files["rules.bin"], files["rules-graphs.bin"]
         self.assertEqual(index[:8], b"ELGRAPHS")
-        version, size, begin, end, count = struct.unpack_from("<5I", index, 8)
-        self.assertEqual((version, size), (1, len(image)))
-        extents = [struct.unpack_from("<3I", index, 28 + 12 * i) for i in range(count)]
-        self.assertEqual(len(index), 28 + 12 * count)
+        version, size, begin, end, actions_end, count = struct.unpack_from("<6I", index, 8)
+        self.assertEqual((version, size), (2, len(image)))
+        extents = [struct.unpack_from("<3I", index, 32 + 12 * i) for i in range(count)]
+        self.assertEqual(len(index), 32 + 12 * count)
         graphs = decode(image)["graphs"]
         self.assertEqual(count, len(graphs))
         self.assertGreater(count, 0)
@@ -187,6 +187,13 @@ class GraphIndexTest(unittest.TestCase):
             self.assertEqual(image[name_at + 1:nodes_at].decode("utf-8"), name)
             at = nodes_end
         self.assertEqual(at, end)
+        # The actions follow, the links after them: the image's tail from actions_end on
+        # decodes as the links, options and layout of the whole image.
+        self.assertLess(end, actions_end)
+        whole = decode(image)
+        tail = decode(bytes([0, 0, 0, 0]) + image[actions_end:])
+        for field in ("links", "option_defaults", "option_labels", "option_layout"):
+            self.assertEqual(tail[field], whole[field], field)
 
 
 class DeterminismTest(unittest.TestCase):
