@@ -3,8 +3,8 @@
 // Rules::load decodes the compiled-in image and binds every function name it holds to a
 // generated function, so the passes never search by name. Texts are views into the image,
 // which the Rules keep alive (the compiled-in one lives as long as the program); patterns
-// compile on first use, and the compiled-in graphs' nodes are decoded by their first
-// look-up (a text without sentences needs none). Every engine build decodes its own copy.
+// compile on first use, and the compiled-in graphs and graph actions are decoded by their
+// first use (a text without sentences needs none). Every engine build decodes its own copy.
 // Shared by threads: read-only after the load but for those first uses, each behind a
 // one-time initialisation of its own.
 #ifndef ELVARIN_GRAMMAR_RULES_H_
