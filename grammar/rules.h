@@ -226,9 +226,10 @@ class Rules {
   std::unordered_map<std::string_view, OptionLabel> option_labels;  // options, categories, "__optiontitle__"
   std::vector<OptionCategory> option_layout;
 
-  // The compiled-in rule base, its texts taken as the valid UTF-8 the rule compiler wrote. A
-  // broken image or an unknown function name stops the program with its message on the
-  // standard error stream.
+  // The compiled-in rule base, its texts taken as the valid UTF-8 the rule compiler wrote,
+  // its graphs and graph actions deferred by the compiled-in graph index (decode_deferred). A
+  // broken image or index, or an unknown function name, stops the program with its message on
+  // the standard error stream: at the load, or for the deferred parts at their first use.
   static Rules load();
 
   // Decodes a copy of `image` and binds its names in `tables`. The error is the French
