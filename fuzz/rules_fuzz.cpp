@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(!rules.error().empty());
     return 0;
   }
-  for (const auto& [name, graph] : rules->graphs) check_graph(graph);
+  for (const auto name : rules->graph_names()) check_graph(*rules->graph(name));
   for (const auto& group : rules->sentence_groups) {
     if (const auto* g = std::get_if<elvarin::grammar::GraphGroup>(&group)) {
       for (const auto& [name, line] : g->graphs) check(rules->graph(name) != nullptr);

@@ -46,6 +46,13 @@ class ImageReader {
   bool ok() const { return !error_; }
   std::optional<DecodeError> error() const { return error_; }
   std::size_t remaining() const { return static_cast<std::size_t>(end_ - pos_); }
+  // Where the next value starts.
+  const std::uint8_t* position() const { return pos_; }
+  // Steps over `n` bytes.
+  void skip(std::size_t n) {
+    if (n > remaining()) return fail(DecodeError::UnexpectedEnd);
+    pos_ += n;
+  }
 
   std::uint64_t u64() { return small() ? *pos_++ : two_bytes() ? pair() : varint(10, 1); }
   std::uint32_t u32() {

@@ -9,6 +9,7 @@
 
 #include "common/fatal.h"
 #include "common/utf8.h"
+#include "grammar/graph_index.h"
 #include "grammar/image_reader.h"
 #include "grammar/rules_data.h"
 
@@ -113,41 +114,25 @@ struct PendingAction {
 
 }  // namespace
 
-// Decodes the eight fields of an image into Rules, then binds the names. Errors come in
-// this order: decoding, graph structure, then names as the binding meets them.
-class RulesLoader {
+// Decodes the nodes of one graph (what follows its name in the image).
+class GraphReader {
  public:
-  RulesLoader(std::span<const std::uint8_t> image, ImageReader::Texts texts, const generated::NameTables& tables,
-              Rules& rules)
-      : r_(image, texts), tables_(tables), rules_(rules) {}
+  GraphReader(ImageReader& r, std::optional<std::string>& invalid) : r_(r), invalid_(invalid) {}
 
-  std::optional<std::string> run() {
-    rules_.paragraph_groups = groups();
-    rules_.sentence_groups = groups();
-    repeat([&] { graph(); });
-    // Reserved whole: grown by doubling, the actions were copied and their pages touched
-    // again at every step (a quarter of the start-up's page faults).
-    const std::uint64_t actions = r_.u64();
-    pending_.reserve(r_.reserve_hint(actions, std::size_t{1} << 16));
-    for (std::uint64_t i = 0; i < actions && r_.ok(); ++i) graph_action();
-    repeat([&] {
-      const std::string_view number = r_.text();
-      links_.insert_or_assign(number, r_.text());
-    });
-    repeat([&] {
-      std::string option(r_.text());
-      rules_.option_defaults.insert_or_assign(std::move(option), r_.boolean());
-    });
-    repeat([&] {
-      const std::string_view key = r_.text();
-      const std::string_view label = r_.text();
-      rules_.option_labels.insert_or_assign(key, OptionLabel{label, r_.text()});
-    });
-    repeat([&] { option_category(); });
-    if (const auto e = r_.error()) return fmt::format("règles binaires invalides: {}", error_name(*e));
-    if (invalid_) return invalid_;
-    bind();
-    return error_;
+  void read(Graph& g, std::string_view name) {
+    const std::uint64_t count = r_.u64();
+    g.nodes_.reserve(r_.reserve_hint(count, 1 << 16));
+    for (std::uint64_t i = 0; i < count && r_.ok(); ++i) g.nodes_.push_back(node(g, count, name));
+  }
+
+  // The actions of the graph's action ids, once the Rules have bound theirs.
+  static void bind_actions(Graph& g, const Rules& rules) {
+    const auto& actions = rules.graph_actions();  // once: a deferred load decodes them here
+    g.action_rules_.reserve(g.action_ids_.size());
+    for (const std::string_view id : g.action_ids_) {
+      const auto it = actions.find(id);
+      g.action_rules_.push_back(it == actions.end() ? nullptr : &it->second);
+    }
   }
 
  private:
@@ -155,55 +140,6 @@ class RulesLoader {
   void repeat(F&& read_one) {
     const std::uint64_t n = r_.u64();
     for (std::uint64_t i = 0; i < n && r_.ok(); ++i) read_one();
-  }
-
-  template <class T, class F>
-  std::vector<T> sequence(F&& read_one) {
-    std::vector<T> out;
-    const std::uint64_t n = r_.u64();
-    out.reserve(r_.reserve_hint(n));
-    for (std::uint64_t i = 0; i < n && r_.ok(); ++i) out.push_back(read_one());
-    return out;
-  }
-
-  // ---- Decoding -------------------------------------------------------------------
-
-  std::vector<RuleGroup> groups() {
-    return sequence<RuleGroup>([&]() -> RuleGroup {
-      switch (r_.u32()) {
-        case 0: {
-          RegexGroup g{r_.text(), {}};
-          g.rules = sequence<RegexRule>([&] { return regex_rule(g.option); });
-          return g;
-        }
-        case 1:
-          return GraphGroup{sequence<std::pair<std::string_view, std::string_view>>([&] {
-            const std::string_view name = r_.text();
-            return std::pair(name, r_.text());
-          })};
-        default: r_.fail(DecodeError::UnknownVariant); return GraphGroup{};
-      }
-    });
-  }
-
-  RegexRule regex_rule(std::string_view option) {
-    RegexRule rule{Pat::viewing(r_.text()), {}, {}, option, {}, 0, false};
-    rule.case_insensitive = r_.boolean();
-    rule.line_id = r_.text();
-    rule.rule_id = r_.text();
-    rule.priority = r_.i32();
-    rule.actions = sequence<RegexAction>([&] {
-      RegexAction a;
-      regex_conds_.push_back(r_.text());
-      a.kind = regex_action_kind(r_.text());
-      a.what = r_.text();
-      const std::int64_t group = r_.i64();
-      a.group = group < 0 ? 0 : static_cast<std::size_t>(group);
-      a.message = r_.text();
-      a.url = r_.text();
-      return a;
-    });
-    return rule;
   }
 
   std::uint32_t target(std::uint64_t nodes, std::string_view graph) {
@@ -311,13 +247,167 @@ class RulesLoader {
     return n;
   }
 
+  ImageReader& r_;
+  std::optional<std::string>& invalid_;
+};
+
+// Decodes the eight fields of an image into Rules, then binds the names. Errors come in
+// this order: decoding, graph structure, then names as the binding meets them.
+class RulesLoader {
+ public:
+  // With `graph_index`, the graphs' nodes are stepped over and decoded by their first
+  // look-up (the image must then outlive the Rules).
+  RulesLoader(std::span<const std::uint8_t> image, ImageReader::Texts texts, const generated::NameTables& tables,
+              Rules& rules, const GraphIndex* graph_index = nullptr)
+      : image_(image), r_(image, texts), texts_(texts), tables_(tables), rules_(rules), graph_index_(graph_index) {}
+
+  // The graph actions of a deferred load (its bytes of them), decoded and bound.
+  std::optional<std::string> run_actions(std::unordered_map<std::string_view, std::string_view> links) {
+    links_ = std::move(links);
+    actions();
+    if (const auto e = r_.error()) return fmt::format("règles binaires invalides: {}", error_name(*e));
+    if (r_.remaining() != 0) return "index des graphes invalide : les actions ne finissent pas où il le dit";
+    bind_actions();
+    return error_;
+  }
+
+  std::optional<std::string> run() {
+    rules_.deferred_texts_ = texts_;
+    rules_.paragraph_groups = groups();
+    rules_.sentence_groups = groups();
+    if (graph_index_ != nullptr) {
+      deferred_graphs();
+      if (invalid_) return invalid_;
+    } else {
+      repeat([&] { graph(); });
+    }
+    if (graph_index_ != nullptr) {
+      defer_actions();
+    } else {
+      actions();
+    }
+    repeat([&] {
+      const std::string_view number = r_.text();
+      links_.insert_or_assign(number, r_.text());
+    });
+    repeat([&] {
+      std::string option(r_.text());
+      rules_.option_defaults.insert_or_assign(std::move(option), r_.boolean());
+    });
+    repeat([&] {
+      const std::string_view key = r_.text();
+      const std::string_view label = r_.text();
+      rules_.option_labels.insert_or_assign(key, OptionLabel{label, r_.text()});
+    });
+    repeat([&] { option_category(); });
+    if (const auto e = r_.error()) return fmt::format("règles binaires invalides: {}", error_name(*e));
+    if (invalid_) return invalid_;
+    bind();
+    if (rules_.deferred_actions_) rules_.deferred_actions_->links = std::move(links_);
+    return error_;
+  }
+
+ private:
+  void actions() {
+    // Reserved whole: grown by doubling, the actions were copied and their pages touched
+    // again at every step (a quarter of the start-up's page faults).
+    const std::uint64_t actions = r_.u64();
+    pending_.reserve(r_.reserve_hint(actions, std::size_t{1} << 16));
+    for (std::uint64_t i = 0; i < actions && r_.ok(); ++i) graph_action();
+  }
+
+  // The actions' bytes, kept for their first use (they end where the index says).
+  void defer_actions() {
+    const auto at = static_cast<std::size_t>(r_.position() - image_.data());
+    if (graph_index_->actions_end() < at || graph_index_->actions_end() > image_.size()) {
+      invalid_ = "index des graphes invalide : fin des actions hors de l’image";
+      return;
+    }
+    auto d = std::make_unique<Rules::DeferredActions>();
+    d->bytes = image_.subspan(at, graph_index_->actions_end() - at);
+    d->tables = tables_;
+    r_.skip(d->bytes.size());
+    rules_.deferred_actions_ = std::move(d);
+  }
+
+  template <class F>
+  void repeat(F&& read_one) {
+    const std::uint64_t n = r_.u64();
+    for (std::uint64_t i = 0; i < n && r_.ok(); ++i) read_one();
+  }
+
+  template <class T, class F>
+  std::vector<T> sequence(F&& read_one) {
+    std::vector<T> out;
+    const std::uint64_t n = r_.u64();
+    out.reserve(r_.reserve_hint(n));
+    for (std::uint64_t i = 0; i < n && r_.ok(); ++i) out.push_back(read_one());
+    return out;
+  }
+
+  // ---- Decoding -------------------------------------------------------------------
+
+  std::vector<RuleGroup> groups() {
+    return sequence<RuleGroup>([&]() -> RuleGroup {
+      switch (r_.u32()) {
+        case 0: {
+          RegexGroup g{r_.text(), {}};
+          g.rules = sequence<RegexRule>([&] { return regex_rule(g.option); });
+          return g;
+        }
+        case 1:
+          return GraphGroup{sequence<std::pair<std::string_view, std::string_view>>([&] {
+            const std::string_view name = r_.text();
+            return std::pair(name, r_.text());
+          })};
+        default: r_.fail(DecodeError::UnknownVariant); return GraphGroup{};
+      }
+    });
+  }
+
+  RegexRule regex_rule(std::string_view option) {
+    RegexRule rule{Pat::viewing(r_.text()), {}, {}, option, {}, 0, false};
+    rule.case_insensitive = r_.boolean();
+    rule.line_id = r_.text();
+    rule.rule_id = r_.text();
+    rule.priority = r_.i32();
+    rule.actions = sequence<RegexAction>([&] {
+      RegexAction a;
+      regex_conds_.push_back(r_.text());
+      a.kind = regex_action_kind(r_.text());
+      a.what = r_.text();
+      const std::int64_t group = r_.i64();
+      a.group = group < 0 ? 0 : static_cast<std::size_t>(group);
+      a.message = r_.text();
+      a.url = r_.text();
+      return a;
+    });
+    return rule;
+  }
+
+  // A name given twice keeps its later graph.
   void graph() {
     const std::string_view name = r_.text();
     Graph g;
-    const std::uint64_t count = r_.u64();
-    g.nodes_.reserve(r_.reserve_hint(count, 1 << 16));
-    for (std::uint64_t i = 0; i < count && r_.ok(); ++i) g.nodes_.push_back(node(g, count, name));
-    rules_.graphs.insert_or_assign(name, std::move(g));
+    GraphReader(r_, invalid_).read(g, name);
+    rules_.graphs_[name].set(std::move(g));
+  }
+
+  // The graphs' names, their nodes stepped over as the index tells.
+  void deferred_graphs() {
+    const auto at = [&] { return static_cast<std::size_t>(r_.position() - image_.data()); };
+    const auto broken = [&](std::string_view what) { invalid_ = fmt::format("index des graphes invalide : {}", what); };
+    if (at() != graph_index_->begin() || r_.u64() != graph_index_->size())
+      return broken("il ne décrit pas cette base de règles");
+    for (std::uint32_t i = 0; i < graph_index_->size(); ++i) {
+      const GraphIndex::Extent e = graph_index_->extent(i);
+      if (at() != e.name) return broken(fmt::format("graphe {} décalé", i));
+      const std::string_view name = r_.text();
+      if (!r_.ok() || at() != e.nodes) return broken(fmt::format("nom du graphe {} décalé", i));
+      rules_.graphs_[name].defer(image_.subspan(e.nodes, e.end - e.nodes));
+      r_.skip(e.end - e.nodes);
+    }
+    if (at() != graph_index_->end()) broken("fin des graphes décalée");
   }
 
   Arg arg() {
@@ -431,7 +521,7 @@ class RulesLoader {
     for (RuleGroup& group : groups) {
       if (const auto* g = std::get_if<GraphGroup>(&group)) {
         for (const auto& [name, line] : g->graphs) {
-          if (!rules_.graphs.contains(name)) fail(fmt::format("règles binaires invalides: graphe inconnu {}", name));
+          if (!rules_.graphs_.contains(name)) fail(fmt::format("règles binaires invalides: graphe inconnu {}", name));
         }
         continue;
       }
@@ -447,21 +537,26 @@ class RulesLoader {
     }
   }
 
-  void bind() {
-    rules_.graph_actions.reserve(pending_.size());
+  void bind_actions() {
+    rules_.graph_actions_.reserve(pending_.size());
     for (PendingAction& p : pending_) {
       bind_graph_action(p);
-      rules_.graph_actions.insert_or_assign(p.id, std::move(p.rule));
+      rules_.graph_actions_.insert_or_assign(p.id, std::move(p.rule));
     }
-    for (auto& [name, graph] : rules_.graphs) {
-      graph.action_rules_.reserve(graph.action_ids_.size());
-      for (const std::string_view id : graph.action_ids_) graph.action_rules_.push_back(rules_.graph_action(id));
+  }
+
+  void bind() {
+    if (graph_index_ == nullptr) {
+      bind_actions();
+      for (auto& [name, graph] : rules_.graphs_) GraphReader::bind_actions(graph.graph_, rules_);
     }
     bind_groups(rules_.paragraph_groups);
     bind_groups(rules_.sentence_groups);
   }
 
+  std::span<const std::uint8_t> image_;
   ImageReader r_;
+  ImageReader::Texts texts_;
   const generated::NameTables& tables_;
   Rules& rules_;
   std::unordered_map<std::string_view, std::string_view> links_;
@@ -470,14 +565,23 @@ class RulesLoader {
   std::size_t next_cond_ = 0;
   std::optional<std::string> invalid_;  // a broken graph
   std::optional<std::string> error_;    // an unknown name
+  const GraphIndex* graph_index_;
 };
 
 namespace {
 
 std::expected<Rules, std::string> decode_viewing(std::span<const std::uint8_t> image, ImageReader::Texts texts,
-                                                 const generated::NameTables& tables) {
+                                                 const generated::NameTables& tables,
+                                                 std::optional<std::span<const std::uint8_t>> graph_index = {}) {
+  std::optional<GraphIndex> index;
+  if (graph_index) {
+    auto opened = GraphIndex::open(*graph_index, image.size());
+    if (!opened) return std::unexpected(std::move(opened.error()));
+    index = *opened;
+  }
   Rules rules;
-  if (auto error = RulesLoader(image, texts, tables, rules).run()) return std::unexpected(std::move(*error));
+  if (auto error = RulesLoader(image, texts, tables, rules, index ? &*index : nullptr).run())
+    return std::unexpected(std::move(*error));
   return rules;
 }
 
@@ -496,22 +600,62 @@ std::expected<Rules, std::string> Rules::decode(std::span<const std::uint8_t> im
   return rules;
 }
 
+std::expected<Rules, std::string> Rules::decode_deferred(std::span<const std::uint8_t> image,
+                                                         std::span<const std::uint8_t> graph_index,
+                                                         const generated::NameTables& tables) {
+  return decode_viewing(image, ImageReader::Texts::Checked, tables, graph_index);
+}
+
 Rules Rules::load() {
-  auto rules = decode_viewing(rules_data::image(), ImageReader::Texts::Trusted, generated::tables());
+  auto rules =
+      decode_viewing(rules_data::image(), ImageReader::Texts::Trusted, generated::tables(), rules_data::graph_index());
   if (!rules) {
     die_on_corrupt_data("base de règles embarquée", rules.error());
   }
   return std::move(*rules);
 }
 
+const Graph& Rules::LazyGraph::get(std::string_view name, const Rules& rules) const {
+  std::call_once(decoded_, [&] {
+    if (nodes_.empty()) return;  // decoded with the rest
+    ImageReader r(nodes_, rules.deferred_texts_);
+    std::optional<std::string> invalid;
+    GraphReader(r, invalid).read(graph_, name);
+    if (const auto e = r.error()) invalid = fmt::format("règles binaires invalides: {}", error_name(*e));
+    if (invalid) die_on_corrupt_data("base de règles", *invalid);
+    GraphReader::bind_actions(graph_, rules);
+  });
+  return graph_;
+}
+
 const Graph* Rules::graph(std::string_view name) const {
-  const auto it = graphs.find(name);
-  return it == graphs.end() ? nullptr : &it->second;
+  const auto it = graphs_.find(name);
+  return it == graphs_.end() ? nullptr : &it->second.get(it->first, *this);
+}
+
+std::vector<std::string_view> Rules::graph_names() const {
+  std::vector<std::string_view> names;
+  names.reserve(graphs_.size());
+  for (const auto& [name, graph] : graphs_) names.push_back(name);
+  std::ranges::sort(names);
+  return names;
+}
+
+const std::unordered_map<std::string_view, GraphRule>& Rules::graph_actions() const {
+  if (DeferredActions* d = deferred_actions_.get()) {
+    std::call_once(d->decoded, [&] {
+      // Writes only the members marked mutable for it.
+      RulesLoader loader(d->bytes, deferred_texts_, d->tables, const_cast<Rules&>(*this));
+      if (auto error = loader.run_actions(std::move(d->links))) die_on_corrupt_data("base de règles", *error);
+    });
+  }
+  return graph_actions_;
 }
 
 const GraphRule* Rules::graph_action(std::string_view id) const {
-  const auto it = graph_actions.find(id);
-  return it == graph_actions.end() ? nullptr : &it->second;
+  const auto& all = graph_actions();
+  const auto it = all.find(id);
+  return it == all.end() ? nullptr : &it->second;
 }
 
 }  // namespace elvarin::grammar

@@ -3,8 +3,10 @@
 // Rules::load decodes the compiled-in image and binds every function name it holds to a
 // generated function, so the passes never search by name. Texts are views into the image,
 // which the Rules keep alive (the compiled-in one lives as long as the program); patterns
-// compile on first use. Every engine build decodes its own copy. Read-only after the
-// load, shared by threads.
+// compile on first use, and the compiled-in graphs and graph actions are decoded by their
+// first use (a text without sentences needs none). Every engine build decodes its own copy.
+// Shared by threads: read-only after the load but for those first uses, each behind a
+// one-time initialisation of its own.
 #ifndef ELVARIN_GRAMMAR_RULES_H_
 #define ELVARIN_GRAMMAR_RULES_H_
 
@@ -12,6 +14,8 @@
 #include <cstdint>
 #include <deque>
 #include <expected>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +27,7 @@
 
 #include "grammar/callbacks.h"
 #include "grammar/generated/names.h"
+#include "grammar/image_reader.h"
 #include "grammar/pattern.h"
 #include "grammar/string_map.h"
 
@@ -151,6 +156,7 @@ class Graph {
 
  private:
   friend class RulesLoader;
+  friend class GraphReader;
   template <class T>
   static std::span<const T> view(const std::vector<T>& storage, Slice<T> s) {
     return std::span<const T>(storage).subspan(s.begin, s.count);
@@ -208,7 +214,7 @@ struct OptionCategory {
 class Rules {
  public:
   Rules() = default;
-  // Moved only: the graphs point into graph_actions, whose entries a move keeps in place.
+  // Moved only: the graphs point into graph_actions(), whose entries a move keeps in place.
   Rules(Rules&&) = default;
   Rules& operator=(Rules&&) = default;
   Rules(const Rules&) = delete;
@@ -216,15 +222,14 @@ class Rules {
 
   std::vector<RuleGroup> paragraph_groups;
   std::vector<RuleGroup> sentence_groups;
-  std::unordered_map<std::string_view, Graph> graphs;
-  std::unordered_map<std::string_view, GraphRule> graph_actions;
   Options option_defaults;
   std::unordered_map<std::string_view, OptionLabel> option_labels;  // options, categories, "__optiontitle__"
   std::vector<OptionCategory> option_layout;
 
-  // The compiled-in rule base, its texts taken as the valid UTF-8 the rule compiler wrote. A
-  // broken image or an unknown function name stops the program with its message on the
-  // standard error stream.
+  // The compiled-in rule base, its texts taken as the valid UTF-8 the rule compiler wrote,
+  // its graphs and graph actions deferred by the compiled-in graph index (decode_deferred). A
+  // broken image or index, or an unknown function name, stops the program with its message on
+  // the standard error stream: at the load, or for the deferred parts at their first use.
   static Rules load();
 
   // Decodes a copy of `image` and binds its names in `tables`. The error is the French
@@ -236,15 +241,58 @@ class Rules {
   static std::expected<Rules, std::string> decode_in_place(std::span<const std::uint8_t> image,
                                                            const generated::NameTables& tables);
 
-  // The graph of that name, or null.
+  // The same as decode_in_place, the graphs' nodes stepped over as `graph_index` (the
+  // rule compiler's rules-graphs.bin) tells and decoded by their first look-up. An index
+  // that does not describe the image is refused: "index des graphes invalide : …".
+  static std::expected<Rules, std::string> decode_deferred(std::span<const std::uint8_t> image,
+                                                           std::span<const std::uint8_t> graph_index,
+                                                           const generated::NameTables& tables = generated::tables());
+
+  // The graph of that name, or null. The compiled-in graphs are decoded by their first
+  // look-up, one thread decoding and the others waiting for it; a broken one stops the
+  // program as the load would.
   const Graph* graph(std::string_view name) const;
+  // The names of the graphs, sorted.
+  std::vector<std::string_view> graph_names() const;
   // The graph action of that identifier, or null.
   const GraphRule* graph_action(std::string_view id) const;
+  // Every graph action by identifier. A deferred load decodes and binds them by the first
+  // call here or the first graph's decoding (an unknown name then stops the program).
+  const std::unordered_map<std::string_view, GraphRule>& graph_actions() const;
 
  private:
   friend class RulesLoader;
-  std::vector<std::uint8_t> image_copy_;  // the bytes the texts view, unless compiled in
-  std::deque<std::string> made_texts_;    // texts that the image holds only as numbers
+
+  // A graph, decoded with the rest or, when the load deferred it, by its first get().
+  class LazyGraph {
+   public:
+    void set(Graph g) { graph_ = std::move(g); }
+    void defer(std::span<const std::uint8_t> nodes) { nodes_ = nodes; }
+    const Graph& get(std::string_view name, const Rules& rules) const;
+
+   private:
+    friend class RulesLoader;
+    std::span<const std::uint8_t> nodes_;  // the nodes still to decode; empty when decoded
+    mutable std::once_flag decoded_;
+    mutable Graph graph_;
+  };
+
+  // The graph actions of a deferred load, until their first use.
+  struct DeferredActions {
+    std::span<const std::uint8_t> bytes;
+    generated::NameTables tables;                                  // a copy: a set of views of static tables
+    std::unordered_map<std::string_view, std::string_view> links;  // (number, address) of the messages
+    std::once_flag decoded;
+  };
+
+  std::unordered_map<std::string_view, LazyGraph> graphs_;
+  // Filled by the load, or by the first use of a deferred load's actions (the only writes
+  // through a const Rules, behind deferred_actions_->decoded).
+  mutable std::unordered_map<std::string_view, GraphRule> graph_actions_;
+  std::unique_ptr<DeferredActions> deferred_actions_;                // none when decoded with the rest
+  ImageReader::Texts deferred_texts_ = ImageReader::Texts::Checked;  // of the deferred graphs and actions
+  std::vector<std::uint8_t> image_copy_;                             // the bytes the texts view, unless compiled in
+  mutable std::deque<std::string> made_texts_;                       // texts that the image holds only as numbers
 };
 
 }  // namespace elvarin::grammar

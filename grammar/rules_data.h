@@ -9,6 +9,8 @@ namespace elvarin::grammar::rules_data {
 
 // The image bytes, valid for the whole program.
 std::span<const std::uint8_t> image();
+// The index of its graphs (GraphIndex), valid for the whole program.
+std::span<const std::uint8_t> graph_index();
 
 }  // namespace elvarin::grammar::rules_data
 

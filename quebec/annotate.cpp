@@ -1,5 +1,6 @@
 // Annotation of one paragraph: context patterns, then expressions, then single words.
 #include <algorithm>
+#include <optional>
 
 #include <unicode/uchar.h>
 
@@ -31,7 +32,7 @@ class Covered {
   std::vector<Span> spans_;
 };
 
-bool holds_space(const EntryRows& e) { return e.word().find(' ') != std::string::npos; }
+bool holds_space(const KeyImage& keys, std::uint32_t k) { return keys.word(k).find(' ') != std::string::npos; }
 
 void keep(std::vector<Annotation>& out, std::optional<Annotation> a) {
   if (a) out.push_back(std::move(*a));
@@ -112,26 +113,26 @@ bool only_spaces(std::string_view between) {
 }
 
 // The first expression, longest first, that starts at token i.
-const MultiWordExpression* expression_at(const QuebecLexicon::ExpressionIndex& index,
-                                         const std::vector<TokenKeys>& keys, std::string_view paragraph,
-                                         std::span<const WordToken> tokens, std::size_t i) {
+std::optional<KeyImage::Expression> expression_at(const KeyImage& index, const std::vector<TokenKeys>& keys,
+                                                  std::string_view paragraph, std::span<const WordToken> tokens,
+                                                  std::size_t i) {
   for (const std::string& candidate : keys[i].keys) {
-    const auto it = index.find(candidate);
-    if (it == index.end()) continue;
-    for (const MultiWordExpression& e : it->second) {
-      if (i + e.words.size() > keys.size()) continue;
+    const KeyImage::Range range = index.expressions(candidate);
+    for (std::uint32_t x = range.first; x < range.first + range.count; ++x) {
+      const KeyImage::Expression e = index.expression(x);
+      if (i + e.word_count > keys.size()) continue;
       bool all = true;
-      for (std::size_t j = 0; j < e.words.size() && all; ++j) {
+      for (std::uint32_t j = 0; j < e.word_count && all; ++j) {
         const auto& k = keys[i + j].keys;
-        all = std::ranges::find(k, e.words[j]) != k.end() &&
+        all = std::ranges::find(k, index.expression_word(e, j)) != k.end() &&
               (j == 0 ||
                (tokens[i + j - 1].end <= tokens[i + j].start &&
                 only_spaces(paragraph.substr(tokens[i + j - 1].end, tokens[i + j].start - tokens[i + j - 1].end))));
       }
-      if (all) return &e;
+      if (all) return e;
     }
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 // Whether a word of two letters or more is written in capitals only: an acronym or a heading
@@ -153,18 +154,17 @@ bool is_capitalised_word(std::string_view w) {
 // that is no lemma without an entry (the noun « texte » beside the verb « texter », « parties »
 // of « partie » beside « party »): only a context pattern may then select the regional one.
 const QcEntry* single_word_entry(const QuebecLexicon& lexicon, const TokenKeys& token) {
-  const auto& entries = lexicon.entries();
+  const KeyImage& index = lexicon.keys();
   const auto& keys = token.keys;
-  const auto own = entries.find(keys.front());
-  if (own != entries.end()) return holds_space(own->second) ? nullptr : &own->second.entry(lexicon.header());
+  if (const auto own = index.find(keys.front())) return holds_space(index, *own) ? nullptr : &lexicon.entry(*own);
   if (keys.size() < 2 || token.lemma_is_own_text) return nullptr;
-  const EntryRows* found = nullptr;
+  std::optional<std::uint32_t> found;
   for (std::size_t k = 1; k < keys.size(); ++k) {
-    const auto it = entries.find(keys[k]);
-    if (it == entries.end()) return nullptr;  // a standard reading
-    if (found == nullptr && !holds_space(it->second)) found = &it->second;
+    const auto it = index.find(keys[k]);
+    if (!it) return nullptr;  // a standard reading
+    if (!found && !holds_space(index, *it)) found = it;
   }
-  return found == nullptr ? nullptr : &found->entry(lexicon.header());
+  return found ? &lexicon.entry(*found) : nullptr;
 }
 
 }  // namespace
@@ -176,21 +176,21 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
   annotate_patterns(patterns_, paragraph, international, code, covered, out);
   const auto keys = token_keys(tokens);
 
-  if (!multi_word_.empty()) {
+  if (keys_.has_expressions()) {
     for (std::size_t i = 0; i < tokens.size();) {
-      const MultiWordExpression* e = expression_at(multi_word_, keys, paragraph, tokens, i);
-      if (e == nullptr) {
+      const auto e = expression_at(keys_, keys, paragraph, tokens, i);
+      if (!e) {
         ++i;
         continue;
       }
       const std::size_t s = tokens[i].start;
-      const std::size_t end = tokens[i + e->words.size() - 1].end;
+      const std::size_t end = tokens[i + e->word_count - 1].end;
       if (!covered.overlaps(s, end) && !sorted_spans::overlaps(code, s, end)) {
-        const QcEntry& entry = entries_.at(e->key).entry(header_);
+        const QcEntry& entry = this->entry(e->key);
         keep(out, make_annotation(s, end, entry.word, entry.senses, international, false));
         covered.add(s, end);
       }
-      i += e->words.size();
+      i += e->word_count;
     }
   }
 

@@ -1,22 +1,24 @@
 // The regional-usage lexicon: Québec, Canadian and other regional words and expressions,
 // register-marked uses and anglicisms, with the context patterns of words that are regional
-// only in some uses. Built once per process from the compiled-in data, then shared by every
-// thread without locking: the build reads only the keys of the table, and each entry is
-// read from its rows at its first look-up, behind a one-time initialisation of its own.
+// only in some uses. The compiled-in one is opened once per process and read in place: its
+// key index was laid out when the program was built (KeyImage). Shared by every thread
+// without locking: each entry is read from its rows by its first look-up, and the first
+// thread to finish reading it publishes it.
 #ifndef ELVARIN_QUEBEC_LEXICON_H_
 #define ELVARIN_QUEBEC_LEXICON_H_
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "common/lazy_regex.h"
 #include "quebec/annotation.h"
+#include "quebec/key_image.h"
 #include "quebec/sense.h"
 
 namespace elvarin::quebec {
@@ -39,33 +41,14 @@ struct ContextPattern {
 // An expression of two or more words, filed under its first word.
 struct MultiWordExpression {
   std::vector<std::string> words;  // split_words of the entry word
-  std::string key;                 // its key in entries()
-};
-
-// The rows of one key of the lexicon table, as read (views into the lexicon's text).
-class EntryRows {
- public:
-  explicit EntryRows(std::string word) : word_(std::move(word)) {}
-  EntryRows(const EntryRows&) = delete;
-  EntryRows& operator=(const EntryRows&) = delete;
-
-  // As written in the first row of the key.
-  const std::string& word() const { return word_; }
-  void add_row(std::string_view row) { rows_.push_back(row); }
-  // The entry, read from the rows by the first call; `header` is the table's header line.
-  const QcEntry& entry(std::string_view header) const;
-
- private:
-  std::string word_;
-  std::vector<std::string_view> rows_;
-  mutable std::once_flag read_;
-  mutable std::optional<QcEntry> entry_;
+  std::string key;                 // its key
 };
 
 class QuebecLexicon {
  public:
-  using EntryMap = std::unordered_map<std::string, EntryRows>;
-  using ExpressionIndex = std::unordered_map<std::string, std::vector<MultiWordExpression>>;
+  QuebecLexicon(QuebecLexicon&&) noexcept = default;
+  QuebecLexicon& operator=(QuebecLexicon&&) noexcept;
+  ~QuebecLexicon();
 
   // The process-wide lexicon, built from the compiled-in data on first use; never freed.
   static const QuebecLexicon& embedded();
@@ -87,25 +70,22 @@ class QuebecLexicon {
                                    std::span<const ByteSpan> code = {}) const;
 
   const std::vector<ContextPattern>& patterns() const { return patterns_; }
-  // The rows of every key (an entry itself through lookup or EntryRows::entry).
-  const EntryMap& entries() const { return entries_; }
-  // The table's header line, which EntryRows::entry reads the columns from.
-  std::string_view header() const { return header_; }
-  // Expressions by first word, most words first; equal lengths keep table order.
-  const ExpressionIndex& multi_word() const { return multi_word_; }
+  // The keys of the table, in byte order, and their entries.
+  const KeyImage& keys() const { return keys_; }
+  // The entry of key k, read from its rows by the first call.
+  const QcEntry& entry(std::uint32_t k) const;
+  // The expressions filed under `first_word`, most words first; equal lengths keep table order.
+  std::vector<MultiWordExpression> expressions(std::string_view first_word) const;
 
  private:
-  QuebecLexicon() = default;
-  // The lexicon of texts that outlive it; `utf8_known`: the table is known to be
-  // well-formed UTF-8 (the compiled-in one, which its tests check whole).
-  static QuebecLexicon parse_viewing(std::string_view lexicon_text, std::string_view context_text,
-                                     bool utf8_known = false);
+  QuebecLexicon(std::unique_ptr<const std::string> table, std::unique_ptr<const std::string> image, KeyImage keys,
+                std::vector<ContextPattern> patterns);
 
-  std::unique_ptr<const std::string> text_;  // the table given to parse(); none for the compiled-in one
-  std::string_view header_;
+  std::unique_ptr<const std::string> table_;  // the table and its image given to parse(); none when compiled in
+  std::unique_ptr<const std::string> image_;
+  KeyImage keys_;
   std::vector<ContextPattern> patterns_;
-  EntryMap entries_;
-  ExpressionIndex multi_word_;
+  std::unique_ptr<std::atomic<const QcEntry*>[]> entries_;  // one per key, null until read; owned
 };
 
 }  // namespace elvarin::quebec

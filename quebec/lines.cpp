@@ -9,8 +9,6 @@ namespace elvarin::quebec::lines {
 
 std::vector<std::string_view> fields(std::string_view line) { return split(line, '\t'); }
 
-bool skipped(std::string_view line) { return skipped_valid(line) || !utf8::is_valid(line); }
-
-bool skipped_valid(std::string_view line) { return line.starts_with('#') || is_blank(line); }
+bool skipped(std::string_view line) { return line.starts_with('#') || is_blank(line) || !utf8::is_valid(line); }
 
 }  // namespace elvarin::quebec::lines

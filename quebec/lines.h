@@ -28,10 +28,6 @@ std::vector<std::string_view> fields(std::string_view line);
 // well-formed UTF-8.
 bool skipped(std::string_view line);
 
-// The same for a line of a text known to be well-formed UTF-8 (the compiled-in tables, whose
-// tests check them whole): the per-line check was a fifth of the lexicon's reading.
-bool skipped_valid(std::string_view line);
-
 }  // namespace elvarin::quebec::lines
 
 #endif  // ELVARIN_QUEBEC_LINES_H_

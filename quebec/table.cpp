@@ -1,11 +1,13 @@
-// Reading of the lexicon table and building of the expression index.
+// Reading of the lexicon table: its keys, and the entry of one key from its rows.
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
+#include <unordered_map>
 
 #include "quebec/lines.h"
 #include "quebec/reading.h"
+#include "quebec/table_keys.h"
 #include "quebec/text.h"
 
 namespace elvarin::quebec::reading {
@@ -101,62 +103,38 @@ std::uint32_t parse_sense_number(std::string_view text) {
   return err == std::errc() && end == text.data() + text.size() ? n : 0;
 }
 
-QuebecLexicon::EntryMap read_table(std::string_view text, std::vector<std::string>& key_order,
-                                   std::string_view& header_line, bool utf8_known) {
-  QuebecLexicon::EntryMap entries;
+TableKeys read_keys(std::string_view text) {
+  TableKeys out;
+  std::unordered_map<std::string, std::size_t> index;
   std::optional<Header> header;
   lines::for_each(text, [&](std::string_view line) {
     if (!header) {
-      header_line = line;
+      out.header = line;
       header.emplace(line);
       return;
     }
-    if (utf8_known ? lines::skipped_valid(line) : lines::skipped(line)) return;
+    if (lines::skipped(line)) return;
     const std::string_view word = header->get(line, kWord);
     if (!is_word_row(word, header->get(line, kPos))) return;
     std::string key = norm_key(word);
-    auto [it, inserted] = entries.try_emplace(key, std::string(word));
-    if (inserted) key_order.push_back(std::move(key));
-    it->second.add_row(line);
+    const auto [it, inserted] = index.try_emplace(key, out.keys.size());
+    if (inserted) out.keys.push_back(KeyRows{std::move(key), word, {}});
+    out.keys[it->second].rows.push_back(line);
   });
-  return entries;
+  return out;
 }
 
-QuebecLexicon::ExpressionIndex index_expressions(const QuebecLexicon::EntryMap& entries,
-                                                 const std::vector<std::string>& key_order) {
-  QuebecLexicon::ExpressionIndex index;
-  for (const std::string& key : key_order) {
-    if (entries.at(key).word().find(' ') == std::string::npos) continue;
-    std::vector<std::string> words = split_key(key);
-    if (words.size() < 2) continue;
-    const std::string first = words.front();
-    index[first].push_back(MultiWordExpression{std::move(words), key});
+QcEntry read_entry(std::string_view header_line, std::string_view word, std::span<const std::string_view> rows) {
+  const Header header(header_line);
+  QcEntry e;
+  e.word = word;
+  for (const std::string_view line : rows) {
+    const auto row = lines::fields(line);
+    e.has_non_regional_sense = e.has_non_regional_sense || header.get(row, kWordHasNonRegionalSense) == "true" ||
+                               header.get(row, kHasNonRegionalSense) == "true";
+    e.senses.push_back(read_sense(header, row));
   }
-  for (auto& [first, list] : index) {
-    std::ranges::stable_sort(list, std::ranges::greater(), [](const MultiWordExpression& e) { return e.words.size(); });
-  }
-  return index;
+  return e;
 }
 
 }  // namespace elvarin::quebec::reading
-
-namespace elvarin::quebec {
-
-const QcEntry& EntryRows::entry(std::string_view header_line) const {
-  std::call_once(read_, [&] {
-    const reading::Header header(header_line);
-    QcEntry e;
-    e.word = word_;
-    for (const std::string_view line : rows_) {
-      const auto row = lines::fields(line);
-      e.has_non_regional_sense = e.has_non_regional_sense ||
-                                 header.get(row, reading::kWordHasNonRegionalSense) == "true" ||
-                                 header.get(row, reading::kHasNonRegionalSense) == "true";
-      e.senses.push_back(reading::read_sense(header, row));
-    }
-    entry_.emplace(std::move(e));
-  });
-  return *entry_;
-}
-
-}  // namespace elvarin::quebec

@@ -10,6 +10,7 @@
 #include "common/json.h"
 #include "common/json_sax.h"
 #include "common/utf8.h"
+#include "spell/eldawg_tables.h"
 #include "spell/graph_check.h"
 #include "spell/ibdawg.h"
 
@@ -294,7 +295,16 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::
 
   const std::uint64_t n = read_u32(image, 12 + header_len);
   const std::size_t items_at = 16 + header_len;
-  if (image.size() - items_at != w * n) return std::unexpected(DicError("taille du tableau lByDic incohérente"));
+  if (image.size() - items_at < w * n) return std::unexpected(DicError("taille du tableau lByDic incohérente"));
+  // The builder lays the arc values and two-grams out after the items; they replace the
+  // header's lArcVal and l2grams. Other bytes there break the array's size.
+  if (const auto tail = image.subspan(items_at + w * n); !tail.empty()) {
+    if (!eldawg_tables::starts_tables(tail)) return std::unexpected(DicError("taille du tableau lByDic incohérente"));
+    auto tables = eldawg_tables::read(tail);
+    if (!tables) return std::unexpected(DicError(tables.error()));
+    header->arc_values = std::move(tables->arc_values);
+    header->two_grams = std::move(tables->two_grams);
+  }
 
   std::vector<std::uint32_t> items(n);
   decode_items(image.data() + items_at, static_cast<unsigned>(w), items);

@@ -77,7 +77,7 @@ class GeneratedTest : public ::testing::Test {
   void run_graph(std::string_view prefix, std::string_view text) {
     const Parser& p = fixture_.parse(text);
     const auto n = static_cast<std::int64_t>(p.tokens.size());
-    for (const auto& [id, a] : rules_.graph_actions) {
+    for (const auto& [id, a] : rules_.graph_actions()) {
       if (!id.starts_with(prefix)) continue;
       for (std::int64_t offset = -1; offset + 1 < n; ++offset) {
         for (std::int64_t last = offset + 1; last < n; ++last) {

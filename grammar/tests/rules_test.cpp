@@ -109,7 +109,7 @@ TEST(RulesTest, BindsKnownNames) {
   EXPECT_TRUE(e.flag);
   EXPECT_EQ(e.priority, 4);
   EXPECT_EQ(e.option, "imp");
-  EXPECT_EQ(std::get<GraphDaFn>(rules->graph_actions.at("g0__b__b1_a1_1").what), &graph_da);
+  EXPECT_EQ(std::get<GraphDaFn>(rules->graph_actions().at("g0__b__b1_a1_1").what), &graph_da);
 }
 
 TEST(RulesTest, UnknownNamesStopTheLoad) {
@@ -145,7 +145,7 @@ TEST(RulesTest, NamesBindOnlyWhereTheirKindSaysSo) {
   const RegexAction& a = std::get<RegexGroup>(rules->paragraph_groups[0]).rules[0].actions[0];
   EXPECT_EQ(std::get<std::string_view>(a.what), "=_s_r_1");
   EXPECT_EQ(std::get<RegexStrFn>(a.message), &regex_str);  // messages bind under every kind
-  EXPECT_EQ(std::get<std::string_view>(rules->graph_actions.at("g0__b__b1_a1_1").what), "_g_da_g0_4");
+  EXPECT_EQ(std::get<std::string_view>(rules->graph_actions().at("g0__b__b1_a1_1").what), "_g_da_g0_4");
 }
 
 TEST(RulesTest, ReadsFieldsAsTheLoaderSays) {
@@ -164,12 +164,12 @@ TEST(RulesTest, ReadsFieldsAsTheLoaderSays) {
   const RegexAction& a = std::get<RegexGroup>(rules->paragraph_groups[0]).rules[0].actions[0];
   EXPECT_EQ(a.group, 0u);
   EXPECT_EQ(a.kind, RegexActionKind::None);
-  const GraphRule& e = rules->graph_actions.at("g0__a__b1_a1_1");
+  const GraphRule& e = rules->graph_actions().at("g0__a__b1_a1_1");
   EXPECT_EQ(std::get<std::string_view>(e.message), "");
   EXPECT_EQ(e.url, "lien zéro");
   EXPECT_EQ(e.start_boundary, U' ');
   EXPECT_EQ(e.priority, 1);
-  const GraphRule& tag = rules->graph_actions.at("g0__b__b1_a1_1");
+  const GraphRule& tag = rules->graph_actions().at("g0__b__b1_a1_1");
   EXPECT_EQ(tag.kind, GraphActionKind::Tag);
   EXPECT_EQ(tag.start, -1);
   EXPECT_EQ(tag.end, 0);
@@ -377,7 +377,7 @@ TEST(RulesTest, EmptyValuesTakeOneByteEach) {
   EXPECT_EQ(encode(RulesData{}), empty);
   const auto rules = Rules::decode(empty, kTables);
   ASSERT_TRUE(rules);
-  EXPECT_TRUE(rules->paragraph_groups.empty() && rules->graphs.empty() && rules->option_defaults.empty());
+  EXPECT_TRUE(rules->paragraph_groups.empty() && rules->graph_names().empty() && rules->option_defaults.empty());
 }
 
 TEST(RulesTest, TwoLoadsShareNoCompiledPattern) {
@@ -394,7 +394,7 @@ TEST(RulesTest, TheBuiltinFixtureLoadsAgainstItsOwnTables) {
   const Rules rules = load_builtin_rules();
   EXPECT_EQ(rules.paragraph_groups.size(), 4u);
   ASSERT_NE(rules.graph("graphe0"), nullptr);
-  EXPECT_NE(rules.graph_actions.at("g0__conf_ça__b1_a1_1").cond, nullptr);
+  EXPECT_NE(rules.graph_actions().at("g0__conf_ça__b1_a1_1").cond, nullptr);
   EXPECT_TRUE(rules.option_defaults.at("typo"));
 }
 
@@ -406,7 +406,7 @@ TEST(RulesTest, TheEmbeddedImageIsTheCompiledRuleSet) {
                             "prégraphe_gv1", "verbes1", "verbes2"}) {
     EXPECT_NE(rules.graph(graph), nullptr) << graph;
   }
-  for (const auto& [id, action] : rules.graph_actions) {
+  for (const auto& [id, action] : rules.graph_actions()) {
     if (action.kind == GraphActionKind::Disambiguate) {
       EXPECT_TRUE(std::holds_alternative<GraphDaFn>(action.what)) << id;
     }
@@ -421,9 +421,47 @@ TEST(RulesTest, TheEmbeddedImageHoldsValidTexts) {
   const auto checked = Rules::decode(rules_data::image());
   ASSERT_TRUE(checked) << checked.error();
   const Rules loaded = Rules::load();
-  EXPECT_EQ(checked->graphs.size(), loaded.graphs.size());
-  EXPECT_EQ(checked->graph_actions.size(), loaded.graph_actions.size());
+  EXPECT_EQ(checked->graph_names(), loaded.graph_names());
+  EXPECT_EQ(checked->graph_actions().size(), loaded.graph_actions().size());
   EXPECT_EQ(checked->option_labels.size(), loaded.option_labels.size());
+}
+
+// Rules::load steps over the graphs' nodes and decodes each graph by its first look-up: every
+// graph decodes as the whole decoding gives it, arc for arc, with the same actions bound.
+TEST(RulesTest, AGraphDecodedOnFirstUseIsTheGraphOfTheWholeDecoding) {
+  const auto whole = Rules::decode(rules_data::image());
+  ASSERT_TRUE(whole) << whole.error();
+  const Rules loaded = Rules::load();
+  ASSERT_EQ(loaded.graph_names(), whole->graph_names());
+  for (const std::string_view name : whole->graph_names()) {
+    const Graph& a = *whole->graph(name);
+    const Graph& b = *loaded.graph(name);
+    ASSERT_EQ(a.size(), b.size()) << name;
+    for (std::size_t n = 0; n < a.size(); ++n) {
+      const GraphNode& x = a.node(n);
+      const GraphNode& y = b.node(n);
+      const auto texts = [](const Graph& g, auto slice) {
+        std::vector<std::pair<std::string_view, std::uint32_t>> out;
+        for (const auto& arc : g.arcs(slice)) out.emplace_back(arc.text, arc.target);
+        return out;
+      };
+      ASSERT_EQ(texts(a, x.values), texts(b, y.values)) << name << " " << n;
+      ASSERT_EQ(texts(a, x.lemmas), texts(b, y.lemmas)) << name << " " << n;
+      ASSERT_EQ(texts(a, x.tags), texts(b, y.tags)) << name << " " << n;
+      ASSERT_EQ(texts(a, x.morphs), texts(b, y.morphs)) << name << " " << n;
+      ASSERT_EQ(texts(a, x.rule_arcs), texts(b, y.rule_arcs)) << name << " " << n;
+      ASSERT_EQ(x.regex_values.count, y.regex_values.count) << name << " " << n;
+      ASSERT_EQ(x.multi_token_morphs.count, y.multi_token_morphs.count) << name << " " << n;
+      ASSERT_EQ(x.jump, y.jump) << name << " " << n;
+      const auto ids = a.arcs(x.action_ids);
+      ASSERT_TRUE(std::ranges::equal(ids, b.arcs(y.action_ids))) << name << " " << n;
+      for (std::size_t i = 0; i < ids.size(); ++i) {
+        const GraphRule* bound = b.actions(y.action_ids)[i];
+        ASSERT_EQ(bound, loaded.graph_action(ids[i])) << name << " " << ids[i];
+        EXPECT_EQ(bound == nullptr, a.actions(x.action_ids)[i] == nullptr) << name << " " << ids[i];
+      }
+    }
+  }
 }
 
 }  // namespace

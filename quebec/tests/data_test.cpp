@@ -103,17 +103,18 @@ TEST(LexiconData, EveryRowIsWellFormed) {
   // Nothing is dropped on reading.
   const auto lex = QuebecLexicon::parse(text, "");
   std::size_t read = 0;
-  for (const auto& [key, key_rows] : lex.entries()) read += key_rows.entry(lex.header()).senses.size();
+  for (std::uint32_t k = 0; k < lex.keys().key_count(); ++k) read += lex.entry(k).senses.size();
   EXPECT_EQ(read, rows);
 
-  // The compiled-in lexicon, read without checking its lines' UTF-8 again (the file is
-  // checked whole above), holds the same keys with the same rows.
+  // The compiled-in lexicon, read in place from the key image laid out at build time, holds
+  // the same keys with the same rows.
   const auto& embedded = QuebecLexicon::embedded();
-  ASSERT_EQ(embedded.entries().size(), lex.entries().size());
-  for (const auto& [key, key_rows] : lex.entries()) {
-    const auto it = embedded.entries().find(key);
-    ASSERT_NE(it, embedded.entries().end()) << key;
-    EXPECT_EQ(it->second.entry(embedded.header()).senses.size(), key_rows.entry(lex.header()).senses.size()) << key;
+  ASSERT_EQ(embedded.keys().key_count(), lex.keys().key_count());
+  for (std::uint32_t k = 0; k < lex.keys().key_count(); ++k) {
+    const std::string_view key = lex.keys().key(k);
+    const auto found = embedded.keys().find(key);
+    ASSERT_TRUE(found.has_value()) << key;
+    EXPECT_EQ(embedded.entry(*found).senses.size(), lex.entry(k).senses.size()) << key;
   }
 }
 
@@ -153,9 +154,9 @@ TEST(ContextData, EveryPatternCompiles) {
 TEST(EmbeddedLexicon, IsBuiltOnce) {
   const QuebecLexicon& a = QuebecLexicon::embedded();
   EXPECT_EQ(&a, &QuebecLexicon::embedded());
-  EXPECT_GE(a.entries().size(), 500u);
+  EXPECT_GE(a.keys().key_count(), 500u);
   EXPECT_FALSE(a.patterns().empty());
-  EXPECT_FALSE(a.multi_word().empty());
+  EXPECT_TRUE(a.keys().has_expressions());
 }
 
 std::vector<Annotation> run(std::string_view text, bool international,

@@ -93,7 +93,7 @@ TEST(ParseTable, RowsOfOneKeyShareAnEntry) {
   ASSERT_THAT(e->senses, SizeIs(2));
   EXPECT_EQ(e->senses[0].sense_number, 1u);
   EXPECT_EQ(e->senses[1].sense_number, 2u);
-  EXPECT_EQ(lex.entries().size(), 1u);
+  EXPECT_EQ(lex.keys().key_count(), 1u);
 }
 
 TEST(ParseTable, NonRegionalFlagIsExactlyTrueAndNeverReset) {
@@ -115,7 +115,7 @@ TEST(ParseTable, SkipsAffixesSymbolsAndNonWords) {
   rows += "# commentaire\tnom commun\t1\n";
   rows += " \u00A0 \n\n";
   const auto lex = table(rows);
-  EXPECT_EQ(lex.entries().size(), 1u);
+  EXPECT_EQ(lex.keys().key_count(), 1u);
   EXPECT_NE(lex.lookup("tuque"), nullptr);
 }
 
@@ -163,15 +163,15 @@ TEST(ParseTable, TheLexiconKeepsItsOwnCopyOfTheTable) {
 
 TEST(ParseTable, EmptyTextsGiveAnEmptyLexicon) {
   const auto lex = QuebecLexicon::parse("", "");
-  EXPECT_TRUE(lex.entries().empty());
-  EXPECT_TRUE(lex.multi_word().empty());
+  EXPECT_EQ(lex.keys().key_count(), 0u);
+  EXPECT_FALSE(lex.keys().has_expressions());
   EXPECT_TRUE(lex.patterns().empty());
-  EXPECT_TRUE(table("").entries().empty());
+  EXPECT_EQ(table("").keys().key_count(), 0u);
 }
 
 TEST(ParseTable, SkipsIllFormedLines) {
   const auto lex = table(row("bon\xff") + row("tuque"));
-  EXPECT_EQ(lex.entries().size(), 1u);
+  EXPECT_EQ(lex.keys().key_count(), 1u);
 }
 
 struct NumberCase {
@@ -195,24 +195,26 @@ TEST(ParseTable, SenseNumbers) {
 TEST(ExpressionIndex, FilesExpressionsUnderTheirFirstWordLongestFirst) {
   const auto lex =
       table(row("à cause") + row("à cause que") + row("à matin") + row("fin de semaine") + row("faire d’affaire"));
-  const auto& index = lex.multi_word();
-  ASSERT_TRUE(index.contains("à"));
-  const auto& under_a = index.at("à");
+  const auto under_a = lex.expressions("à");
   ASSERT_THAT(under_a, SizeIs(3));
   EXPECT_THAT(under_a[0].words, ElementsAre("à", "cause", "que"));
   EXPECT_EQ(under_a[0].key, "à cause que");
   // Equal lengths keep table order.
   EXPECT_EQ(under_a[1].key, "à cause");
   EXPECT_EQ(under_a[2].key, "à matin");
-  EXPECT_THAT(index.at("faire")[0].words, ElementsAre("faire", "d\u2019", "affaire"));
-  for (const auto& [first, list] : index) {
-    for (const auto& e : list) EXPECT_TRUE(lex.entries().contains(e.key)) << e.key;
+  const auto under_faire = lex.expressions("faire");
+  ASSERT_THAT(under_faire, SizeIs(1));
+  EXPECT_THAT(under_faire[0].words, ElementsAre("faire", "d\u2019", "affaire"));
+  EXPECT_THAT(lex.expressions("fin"), SizeIs(1));
+  EXPECT_THAT(lex.expressions("cause"), IsEmpty());
+  for (const std::string_view first : {"à", "faire", "fin"}) {
+    for (const auto& e : lex.expressions(first)) EXPECT_TRUE(lex.keys().find(e.key).has_value()) << e.key;
   }
 }
 
 TEST(ExpressionIndex, OnlyWordsWithAnInnerSpace) {
   const auto lex = table(row("fin\u00A0de\u00A0semaine") + row("char ") + row(" tuque") + row("c’t’heure"));
-  EXPECT_TRUE(lex.multi_word().empty());
+  EXPECT_FALSE(lex.keys().has_expressions());
   ASSERT_NE(lex.lookup("char"), nullptr);
   EXPECT_EQ(lex.lookup("char")->word, "char ");
 }

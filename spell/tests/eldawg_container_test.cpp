@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "spell/eldawg_tables.h"
 #include "spell/ibdawg.h"
 #include "spell/tests/dictionary_fixture.h"
 
@@ -232,13 +233,20 @@ TEST(EldawgContainer, BothHeaderReadersAgree) {
     header["unread"] = {{"nested", 1}};
     std::vector<std::uint32_t> items;
     const unsigned width = header["nItemBytes"];
-    for (std::size_t at = 16 + header_len; at < image.size(); at += width) {
+    const std::size_t at_items = 16 + header_len;
+    const std::size_t count = image[at_items - 4] | image[at_items - 3] << 8 | image[at_items - 2] << 16 |
+                              static_cast<std::size_t>(image[at_items - 1]) << 24;
+    const std::size_t items_end = at_items + count * width;
+    for (std::size_t at = at_items; at < items_end; at += width) {
       std::uint32_t v = 0;
       for (unsigned b = 0; b < width; ++b) v |= static_cast<std::uint32_t>(image[at + b]) << (8 * b);
       items.push_back(v);
     }
+    // The tables the builder lays out after the items stay as they are.
+    auto rebuilt = image_of(header.dump(), items, width);
+    rebuilt.insert(rebuilt.end(), image.begin() + static_cast<std::ptrdiff_t>(items_end), image.end());
     const auto direct = Ibdawg::from_eldawg(image);
-    const auto tree = Ibdawg::from_eldawg(image_of(header.dump(), items, width));
+    const auto tree = Ibdawg::from_eldawg(rebuilt);
     ASSERT_TRUE(direct && tree);
     const DicInfo& a = (*direct)->info();
     const DicInfo& b = (*tree)->info();
@@ -256,6 +264,52 @@ TEST(EldawgContainer, BothHeaderReadersAgree) {
     EXPECT_TRUE(std::ranges::equal((*direct)->items(), (*tree)->items()));
     EXPECT_EQ((*direct)->stemming(), (*tree)->stemming());
   }
+}
+
+// The tiny graph with its arc values and two-grams laid out after the items, as the builder
+// writes them, instead of in the header.
+std::vector<unsigned char> with_tables(testing::TinyGraph t) {
+  eldawg_tables::Tables tables;
+  for (const auto& v : t.header.at("lArcVal")) tables.arc_values.push_back(v.get<std::string>());
+  tables.two_grams = {"ab", "bc"};
+  t.header.erase("lArcVal");
+  t.header.erase("l2grams");
+  auto image = t.image();
+  eldawg_tables::write(tables, image);
+  return image;
+}
+
+TEST(EldawgContainer, TablesAfterTheItemsReplaceTheHeadersLists) {
+  const auto image = with_tables(tiny_graph());
+  auto d = Ibdawg::from_eldawg(image);
+  ASSERT_TRUE(d) << d.error().debug();
+  EXPECT_EQ((*d)->arc_values(), (*Ibdawg::from_eldawg(tiny_graph().image()))->arc_values());
+  EXPECT_EQ((*d)->morph_strict("a"), MorphList{">a/:N:m:s/*"});
+  EXPECT_TRUE((*d)->has_two_gram(U'a', U'b'));
+  EXPECT_EQ((*d)->two_gram_count(), 2u);
+}
+
+TEST(EldawgContainer, BrokenTablesAreRefusedWithTheirReason) {
+  const auto good = with_tables(tiny_graph());
+  // Every cut inside the tables is refused, none is read as a shorter list.
+  const auto plain = [] {
+    auto t = tiny_graph();
+    t.header.erase("lArcVal");
+    t.header.erase("l2grams");
+    return t.image().size();
+  }();
+  for (std::size_t n = plain + 1; n < good.size(); ++n) {
+    const std::string e = error_of(std::vector<unsigned char>(good.begin(), good.begin() + n));
+    EXPECT_TRUE(e == "tables : fichier tronqué" || e == "taille du tableau lByDic incohérente") << n << " " << e;
+  }
+  auto version = good;
+  version[plain + 8] = 9;
+  EXPECT_EQ(error_of(version), "tables : version 9 (ce programme lit la version 1)");
+  auto longer = good;
+  longer.push_back(0);
+  EXPECT_EQ(error_of(longer), "tables : octets en trop");
+  // Without the lists in the header nor after the items, the arc values are missing.
+  EXPECT_EQ(error_of(std::vector<unsigned char>(good.begin(), good.begin() + plain)), "lArcVal absent");
 }
 
 TEST(EldawgContainer, DebugText) { EXPECT_EQ(DicError("fichier tronqué").debug(), "DicError(\"fichier tronqué\")"); }

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "common/utf8.h"
+#include "spell/eldawg_tables.h"
 #include "tools/dawg/minimal_graph.h"
 
 namespace elvarin::tools::dawg {
@@ -136,8 +137,8 @@ class TagNodes {
   std::vector<Arc> arcs_;
 };
 
-nlohmann::ordered_json header_of(const ImageKind& kind, const SourceInfo& source, const ImageStats& s,
-                                 std::vector<std::string> arc_values, std::vector<std::string> two_grams) {
+// The arc values and two-grams go after the items (spell/eldawg_tables.h), not in the header.
+nlohmann::ordered_json header_of(const ImageKind& kind, const SourceInfo& source, const ImageStats& s) {
   nlohmann::ordered_json h;
   h["sHeader"] = "/elvarin-fsa/";
   h["sLangCode"] = "fr";
@@ -154,11 +155,9 @@ nlohmann::ordered_json header_of(const ImageKind& kind, const SourceInfo& source
   h["nNode"] = s.nodes;
   h["nArc"] = s.arcs;
   h["nArcVal"] = s.arc_values;
-  h["lArcVal"] = std::move(arc_values);
   h["nBytesArc"] = s.item_bytes;
   h["nBytesNodeAddress"] = s.item_bytes;
   h["nBytesOffset"] = 0;
-  h["l2grams"] = std::move(two_grams);
   h["nItemBytes"] = s.item_bytes;
   return h;
 }
@@ -168,7 +167,7 @@ void put_u32(std::vector<unsigned char>& out, std::uint64_t v) {
 }
 
 std::vector<unsigned char> serialise(const nlohmann::ordered_json& header, std::span<const std::uint32_t> items,
-                                     unsigned width) {
+                                     unsigned width, const spell::eldawg_tables::Tables& tables) {
   const std::string text = header.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::strict);
   std::vector<unsigned char> out;
   out.reserve(16 + text.size() + items.size() * width);
@@ -179,6 +178,7 @@ std::vector<unsigned char> serialise(const nlohmann::ordered_json& header, std::
   for (std::uint32_t v : items) {
     for (unsigned b = 0; b < width; ++b) out.push_back(static_cast<unsigned char>(v >> (8 * b)));
   }
+  spell::eldawg_tables::write(tables, out);
   return out;
 }
 
@@ -272,8 +272,8 @@ std::expected<Image, std::string> build_image(std::span<const LexiconEntry> entr
   auto grams = two_grams_of(c.groups);
   st.two_grams = grams.size();
 
-  const auto header = header_of(kind, source, st, std::move(arc_values), std::move(grams));
-  return Image{serialise(header, layout.items, *width), st};
+  const spell::eldawg_tables::Tables tables{std::move(arc_values), std::move(grams)};
+  return Image{serialise(header_of(kind, source, st), layout.items, *width, tables), st};
 }
 
 }  // namespace elvarin::tools::dawg

@@ -2,8 +2,11 @@
 
 The image is a plain concatenation of values, without header or alignment:
 unsigned integers as little-endian base-128 varints, signed ones zigzag-mapped first,
-booleans and optional tags as one byte, texts as a byte length and UTF-8 bytes.
+booleans and optional tags as one byte, texts as a byte length and UTF-8 bytes. Beside it,
+a fixed-width index of where its graphs lie (write_image_and_graph_index).
 """
+
+import struct
 
 U32_MAX = (1 << 32) - 1
 U64_MAX = (1 << 64) - 1
@@ -71,18 +74,47 @@ def zigzag(value):
 # --- records ---------------------------------------------------------------------------
 
 
+GRAPH_INDEX_SIGNATURE = b"ELGRAPHS"
+GRAPH_INDEX_VERSION = 2
+
+
 def write_image(base):
     """`base` is a RuleBase (model.py). Returns the image bytes, eight fields in order."""
+    return write_image_and_graph_index(base)[0]
+
+
+def write_image_and_graph_index(base):
+    """The image, and the index of its graphs: where the graph sequence starts and ends, for
+    each graph where its name, its nodes and its end are, and where the graph actions end, so
+    that the program steps over the nodes and the actions and decodes them when a sentence
+    first needs them. Little-endian 32-bit numbers: the signature, the version, the image
+    size, the sequence's start and end, the actions' end, the graph count, then three numbers
+    per graph."""
     w = Writer()
     w.sequence(base.paragraph_groups, lambda g: _group(w, g))
     w.sequence(base.sentence_groups, lambda g: _group(w, g))
-    w.sequence(base.graphs, lambda g: _graph(w, g))
+    extents = []
+
+    def graph(g):
+        name_at = len(w.out)
+        w.text(g[0])
+        nodes_at = len(w.out)
+        w.sequence(g[1], lambda n: _node(w, n))
+        extents.append((name_at, nodes_at, len(w.out)))
+
+    begin = len(w.out)
+    w.sequence(base.graphs, graph)
+    end = len(w.out)
     w.sequence(base.graph_actions, lambda a: _graph_action(w, a))
+    actions_end = len(w.out)
     w.sequence(base.links, lambda kv: (w.text(kv[0]), w.text(kv[1])))
     w.sequence(base.option_defaults, lambda kv: (w.text(kv[0]), w.boolean(kv[1])))
     w.sequence(base.option_labels, lambda t: (w.text(t[0]), w.text(t[1]), w.text(t[2])))
     w.sequence(base.option_layout, lambda c: _category(w, c))
-    return w.bytes()
+    image = w.bytes()
+    numbers = [GRAPH_INDEX_VERSION, len(image), begin, end, actions_end, len(extents)]
+    numbers += [n for extent in extents for n in extent]
+    return image, GRAPH_INDEX_SIGNATURE + struct.pack(f"<{len(numbers)}I", *numbers)
 
 
 def _group(w, group):
@@ -111,12 +143,6 @@ def _regex_action(w, action):
     w.i64(action.group)
     w.text(action.message)
     w.text(action.url)
-
-
-def _graph(w, graph):
-    name, nodes = graph
-    w.text(name)
-    w.sequence(nodes, lambda n: _node(w, n))
 
 
 def _target_pairs(w, pairs):

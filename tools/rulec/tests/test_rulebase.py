@@ -167,6 +167,35 @@ class RealRulesTest(unittest.TestCase):
         self.assertEqual((nbsp["country"], nbsp["suggestion"]), ("FR", "\u00a0?"))
 
 
+class GraphIndexTest(unittest.TestCase):
+    def test_index_points_at_each_graph_of_the_image(self):
+        import struct
+        files = build(FIXTURE)
+        image, index = files["rules.bin"], files["rules-graphs.bin"]
+        self.assertEqual(index[:8], b"ELGRAPHS")
+        version, size, begin, end, actions_end, count = struct.unpack_from("<6I", index, 8)
+        self.assertEqual((version, size), (2, len(image)))
+        extents = [struct.unpack_from("<3I", index, 32 + 12 * i) for i in range(count)]
+        self.assertEqual(len(index), 32 + 12 * count)
+        graphs = decode(image)["graphs"]
+        self.assertEqual(count, len(graphs))
+        self.assertGreater(count, 0)
+        self.assertEqual(image[begin], count)  # the sequence's count, one byte here
+        at = begin + 1
+        for (name_at, nodes_at, nodes_end), (name, _) in zip(extents, graphs):
+            self.assertEqual(name_at, at)
+            self.assertEqual(image[name_at + 1:nodes_at].decode("utf-8"), name)
+            at = nodes_end
+        self.assertEqual(at, end)
+        # The actions follow, the links after them: the image's tail from actions_end on
+        # decodes as the links, options and layout of the whole image.
+        self.assertLess(end, actions_end)
+        whole = decode(image)
+        tail = decode(bytes([0, 0, 0, 0]) + image[actions_end:])
+        for field in ("links", "option_defaults", "option_labels", "option_layout"):
+            self.assertEqual(tail[field], whole[field], field)
+
+
 class DeterminismTest(unittest.TestCase):
     def test_byte_identical(self):
         for folder in (RULES, FIXTURE):
@@ -176,7 +205,7 @@ class DeterminismTest(unittest.TestCase):
     def test_every_output_written(self):
         from rulec.emit_cpp import output_names
         files = build(FIXTURE, shards=3)
-        self.assertEqual(set(files), set(output_names(3)) | {"rules.bin", "examples.json"})
+        self.assertEqual(set(files), set(output_names(3)) | {"rules.bin", "rules-graphs.bin", "examples.json"})
 
 
 if __name__ == "__main__":

@@ -1,0 +1,62 @@
+#include "grammar/graph_index.h"
+
+#include <fmt/format.h>
+
+#include <bit>
+#include <cstring>
+#include <string_view>
+
+namespace elvarin::grammar {
+namespace {
+
+constexpr std::string_view kSignature = "ELGRAPHS";
+constexpr std::size_t kHeaderBytes = kSignature.size() + 6 * 4;
+
+std::uint32_t u32_at(const std::uint8_t* p) {
+  static_assert(std::endian::native == std::endian::little, "the index is written little-endian");
+  std::uint32_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+}  // namespace
+
+std::expected<GraphIndex, std::string> GraphIndex::open(std::span<const std::uint8_t> index, std::size_t image_size) {
+  const auto refuse = [](std::string_view why) {
+    return std::unexpected(fmt::format("index des graphes invalide : {}", why));
+  };
+  if (index.size() < kHeaderBytes || std::memcmp(index.data(), kSignature.data(), kSignature.size()) != 0)
+    return refuse("signature absente");
+  const std::uint8_t* p = index.data() + kSignature.size();
+  if (const std::uint32_t version = u32_at(p); version != kVersion)
+    return refuse(fmt::format("version {} (ce programme lit la version {})", version, kVersion));
+  if (u32_at(p + 4) != image_size) return refuse("il ne vient pas de cette base de règles");
+  GraphIndex g;
+  g.begin_ = u32_at(p + 8);
+  g.end_ = u32_at(p + 12);
+  g.actions_end_ = u32_at(p + 16);
+  g.count_ = u32_at(p + 20);
+  if (index.size() != kHeaderBytes + std::uint64_t{g.count_} * sizeof(Extent))
+    return refuse("index tronqué ou allongé");
+  g.extents_ = index.data() + kHeaderBytes;
+  // Each graph after the one before (the first after the count), its parts in order, the
+  // last ending at the end.
+  std::uint64_t at = std::uint64_t{g.begin_} + 1;
+  for (std::uint32_t i = 0; i < g.count_; ++i) {
+    const Extent e = g.extent(i);
+    if (!(at <= e.name && e.name < e.nodes && e.nodes < e.end)) return refuse(fmt::format("graphe {} hors d’ordre", i));
+    at = e.end;
+  }
+  if (g.begin_ > g.end_ || at > g.end_ || (g.count_ > 0 && at != g.end_) || g.end_ > image_size)
+    return refuse("fin des graphes incohérente");
+  if (g.actions_end_ <= g.end_ || g.actions_end_ > image_size) return refuse("fin des actions incohérente");
+  return g;
+}
+
+GraphIndex::Extent GraphIndex::extent(std::uint32_t i) const {
+  Extent e;
+  std::memcpy(&e, extents_ + static_cast<std::size_t>(i) * sizeof(Extent), sizeof e);
+  return e;
+}
+
+}  // namespace elvarin::grammar

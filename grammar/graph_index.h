@@ -1,0 +1,51 @@
+// The index of the graphs of a rule base image, written beside it by the rule compiler:
+// where the graph sequence starts and ends, where each graph's name, nodes and end lie and
+// where the graph actions end, so that the load steps over the nodes and the actions and
+// they are decoded when a sentence first needs them.
+//
+// Little-endian 32-bit numbers: the signature "ELGRAPHS", the version, the image's size, the
+// sequence's start and end, the end of the graph actions that follow it, the graph count,
+// then (name, nodes, end) per graph. A view of
+// the index bytes, which must outlive it; read-only, usable from any thread.
+#ifndef ELVARIN_GRAMMAR_GRAPH_INDEX_H_
+#define ELVARIN_GRAMMAR_GRAPH_INDEX_H_
+
+#include <cstdint>
+#include <expected>
+#include <span>
+#include <string>
+
+namespace elvarin::grammar {
+
+class GraphIndex {
+ public:
+  static constexpr std::uint32_t kVersion = 2;
+
+  struct Extent {
+    std::uint32_t name = 0;   // where the graph's name starts
+    std::uint32_t nodes = 0;  // where its node sequence starts
+    std::uint32_t end = 0;    // where the next value starts
+  };
+
+  // The index of an image of `image_size` bytes, or the French reason it is not one
+  // (truncated, another version, another image, extents out of order or past the image).
+  // Whether the extents fall on the image's values is the loader's check.
+  static std::expected<GraphIndex, std::string> open(std::span<const std::uint8_t> index, std::size_t image_size);
+
+  std::uint32_t begin() const { return begin_; }              // the graph count's first byte
+  std::uint32_t end() const { return end_; }                  // the first byte after the last graph
+  std::uint32_t actions_end() const { return actions_end_; }  // the first byte after the graph actions
+  std::uint32_t size() const { return count_; }
+  Extent extent(std::uint32_t i) const;
+
+ private:
+  const std::uint8_t* extents_ = nullptr;
+  std::uint32_t begin_ = 0;
+  std::uint32_t end_ = 0;
+  std::uint32_t actions_end_ = 0;
+  std::uint32_t count_ = 0;
+};
+
+}  // namespace elvarin::grammar
+
+#endif  // ELVARIN_GRAMMAR_GRAPH_INDEX_H_
