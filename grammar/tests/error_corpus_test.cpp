@@ -5,7 +5,9 @@
 // Every file of tests/data/corpus/ is one corpus: per family, error sentences with the
 // flagged span and its correction, and correct sentences; every error sentence, once
 // corrected, is a correct look-alike too. Its header names the rules it measures (« #! règles »,
-// prefixes of rule identifiers) and the floors of the test (« #! seuils »), set a few points
+// prefixes of rule identifiers), the options it turns on besides the defaults (« #! options »,
+// for rules that are off by default, such as the digitisation ones) and the floors of the test
+// (« #! seuils »), set a few points
 // under the measured figures so that a regression shows and new sentences that the rules miss
 // do not break the build. The test prints the figures of every family; with
 // ELVARIN_CORPUS_DETAIL set it also lists every miss and false alarm.
@@ -44,6 +46,7 @@ struct Floors {
 
 struct Corpus {
   std::vector<std::string> rule_prefixes;
+  std::vector<std::string> options;
   Floors floors;
   std::vector<Sentence> sentences;
 };
@@ -74,6 +77,10 @@ bool read_header(const std::string& line, Corpus& corpus) {
   std::string what;
   words >> what;
   if (what == "seuils") return read_floors(words, corpus.floors);
+  if (what == "options") {
+    for (std::string option; words >> option;) corpus.options.push_back(option);
+    return !corpus.options.empty();
+  }
   if (what != "règles") return false;
   for (std::string prefix; words >> prefix;) corpus.rule_prefixes.push_back(prefix);
   return !corpus.rule_prefixes.empty();
@@ -134,7 +141,9 @@ const GrammarChecker& checker() {
 }
 
 std::vector<GrammarError> measured_errors(const Corpus& corpus, const std::string& text) {
-  auto errors = checker().parse(text, checker().rules.option_defaults, "CA");
+  Options options = checker().rules.option_defaults;
+  for (const auto& o : corpus.options) options[o] = true;
+  auto errors = checker().parse(text, options, "CA");
   std::erase_if(errors, [&](const GrammarError& e) {
     return std::none_of(corpus.rule_prefixes.begin(), corpus.rule_prefixes.end(),
                         [&](const std::string& p) { return e.rule_id.starts_with(p); });
