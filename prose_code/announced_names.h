@@ -4,7 +4,7 @@
 // nothing. A name is taken right after « l'argument » or « le paramètre » when a verb of
 // description follows it (« est », « vaut », « indique »…), and two names joined by « et » or
 // « ou » after « les arguments » or « les paramètres » when both are singular and a plural verb
-// follows (« sont », « peuvent »…). Adjectives that agree are left alone by the rules anyway
+// follows (« sont », « peuvent »…), or the verb miswritten as « peu », « son ». Adjectives that agree are left alone by the rules anyway
 // (« le paramètre optionnel est »); one that does not agree after the plural noun stays a
 // finding (« les arguments optionnel sont ignorés »).
 //
