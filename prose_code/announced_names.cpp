@@ -13,8 +13,9 @@ namespace {
 // paramètre assez peu utilisé »): the name stays a name, and the rules see the verb's error only.
 constexpr auto kSingularVerbs = std::to_array<std::string_view>(
     {"est", "vaut", "indique", "pointe", "doit", "peut", "contient", "désigne", "représente", "spécifie", "définit"});
-constexpr auto kPluralVerbs = std::to_array<std::string_view>(
-    {"sont", "son", "valent", "indiquent", "pointent", "doivent", "peuvent", "contiennent", "désignent", "représentent"});
+constexpr auto kPluralVerbs =
+    std::to_array<std::string_view>({"sont", "son", "valent", "indiquent", "pointent", "doivent", "peuvent",
+                                     "contiennent", "désignent", "représentent"});
 // Words after the noun that are no name: the sentence goes on.
 constexpr auto kFunctionWords = std::to_array<std::string_view>(
     {"de", "du", "des", "d", "le", "la", "les", "un", "une", "est", "sont", "et", "ou", "qui", "que", "en", "à", "y"});
