@@ -8,11 +8,14 @@ namespace elvarin::prose_code {
 
 namespace {
 
-// Verbs that describe what an argument is or does, right after its name.
+// Verbs that describe what an argument is or does, right after its name. « son » is « sont »
+// miswritten, and so is « peu » before an infinitive (« l'argument fd peu être nul », not « le
+// paramètre assez peu utilisé »): the name stays a name, and the rules see the verb's error only.
 constexpr auto kSingularVerbs = std::to_array<std::string_view>(
     {"est", "vaut", "indique", "pointe", "doit", "peut", "contient", "désigne", "représente", "spécifie", "définit"});
-constexpr auto kPluralVerbs = std::to_array<std::string_view>(
-    {"sont", "valent", "indiquent", "pointent", "doivent", "peuvent", "contiennent", "désignent", "représentent"});
+constexpr auto kPluralVerbs =
+    std::to_array<std::string_view>({"sont", "son", "valent", "indiquent", "pointent", "doivent", "peuvent",
+                                     "contiennent", "désignent", "représentent"});
 // Words after the noun that are no name: the sentence goes on.
 constexpr auto kFunctionWords = std::to_array<std::string_view>(
     {"de", "du", "des", "d", "le", "la", "les", "un", "une", "est", "sont", "et", "ou", "qui", "que", "en", "à", "y"});
@@ -42,6 +45,14 @@ bool name_like(std::string_view w) {
   return !ascii::one_of(kFunctionWords, w);
 }
 
+// A singular verb of description at chunk `k`, or « peu » before an infinitive.
+bool singular_verb_at(std::span<const std::string_view> chunks, std::size_t k) {
+  if (ascii::one_of(kSingularVerbs, chunks[k])) return true;
+  if (chunks[k] != "peu" || k + 1 >= chunks.size()) return false;
+  const std::string_view next = chunks[k + 1];
+  return next.ends_with("er") || next.ends_with("ir") || next.ends_with("re");
+}
+
 bool singular_like(std::string_view w) { return !w.ends_with('s') && !w.ends_with('x'); }
 
 CodeSpan span_of(std::string_view paragraph, std::string_view chunk) {
@@ -57,7 +68,7 @@ std::vector<CodeSpan> announced_names(const Paragraph& paragraph) {
   std::vector<CodeSpan> out;
   for (std::size_t k = 0; k + 2 < chunks.size(); ++k) {
     const int announced = announcer_at(chunks, k);
-    if (announced == 1 && name_like(chunks[k + 1]) && ascii::one_of(kSingularVerbs, chunks[k + 2])) {
+    if (announced == 1 && name_like(chunks[k + 1]) && singular_verb_at(chunks, k + 2)) {
       out.push_back(span_of(p, chunks[k + 1]));
     } else if (announced == 2 && k + 4 < chunks.size() && (chunks[k + 2] == "et" || chunks[k + 2] == "ou") &&
                name_like(chunks[k + 1]) && name_like(chunks[k + 3]) && singular_like(chunks[k + 1]) &&

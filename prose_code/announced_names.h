@@ -2,9 +2,10 @@
 // pointeur » or « Les arguments taille et position peuvent être suivis », « locale », « taille »
 // and « position » name the arguments of a function, so they agree with nothing and conjugate
 // nothing. A name is taken right after « l'argument » or « le paramètre » when a verb of
-// description follows it (« est », « vaut », « indique »…), and two names joined by « et » or
-// « ou » after « les arguments » or « les paramètres » when both are singular and a plural verb
-// follows (« sont », « peuvent »…). Adjectives that agree are left alone by the rules anyway
+// description follows it (« est », « vaut », « indique »…, or « peu » miswritten for « peut »
+// before an infinitive), and two names joined by « et » or « ou » after « les arguments » or
+// « les paramètres » when both are singular and a plural verb follows (« sont », « peuvent »…,
+// or « son » miswritten for « sont »). Adjectives that agree are left alone by the rules anyway
 // (« le paramètre optionnel est »); one that does not agree after the plural noun stays a
 // finding (« les arguments optionnel sont ignorés »).
 //

@@ -30,6 +30,9 @@ TEST(AnnouncedNames, NamesBeforeTheirDescription) {
       {"où le paramètre a est un scalaire positif", {"a"}},
       {"Le paramètre groupement indique quelle règle suit", {"groupement"}},
       {"les paramètres fd ou offset sont ignorés", {"fd", "offset"}},
+      // The verb miswritten: the names stay names, the rules see « peu » and « son ».
+      {"Le paramètre fd peu être un descripteur.", {"fd"}},
+      {"Les arguments special et id son ignorés.", {"special", "id"}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(names_of(text), expected) << text;
 }
@@ -45,6 +48,7 @@ TEST(AnnouncedNames, WordsOfTheSentenceStay) {
       "Les arguments taille et position du bloc",  // nor here
       "Le paramètre Mode est lu",                  // a capital: left to the other readers
       "la taille et la position peuvent changer",  // no announcing noun
+      "Le paramètre assez peu utilisé",            // « peu » after a word that is no name
   };
   for (std::string_view text : cases) EXPECT_TRUE(names_of(text).empty()) << text;
 }
