@@ -142,7 +142,7 @@ class NodeStepper {
   void value_pattern_arcs(const GraphNode& node) {
     for (const ReArc& arc : g_.arcs(node.regex_values)) {
       if (arc.exclusion && !arc.exclusion->source().empty() && arc.exclusion->search(v_)) continue;
-      if (arc.pattern.source().empty() || arc.pattern.search(v_)) add(ArcKind::ValuePattern, arc.target);
+      if (arc.pattern->source().empty() || arc.pattern->search(v_)) add(ArcKind::ValuePattern, arc.target);
     }
   }
 
@@ -209,13 +209,13 @@ bool engine::re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList
     const std::string_view exclusion = arc.exclusion ? arc.exclusion->source() : std::string_view();
     bool accepts = false;
     if (exclusion == "*") {
-      accepts = !arc.pattern.source().empty() &&
-                std::all_of(morphs.begin(), morphs.end(), [&](const std::string& m) { return arc.pattern.search(m); });
+      accepts = !arc.pattern->source().empty() &&
+                std::all_of(morphs.begin(), morphs.end(), [&](const std::string& m) { return arc.pattern->search(m); });
     } else if (!exclusion.empty()) {
       accepts =
-          !any_matches(*arc.exclusion, morphs) && (arc.pattern.source().empty() || any_matches(arc.pattern, morphs));
+          !any_matches(*arc.exclusion, morphs) && (arc.pattern->source().empty() || any_matches(*arc.pattern, morphs));
     } else {
-      accepts = any_matches(arc.pattern, morphs);
+      accepts = any_matches(*arc.pattern, morphs);
     }
     if (accepts) {
       out.push_back({kind, arc.target});

@@ -117,7 +117,7 @@ class RegexPass {
   }
 
   void run_rule(const RegexRule& rule) {
-    std::vector<Caps> matches = rule.pattern.find_iter(working_);
+    std::vector<Caps> matches = rule.pattern->find_iter(working_);
     if (matches.empty()) return;
     if (engine::debug_enabled()) {
       std::fputs(

@@ -117,7 +117,8 @@ struct PendingAction {
 // Decodes the nodes of one graph (what follows its name in the image).
 class GraphReader {
  public:
-  GraphReader(ImageReader& r, std::optional<std::string>& invalid) : r_(r), invalid_(invalid) {}
+  GraphReader(ImageReader& r, std::optional<std::string>& invalid, PatternPool& patterns)
+      : r_(r), invalid_(invalid), patterns_(patterns) {}
 
   void read(Graph& g, std::string_view name) {
     const std::uint64_t count = r_.u64();
@@ -211,10 +212,9 @@ class GraphReader {
 
   Slice<ReArc> re_arcs(Graph& g, std::uint64_t nodes, std::string_view name) {
     return slice(g.re_arcs_, [&](std::vector<ReArc>& out) {
-      Pat pattern = Pat::viewing(r_.text());
-      std::optional<Pat> exclusion;
-      if (r_.present()) exclusion.emplace(Pat::viewing(r_.text()));
-      out.push_back({std::move(pattern), std::move(exclusion), target(nodes, name)});
+      const Pat* pattern = &patterns_.intern(r_.text());
+      const Pat* exclusion = r_.present() ? &patterns_.intern(r_.text()) : nullptr;
+      out.push_back({pattern, exclusion, target(nodes, name)});
     });
   }
 
@@ -249,6 +249,7 @@ class GraphReader {
 
   ImageReader& r_;
   std::optional<std::string>& invalid_;
+  PatternPool& patterns_;
 };
 
 // Decodes the eight fields of an image into Rules, then binds the names. Errors come in
@@ -366,7 +367,7 @@ class RulesLoader {
   }
 
   RegexRule regex_rule(std::string_view option) {
-    RegexRule rule{Pat::viewing(r_.text()), {}, {}, option, {}, 0, false};
+    RegexRule rule{&rules_.patterns_->intern(r_.text()), {}, {}, option, {}, 0, false};
     rule.case_insensitive = r_.boolean();
     rule.line_id = r_.text();
     rule.rule_id = r_.text();
@@ -389,7 +390,7 @@ class RulesLoader {
   void graph() {
     const std::string_view name = r_.text();
     Graph g;
-    GraphReader(r_, invalid_).read(g, name);
+    GraphReader(r_, invalid_, *rules_.patterns_).read(g, name);
     rules_.graphs_[name].set(std::move(g));
   }
 
@@ -620,7 +621,7 @@ const Graph& Rules::LazyGraph::get(std::string_view name, const Rules& rules) co
     if (nodes_.empty()) return;  // decoded with the rest
     ImageReader r(nodes_, rules.deferred_texts_);
     std::optional<std::string> invalid;
-    GraphReader(r, invalid).read(graph_, name);
+    GraphReader(r, invalid, *rules.patterns_).read(graph_, name);
     if (const auto e = r.error()) invalid = fmt::format("règles binaires invalides: {}", error_name(*e));
     if (invalid) die_on_corrupt_data("base de règles", *invalid);
     GraphReader::bind_actions(graph_, rules);

@@ -3,10 +3,10 @@
 // Rules::load decodes the compiled-in image and binds every function name it holds to a
 // generated function, so the passes never search by name. Texts are views into the image,
 // which the Rules keep alive (the compiled-in one lives as long as the program); patterns
-// compile on first use, and the compiled-in graphs and graph actions are decoded by their
-// first use (a text without sentences needs none). Every engine build decodes its own copy.
-// Shared by threads: read-only after the load but for those first uses, each behind a
-// one-time initialisation of its own.
+// compile on first use, once per distinct text (see pattern_pool.h), and the compiled-in
+// graphs and graph actions are decoded by their first use (a text without sentences needs none). Every engine build
+// decodes its own copy. Shared by threads: read-only after the load but for those first uses, each behind a one-time
+// initialisation of its own.
 #ifndef ELVARIN_GRAMMAR_RULES_H_
 #define ELVARIN_GRAMMAR_RULES_H_
 
@@ -29,6 +29,7 @@
 #include "grammar/generated/names.h"
 #include "grammar/image_reader.h"
 #include "grammar/pattern.h"
+#include "grammar/pattern_pool.h"
 #include "grammar/string_map.h"
 
 namespace elvarin::grammar {
@@ -51,8 +52,8 @@ struct RegexAction {
 };
 
 struct RegexRule {
-  Pat pattern;
-  std::string_view line_id;  // "#357p"
+  const Pat* pattern = nullptr;  // the holding Rules' Pat of that text
+  std::string_view line_id;      // "#357p"
   std::string_view rule_id;
   std::string_view option;  // the option of the group that holds the rule
   std::vector<RegexAction> actions;
@@ -78,9 +79,10 @@ struct TextArc {
 };
 
 // A pattern arc: on a token value, its morphologies or those of its multi-word unit.
+// Its patterns are the holding Rules' Pats of their texts.
 struct ReArc {
-  Pat pattern;
-  std::optional<Pat> exclusion;  // present exactly when the image has one, even empty
+  const Pat* pattern = nullptr;
+  const Pat* exclusion = nullptr;  // non-null exactly when the image has one, even empty
   std::uint32_t target = 0;
 };
 
@@ -293,6 +295,8 @@ class Rules {
   ImageReader::Texts deferred_texts_ = ImageReader::Texts::Checked;  // of the deferred graphs and actions
   std::vector<std::uint8_t> image_copy_;                             // the bytes the texts view, unless compiled in
   mutable std::deque<std::string> made_texts_;                       // texts that the image holds only as numbers
+  // The patterns of the regex rules and graph arcs, one per text (a pointer: a move keeps them).
+  std::unique_ptr<PatternPool> patterns_ = std::make_unique<PatternPool>();
 };
 
 }  // namespace elvarin::grammar

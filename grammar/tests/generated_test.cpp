@@ -55,7 +55,7 @@ class GeneratedTest : public ::testing::Test {
   // The regular-expression rule's functions on every match of its pattern.
   void run_regex(const RegexRule& rule, std::string_view text) {
     const Parser& p = fixture_.parse(text);
-    for (const Caps& caps : rule.pattern.find_iter(text)) {
+    for (const Caps& caps : rule.pattern->find_iter(text)) {
       bool memo = false;
       for (const RegexAction& a : rule.actions) {
         if (a.cond != nullptr) {

@@ -396,7 +396,7 @@ TEST(NativePatterns, TheRulesUseTheMatchers) {
       const auto* regex_group = std::get_if<RegexGroup>(&g);
       if (regex_group == nullptr) continue;
       for (const RegexRule& rule : regex_group->rules) {
-        if (rule.pattern.compiled().find_all != nullptr) found.push_back(rule.rule_id);
+        if (rule.pattern->compiled().find_all != nullptr) found.push_back(rule.rule_id);
       }
     }
   }

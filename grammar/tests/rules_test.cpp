@@ -86,7 +86,7 @@ TEST(RulesTest, BindsKnownNames) {
   const auto rules = load(fixture());
   ASSERT_TRUE(rules) << rules.error();
   const auto& rule = std::get<RegexGroup>(rules->paragraph_groups[0]).rules[0];
-  EXPECT_EQ(rule.pattern.source(), "a(b)?");
+  EXPECT_EQ(rule.pattern->source(), "a(b)?");
   EXPECT_EQ(rule.option, "typo");
   EXPECT_TRUE(rule.case_insensitive);
   const RegexAction& a = rule.actions[0];
@@ -302,14 +302,14 @@ TEST(RulesTest, BuildsEveryArcKind) {
   EXPECT_EQ(g.find(node.values, "b"), 1u);
   const auto regex_values = g.arcs(node.regex_values);
   ASSERT_EQ(regex_values.size(), 2u);
-  EXPECT_EQ(regex_values[0].pattern.source(), "^a");
+  EXPECT_EQ(regex_values[0].pattern->source(), "^a");
   EXPECT_FALSE(regex_values[0].exclusion);
   ASSERT_TRUE(regex_values[1].exclusion);  // an empty exclusion is still one
   EXPECT_EQ(regex_values[1].exclusion->source(), "");
   EXPECT_EQ(g.find(node.lemmas, "être"), 0u);
   EXPECT_EQ(g.arcs(node.phonetic)[0].text, "tard!");
   EXPECT_EQ(g.arcs(node.regex_morphs)[0].exclusion->source(), ":(?:G|V0)");
-  EXPECT_EQ(g.arcs(node.multi_token_morphs)[0].pattern.source(), ":LW");
+  EXPECT_EQ(g.arcs(node.multi_token_morphs)[0].pattern->source(), ":LW");
   EXPECT_EQ(g.find(node.tags, "_Tit_"), 1u);
   EXPECT_EQ(g.arcs(node.token_types)[1].text, "WORD");
   EXPECT_FALSE(node.jump);
@@ -384,10 +384,36 @@ TEST(RulesTest, TwoLoadsShareNoCompiledPattern) {
   const auto a = load(fixture());
   const auto b = load(fixture());
   ASSERT_TRUE(a && b);
-  const Pat& pa = std::get<RegexGroup>(a->paragraph_groups[0]).rules[0].pattern;
-  const Pat& pb = std::get<RegexGroup>(b->paragraph_groups[0]).rules[0].pattern;
+  const Pat& pa = *std::get<RegexGroup>(a->paragraph_groups[0]).rules[0].pattern;
+  const Pat& pb = *std::get<RegexGroup>(b->paragraph_groups[0]).rules[0].pattern;
   EXPECT_NE(&pa.compiled(), &pb.compiled());
   EXPECT_EQ(&pa.compiled(), &pa.compiled());
+}
+
+TEST(RulesTest, OneTextIsOnePatternWhereverTheRuleBaseHoldsIt) {
+  RulesData d = fixture();
+  d.sentence_groups.push_back(RegexGroupData{"", {{":V", false, "#5s", "s", 0, {}}}});
+  NodeData& n = d.graphs[0].nodes[1];
+  n.regex_values = {{":V", std::nullopt, 0}, {"^a", ":V", 1}};
+  n.regex_morphs = {{":V", ":N", 0}};
+  n.multi_token_morphs = {{":N", std::nullopt, 1}};
+  d.graphs.push_back({"graphe1", {NodeData{}}});
+  d.graphs[1].nodes[0].regex_morphs = {{":V", std::nullopt, 0}};
+  const auto rules = load(d);
+  ASSERT_TRUE(rules) << rules.error();
+  const Graph& g0 = *rules->graph("graphe0");
+  const Graph& g1 = *rules->graph("graphe1");
+  const GraphNode& node = g0.node(1);
+  const Pat* verb = std::get<RegexGroup>(rules->sentence_groups[1]).rules[0].pattern;
+  ASSERT_EQ(verb->source(), ":V");
+  const Pat* same[] = {g0.arcs(node.regex_values)[0].pattern, g0.arcs(node.regex_values)[1].exclusion,
+                       g0.arcs(node.regex_morphs)[0].pattern, g1.arcs(g1.node(0).regex_morphs)[0].pattern};
+  for (const Pat* p : same) EXPECT_EQ(p, verb);
+  const Pat* noun = g0.arcs(node.regex_morphs)[0].exclusion;
+  EXPECT_EQ(noun->source(), ":N");
+  EXPECT_EQ(g0.arcs(node.multi_token_morphs)[0].pattern, noun);
+  EXPECT_NE(noun, verb);
+  EXPECT_NE(g0.arcs(node.regex_values)[1].pattern, verb);
 }
 
 TEST(RulesTest, TheBuiltinFixtureLoadsAgainstItsOwnTables) {
