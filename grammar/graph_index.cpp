@@ -6,18 +6,15 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/little_endian.h"
+
 namespace elvarin::grammar {
 namespace {
 
 constexpr std::string_view kSignature = "ELGRAPHS";
 constexpr std::size_t kHeaderBytes = kSignature.size() + 6 * 4;
 
-std::uint32_t u32_at(const std::uint8_t* p) {
-  static_assert(std::endian::native == std::endian::little, "the index is written little-endian");
-  std::uint32_t v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
+std::uint32_t u32_at(const std::uint8_t* p) { return load_le32(p); }
 
 }  // namespace
 
@@ -54,6 +51,7 @@ std::expected<GraphIndex, std::string> GraphIndex::open(std::span<const std::uin
 }
 
 GraphIndex::Extent GraphIndex::extent(std::uint32_t i) const {
+  static_assert(std::endian::native == std::endian::little, "the extents are written little-endian");
   Extent e;
   std::memcpy(&e, extents_ + static_cast<std::size_t>(i) * sizeof(Extent), sizeof e);
   return e;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 
+#include "common/little_endian.h"
 #include "quebec/key_image_layout.h"
 
 namespace elvarin::quebec {
@@ -12,11 +13,7 @@ namespace {
 
 using layout::Fields;
 
-std::uint32_t u32_at(std::span<const unsigned char> image, std::size_t at) {
-  std::uint32_t v;
-  std::memcpy(&v, image.data() + at, sizeof v);
-  return v;
-}
+std::uint32_t u32_at(std::span<const unsigned char> image, std::size_t at) { return load_le32(image.data() + at); }
 
 bool within(std::uint64_t at, std::uint64_t size, std::uint64_t whole) { return at <= whole && size <= whole - at; }
 

@@ -1,3 +1,4 @@
+
 #include "spell/eldawg_tables.h"
 
 #include <fmt/format.h>
@@ -6,14 +7,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/little_endian.h"
+
 namespace elvarin::spell::eldawg_tables {
 namespace {
 
 constexpr std::string_view kSignature = "ELDAWGT\n";
-
-void put_u32(std::vector<unsigned char>& out, std::uint64_t v) {
-  for (int b = 0; b < 4; ++b) out.push_back(static_cast<unsigned char>(v >> (8 * b)));
-}
 
 // Reads forward through the bytes; a read past the end sets `short_` and gives nothing.
 class Cursor {
@@ -26,8 +25,7 @@ class Cursor {
     }
     const unsigned char* p = bytes_.data() + at_;
     at_ += 4;
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+    return load_le32(p);
   }
   void texts(std::uint32_t count, std::vector<std::string>& out) {
     // Each text takes four bytes at least: a corrupt count reserves little.
@@ -57,12 +55,12 @@ class Cursor {
 
 void write(const Tables& tables, std::vector<unsigned char>& out) {
   out.insert(out.end(), kSignature.begin(), kSignature.end());
-  put_u32(out, kVersion);
-  put_u32(out, tables.arc_values.size());
-  put_u32(out, tables.two_grams.size());
+  append_le32(out, kVersion);
+  append_le32(out, tables.arc_values.size());
+  append_le32(out, tables.two_grams.size());
   for (const auto* list : {&tables.arc_values, &tables.two_grams}) {
     for (const std::string& t : *list) {
-      put_u32(out, t.size());
+      append_le32(out, t.size());
       out.insert(out.end(), t.begin(), t.end());
     }
   }

@@ -9,6 +9,7 @@
 
 #include "common/json.h"
 #include "common/json_sax.h"
+#include "common/little_endian.h"
 #include "common/utf8.h"
 #include "spell/eldawg_tables.h"
 #include "spell/graph_check.h"
@@ -19,10 +20,7 @@ namespace {
 
 constexpr std::string_view kSignature = "ELDAWG1\n";
 
-std::uint32_t read_u32(std::span<const unsigned char> bytes, std::size_t at) {
-  return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
-         static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
+std::uint32_t read_u32(std::span<const unsigned char> bytes, std::size_t at) { return load_le32(bytes.data() + at); }
 
 const json::Value* member(const json::Value& header, std::string_view key) {
   const auto it = header.find(key);

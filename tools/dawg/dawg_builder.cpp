@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "common/little_endian.h"
 #include "common/utf8.h"
 #include "spell/eldawg_tables.h"
 #include "tools/dawg/minimal_graph.h"
@@ -162,19 +163,15 @@ nlohmann::ordered_json header_of(const ImageKind& kind, const SourceInfo& source
   return h;
 }
 
-void put_u32(std::vector<unsigned char>& out, std::uint64_t v) {
-  for (int b = 0; b < 4; ++b) out.push_back(static_cast<unsigned char>(v >> (8 * b)));
-}
-
 std::vector<unsigned char> serialise(const nlohmann::ordered_json& header, std::span<const std::uint32_t> items,
                                      unsigned width, const spell::eldawg_tables::Tables& tables) {
   const std::string text = header.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::strict);
   std::vector<unsigned char> out;
   out.reserve(16 + text.size() + items.size() * width);
   for (char ch : std::string_view("ELDAWG1\n")) out.push_back(static_cast<unsigned char>(ch));
-  put_u32(out, text.size());
+  append_le32(out, text.size());
   out.insert(out.end(), text.begin(), text.end());
-  put_u32(out, items.size());
+  append_le32(out, items.size());
   for (std::uint32_t v : items) {
     for (unsigned b = 0; b < width; ++b) out.push_back(static_cast<unsigned char>(v >> (8 * b)));
   }
