@@ -96,6 +96,11 @@ class LexiconFile(unittest.TestCase):
             ("connait", ("connaître", ":V3__t_q__a:Ip:3s", "R")),
             ("maison", ("maison", ":N:f:s", "*")),
             ("souris", ("souris", ":N:f:i", "*")),
+            # Invariable nouns spelt like the plural of another noun keep both readings.
+            ("fils", ("fils", ":N:m:i", "*")),
+            ("fils", ("fil", ":N:m:p", "*")),
+            ("cours", ("cours", ":N:m:i", "*")),
+            ("fois", ("fois", ":N:f:i", "*")),
             ("rapides", ("rapide", ":A:e:p", "*")),
             ("maitre", ("maître", ":N:m:s", "R")),
             ("l’", ("le", ":G:D:e:s", "*")),
@@ -130,13 +135,15 @@ class LexiconFile(unittest.TestCase):
         # Analyses of the sources that are not French (form, lemma, tags or None for any):
         # misspelt Lefff verbs whose 1990 spelling would take the place of another word,
         # participles with a wrong circumflex, shorthand, singulars cut from a plural,
-        # regular plurals of invariable nouns, a verb "mer" guessed from the word lists.
+        # regular plurals of invariable nouns, a verb "mer" guessed from the word lists,
+        # plural-only senses that would make a plain plural invariable ("du papiers").
         wrong = [("baille", "baîller", None), ("drainer", "draîner", None), ("déjeune", "déjeûner", None),
                  ("accrûe", "accroître", None), ("vinmes", "venir", None),
                  ("vint", "venir", ":V3_i_n__e_:Sq:3s"),      # only "vînt" in the subjunctive
                  ("tt", "tout", None), ("touts", "tout", ":A:m:p"), ("chevau", "chevau", None),
                  ("chevaux", "chevau", None), ("gris", "gri", None), ("mais", "mai", None),
-                 ("mais", "mer", None), ("dos", "do", None)]
+                 ("mais", "mer", None), ("dos", "do", None), ("papiers", "papiers", None),
+                 ("chiens", "chiens", None), ("cheveux", "cheveux", None), ("gouts", "goûts", None)]
         for form, lemma, tags in wrong:
             with self.subTest(form=form, lemma=lemma):
                 found = [a for a in self.forms[form] if a[0] == lemma and tags in (None, a[1])]

@@ -15,6 +15,7 @@ sys.path.insert(0, str(HERE.parent))
 
 import lexcomplete  # noqa: E402
 import lexhand  # noqa: E402
+import lexnominal  # noqa: E402
 import lexnumbers  # noqa: E402
 import lexsources  # noqa: E402
 from lexnorm import normalize  # noqa: E402
@@ -83,6 +84,22 @@ class Inflection(unittest.TestCase):
                           ("canadien", "canadienne"), ("actif", "active"), ("belge", "belge")]:
             with self.subTest(masc=masc):
                 self.assertEqual(lexhand.regular_feminine(masc), fem)
+
+
+class AdjectiveSlots(unittest.TestCase):
+    def test_a_feminine_noun_set_after_a_noun_is_invariable(self):
+        # « une tarte maison », « des confitures maison »: the source's « maisons » is no
+        # masculine plural, and « maison » no masculine.
+        everywhere = {(g, n): ["maison"] for g in "mf" for n in "sp"}
+        self.assertEqual(lexnominal.adjective_slots("maison", ["maison", "maisons"], feminine_noun=True), everywhere)
+        # Without the feminine noun, the same forms are a masculine adjective and its plural.
+        slots = lexnominal.adjective_slots("canon", ["canon", "canons"])
+        self.assertEqual(slots[("m", "s")], ["canon"])
+        self.assertEqual(slots[("m", "p")], ["canons"])
+        self.assertNotIn(("f", "s"), slots)
+        # A feminine noun whose adjective has its own feminine keeps its four forms.
+        slots = lexnominal.adjective_slots("clair", ["clair", "claire", "clairs", "claires"], feminine_noun=True)
+        self.assertEqual(slots[("f", "s")], ["claire"])
 
 
 class Feminines(unittest.TestCase):
