@@ -22,8 +22,11 @@ namespace {
 
 using spell::tokenizer::Token;
 
-constexpr std::array<std::string_view, 9> kQuantityWords = {"peu",     "trop",     "tant",      "assez",     "autant",
-                                                            "combien", "beaucoup", "davantage", "énormément"};
+constexpr std::array<std::string_view, 10> kQuantityWords = {"peu",     "trop",     "tant",      "assez",      "autant",
+                                                             "combien", "beaucoup", "davantage", "énormément", "plein"};
+// After a determiner, « plein » is the noun (« faire le plein d’essence »), not a quantity.
+constexpr std::array<std::string_view, 11> kDeterminersOfPlein = {"le",  "un",  "du",    "au",    "ce",  "mon",
+                                                                  "ton", "son", "notre", "votre", "leur"};
 constexpr std::array<std::string_view, 3> kDeForms = {"de", "d'", "d\u2019"};
 
 // An unsigned 32-bit decimal with an optional leading "+"; nullopt for anything else.
@@ -171,8 +174,9 @@ std::vector<QuantifierNote> check(std::string_view paragraph, std::span<const To
   std::vector<QuantifierNote> notes;
   const std::size_t n = tokens.size();
   for (std::size_t at = 0; at + 2 < n;) {
-    if (!is_one_of_words(case_map::lower(tokens[at].value), kQuantityWords) ||
-        !is_one_of_words(case_map::lower(tokens[at + 1].value), kDeForms)) {
+    const std::string word = case_map::lower(tokens[at].value);
+    if (!is_one_of_words(word, kQuantityWords) || !is_one_of_words(case_map::lower(tokens[at + 1].value), kDeForms) ||
+        (word == "plein" && at > 0 && is_one_of_words(case_map::lower(tokens[at - 1].value), kDeterminersOfPlein))) {
       ++at;
       continue;
     }

@@ -126,6 +126,9 @@ TEST(QuantifierCheck, QuantifierBeforeASingularNounAsksForThePlural) {
       {"beaucoup de rouge livre", {{"beaucoup", "rouges livres", 12, 23}}},
       {"trop de petit livre", {{"trop", "petits", 8, 13}}},
       {"peu de jour et beaucoup de livre", {{"peu", "jours", 7, 11}, {"beaucoup", "livres", 27, 32}}},
+      {"J'ai plein de livre.", {{"plein", "livres", 14, 19}}},
+      {"Plein d'ami sont venus.", {{"Plein", "amis", 8, 11}}},
+      {"Son sac est plein de livre.", {{"plein", "livres", 21, 26}}},  // the adjective too
   };
   for (const auto& c : cases) EXPECT_EQ(notes(c.paragraph), c.want) << c.paragraph;
 }
@@ -145,6 +148,12 @@ TEST(QuantifierCheck, NoNote) {
       "jour beaucoup de",              // the quantity word among the last two tokens
       "beaucoup de grande amie",       // the adjective must agree with the noun's gender
       "beaucoup de 3 jour",            // not a word
+      "plein d'argent",                // never plural
+      "plein de temps",                // invariable
+      "un seau plein d'eau",           // one plural use only
+      "Il a fait le plein de livre.",  // « le plein » is the noun
+      "un plein de jour",              // 〃
+      "en plein jour",                 // no « de »
   };
   for (std::string_view p : cases) EXPECT_TRUE(notes(p).empty()) << p;
 }
