@@ -353,7 +353,9 @@ std::vector<CodeSpan> code_words(const Paragraph& paragraph) {
     } else if (const auto formula = s.starts_with('=') ? call_end(p, core.start + 1) : std::nullopt) {
       add({core.start, *formula, CodeKind::Call});  // a spreadsheet formula: =EXACT("a";"b")
     } else if (s.size() == 1 && ascii::letter(s[0]) &&
-               std::find(kKeyWords.begin(), kKeyWords.end(), previous) != kKeyWords.end()) {
+               std::find(kKeyWords.begin(), kKeyWords.end(), previous) != kKeyWords.end() &&
+               !(s == "a" && i + 1 < words.size() && words[i + 1] == "été")) {
+      // « la lettre a été envoyée »: « a » before « été » is the verb, not the letter.
       add({core.start, core.end, CodeKind::Key});
     } else if (const auto kind = classify(s, known)) {
       // A lower-case word right before an option is the command: « ssh -L 8000:… ».

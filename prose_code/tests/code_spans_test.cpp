@@ -11,10 +11,10 @@ namespace elvarin::prose_code {
 namespace {
 
 const std::set<std::string, std::less<>> kFrench = {
-    "et",    "ou",      "lecture", "écriture", "fichier", "le",       "la",       "taper",      "touche",
-    "tapez", "puis",    "voir",    "mot",      "dire",    "variable", "s",        "appuyez",    "sur",
-    "du",    "type",    "une",     "commande", "est",     "un",       "argument", "l’argument", "ligne",
-    "les",   "suivent", "sont",    "là",       "module",  "à",        "place",    "de",         "entre"};
+    "et",   "ou",       "lecture", "écriture", "fichier",  "le",         "la",      "taper", "touche",  "tapez",
+    "puis", "voir",     "mot",     "dire",     "variable", "s",          "appuyez", "sur",   "du",      "type",
+    "une",  "commande", "est",     "un",       "argument", "l’argument", "ligne",   "les",   "suivent", "sont",
+    "là",   "module",   "à",       "place",    "de",       "entre",      "lettre",  "été",   "envoyée"};
 
 std::vector<std::pair<std::string, CodeKind>> spans_of(std::string_view text) {
   spell::tokenizer::Tokenizer tokenizer("fr");
@@ -68,6 +68,9 @@ TEST(CodeSpans, Recognised) {
       {"la touche + et la touche - ou appuyez sur . et , puis sur Ctrl;.",
        {{"+", K::Key}, {"-", K::Key}, {".", K::Key}, {",", K::Key}, {";", K::Key}}},
       {"du type ? et la touche q, puis le mot . et ,", {{"?", K::Key}, {"q", K::Key}}},
+      {"la lettre a et la lettre b", {{"a", K::Key}, {"b", K::Key}}},
+      // « a » before « été » is the verb (a word this list does not know), not the letter.
+      {"la lettre a été envoyée et la lettre a", {{"a", K::UnknownWord}, {"a", K::Key}}},
       {"saisissez * ou - puis", {{"saisissez", K::UnknownWord}, {"*", K::Key}, {"-", K::Key}}},
       {"une commande du type . Le mot est un - ou l’argument -- puis du type , , ou", {{"-", K::Key}, {"--", K::Key}}},
       // A doubled sign named by the sentence around it; a pair of them, or one before the
