@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "morph/conj.h"
 #include "morph/conj_data.h"
+#include "morph/conj_image.h"
 #include "morph/fast_record.h"
 #include "morph/mfsp.h"
 #include "morph/phonet.h"
@@ -23,13 +25,21 @@ std::string read_table(const char* name) {
   return ss.str();
 }
 
-// The work of the first conj::data() call: reading conj.json into the tables.
+// Reading conj.json into the tables, as the build does before laying out their image.
 void BM_ConjLoad(benchmark::State& state) {
   const std::string doc = read_table("conj.json");
   for (auto _ : state) benchmark::DoNotOptimize(elvarin::morph::conj::parse_data(doc));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
 BENCHMARK(BM_ConjLoad)->Unit(benchmark::kMillisecond);
+
+// The work of the first conj::data() call: opening the image, with every check.
+void BM_ConjImageOpen(benchmark::State& state) {
+  const auto image = elvarin::morph::conj::write_image(*elvarin::morph::conj::parse_data(read_table("conj.json")));
+  for (auto _ : state) benchmark::DoNotOptimize(elvarin::morph::conj::ConjImage::open(image));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * image.size()));
+}
+BENCHMARK(BM_ConjImageOpen)->Unit(benchmark::kMillisecond);
 
 void BM_MfspLoad(benchmark::State& state) {
   const std::string doc = read_table("mfsp.json");
@@ -58,7 +68,8 @@ BENCHMARK(BM_PhonetLoad)->Unit(benchmark::kMillisecond);
 // Every verb's display table: 15 finite tenses of six persons and the imperatives.
 void BM_ConjugateEveryVerb(benchmark::State& state) {
   std::vector<std::string> verbs;
-  for (const auto& [infinitive, entry] : elvarin::morph::conj::data().verb_index) verbs.push_back(infinitive);
+  const auto& conj = elvarin::morph::conj::data();
+  for (std::size_t v = 0; v < conj.verb_count(); ++v) verbs.emplace_back(conj.infinitive(v));
   for (auto _ : state)
     for (const auto& v : verbs) benchmark::DoNotOptimize(elvarin::morph::table::conjugation_table(v));
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * verbs.size()));

@@ -5,6 +5,7 @@
 #define ELVARIN_COMMON_LITTLE_ENDIAN_H_
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace elvarin {
@@ -16,6 +17,10 @@ inline std::uint32_t load_le32(const unsigned char* p) {
 
 inline void append_le32(std::vector<unsigned char>& out, std::uint32_t v) {
   for (int b = 0; b < 4; ++b) out.push_back(static_cast<unsigned char>(v >> (8 * b)));
+}
+
+inline void append_le32(std::string& out, std::uint32_t v) {
+  for (int b = 0; b < 4; ++b) out.push_back(static_cast<char>(v >> (8 * b)));
 }
 
 }  // namespace elvarin

@@ -1,12 +1,14 @@
 // Outside text through the morphology tables: any verb text for the conjugation table and
 // the single queries, any word for the homophone and gender look-ups, any document for
-// the table readers. None may crash.
+// the table readers, any bytes for the conjugation image. None may crash.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "morph/conj.h"
 #include "morph/conj_data.h"
+#include "morph/conj_image.h"
 #include "morph/mfsp.h"
 #include "morph/phonet.h"
 #include "morph/table.h"
@@ -23,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)m::mfsp::get_fem_form(text, true);
   (void)m::mfsp::get_misc_plural(text);
   (void)m::conj::parse_data(text);
+  (void)m::conj::ConjImage::open(std::span<const unsigned char>(data, size));
   (void)m::mfsp::parse_data(text);
   (void)m::phonet::parse_data(text);
   return 0;

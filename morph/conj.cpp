@@ -1,6 +1,10 @@
 #include "morph/conj.h"
 
+#include "common/embed.h"
+#include "common/fatal.h"
 #include "common/utf8.h"
+
+ELVARIN_DECLARE_EMBEDDED(elvarin_conj_image);
 
 namespace elvarin::morph::conj {
 namespace {
@@ -29,15 +33,19 @@ std::size_t cut_point(std::string_view word, std::size_t n) {
 
 }  // namespace
 
+const ConjImage& data() {
+  static const ConjImage* const table =
+      keep_or_die("image de conjugaison", ConjImage::open(ELVARIN_EMBEDDED(elvarin_conj_image)));
+  return *table;
+}
+
 std::optional<std::string_view> pattern_code(const TagRow& tags, std::string_view tense, std::string_view person) {
   const auto column = column_of(tense);
   if (!column) return std::nullopt;
-  const auto& list = data().patterns[*column];
+  const ConjImage& d = data();
   const std::size_t k = tags[*column];
-  if (k >= list.size()) return std::nullopt;
-  for (const auto& [p, code] : list[k])
-    if (p == person) return std::string_view(code);
-  return std::nullopt;
+  if (k >= d.object_count(*column)) return std::nullopt;
+  return d.code(*column, k, person);
 }
 
 std::string modify_string_with_suffix_code(std::string_view word, std::string_view code) {
@@ -64,20 +72,20 @@ std::string get_conj_with_tags(std::string_view word, const TagRow& tags, std::s
 }
 
 std::optional<TagRow> get_tags(std::string_view verb) {
-  const ConjData& d = data();
-  const VerbEntry* e = find(d.verb_index, verb);
+  const ConjImage& d = data();
+  const auto e = d.find(verb);
   if (!e) return std::nullopt;
-  return d.tag_rows[e->tags];
+  return d.tag_row(e->tags);
 }
 
 std::optional<std::string_view> get_vtyp(std::string_view verb) {
-  const ConjData& d = data();
-  const VerbEntry* e = find(d.verb_index, verb);
+  const ConjImage& d = data();
+  const auto e = d.find(verb);
   if (!e) return std::nullopt;
-  return std::string_view(d.vtyps[e->vtyp]);
+  return d.vtyp(e->vtyp);
 }
 
-bool is_verb(std::string_view verb) { return find(data().verb_index, verb) != nullptr; }
+bool is_verb(std::string_view verb) { return data().find(verb).has_value(); }
 
 std::optional<std::string> get_conj(std::string_view verb, std::string_view tense, std::string_view person) {
   auto tags = get_tags(verb);
@@ -86,7 +94,7 @@ std::optional<std::string> get_conj(std::string_view verb, std::string_view tens
 }
 
 std::vector<std::string> get_names_from(std::string_view verb) {
-  if (const auto* names = find(data().verb_names, verb)) return *names;
+  if (auto names = data().derived_words(verb)) return std::move(*names);
   auto tags = get_tags(verb);
   if (!tags) return {};
   std::vector<std::string> out{get_conj_with_tags(verb, *tags, ":Q", ":m:s")};

@@ -14,8 +14,13 @@
 #include <vector>
 
 #include "morph/conj_data.h"
+#include "morph/conj_image.h"
 
 namespace elvarin::morph::conj {
+
+// The process-wide table, the compiled-in image opened by the first call; an image that
+// open() refuses ends the process with "image de conjugaison invalide : …".
+const ConjImage& data();
 
 // The suffix code that `tags` gives for the tense and person, as stored (possibly empty),
 // viewing the shared table. None for an unknown tense (":Y" included), a row index past

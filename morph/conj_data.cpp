@@ -10,14 +10,10 @@
 
 #include <fmt/format.h>
 
-#include "common/embed.h"
-#include "common/fatal.h"
 #include "common/json.h"
 #include "common/json_sax.h"
 #include "common/utf8.h"
 #include "morph/json_read.h"
-
-ELVARIN_DECLARE_EMBEDDED(elvarin_conj_json);
 
 namespace elvarin::morph::conj {
 namespace {
@@ -323,12 +319,6 @@ std::expected<ConjData, std::string> parse_data(std::string_view document) {
   auto raw = read_tree(document);
   if (!raw) return std::unexpected(raw.error());
   return finish(std::move(*raw));
-}
-
-const ConjData& data() {
-  static const ConjData* const table =
-      keep_or_die("conj.json", parse_data(as_text(ELVARIN_EMBEDDED(elvarin_conj_json))));
-  return *table;
 }
 
 }  // namespace elvarin::morph::conj

@@ -1,7 +1,8 @@
 // The conjugation table: per verb a type code and a tag row; per tense column a list of
 // suffix-code objects (person code → suffix code) that the tag rows point into.
 //
-// Built once, on first use, from the compiled-in conj.json; read without locks afterwards.
+// Read from conj.json by the build, which lays it out as the image the program reads in place
+// (conj_image.h); the document's reader stays for the build and for checking that image.
 #ifndef ELVARIN_MORPH_CONJ_DATA_H_
 #define ELVARIN_MORPH_CONJ_DATA_H_
 
@@ -48,10 +49,6 @@ inline constexpr std::array<std::string_view, kTenseColumns> kTenseKeys = {":P",
 // never meet corrupt data. The error is the French description that follows
 // "conj.json invalide: ".
 std::expected<ConjData, std::string> parse_data(std::string_view document);
-
-// The process-wide table, parsed from the compiled-in document on the first call; a
-// document that does not parse ends the process with "conj.json invalide: …".
-const ConjData& data();
 
 }  // namespace elvarin::morph::conj
 

@@ -1,9 +1,9 @@
 // Laying out the key image of a lexicon table.
 #include <algorithm>
-#include <cstring>
 #include <numeric>
 #include <unordered_map>
 
+#include "common/little_endian.h"
 #include "quebec/key_image.h"
 #include "quebec/key_image_layout.h"
 #include "quebec/table_keys.h"
@@ -29,11 +29,7 @@ class Pool {
   std::unordered_map<std::string, std::uint32_t> at_;
 };
 
-void put(std::string& out, std::uint32_t v) {
-  char b[4];
-  std::memcpy(b, &v, 4);  // the reader asks for a little-endian host too
-  out.append(b, 4);
-}
+void put(std::string& out, std::uint32_t v) { append_le32(out, v); }
 
 struct PendingExpression {
   std::string first;

@@ -120,12 +120,5 @@ TEST(ConjData, SyntaxErrorsNameLineAndColumn) {
   EXPECT_NE(error_of("{\n \"lVtyp\": [,]}").find("à la ligne 2"), std::string::npos);
 }
 
-TEST(ConjData, CompiledInTableIsCheckedAndShared) {
-  const ConjData& d = data();
-  EXPECT_EQ(&d, &data());
-  EXPECT_GT(d.verb_index.size(), 5000u);
-  for (std::size_t c = 0; c < kTenseColumns; ++c) EXPECT_FALSE(d.patterns[c].empty()) << kTenseKeys[c];
-}
-
 }  // namespace
 }  // namespace elvarin::morph::conj

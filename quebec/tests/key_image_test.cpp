@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 
+#include "common/little_endian.h"
 #include "quebec/key_image.h"
 #include "quebec/key_image_layout.h"
 
@@ -32,12 +32,12 @@ std::span<const unsigned char> bytes(const std::string& s) {
 }
 
 std::uint32_t field(const std::string& image, std::size_t f) {
-  std::uint32_t v;
-  std::memcpy(&v, image.data() + layout::kSignature.size() + 4 * f, 4);
-  return v;
+  return load_le32(bytes(image).data() + layout::kSignature.size() + 4 * f);
 }
 
-void set_u32(std::string& image, std::size_t at, std::uint32_t v) { std::memcpy(image.data() + at, &v, 4); }
+void set_u32(std::string& image, std::size_t at, std::uint32_t v) {
+  for (int b = 0; b < 4; ++b) image[at + b] = static_cast<char>(v >> (8 * b));
+}
 
 // Where the sections start (the layout's order: keys, rows, first words, expressions).
 std::size_t keys_at() { return layout::kHeaderBytes; }
@@ -75,6 +75,14 @@ TEST(KeyImage, ReadsBackTheKeysRowsAndExpressionsOfTheTable) {
 }
 
 TEST(KeyImage, TheSameTableGivesTheSameBytes) { EXPECT_EQ(KeyImage::write(kTable), KeyImage::write(kTable)); }
+
+// Whatever the host's byte order: the image's size, low byte first.
+TEST(KeyImage, NumbersAreWrittenLittleEndian) {
+  const std::string image = KeyImage::write(kTable);
+  const std::size_t at = layout::kSignature.size() + 4 * Fields::kImageBytes;
+  for (std::size_t b = 0; b < 4; ++b)
+    EXPECT_EQ(static_cast<unsigned char>(image[at + b]), (image.size() >> (8 * b)) & 0xFF) << b;
+}
 
 TEST(KeyImage, RefusesEveryTruncationAndAnAppendedByte) {
   const std::string image = KeyImage::write(kTable);

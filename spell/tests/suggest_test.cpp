@@ -73,7 +73,8 @@ TEST(SuggResult, TwoWordsCostOneMore) {
 }
 
 TEST(SuggResult, RankByScoreThenFrequencyThenBytes) {
-  const WordFrequency freq("# classes\nachat\t3\nchats\t9\nchas\t30\n");
+  // Sorted by bytes, as a table must be.
+  const WordFrequency freq("# classes\nachat\t3\nchas\t30\nchats\t9\n");
   // "achat" and "chats" score 1 and are one plain edit away: without frequencies, byte
   // order; with them, the more common first.
   SuggResult plain("chat", 5);

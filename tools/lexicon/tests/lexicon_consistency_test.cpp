@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "morph/conj.h"
-#include "morph/conj_data.h"
 #include "spell/spellchecker.h"
 
 namespace elvarin {
@@ -30,11 +29,14 @@ TEST(LexiconConsistency, EveryConjugatedFormIsInTheGraphWithItsVerbTag) {
   const auto& conj = morph::conj::data();
   std::size_t forms = 0;
   std::vector<std::string> missing;
-  for (const auto& [infinitive, entry] : conj.verb_index) {
-    const std::string verb_tag = fmt::format("/:V{}", conj.vtyps[entry.vtyp]);
-    const auto& row = conj.tag_rows[entry.tags];
+  for (std::size_t v = 0; v < conj.verb_count(); ++v) {
+    const std::string_view infinitive = conj.infinitive(v);
+    const auto entry = conj.entry(v);
+    const std::string verb_tag = fmt::format("/:V{}", conj.vtyp(entry.vtyp));
+    const auto row = conj.tag_row(entry.tags);
     for (std::size_t t = 0; t < morph::conj::kTenseColumns; ++t) {
-      for (const auto& [person, code] : conj.patterns[t][row[t]]) {
+      if (row[t] >= conj.object_count(t)) continue;
+      for (const auto& [person, code] : conj.object(t, row[t])) {
         const std::string form = morph::conj::modify_string_with_suffix_code(infinitive, code);
         if (form.empty()) continue;
         ++forms;
