@@ -432,7 +432,11 @@ std::string subject_gender_number(const Parser& parser, std::int64_t verb) {
   return subject_at(parser, parser.token_index(verb), true);
 }
 
-std::string clause_subject_gender_number(const Parser& parser, std::int64_t token, bool after_punctuation) {
+namespace {
+
+// clause_subject_gender_number; with `epicene`, a head of either gender whose determiner does
+// not tell it either (« l’espace ») gives ":e:" and its number instead of nothing.
+std::string clause_subject(const Parser& parser, std::int64_t token, bool after_punctuation, bool epicene) {
   const std::size_t end = parser.token_index(token);
   std::size_t start = end;
   const std::vector<Noun> nouns = chain_before(parser, end, start);
@@ -456,11 +460,19 @@ std::string clause_subject_gender_number(const Parser& parser, std::int64_t toke
                     : !after_punctuation)
       return {};
   }
+  if (epicene && !gender_of(*head) && number_of(*head) == 's') return ":e:s";
   return agreed(*head, number_of(*head));
 }
 
+}  // namespace
+
+std::string clause_subject_gender_number(const Parser& parser, std::int64_t token, bool after_punctuation) {
+  return clause_subject(parser, token, after_punctuation, false);
+}
+
 bool g_subject_attribute(const Parser& parser, std::int64_t token, std::int64_t attribute) {
-  const std::string gn = clause_subject_gender_number(parser, token, true);
+  // An epicene subject (« L’espace de noms sont détruit ») takes an attribute of either gender.
+  const std::string gn = clause_subject(parser, token, true, true);
   if (gn.size() != 4 || gn[3] != 's') return false;
   const lexicon::Morphs morphs = parser.token_morph(*parser.token(attribute));
   for (const std::string& m : morphs ? *morphs : lexicon::MorphList{}) {
@@ -468,7 +480,7 @@ bool g_subject_attribute(const Parser& parser, std::int64_t token, std::int64_t 
     if (!tags.starts_with(":A") && !(tags.starts_with(":V") && tags.find(":Q") != std::string_view::npos)) continue;
     const auto [gender, number] = cregex::get_gender_number(std::span(&m, 1));
     if (gender.empty()) continue;
-    if ((gender[1] == gn[1] || gender == ":e") && (number == ":s" || number == ":i")) return true;
+    if ((gender[1] == gn[1] || gender == ":e" || gn[1] == 'e') && (number == ":s" || number == ":i")) return true;
   }
   return false;
 }

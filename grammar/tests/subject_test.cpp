@@ -44,6 +44,7 @@ ParserFixture words() {
       {"élèves", {">élève/:N:e:p/*"}},
       {"mémoire", {">mémoire/:N:e:s/*"}},
       {"partagée", {">partager/:V1_t:Q:A:f:s/*"}},
+      {"partagé", {">partager/:V1_t:Q:A:m:s/*"}},
       {"est", {">être/:V0e:Ip:3s/*"}},
       {"sont", {">être/:V0e:Ip:3p/*"}},
       {"être", {">être/:V0e:Y/*", ">être/:N:m:s/*"}},
@@ -330,6 +331,11 @@ TEST(SubjectTest, AnAttributeAgreesWithTheSingularSubject) {
   ParserFixture f = words();
   EXPECT_TRUE(g_subject_attribute(f.parse("la taille de la page et réduite"), 6, 7));
   EXPECT_FALSE(g_subject_attribute(f.parse("la taille de la page et réduit"), 6, 7)) << "gender";
+  // An epicene head after « l’ » agrees with either gender, the phrase still not with a plural.
+  EXPECT_TRUE(g_subject_attribute(f.parse("l’ mémoire de fichiers sont partagé"), 5, 6));
+  EXPECT_TRUE(g_subject_attribute(f.parse("l’ mémoire de fichiers sont partagée"), 5, 6));
+  EXPECT_FALSE(g_subject_attribute(f.parse("les élèves sont partagé"), 3, 4));
+  EXPECT_FALSE(g_subject_opens(f.parse("l’ mémoire et une"), 3)) << "only the attribute reads an epicene head";
   EXPECT_FALSE(g_subject_attribute(f.parse("les équipes et réduite"), 3, 4)) << "a plural subject takes no « est »";
   EXPECT_FALSE(g_subject_attribute(f.parse("la taille et page"), 3, 4)) << "a noun is no attribute";
   EXPECT_TRUE(g_subject_opens(f.parse("la taille et une"), 3));
