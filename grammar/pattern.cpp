@@ -134,7 +134,7 @@ Pat::Pat(Pat&& other) noexcept
 
 void Pat::release() noexcept {
   std::unique_ptr<const Compiled> compiled(compiled_.exchange(nullptr));
-  std::unique_ptr<const std::string> required(required_.exchange(nullptr));
+  std::unique_ptr<const pattern::RequiredLiteral> required(required_.exchange(nullptr));
   std::unique_ptr<const std::string> text(owned_);
   owned_ = nullptr;
 }
@@ -153,18 +153,18 @@ const Compiled& Pat::compile() const {
   return *c;
 }
 
-std::string_view Pat::required() const {
-  if (const std::string* r = required_.load(std::memory_order_acquire)) return *r;
+const pattern::RequiredLiteral& Pat::required() const {
+  if (const pattern::RequiredLiteral* r = required_.load(std::memory_order_acquire)) return *r;
   // A literal pattern's compiled form is its text: nothing to save there.
-  auto made = std::make_unique<const std::string>(pattern::has_metachar(source_) ? pattern::required_literal(source_)
-                                                                                 : std::string());
-  const std::string* expected = nullptr;
+  auto made = std::make_unique<const pattern::RequiredLiteral>(
+      pattern::has_metachar(source_) ? pattern::required_literal(source_) : pattern::RequiredLiteral{});
+  const pattern::RequiredLiteral* expected = nullptr;
   if (required_.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel)) return *made.release();
   return *expected;  // another thread's, the same text
 }
 
 bool Pat::search(std::string_view text) const {
-  if (const std::string_view r = required(); !r.empty() && text.find(r) == std::string_view::npos) return false;
+  if (!pattern::may_hold(text, required())) return false;
   const Compiled& c = compiled();
   if (c.search != nullptr) return c.search(text);
   switch (c.kind) {
@@ -184,9 +184,7 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos) const {
 }
 
 std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::Budget& budget) const {
-  if (const std::string_view r = required();
-      !r.empty() && (pos > text.size() || text.find(r, pos) == std::string_view::npos))
-    return std::nullopt;
+  if (!pattern::may_hold(text, required(), pos)) return std::nullopt;
   const Compiled& c = compiled();
   Caps caps;
   caps.text = text;
@@ -209,7 +207,7 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::
 }
 
 std::vector<Caps> Pat::find_iter(std::string_view text) const {
-  if (const std::string_view r = required(); !r.empty() && text.find(r) == std::string_view::npos) return {};
+  if (!pattern::may_hold(text, required())) return {};
   if (const auto find_all = compiled().find_all) return find_all(text);
   std::vector<Caps> out;
   std::size_t pos = 0;

@@ -19,6 +19,7 @@
 #include "common/lazy_regex.h"
 #include "common/regex.h"
 #include "grammar/gapped_pattern.h"
+#include "grammar/required_literal.h"
 
 namespace elvarin::grammar {
 
@@ -109,13 +110,13 @@ class Pat {
   // Bytes every match holds (may be empty), read from the source by the first call without
   // compiling it: a text without them is refused before the pattern is compiled, so that a
   // pattern whose bytes no text has held is never compiled.
-  std::string_view required() const;
+  const pattern::RequiredLiteral& required() const;
   void release() noexcept;
 
   std::string_view source_;
   const std::string* owned_ = nullptr;  // the owned text, if any
   mutable std::atomic<const Compiled*> compiled_{nullptr};
-  mutable std::atomic<const std::string*> required_{nullptr};
+  mutable std::atomic<const pattern::RequiredLiteral*> required_{nullptr};
 };
 
 // A process-wide pattern of a literal text: a constant (declare it constinit) that is never
