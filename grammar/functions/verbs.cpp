@@ -108,6 +108,10 @@ std::string_view person_of_subject(std::string_view subject) {
 // "sommes", "as") is nearly always the auxiliary, whatever order the lexicon gives.
 std::vector<std::string> lemmas_auxiliaries_first(const Parser& parser, std::string_view word) {
   std::vector<std::string> lemmas = parser.lexicon().get_lemma(word);
+  // A future or conditional that holds its whole infinitive is a regular form of that verb:
+  // "surferiez" is first "surfer", and only then the rare "surfaire".
+  std::ranges::stable_partition(lemmas,
+                                [word](const std::string& l) { return l.size() < word.size() && word.starts_with(l); });
   std::ranges::stable_partition(lemmas, [](const std::string& l) { return l == "être" || l == "avoir"; });
   return lemmas;
 }

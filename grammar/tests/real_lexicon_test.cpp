@@ -42,6 +42,11 @@ TEST(RealLexiconTest, VerbForms) {
   EXPECT_TRUE(sugg_verb_mode(p, "suis", ":S", "je").starts_with("sois|")) << sugg_verb_mode(p, "suis", ":S", "je");
   EXPECT_TRUE(sugg_verb_mode(p, "sommes", ":S", "nous").starts_with("soyons|"));
   EXPECT_EQ(sugg_verb_tense(p, "sauraient", ":Iq", ":3p"), "savaient");
+  // "surferiez" is a conditional of "surfer" and of "surfaire": the verb whose infinitive it holds first.
+  EXPECT_TRUE(sugg_verb_tense(p, "surferiez", ":Iq", ":2p").starts_with("surfiez"))
+      << sugg_verb_tense(p, "surferiez", ":Iq", ":2p");
+  EXPECT_TRUE(sugg_verb_mode(p, "surferiez", ":Ip", "vous").starts_with("surfez|"))
+      << sugg_verb_mode(p, "surferiez", ":Ip", "vous");
   EXPECT_EQ(sugg_verb_infi(p, "chantons"), "chanter");
   EXPECT_TRUE(has_fem_form(p, "chantait")) << "chanter has a feminine participle";
   EXPECT_EQ(sugg_fem_sing(p, "chanté", false), "chantée");
