@@ -61,6 +61,8 @@ def arguments(argv):
     pair.add_argument("--out", type=pathlib.Path, default=None,
                       help="also write each sentence's outcome before and after (JSON lines)")
     pair.add_argument("--all-types", action="store_true", help="a row for every type, changed or not")
+    pair.add_argument("--half", choices=("all", "tune", "measure"), default="all",
+                      help="only the sentences of this half of the sources")
     pair.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
     run, txt = sub.choices["run"], sub.choices["texts"]
     txt.add_argument("--out", type=pathlib.Path, required=True)
@@ -341,7 +343,8 @@ def command_pair(args):
     try:
         with open(args.injected, encoding="utf-8") as f:
             records = [json.loads(line) for line in f if line.strip()]
-    except (OSError, ValueError) as e:
+        records = pairing.of_half(records, args.half)
+    except (OSError, ValueError, KeyError) as e:
         sys.exit(f"errbench : phrases injectées illisibles : {args.injected} : {e}")
     before, after = (pairing.outcomes(str(p), records, args.jobs) for p in programs)
     per_type, lost, gained = pairing.tally(records, before, after)

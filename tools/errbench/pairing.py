@@ -15,6 +15,11 @@ import scoring
 COUNTS = ("hit", "right", "wrong", "harmful")
 
 
+def of_half(records, half):
+    """The records of one half of the sources (`tune`, `measure`), or all of them for `all`."""
+    return records if half == "all" else [r for r in records if r["half"] == half]
+
+
 def outcomes(cli, records, jobs):
     """The score of each record checked alone by `cli` (see scoring.score)."""
     injected = checker.check_lines(cli, [r["injected"] for r in records], jobs)

@@ -38,6 +38,13 @@ class PairingTest(unittest.TestCase):
         self.assertEqual(rows[-1], "| all types | 4 | 3 → 3 | 2 → 3 | 1 → 0 | 1 → 0 |")
         self.assertEqual(len(pairing.table(per_type, changed_only=False).splitlines()), 2 + 3 + 1)
 
+    def test_of_half_keeps_the_records_of_one_half(self):
+        records = [{"injected": "t1", "half": "tune"}, {"injected": "m1", "half": "measure"},
+                   {"injected": "t2", "half": "tune"}]
+        self.assertEqual([r["injected"] for r in pairing.of_half(records, "tune")], ["t1", "t2"])
+        self.assertEqual([r["injected"] for r in pairing.of_half(records, "measure")], ["m1"])
+        self.assertEqual(pairing.of_half(records, "all"), records)
+
 
 if __name__ == "__main__":
     unittest.main()
