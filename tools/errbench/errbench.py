@@ -355,7 +355,8 @@ def command_pair(args):
                                    ensure_ascii=False) + "\n")
     print(pairing.table(per_type, changed_only=not args.all_types), end="")
     print(f"\n{len(records):,} sentences; hits lost: {len(lost)}, gained: {len(gained)}")
-    for r in lost:
+    # The measure half is counted, never read: its lost sentences stay unprinted.
+    for r in lost if args.half != "measure" else []:
         print(f"- lost `{r['type']}` ({r['source']}): {r['injected']}")
 
 
