@@ -70,6 +70,20 @@ bool neuter(const Word& w) {
 
 bool fits(char number, char wanted) { return wanted == 0 || wanted == 'i' || number == wanted || number == 'i'; }
 
+// « si NULL est », « dest est », « Firefox est »: a name, a symbol or a word the lexicon does
+// not know (or that a text rule has masked), without a determiner, right before the verb group
+// is its subject and tells no gender: the masculine, not a noun read farther back (« Dans la
+// première forme, dest est »).
+bool genderless_subject(const Parser& parser, std::size_t i) {
+  const Word w = word_at(parser, i);
+  if (word_at(parser, i - 1).det) return false;
+  if (!w.value.empty() && w.value.find_first_not_of('_') == std::string::npos) return true;
+  if (!w.word) return false;
+  if (!w.known) return true;
+  return w.capital && !(w.noun && (w.noun_gender == 'm' || w.noun_gender == 'f')) && !w.det && !w.prep &&
+         !chain::listed(w.value, {"il", "elle", "ils", "elles", "je", "tu", "nous", "vous", "on", "qui", "que", "qu’"});
+}
+
 // The head of the chain of noun phrases that ends before `end`, with its gender.
 std::string chain_head(const Parser& parser, std::size_t end, char wanted) {
   std::size_t start = end;
@@ -145,6 +159,7 @@ std::string likely_subject_gender_number(const Parser& parser, std::int64_t verb
   std::size_t end = group.start;
   if (std::string after = inverted(parser, end, at, group.number); !after.empty()) return after;
   if (end > 1 && neuter(word_at(parser, end - 1))) return group.number == 'p' ? std::string() : ":m:s";
+  if (end > 1 && genderless_subject(parser, end - 1)) return group.number == 'p' ? ":m:p" : ":m:s";
   // The antecedent of « qui » stands right before it, a comma aside (« le caractère
   // souhaité, qui est »); else an aside may stand between the subject and its verb.
   if (group.relative && end > 1 && word_at(parser, end - 1).value == ",")
