@@ -1,5 +1,6 @@
 #include "grammar/functions/likely_subject.h"
 
+#include <cctype>
 #include <vector>
 
 #include "grammar/functions/noun_chain.h"
@@ -78,7 +79,9 @@ bool genderless_subject(const Parser& parser, std::size_t i) {
   const Word w = word_at(parser, i);
   if (word_at(parser, i - 1).det) return false;
   if (!w.value.empty() && w.value.find_first_not_of('_') == std::string::npos) return true;
-  if (!w.word) return false;
+  // A word, not a sign: its first character is a letter or a digit.
+  const auto first = static_cast<unsigned char>(w.value.empty() ? ' ' : w.value.front());
+  if (!w.word || !(std::isalnum(first) || first >= 0x80)) return false;
   if (!w.known) return true;
   return w.capital && !(w.noun && (w.noun_gender == 'm' || w.noun_gender == 'f')) && !w.det && !w.prep &&
          !chain::listed(w.value, {"il", "elle", "ils", "elles", "je", "tu", "nous", "vous", "on", "qui", "que", "qu’"});
