@@ -108,11 +108,11 @@ TEST(MorphTest, ReadingsAfterATokenToTheEndOfTheSentenceOrOfTheClause) {
     bool to_the_end, in_clause, outside_subordinates;
   };
   const Case cases[] = {
-      {"le chat donne", true, true, true},            // the verb after the token
-      {"le chat", false, false, false},               // « <end> » is not read
-      {"le chat qui donne", true, false, false},      // a relative opens another clause
-      {"le chat , donne", true, false, true},         // so does a punctuation mark
-      {"donne le chat", false, false, false},         // only what comes after the token
+      {"le chat donne", true, true, true},                  // the verb after the token
+      {"le chat", false, false, false},                     // « <end> » is not read
+      {"le chat qui donne", true, false, false},            // a relative opens another clause
+      {"le chat , donne", true, false, true},               // so does a punctuation mark
+      {"donne le chat", false, false, false},               // only what comes after the token
       {"le chat que le chien , donne", true, false, true},  // the relative ends at the sign
   };
   ParserFixture f = words();
