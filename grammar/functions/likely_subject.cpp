@@ -1,5 +1,6 @@
 #include "grammar/functions/likely_subject.h"
 
+#include <cctype>
 #include <vector>
 
 #include "grammar/functions/noun_chain.h"
@@ -69,6 +70,34 @@ bool neuter(const Word& w) {
 }
 
 bool fits(char number, char wanted) { return wanted == 0 || wanted == 'i' || number == wanted || number == 'i'; }
+
+// A word that a text rule has replaced by underscores (a name, a path, a command).
+bool masked(const Word& w) { return !w.value.empty() && w.value.find_first_not_of('_') == std::string::npos; }
+
+// A word, not a sign: its first character is a letter or a digit.
+bool lettered(const Word& w) {
+  const auto first = static_cast<unsigned char>(w.value.empty() ? ' ' : w.value.front());
+  return w.word && (std::isalnum(first) || first >= 0x80);
+}
+
+// « si NULL est », « dest est », « Firefox est »: a name, a symbol or a word the lexicon does
+// not know (or that a text rule has masked), without a determiner, right before the verb group
+// is its subject and tells no gender: the masculine, not a noun read farther back (« Dans la
+// première forme, dest est »).
+bool genderless_subject(const Parser& parser, std::size_t i) {
+  const Word w = word_at(parser, i);
+  // After a determiner, a noun, an adjective or a word the lexicon does not know either, it is a
+  // name in apposition (« la sous-commande openssl-list », « la variable PATH »): the noun
+  // before it agrees.
+  const Word before = word_at(parser, i - 1);
+  if (before.det || before.noun || before.adjective || (lettered(before) && !before.known) || masked(before))
+    return false;
+  if (masked(w)) return true;
+  if (!lettered(w)) return false;
+  if (!w.known) return true;
+  return w.capital && !(w.noun && (w.noun_gender == 'm' || w.noun_gender == 'f')) && !w.det && !w.prep &&
+         !chain::listed(w.value, {"il", "elle", "ils", "elles", "je", "tu", "nous", "vous", "on", "qui", "que", "qu’"});
+}
 
 // The head of the chain of noun phrases that ends before `end`, with its gender.
 std::string chain_head(const Parser& parser, std::size_t end, char wanted) {
@@ -145,6 +174,7 @@ std::string likely_subject_gender_number(const Parser& parser, std::int64_t verb
   std::size_t end = group.start;
   if (std::string after = inverted(parser, end, at, group.number); !after.empty()) return after;
   if (end > 1 && neuter(word_at(parser, end - 1))) return group.number == 'p' ? std::string() : ":m:s";
+  if (end > 1 && genderless_subject(parser, end - 1)) return group.number == 'p' ? ":m:p" : ":m:s";
   // The antecedent of « qui » stands right before it, a comma aside (« le caractère
   // souhaité, qui est »); else an aside may stand between the subject and its verb.
   if (group.relative && end > 1 && word_at(parser, end - 1).value == ",")

@@ -95,18 +95,32 @@ bool g_morphx(const Parser& parser, std::int64_t token, const Pat& pattern, cons
 
 namespace {
 
-// Whether a token in (token, end of the sentence) passes g_morph; with `in_clause`, the search
-// stops at the first token that is not a word or that opens another clause.
+// Where the search for a reading after a token stops or skips.
+enum class Reach {
+  sentence,     // to the end of the sentence
+  clause,       // up to the first sign or word that opens another clause
+  main_clause,  // to the end of the sentence, leaving out the clauses « que », « qui »… open
+};
+
+// Whether a token in (token, end of the sentence) passes g_morph, within `reach`.
 bool morph_after(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion,
-                 bool in_clause) {
+                 Reach reach) {
   static constexpr std::string_view OPENERS =
       "|que|qu’|qui|si|s’|quand|lorsque|lorsqu’|puisque|puisqu’|car|mais|dont|où|comme|parce|lequel|laquelle|"
       "lesquels|lesquelles|auquel|duquel|";
+  // A relative or a completive ends at the next sign (« les fichiers que vous voudriez garder, »).
+  static constexpr std::string_view SUBORDINATE = "|que|qu’|qui|dont|où|lequel|laquelle|lesquels|lesquelles|";
   const auto last = static_cast<std::int64_t>(parser.tokens.size()) - 1;  // "<end>"
+  bool subordinate = false;
   for (auto k = static_cast<std::int64_t>(parser.token_index(token)) + 1; k < last; ++k) {
     const std::string_view kind = parser.token(k)->kind;
     const bool word = kind == "WORD" || kind == "WORDELD";
-    if (in_clause && (!word || g_value(parser, k, OPENERS))) return false;
+    if (reach == Reach::clause && (!word || g_value(parser, k, OPENERS))) return false;
+    if (reach == Reach::main_clause) {
+      if (!word) subordinate = false;
+      if (word && g_value(parser, k, SUBORDINATE)) subordinate = true;
+      if (subordinate) continue;
+    }
     if (g_morph(parser, k, pattern, exclusion)) return true;
   }
   return false;
@@ -115,12 +129,17 @@ bool morph_after(const Parser& parser, std::int64_t token, const Pat& pattern, c
 }  // namespace
 
 bool g_morph_after(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion) {
-  return morph_after(parser, token, pattern, exclusion, false);
+  return morph_after(parser, token, pattern, exclusion, Reach::sentence);
 }
 
 bool g_morph_in_clause_after(const Parser& parser, std::int64_t token, const Pat& pattern,
                              const NegPattern& exclusion) {
-  return morph_after(parser, token, pattern, exclusion, true);
+  return morph_after(parser, token, pattern, exclusion, Reach::clause);
+}
+
+bool g_morph_outside_subordinates_after(const Parser& parser, std::int64_t token, const Pat& pattern,
+                                        const NegPattern& exclusion) {
+  return morph_after(parser, token, pattern, exclusion, Reach::main_clause);
 }
 
 bool g_morph2(const Parser& parser, std::int64_t token1, std::int64_t token2, std::string_view joiner,

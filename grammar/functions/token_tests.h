@@ -53,6 +53,11 @@ bool g_morph_after(const Parser& parser, std::int64_t token, const Pat& pattern,
 // The same up to the end of the clause: the first punctuation mark or word that opens another
 // clause (« que », « qui », « si », « quand », « car », « mais »…) stops the search.
 bool g_morph_in_clause_after(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion);
+// The same to the end of the sentence, leaving out each clause that « que », « qui », « dont »,
+// « où » open, up to the next sign (« Si vous auriez des fichiers que vous voudriez garder,
+// copiez-les »: the conditional of the relative does not call for the imparfait).
+bool g_morph_outside_subordinates_after(const Parser& parser, std::int64_t token, const Pat& pattern,
+                                        const NegPattern& exclusion);
 
 // A word taken from the sentence text (a capture group, nextword1, prevword1): the own
 // morphologies of the token that starts at its position when it has them, else the

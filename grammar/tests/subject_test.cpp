@@ -409,6 +409,11 @@ TEST(LikelySubjectTest, GenderAndNumberOfTheLikelySubject) {
       {"ce qui est", 3, ":m:s"},                                          // « ce qui »: masculine
       {"rien ne sont", 3, ""},                                            // « rien » is singular
       {"la sous-fenêtre est", 3, ":f:s"},                                 // an unknown word: its article
+      {"dans la valeur , dest est", 6, ":m:s"},                           // an unknown subject: no noun before
+      {"dans la valeur , NULL sont", 6, ":m:p"},                          // a symbol: the verb's number
+      {"la valeur , ____ est", 5, ":m:s"},                                // a word masked by a text rule
+      {"la valeur dest est", 4, ":f:s"},                                  // a name in apposition: the noun
+      {"la sous-fenêtre dest est", 4, ":f:s"},                            // after an unknown noun as well
       {"la valeur a été", 4, ":f:s"},                                     // « a » read as a noun too
       {"les pages doivent être", 4, ":f:p"},                              // « pages », both genders listed
       {"les élèves doivent être", 4, ""},                                 // other nouns of both: no guess

@@ -105,14 +105,15 @@ TEST(MorphTest, MultiWordUnits) {
 TEST(MorphTest, ReadingsAfterATokenToTheEndOfTheSentenceOrOfTheClause) {
   struct Case {
     const char* sentence;  // "," is made a punctuation token
-    bool to_the_end, in_clause;
+    bool to_the_end, in_clause, outside_subordinates;
   };
   const Case cases[] = {
-      {"le chat donne", true, true},       // the verb after the token
-      {"le chat", false, false},           // « <end> » is not read
-      {"le chat qui donne", true, false},  // a relative opens another clause
-      {"le chat , donne", true, false},    // so does a punctuation mark
-      {"donne le chat", false, false},     // only what comes after the token
+      {"le chat donne", true, true, true},                  // the verb after the token
+      {"le chat", false, false, false},                     // « <end> » is not read
+      {"le chat qui donne", true, false, false},            // a relative opens another clause
+      {"le chat , donne", true, false, true},               // so does a punctuation mark
+      {"donne le chat", false, false, false},               // only what comes after the token
+      {"le chat que le chien , donne", true, false, true},  // the relative ends at the sign
   };
   ParserFixture f = words();
   for (const Case& c : cases) {
@@ -122,6 +123,8 @@ TEST(MorphTest, ReadingsAfterATokenToTheEndOfTheSentenceOrOfTheClause) {
     const std::int64_t token = *p.tokens[1]->value == "donne" ? 1 : 2;
     EXPECT_EQ(g_morph_after(p, token, V, NegPattern::none()), c.to_the_end) << c.sentence;
     EXPECT_EQ(g_morph_in_clause_after(p, token, V, NegPattern::none()), c.in_clause) << c.sentence;
+    EXPECT_EQ(g_morph_outside_subordinates_after(p, token, V, NegPattern::none()), c.outside_subordinates)
+        << c.sentence;
   }
 }
 

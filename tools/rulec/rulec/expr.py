@@ -775,6 +775,7 @@ FUNCTIONS = {
     "g_morphVC": (G_ALL, 2, 3, _morph_test("g_morphVC", False)),
     "g_morph_after": (G_ALL, 2, 3, _morph_test("g_morph_after", False)),
     "g_morph_in_clause_after": (G_ALL, 2, 3, _morph_test("g_morph_in_clause_after", False)),
+    "g_morph_outside_subordinates_after": (G_ALL, 2, 3, _morph_test("g_morph_outside_subordinates_after", False)),
     "g_morph2": ((GRAPH_COND,), 4, 5, _g_morph2),
     "analyse": (ANY, 2, 3, _analyse),
     "morph": (REGEX, 2, 3, _morph),

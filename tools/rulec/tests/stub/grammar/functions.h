@@ -43,6 +43,7 @@ bool g_morph2(const Parser&, std::int64_t, std::int64_t, std::string_view, const
 bool g_morphVC(const Parser&, std::int64_t, const Pat&, const NegPattern&);
 bool g_morph_after(const Parser&, std::int64_t, const Pat&, const NegPattern&);
 bool g_morph_in_clause_after(const Parser&, std::int64_t, const Pat&, const NegPattern&);
+bool g_morph_outside_subordinates_after(const Parser&, std::int64_t, const Pat&, const NegPattern&);
 bool morph(const Parser&, const std::optional<Word>&, const Pat&, const NegPattern&, bool);
 bool analyse(const Parser&, std::string_view, const Pat&, const NegPattern&);
 bool g_value(const Parser&, std::int64_t, std::string_view, Slice = std::nullopt, Slice = std::nullopt);
