@@ -77,8 +77,10 @@ std::expected<WordFrequency, std::string> WordFrequency::open(std::string_view t
   if ((f.lines_ == 0) != f.rows_.empty()) return Error("nombre de lignes incohérent");
   for (std::size_t i = 0; i < f.lines_; ++i) {
     const std::uint32_t start = f.line_start(i);
-    const bool after_line_end = i == 0 ? start == 0 : start > f.line_start(i - 1) && f.rows_[start - 1] == '\n';
-    if (start >= f.rows_.size() || !after_line_end) return Error(fmt::format("début de la ligne {} invalide", i));
+    // The bound first: a start past the table must not be read at start - 1.
+    const bool valid =
+        start < f.rows_.size() && (i == 0 ? start == 0 : start > f.line_start(i - 1) && f.rows_[start - 1] == '\n');
+    if (!valid) return Error(fmt::format("début de la ligne {} invalide", i));
   }
   return f;
 }
