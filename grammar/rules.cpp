@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -186,9 +187,11 @@ class GraphReader {
     return m;
   }
 
-  // The arcs of text_arcs() sorted by text; of a text given twice the later arc stays.
+  // The arcs of text_arcs() sorted by text; of a text given twice the later arc stays. The
+  // rule compiler writes them so: only an image from elsewhere has its order checked.
   Slice<TextArc> sorted_arcs(Graph& g, std::uint64_t nodes, std::string_view name) {
     Slice<TextArc> s = text_arcs(g, nodes, name);
+    if (r_.trusted()) return s;
     const auto first = g.text_arcs_.begin() + s.begin;
     const auto last = first + s.count;
     if (std::adjacent_find(first, last, [](const TextArc& a, const TextArc& b) { return !(a.text < b.text); }) ==
@@ -263,7 +266,7 @@ class RulesLoader {
       : image_(image), r_(image, texts), texts_(texts), tables_(tables), rules_(rules), graph_index_(graph_index) {}
 
   // The graph actions of a deferred load (its bytes of them), decoded and bound.
-  std::optional<std::string> run_actions(std::unordered_map<std::string_view, std::string_view> links) {
+  std::optional<std::string> run_actions(Rules::Links links) {
     links_ = std::move(links);
     actions();
     if (const auto e = r_.error()) return fmt::format("règles binaires invalides: {}", error_name(*e));
@@ -289,7 +292,14 @@ class RulesLoader {
     }
     repeat([&] {
       const std::string_view number = r_.text();
-      links_.insert_or_assign(number, r_.text());
+      const std::string_view address = r_.text();
+      // An action names its link by a number: a text that is not a number's decimal writing
+      // names none.
+      std::int64_t n = 0;
+      const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), n);
+      if (ec != std::errc{} || end != number.data() + number.size()) return;
+      if (const fmt::format_int writing(n); std::string_view(writing.data(), writing.size()) == number)
+        links_.insert_or_assign(n, address);
     });
     repeat([&] {
       std::string option(r_.text());
@@ -514,7 +524,7 @@ class RulesLoader {
     }
     if (rule.kind == GraphActionKind::Error) {
       bind_text(rule.message, tables_.graphstr, p.message);
-      if (const auto link = links_.find(std::to_string(p.link)); link != links_.end()) rule.url = link->second;
+      if (const auto link = links_.find(p.link); link != links_.end()) rule.url = link->second;
     }
   }
 
@@ -560,7 +570,7 @@ class RulesLoader {
   ImageReader::Texts texts_;
   const generated::NameTables& tables_;
   Rules& rules_;
-  std::unordered_map<std::string_view, std::string_view> links_;
+  Rules::Links links_;
   std::vector<PendingAction> pending_;
   std::vector<std::string_view> regex_conds_;  // condition names of the regex actions, in order
   std::size_t next_cond_ = 0;

@@ -279,11 +279,14 @@ class Rules {
     mutable Graph graph_;
   };
 
+  // The addresses of the error messages' links, by number.
+  using Links = std::unordered_map<std::int64_t, std::string_view>;
+
   // The graph actions of a deferred load, until their first use.
   struct DeferredActions {
     std::span<const std::uint8_t> bytes;
-    generated::NameTables tables;                                  // a copy: a set of views of static tables
-    std::unordered_map<std::string_view, std::string_view> links;  // (number, address) of the messages
+    generated::NameTables tables;  // a copy: a set of views of static tables
+    Links links;
     std::once_flag decoded;
   };
 

@@ -112,6 +112,28 @@ TEST(RulesTest, BindsKnownNames) {
   EXPECT_EQ(std::get<GraphDaFn>(rules->graph_actions().at("g0__b__b1_a1_1").what), &graph_da);
 }
 
+// An error names its link by a number; only the text that is that number's decimal writing
+// is its link, and a number given twice keeps its later address.
+TEST(RulesTest, AnErrorLinksTheTextOfItsNumber) {
+  struct Case {
+    std::vector<LinkData> links;
+    std::string_view url;  // of the error whose link number is 7
+  };
+  const Case cases[] = {
+      {{{"7", "sept"}}, "sept"},
+      {{{"07", "zéro sept"}, {"+7", "plus sept"}, {"7 ", "sept espace"}, {"7.0", "sept point"}}, ""},
+      {{{"7", "avant"}, {"70", "soixante-dix"}, {"7", "après"}}, "après"},
+      {{{"99999999999999999999", "trop grand"}, {"-7", "moins sept"}}, ""},
+  };
+  for (const Case& c : cases) {
+    RulesData d = fixture();
+    d.links = c.links;
+    const auto rules = load(d);
+    ASSERT_TRUE(rules) << rules.error();
+    EXPECT_EQ(rules->graph_action("g0__a__b1_a1_1")->url, c.url) << c.links.front().number;
+  }
+}
+
 TEST(RulesTest, UnknownNamesStopTheLoad) {
   const FaultCase cases[] = {
       {"regex condition", [](RulesData& d) { first_action(d).cond = "_c_r_2"; }, "fonction inconnue _c_r_2"},
