@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 
 #include "grammar/parser.h"
 #include "grammar/rules_data.h"
@@ -504,11 +505,48 @@ TEST(RulesTest, AGraphDecodedOnFirstUseIsTheGraphOfTheWholeDecoding) {
       const auto ids = a.arcs(x.action_ids);
       ASSERT_TRUE(std::ranges::equal(ids, b.arcs(y.action_ids))) << name << " " << n;
       for (std::size_t i = 0; i < ids.size(); ++i) {
-        const GraphRule* bound = b.actions(y.action_ids)[i];
+        const GraphRule* bound = Graph::actions(y)[i];
         ASSERT_EQ(bound, loaded.graph_action(ids[i])) << name << " " << ids[i];
-        EXPECT_EQ(bound == nullptr, a.actions(x.action_ids)[i] == nullptr) << name << " " << ids[i];
+        EXPECT_EQ(bound == nullptr, Graph::actions(x)[i] == nullptr) << name << " " << ids[i];
       }
     }
+  }
+}
+
+// Threads that reach the same nodes first together see each node decoded once: the same
+// node, its actions bound, whichever thread decoded it.
+TEST(RulesTest, NodesReachedByManyThreadsAtOnceAreDecodedOnce) {
+  const Rules loaded = Rules::load();
+  std::vector<const Graph*> graphs;
+  std::size_t nodes = 0;
+  for (const std::string_view name : loaded.graph_names()) {
+    graphs.push_back(loaded.graph(name));
+    nodes += graphs.back()->size();
+  }
+  constexpr std::size_t kThreads = 4;
+  std::vector<std::vector<const GraphNode*>> seen(kThreads, std::vector<const GraphNode*>(nodes));
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      std::size_t base = 0;
+      for (const Graph* g : graphs) {
+        for (std::size_t i = 0; i < g->size(); ++i) {
+          const std::size_t n = t % 2 == 0 ? i : g->size() - 1 - i;  // half of them from the end
+          seen[t][base + n] = &g->node(n);
+        }
+        base += g->size();
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  std::size_t base = 0;
+  for (const Graph* g : graphs) {
+    for (std::size_t n = 0; n < g->size(); ++n) {
+      const GraphNode& node = g->node(n);
+      ASSERT_EQ(Graph::actions(node).size(), node.action_ids.count) << n;
+      for (std::size_t t = 0; t < kThreads; ++t) ASSERT_EQ(seen[t][base + n], &node) << t << " " << n;
+    }
+    base += g->size();
   }
 }
 
