@@ -106,6 +106,37 @@ bool boolean(Args args, std::size_t i) {
   return b != nullptr && *b;
 }
 
+// Binds the names that a graph action still holds as texts (RulesLoader::unbound_action
+// leaves them so): its condition's in cond_key, a disambiguation's in what, a string
+// function's as "=name" in what or in an error's message. A bound action is read, not
+// written, so binding it again is harmless. `unknown` gets the message of a name the tables
+// lack.
+template <class Unknown>
+void bind_graph_names(GraphRule& rule, const generated::NameTables& tables, Unknown&& unknown) {
+  const auto find = [&](auto table, std::string_view name, std::string_view message) -> decltype(table[0].fn) {
+    if (auto fn = generated::find_name(table, name)) return *fn;
+    unknown(fmt::format(fmt::runtime(message), name));
+    return nullptr;
+  };
+  const auto text = [&](auto& slot) {
+    const auto* t = std::get_if<std::string_view>(&slot);
+    if (t != nullptr && t->starts_with('=')) slot = find(tables.graphstr, t->substr(1), kUnknownFn);
+  };
+  if (!rule.cond_key.empty() && rule.cond == nullptr) rule.cond = find(tables.graphcond, rule.cond_key, kUnknownFn);
+  if (rule.kind == GraphActionKind::Disambiguate) {
+    if (const auto* name = std::get_if<std::string_view>(&rule.what))
+      rule.what = find(tables.graphda, *name, kUnknownDa);
+  } else {
+    text(rule.what);
+  }
+  if (rule.kind == GraphActionKind::Error) text(rule.message);
+}
+
+// The same for a deferred load's action at its first use: an unknown name stops the program.
+void bind_deferred_names(GraphRule& rule, const generated::NameTables& tables) {
+  bind_graph_names(rule, tables, [](const std::string& message) { die_on_corrupt_data("base de règles", message); });
+}
+
 // A graph action as decoded, its names not bound yet.
 struct PendingAction {
   std::string_view id;
@@ -135,8 +166,11 @@ struct Graph::Undecoded {
   ImageReader::Texts texts = ImageReader::Texts::Checked;
   PatternPool* patterns = nullptr;
   std::string_view name;
-  const std::unordered_map<std::string_view, GraphRule>* actions = nullptr;  // set by the graph's first get
-  std::mutex lock;                                                           // held while a node decodes
+  // Set by the graph's first get: the actions, their tables, and the lock their binding holds.
+  const std::unordered_map<std::string_view, GraphRule>* actions = nullptr;
+  const generated::NameTables* tables = nullptr;
+  std::mutex* bind_lock = nullptr;
+  std::mutex lock;  // held while a node decodes
 };
 
 Graph::Graph() = default;
@@ -359,6 +393,12 @@ const GraphNode& Graph::decode(std::size_t n) const {
   }
   if (invalid) die_on_corrupt_data("base de règles", *invalid);
   GraphReader::bind_actions(*node, *u.actions);
+  {
+    const std::lock_guard bound(*u.bind_lock);
+    // The Rules' own actions, through the node's view of them.
+    for (const GraphRule* rule : node->rule_store)
+      if (rule != nullptr) bind_deferred_names(const_cast<GraphRule&>(*rule), *u.tables);
+  }
   // Written once, under the lock; the readers see it whole through the release store.
   const GraphNode* done = node.release();
   nodes_[n].store(done, std::memory_order_release);
@@ -375,13 +415,14 @@ class RulesLoader {
               Rules& rules, const GraphIndex* graph_index = nullptr)
       : image_(image), r_(image, texts), texts_(texts), tables_(tables), rules_(rules), graph_index_(graph_index) {}
 
-  // The graph actions of a deferred load (its bytes of them), decoded and bound.
+  // The graph actions of a deferred load (its bytes of them), decoded; their names are bound
+  // by their first use (bind_deferred_names).
   std::optional<std::string> run_actions(Rules::Links links) {
     links_ = std::move(links);
     actions();
     if (const auto e = r_.error()) return fmt::format("règles binaires invalides: {}", error_name(*e));
     if (r_.remaining() != 0) return "index des graphes invalide : les actions ne finissent pas où il le dit";
-    bind_actions();
+    store_actions(false);
     return error_;
   }
 
@@ -637,18 +678,14 @@ class RulesLoader {
     }
   }
 
-  void bind_graph_action(PendingAction& p) {
+  // The action with its names as texts, where bind_graph_names finds them.
+  void unbound_action(PendingAction& p) {
     GraphRule& rule = p.rule;
-    if (!p.cond.empty()) rule.cond = bind(tables_.graphcond, p.cond, kUnknownFn);
     rule.cond_key = p.cond;
-    if (rule.kind == GraphActionKind::Disambiguate) {
-      rule.what = bind(tables_.graphda, p.what, kUnknownDa);
-      rule.da_key = p.what;
-    } else {
-      bind_text(rule.what, tables_.graphstr, p.what);
-    }
+    rule.what = p.what;
+    if (rule.kind == GraphActionKind::Disambiguate) rule.da_key = p.what;
     if (rule.kind == GraphActionKind::Error) {
-      bind_text(rule.message, tables_.graphstr, p.message);
+      rule.message = p.message;
       if (const auto link = links_.find(p.link); link != links_.end()) rule.url = link->second;
     }
   }
@@ -673,18 +710,20 @@ class RulesLoader {
     }
   }
 
-  void bind_actions() {
+  // The decoded actions into the Rules, bound now or left for their first use.
+  void store_actions(bool bind) {
     auto& actions = *rules_.graph_actions_;
     actions.reserve(pending_.size());
     for (PendingAction& p : pending_) {
-      bind_graph_action(p);
+      unbound_action(p);
+      if (bind) bind_graph_names(p.rule, tables_, [&](std::string message) { fail(std::move(message)); });
       actions.insert_or_assign(p.id, std::move(p.rule));
     }
   }
 
   void bind() {
     if (graph_index_ == nullptr) {
-      bind_actions();
+      store_actions(true);
       for (auto& [name, graph] : rules_.graphs_) GraphReader::bind_actions(graph.graph_, *rules_.graph_actions_);
     }
     bind_groups(rules_.paragraph_groups);
@@ -759,7 +798,10 @@ const Graph& Rules::LazyGraph::get(const Rules& rules) const {
   std::call_once(bound_, [&] {
     if (!graph_.undecoded_) return;  // decoded with the rest
     // Decodes a deferred load's actions, for the nodes to bind theirs.
-    graph_.undecoded_->actions = &rules.graph_actions();
+    Graph::Undecoded& u = *graph_.undecoded_;
+    u.actions = &rules.decoded_actions();
+    u.tables = &rules.deferred_actions_->tables;
+    u.bind_lock = &rules.deferred_actions_->bind_lock;
     graph_.nodes_ = std::make_unique<std::atomic<const GraphNode*>[]>(graph_.size_);
   });
   return graph_;
@@ -779,6 +821,17 @@ std::vector<std::string_view> Rules::graph_names() const {
 }
 
 const std::unordered_map<std::string_view, GraphRule>& Rules::graph_actions() const {
+  const auto& all = decoded_actions();
+  if (DeferredActions* d = deferred_actions_.get()) {
+    std::call_once(d->all_bound, [&] {
+      const std::lock_guard lock(d->bind_lock);
+      for (auto& [id, rule] : *graph_actions_) bind_deferred_names(rule, d->tables);
+    });
+  }
+  return all;
+}
+
+const std::unordered_map<std::string_view, GraphRule>& Rules::decoded_actions() const {
   if (DeferredActions* d = deferred_actions_.get()) {
     std::call_once(d->decoded, [&] {
       // Writes only the members marked mutable for it.

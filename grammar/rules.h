@@ -266,8 +266,10 @@ class Rules {
   std::vector<std::string_view> graph_names() const;
   // The graph action of that identifier, or null.
   const GraphRule* graph_action(std::string_view id) const;
-  // Every graph action by identifier. A deferred load decodes and binds them by the first
-  // call here or the first graph's decoding (an unknown name then stops the program).
+  // Every graph action by identifier. A deferred load decodes them by the first call here or
+  // the first graph's look-up, and binds their names by the first call here, or each
+  // action's by the decoding of the first node that runs it (an unknown name then stops the
+  // program).
   const std::unordered_map<std::string_view, GraphRule>& graph_actions() const;
 
  private:
@@ -295,7 +297,13 @@ class Rules {
     generated::NameTables tables;  // a copy: a set of views of static tables
     Links links;
     std::once_flag decoded;
+    std::mutex bind_lock;  // held while names are bound
+    std::once_flag all_bound;
   };
+
+  // The graph actions, a deferred load's decoded but bound only where a node or
+  // graph_actions() asked for them.
+  const std::unordered_map<std::string_view, GraphRule>& decoded_actions() const;
 
   std::unordered_map<std::string_view, LazyGraph> graphs_;
   // Filled by the load, or by the first use of a deferred load's actions (the only writes

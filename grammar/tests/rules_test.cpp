@@ -544,10 +544,38 @@ TEST(RulesTest, NodesReachedByManyThreadsAtOnceAreDecodedOnce) {
     for (std::size_t n = 0; n < g->size(); ++n) {
       const GraphNode& node = g->node(n);
       ASSERT_EQ(Graph::actions(node).size(), node.action_ids.count) << n;
+      // Bound with the node, though nothing asked for every action.
+      for (const GraphRule* rule : Graph::actions(node)) {
+        if (rule == nullptr) continue;
+        EXPECT_EQ(rule->cond_key.empty(), rule->cond == nullptr) << rule->line_id;
+        if (rule->kind == GraphActionKind::Disambiguate) {
+          EXPECT_TRUE(std::holds_alternative<GraphDaFn>(rule->what)) << rule->line_id;
+        }
+        const auto* what = std::get_if<std::string_view>(&rule->what);
+        EXPECT_FALSE(what != nullptr && what->starts_with('=')) << rule->line_id;
+      }
       for (std::size_t t = 0; t < kThreads; ++t) ASSERT_EQ(seen[t][base + n], &node) << t << " " << n;
     }
     base += g->size();
   }
+}
+
+// A deferred load binds an action's names when the first node that runs it is decoded (or
+// when every action is asked for): a name the tables lack loads, then stops the program there
+// with its message.
+TEST(RulesDeathTest, ADeferredLoadStopsWhereAnUnknownNameIsFirstNeeded) {
+  generated::NameTables tables = generated::tables();
+  tables.graphcond = {};
+  const auto rules = Rules::decode_deferred(rules_data::image(), rules_data::graph_index(), tables);
+  ASSERT_TRUE(rules) << rules.error();
+  const auto every_node = [&] {
+    for (const std::string_view name : rules->graph_names()) {
+      const Graph& g = *rules->graph(name);
+      for (std::size_t n = 0; n < g.size(); ++n) g.node(n);
+    }
+  };
+  EXPECT_DEATH(every_node(), "fonction inconnue _g_cond_");
+  EXPECT_DEATH(rules->graph_actions(), "fonction inconnue _g_cond_");
 }
 
 }  // namespace
