@@ -12,7 +12,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export ELVARIN_DATA="$work/data" XDG_DATA_HOME="$work/share" XDG_CONFIG_HOME="$work/config" HOME="$work"
 : >"$work/vide.txt"
-parts='Engine::create|Rules::load\(\)|QuebecLexicon::embedded\(\)|Ibdawg::from_eldawg|LazyGraph::get|Rules::graph_actions\(\) const \['
+parts='Engine::create|Rules::load\(\)|QuebecLexicon::embedded\(\)|Ibdawg::from_eldawg|LazyGraph::get|Graph::decode\(|Rules::graph_actions\(\) const \['
 printf '%-40s %-12s %15s\n' "construction" "texte" "instructions"
 for build in "$@"; do
   for input in "$work/vide.txt" "$root/exemples/lettre.txt"; do

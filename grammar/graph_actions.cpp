@@ -223,9 +223,9 @@ bool Parser::execute_actions(const Graph& graph, std::span<const TextArc> rule_a
     if (arc.target >= graph.size()) continue;
     trace::rule_matched(*this, arc.text, token_offset, last_token);
     bool memo = false;
-    const Slice<std::string_view> actions = graph.node(arc.target).action_ids;
-    const std::span<const std::string_view> ids = graph.arcs(actions);
-    const std::span<const GraphRule* const> bound = graph.actions(actions);
+    const GraphNode& node = graph.node(arc.target);
+    const std::span<const std::string_view> ids = Graph::arcs(node.action_ids);
+    const std::span<const GraphRule* const> bound = Graph::actions(node);
     for (std::size_t i = 0; i < ids.size(); ++i) {
       const std::string_view id = ids[i];
       const GraphRule* rule = bound[i];

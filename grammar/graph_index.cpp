@@ -33,8 +33,17 @@ std::expected<GraphIndex, std::string> GraphIndex::open(std::span<const std::uin
   g.end_ = u32_at(p + 12);
   g.actions_end_ = u32_at(p + 16);
   g.count_ = u32_at(p + 20);
-  if (index.size() != kHeaderBytes + std::uint64_t{g.count_} * sizeof(Extent))
-    return refuse("index tronqué ou allongé");
+  // The extents, then each graph's node count and node starts, to the last byte.
+  std::uint64_t size = kHeaderBytes + std::uint64_t{g.count_} * sizeof(Extent);
+  if (size > index.size()) return refuse("index tronqué ou allongé");
+  g.node_starts_.reserve(g.count_);
+  for (std::uint32_t i = 0; i < g.count_; ++i) {
+    if (index.size() - size < 4) return refuse("index tronqué ou allongé");
+    g.node_starts_.push_back(index.data() + size);
+    size += 4 + 4 * std::uint64_t{u32_at(index.data() + size)};
+    if (size > index.size()) return refuse("index tronqué ou allongé");
+  }
+  if (size != index.size()) return refuse("index tronqué ou allongé");
   g.extents_ = index.data() + kHeaderBytes;
   // Each graph after the one before (the first after the count), its parts in order, the
   // last ending at the end.
@@ -43,6 +52,16 @@ std::expected<GraphIndex, std::string> GraphIndex::open(std::span<const std::uin
     const Extent e = g.extent(i);
     if (!(at <= e.name && e.name < e.nodes && e.nodes < e.end)) return refuse(fmt::format("graphe {} hors d’ordre", i));
     at = e.end;
+  }
+  // Each graph's nodes after its node count, in order, before its end.
+  for (std::uint32_t i = 0; i < g.count_; ++i) {
+    const Extent e = g.extent(i);
+    std::uint64_t node_at = e.nodes;
+    for (std::uint32_t k = 0; k < g.node_count(i); ++k) {
+      const std::uint32_t start = g.node_start(i, k);
+      if (start <= node_at || start >= e.end) return refuse(fmt::format("nœud {} du graphe {} hors d’ordre", k, i));
+      node_at = start;
+    }
   }
   if (g.begin_ > g.end_ || at > g.end_ || (g.count_ > 0 && at != g.end_) || g.end_ > image_size)
     return refuse("fin des graphes incohérente");
@@ -55,6 +74,12 @@ GraphIndex::Extent GraphIndex::extent(std::uint32_t i) const {
   Extent e;
   std::memcpy(&e, extents_ + static_cast<std::size_t>(i) * sizeof(Extent), sizeof e);
   return e;
+}
+
+std::uint32_t GraphIndex::node_count(std::uint32_t i) const { return u32_at(node_starts_[i]); }
+
+std::uint32_t GraphIndex::node_start(std::uint32_t i, std::uint32_t k) const {
+  return u32_at(node_starts_[i] + 4 + 4 * static_cast<std::size_t>(k));
 }
 
 }  // namespace elvarin::grammar

@@ -1,12 +1,13 @@
 // The index of the graphs of a rule base image, written beside it by the rule compiler:
 // where the graph sequence starts and ends, where each graph's name, nodes and end lie and
 // where the graph actions end, so that the load steps over the nodes and the actions and
-// they are decoded when a sentence first needs them.
+// they are decoded when a sentence first needs them; and where each node of each graph
+// starts, so that a node is decoded only when the matching first reaches it.
 //
 // Little-endian 32-bit numbers: the signature "ELGRAPHS", the version, the image's size, the
 // sequence's start and end, the end of the graph actions that follow it, the graph count,
-// then (name, nodes, end) per graph. A view of
-// the index bytes, which must outlive it; read-only, usable from any thread.
+// (name, nodes, end) per graph, then per graph its node count and its nodes' starts. A view
+// of the index bytes, which must outlive it; read-only, usable from any thread.
 #ifndef ELVARIN_GRAMMAR_GRAPH_INDEX_H_
 #define ELVARIN_GRAMMAR_GRAPH_INDEX_H_
 
@@ -14,12 +15,13 @@
 #include <expected>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace elvarin::grammar {
 
 class GraphIndex {
  public:
-  static constexpr std::uint32_t kVersion = 2;
+  static constexpr std::uint32_t kVersion = 3;
 
   struct Extent {
     std::uint32_t name = 0;   // where the graph's name starts
@@ -28,7 +30,8 @@ class GraphIndex {
   };
 
   // The index of an image of `image_size` bytes, or the French reason it is not one
-  // (truncated, another version, another image, extents out of order or past the image).
+  // (truncated, another version, another image, extents or node starts out of order or
+  // outside their graph).
   // Whether the extents fall on the image's values is the loader's check.
   static std::expected<GraphIndex, std::string> open(std::span<const std::uint8_t> index, std::size_t image_size);
 
@@ -37,9 +40,16 @@ class GraphIndex {
   std::uint32_t actions_end() const { return actions_end_; }  // the first byte after the graph actions
   std::uint32_t size() const { return count_; }
   Extent extent(std::uint32_t i) const;
+  // The node count of graph i and where its node k starts: after the count, each after the one
+  // before, before the graph's end.
+  std::uint32_t node_count(std::uint32_t i) const;
+  std::uint32_t node_start(std::uint32_t i, std::uint32_t k) const;
+  // The same starts as they lie in the index: node_count(i) little-endian 32-bit numbers.
+  const std::uint8_t* node_start_bytes(std::uint32_t i) const { return node_starts_[i] + 4; }
 
  private:
   const std::uint8_t* extents_ = nullptr;
+  std::vector<const std::uint8_t*> node_starts_;  // per graph, its node count's first byte
   std::uint32_t begin_ = 0;
   std::uint32_t end_ = 0;
   std::uint32_t actions_end_ = 0;

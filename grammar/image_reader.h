@@ -8,7 +8,8 @@
 // index then the fields of that variant. No header, no alignment.
 //
 // A reader of an image that this build wrote and compiled in (Texts::Trusted) takes its texts
-// as the valid UTF-8 the rule compiler wrote; the tests decode that image once with every text
+// as the valid UTF-8 the rule compiler wrote, and its decoders take its arc maps as sorted as
+// the compiler wrote them; the tests decode that image once with every text and order
 // checked. Any other image has its texts checked.
 //
 // The first error sticks: every later read returns an empty value at once, so a decoder
@@ -44,6 +45,8 @@ class ImageReader {
       : pos_(bytes.data()), end_(bytes.data() + bytes.size()), check_texts_(texts == Texts::Checked) {}
 
   bool ok() const { return !error_; }
+  // Whether the image is the compiled-in one (Texts::Trusted).
+  bool trusted() const { return !check_texts_; }
   std::optional<DecodeError> error() const { return error_; }
   std::size_t remaining() const { return static_cast<std::size_t>(end_ - pos_); }
   // Where the next value starts.

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 
 #include "common/fatal.h"
+#include "common/little_endian.h"
 #include "common/utf8.h"
 #include "grammar/graph_index.h"
 #include "grammar/image_reader.h"
@@ -34,10 +38,10 @@ std::uint32_t Graph::text_hash(std::string_view text) {
   return h;
 }
 
-std::optional<std::uint32_t> Graph::find(ArcMap m, std::string_view text) const {
+std::optional<std::uint32_t> Graph::find(ArcMap m, std::string_view text) {
   const auto list = arcs(m);
   if (m.mask != 0) {
-    const std::uint32_t* table = slots_.data() + m.first_slot;
+    const std::uint32_t* table = m.slots;
     for (std::uint32_t i = text_hash(text) & m.mask;; i = (i + 1) & m.mask) {
       if (table[i] == 0) return std::nullopt;
       const TextArc& arc = list[table[i] - 1];
@@ -102,6 +106,37 @@ bool boolean(Args args, std::size_t i) {
   return b != nullptr && *b;
 }
 
+// Binds the names that a graph action still holds as texts (RulesLoader::unbound_action
+// leaves them so): its condition's in cond_key, a disambiguation's in what, a string
+// function's as "=name" in what or in an error's message. A bound action is read, not
+// written, so binding it again is harmless. `unknown` gets the message of a name the tables
+// lack.
+template <class Unknown>
+void bind_graph_names(GraphRule& rule, const generated::NameTables& tables, Unknown&& unknown) {
+  const auto find = [&](auto table, std::string_view name, std::string_view message) -> decltype(table[0].fn) {
+    if (auto fn = generated::find_name(table, name)) return *fn;
+    unknown(fmt::format(fmt::runtime(message), name));
+    return nullptr;
+  };
+  const auto text = [&](auto& slot) {
+    const auto* t = std::get_if<std::string_view>(&slot);
+    if (t != nullptr && t->starts_with('=')) slot = find(tables.graphstr, t->substr(1), kUnknownFn);
+  };
+  if (!rule.cond_key.empty() && rule.cond == nullptr) rule.cond = find(tables.graphcond, rule.cond_key, kUnknownFn);
+  if (rule.kind == GraphActionKind::Disambiguate) {
+    if (const auto* name = std::get_if<std::string_view>(&rule.what))
+      rule.what = find(tables.graphda, *name, kUnknownDa);
+  } else {
+    text(rule.what);
+  }
+  if (rule.kind == GraphActionKind::Error) text(rule.message);
+}
+
+// The same for a deferred load's action at its first use: an unknown name stops the program.
+void bind_deferred_names(GraphRule& rule, const generated::NameTables& tables) {
+  bind_graph_names(rule, tables, [](const std::string& message) { die_on_corrupt_data("base de règles", message); });
+}
+
 // A graph action as decoded, its names not bound yet.
 struct PendingAction {
   std::string_view id;
@@ -114,7 +149,48 @@ struct PendingAction {
 
 }  // namespace
 
-// Decodes the nodes of one graph (what follows its name in the image).
+// A node (the GraphNode base that nodes_ points at) and its arcs.
+struct Graph::Node : GraphNode {
+  std::vector<TextArc> text_store;
+  std::vector<std::uint32_t> slot_store;  // of the ArcMap indexes
+  std::vector<ReArc> re_store;
+  std::vector<MorphArc> morph_store;
+  std::vector<std::string_view> id_store;
+  std::vector<const GraphRule*> rule_store;
+};
+
+struct Graph::Undecoded {
+  std::span<const std::uint8_t> image;
+  const std::uint8_t* starts = nullptr;  // in the index: where each node starts, the last ending at `end`
+  std::uint32_t end = 0;
+  ImageReader::Texts texts = ImageReader::Texts::Checked;
+  PatternPool* patterns = nullptr;
+  std::string_view name;
+  // Set by the graph's first get: the actions, their tables, and the lock their binding holds.
+  const std::unordered_map<std::string_view, GraphRule>* actions = nullptr;
+  const generated::NameTables* tables = nullptr;
+  std::mutex* bind_lock = nullptr;
+  std::mutex lock;  // held while a node decodes
+};
+
+Graph::Graph() = default;
+
+Graph::~Graph() {
+  if (!nodes_) return;
+  for (std::size_t n = 0; n < size_; ++n) delete static_cast<const Node*>(nodes_[n].load(std::memory_order_relaxed));
+}
+
+Graph::Graph(Graph&& other) noexcept
+    : size_(std::exchange(other.size_, 0)), nodes_(std::move(other.nodes_)), undecoded_(std::move(other.undecoded_)) {}
+
+Graph& Graph::operator=(Graph&& other) noexcept {
+  std::swap(size_, other.size_);  // the other graph frees this one's nodes
+  nodes_.swap(other.nodes_);
+  undecoded_.swap(other.undecoded_);
+  return *this;
+}
+
+// Decodes the nodes of one graph (what follows its name in the image), or one node of it.
 class GraphReader {
  public:
   GraphReader(ImageReader& r, std::optional<std::string>& invalid, PatternPool& patterns)
@@ -122,21 +198,84 @@ class GraphReader {
 
   void read(Graph& g, std::string_view name) {
     const std::uint64_t count = r_.u64();
-    g.nodes_.reserve(r_.reserve_hint(count, 1 << 16));
-    for (std::uint64_t i = 0; i < count && r_.ok(); ++i) g.nodes_.push_back(node(g, count, name));
+    std::vector<std::unique_ptr<Graph::Node>> nodes;
+    nodes.reserve(r_.reserve_hint(count, 1 << 16));
+    for (std::uint64_t i = 0; i < count && r_.ok(); ++i) nodes.push_back(node(count, name));
+    g.size_ = nodes.size();
+    g.nodes_ = std::make_unique<std::atomic<const GraphNode*>[]>(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) g.nodes_[i].store(nodes[i].release(), std::memory_order_relaxed);
   }
 
-  // The actions of the graph's action ids, once the Rules have bound theirs.
-  static void bind_actions(Graph& g, const Rules& rules) {
-    const auto& actions = rules.graph_actions();  // once: a deferred load decodes them here
-    g.action_rules_.reserve(g.action_ids_.size());
-    for (const std::string_view id : g.action_ids_) {
+  // One node of a graph of `nodes` nodes.
+  std::unique_ptr<Graph::Node> node(std::uint64_t nodes, std::string_view name) {
+    auto out = std::make_unique<Graph::Node>();
+    Graph::Node& s = *out;
+    GraphNode& n = s;
+    const Maps values = arc_map(s, nodes, name);
+    const Range regex_values = re_arcs(s, nodes, name);
+    const Maps lemmas = arc_map(s, nodes, name);
+    const Range phonetic = text_arcs(s, nodes, name);
+    const Range morphs = morph_arcs(s, nodes, name);
+    const Range regex_morphs = re_arcs(s, nodes, name);
+    const Range multi_token_morphs = re_arcs(s, nodes, name);
+    const Maps tags = arc_map(s, nodes, name);
+    const Range token_types = text_arcs(s, nodes, name);
+    if (r_.present()) n.jump = target(nodes, name);
+    const Range rule_arcs = text_arcs(s, nodes, name);
+    repeat([&] { s.id_store.push_back(r_.text()); });
+    // The storage is complete: the node's views into it stay valid from here on.
+    n.values = map_of(s, values);
+    n.regex_values = slice(s.re_store, regex_values);
+    n.lemmas = map_of(s, lemmas);
+    n.phonetic = slice(s.text_store, phonetic);
+    n.morphs = slice(s.morph_store, morphs);
+    n.regex_morphs = slice(s.re_store, regex_morphs);
+    n.multi_token_morphs = slice(s.re_store, multi_token_morphs);
+    n.tags = map_of(s, tags);
+    n.token_types = slice(s.text_store, token_types);
+    n.rule_arcs = slice(s.text_store, rule_arcs);
+    n.action_ids = slice(s.id_store, Range{0, static_cast<std::uint32_t>(s.id_store.size())});
+    return out;
+  }
+
+  // The actions of a node's action ids.
+  static void bind_actions(Graph::Node& s, const std::unordered_map<std::string_view, GraphRule>& actions) {
+    s.rule_store.reserve(s.id_store.size());
+    for (const std::string_view id : s.id_store) {
       const auto it = actions.find(id);
-      g.action_rules_.push_back(it == actions.end() ? nullptr : &it->second);
+      s.rule_store.push_back(it == actions.end() ? nullptr : &it->second);
+    }
+    s.action_rules = {s.rule_store.data(), static_cast<std::uint32_t>(s.rule_store.size())};
+  }
+
+  // The same for every node of a graph decoded whole.
+  static void bind_actions(Graph& g, const std::unordered_map<std::string_view, GraphRule>& actions) {
+    for (std::size_t n = 0; n < g.size_; ++n) {
+      // A graph decoded whole is its load's own until the load returns.
+      bind_actions(const_cast<Graph::Node&>(static_cast<const Graph::Node&>(*g.nodes_[n].load())), actions);
     }
   }
 
  private:
+  // Consecutive elements of one of the node's storage vectors, while it grows.
+  struct Range {
+    std::uint32_t begin = 0;
+    std::uint32_t count = 0;
+  };
+  struct Maps {
+    Range arcs;
+    std::uint32_t first_slot = 0;
+    std::uint32_t mask = 0;
+  };
+
+  template <class T>
+  static Slice<T> slice(const std::vector<T>& storage, Range r) {
+    return {storage.data() + r.begin, r.count};
+  }
+  static ArcMap map_of(const Graph::Node& s, Maps m) {
+    return {slice(s.text_store, m.arcs), m.mask == 0 ? nullptr : s.slot_store.data() + m.first_slot, m.mask};
+  }
+
   template <class F>
   void repeat(F&& read_one) {
     const std::uint64_t n = r_.u64();
@@ -153,32 +292,32 @@ class GraphReader {
 
   // Appends what read_one reads, once per element of a sequence, to `storage`.
   template <class T, class F>
-  Slice<T> slice(std::vector<T>& storage, F&& read_one) {
+  Range append(std::vector<T>& storage, F&& read_one) {
     const auto begin = static_cast<std::uint32_t>(storage.size());
     repeat([&] { read_one(storage); });
     return {begin, static_cast<std::uint32_t>(storage.size() - begin)};
   }
 
   // A sequence of (text, target).
-  Slice<TextArc> text_arcs(Graph& g, std::uint64_t nodes, std::string_view name) {
-    return slice(g.text_arcs_, [&](std::vector<TextArc>& out) {
+  Range text_arcs(Graph::Node& s, std::uint64_t nodes, std::string_view name) {
+    return append(s.text_store, [&](std::vector<TextArc>& out) {
       const std::string_view text = r_.text();
       out.push_back({text, target(nodes, name)});
     });
   }
 
   // The same, sorted for look-up, with an index when there are many.
-  ArcMap arc_map(Graph& g, std::uint64_t nodes, std::string_view name) {
-    ArcMap m{sorted_arcs(g, nodes, name)};
+  Maps arc_map(Graph::Node& s, std::uint64_t nodes, std::string_view name) {
+    Maps m{sorted_arcs(s, nodes, name)};
     if (m.arcs.count < Graph::kIndexedArcs) return m;
     std::uint32_t size = 1;
     while (size < 2 * m.arcs.count) size *= 2;  // at most half full
-    m.first_slot = static_cast<std::uint32_t>(g.slots_.size());
+    m.first_slot = static_cast<std::uint32_t>(s.slot_store.size());
     m.mask = size - 1;
-    g.slots_.resize(g.slots_.size() + size, 0);
-    std::uint32_t* table = g.slots_.data() + m.first_slot;
-    const auto list = g.arcs(m);
-    for (std::uint32_t k = 0; k < list.size(); ++k) {
+    s.slot_store.resize(s.slot_store.size() + size, 0);
+    std::uint32_t* table = s.slot_store.data() + m.first_slot;
+    const TextArc* list = s.text_store.data() + m.arcs.begin;
+    for (std::uint32_t k = 0; k < m.arcs.count; ++k) {
       std::uint32_t i = Graph::text_hash(list[k].text) & m.mask;
       while (table[i] != 0) i = (i + 1) & m.mask;
       table[i] = k + 1;
@@ -186,17 +325,19 @@ class GraphReader {
     return m;
   }
 
-  // The arcs of text_arcs() sorted by text; of a text given twice the later arc stays.
-  Slice<TextArc> sorted_arcs(Graph& g, std::uint64_t nodes, std::string_view name) {
-    Slice<TextArc> s = text_arcs(g, nodes, name);
-    const auto first = g.text_arcs_.begin() + s.begin;
-    const auto last = first + s.count;
+  // The arcs of text_arcs() sorted by text; of a text given twice the later arc stays. The
+  // rule compiler writes them so: only an image from elsewhere has its order checked.
+  Range sorted_arcs(Graph::Node& s, std::uint64_t nodes, std::string_view name) {
+    Range r = text_arcs(s, nodes, name);
+    if (r_.trusted()) return r;
+    const auto first = s.text_store.begin() + r.begin;
+    const auto last = first + r.count;
     if (std::adjacent_find(first, last, [](const TextArc& a, const TextArc& b) { return !(a.text < b.text); }) ==
         last) {
-      return s;  // the usual case: already sorted, no text twice
+      return r;  // the usual case: already sorted, no text twice
     }
     std::vector<std::pair<TextArc, std::uint32_t>> order;  // with the image position
-    order.reserve(s.count);
+    order.reserve(r.count);
     for (auto it = first; it != last; ++it) order.emplace_back(*it, static_cast<std::uint32_t>(it - first));
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
       return a.first.text != b.first.text ? a.first.text < b.first.text : a.second < b.second;
@@ -206,20 +347,21 @@ class GraphReader {
       if (i + 1 < order.size() && order[i + 1].first.text == order[i].first.text) continue;
       *out++ = order[i].first;
     }
-    s.count = static_cast<std::uint32_t>(out - first);
-    return s;
+    r.count = static_cast<std::uint32_t>(out - first);
+    s.text_store.resize(r.begin + r.count);  // the arcs a later text replaced go
+    return r;
   }
 
-  Slice<ReArc> re_arcs(Graph& g, std::uint64_t nodes, std::string_view name) {
-    return slice(g.re_arcs_, [&](std::vector<ReArc>& out) {
+  Range re_arcs(Graph::Node& s, std::uint64_t nodes, std::string_view name) {
+    return append(s.re_store, [&](std::vector<ReArc>& out) {
       const Pat* pattern = &patterns_.intern(r_.text());
       const Pat* exclusion = r_.present() ? &patterns_.intern(r_.text()) : nullptr;
       out.push_back({pattern, exclusion, target(nodes, name)});
     });
   }
 
-  Slice<MorphArc> morph_arcs(Graph& g, std::uint64_t nodes, std::string_view name) {
-    return slice(g.morph_arcs_, [&](std::vector<MorphArc>& out) {
+  Range morph_arcs(Graph::Node& s, std::uint64_t nodes, std::string_view name) {
+    return append(s.morph_store, [&](std::vector<MorphArc>& out) {
       std::string_view text = r_.text();
       std::optional<std::string_view> exclusion;
       if (const std::size_t at = text.find(kNot); at != std::string_view::npos) {
@@ -230,27 +372,38 @@ class GraphReader {
     });
   }
 
-  GraphNode node(Graph& g, std::uint64_t nodes, std::string_view name) {
-    GraphNode n;
-    n.values = arc_map(g, nodes, name);
-    n.regex_values = re_arcs(g, nodes, name);
-    n.lemmas = arc_map(g, nodes, name);
-    n.phonetic = text_arcs(g, nodes, name);
-    n.morphs = morph_arcs(g, nodes, name);
-    n.regex_morphs = re_arcs(g, nodes, name);
-    n.multi_token_morphs = re_arcs(g, nodes, name);
-    n.tags = arc_map(g, nodes, name);
-    n.token_types = text_arcs(g, nodes, name);
-    if (r_.present()) n.jump = target(nodes, name);
-    n.rule_arcs = text_arcs(g, nodes, name);
-    n.action_ids = slice(g.action_ids_, [&](std::vector<std::string_view>& out) { out.push_back(r_.text()); });
-    return n;
-  }
-
   ImageReader& r_;
   std::optional<std::string>& invalid_;
   PatternPool& patterns_;
 };
+
+const GraphNode& Graph::decode(std::size_t n) const {
+  Undecoded& u = *undecoded_;  // a graph decoded whole has every node
+  const std::lock_guard lock(u.lock);
+  if (const GraphNode* decoded = nodes_[n].load(std::memory_order_relaxed)) return *decoded;
+  const std::uint32_t begin = load_le32(u.starts + 4 * n);
+  const std::uint32_t end = n + 1 < size_ ? load_le32(u.starts + 4 * (n + 1)) : u.end;
+  ImageReader r(u.image.subspan(begin, end - begin), u.texts);
+  std::optional<std::string> invalid;
+  std::unique_ptr<Node> node = GraphReader(r, invalid, *u.patterns).node(size_, u.name);
+  if (const auto e = r.error()) {
+    invalid = fmt::format("règles binaires invalides: {}", error_name(*e));
+  } else if (!invalid && r.remaining() != 0) {
+    invalid = fmt::format("index des graphes invalide : nœud {} du graphe {} décalé", n, u.name);
+  }
+  if (invalid) die_on_corrupt_data("base de règles", *invalid);
+  GraphReader::bind_actions(*node, *u.actions);
+  {
+    const std::lock_guard bound(*u.bind_lock);
+    // The Rules' own actions, through the node's view of them.
+    for (const GraphRule* rule : node->rule_store)
+      if (rule != nullptr) bind_deferred_names(const_cast<GraphRule&>(*rule), *u.tables);
+  }
+  // Written once, under the lock; the readers see it whole through the release store.
+  const GraphNode* done = node.release();
+  nodes_[n].store(done, std::memory_order_release);
+  return *done;
+}
 
 // Decodes the eight fields of an image into Rules, then binds the names. Errors come in
 // this order: decoding, graph structure, then names as the binding meets them.
@@ -262,13 +415,14 @@ class RulesLoader {
               Rules& rules, const GraphIndex* graph_index = nullptr)
       : image_(image), r_(image, texts), texts_(texts), tables_(tables), rules_(rules), graph_index_(graph_index) {}
 
-  // The graph actions of a deferred load (its bytes of them), decoded and bound.
-  std::optional<std::string> run_actions(std::unordered_map<std::string_view, std::string_view> links) {
+  // The graph actions of a deferred load (its bytes of them), decoded; their names are bound
+  // by their first use (bind_deferred_names).
+  std::optional<std::string> run_actions(Rules::Links links) {
     links_ = std::move(links);
     actions();
     if (const auto e = r_.error()) return fmt::format("règles binaires invalides: {}", error_name(*e));
     if (r_.remaining() != 0) return "index des graphes invalide : les actions ne finissent pas où il le dit";
-    bind_actions();
+    store_actions(false);
     return error_;
   }
 
@@ -289,7 +443,14 @@ class RulesLoader {
     }
     repeat([&] {
       const std::string_view number = r_.text();
-      links_.insert_or_assign(number, r_.text());
+      const std::string_view address = r_.text();
+      // An action names its link by a number: a text that is not a number's decimal writing
+      // names none.
+      std::int64_t n = 0;
+      const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), n);
+      if (ec != std::errc{} || end != number.data() + number.size()) return;
+      if (const fmt::format_int writing(n); std::string_view(writing.data(), writing.size()) == number)
+        links_.insert_or_assign(n, address);
     });
     repeat([&] {
       std::string option(r_.text());
@@ -405,8 +566,23 @@ class RulesLoader {
       if (at() != e.name) return broken(fmt::format("graphe {} décalé", i));
       const std::string_view name = r_.text();
       if (!r_.ok() || at() != e.nodes) return broken(fmt::format("nom du graphe {} décalé", i));
-      rules_.graphs_[name].defer(image_.subspan(e.nodes, e.end - e.nodes));
-      r_.skip(e.end - e.nodes);
+      // The node count, then the nodes from where the index says.
+      const std::uint64_t count = r_.u64();
+      const std::uint32_t nodes = graph_index_->node_count(i);
+      if (!r_.ok() || count != nodes || at() != (nodes == 0 ? e.end : graph_index_->node_start(i, 0)))
+        return broken(fmt::format("nœuds du graphe {} décalés", i));
+      Graph g;  // its node table made by its first get
+      g.size_ = nodes;
+      g.undecoded_ = std::make_unique<Graph::Undecoded>();
+      Graph::Undecoded& u = *g.undecoded_;
+      u.image = image_;
+      u.starts = graph_index_->node_start_bytes(i);
+      u.end = e.end;
+      u.texts = texts_;
+      u.patterns = rules_.patterns_.get();
+      u.name = name;
+      rules_.graphs_[name].set(std::move(g));
+      r_.skip(e.end - at());
     }
     if (at() != graph_index_->end()) broken("fin des graphes décalée");
   }
@@ -502,19 +678,15 @@ class RulesLoader {
     }
   }
 
-  void bind_graph_action(PendingAction& p) {
+  // The action with its names as texts, where bind_graph_names finds them.
+  void unbound_action(PendingAction& p) {
     GraphRule& rule = p.rule;
-    if (!p.cond.empty()) rule.cond = bind(tables_.graphcond, p.cond, kUnknownFn);
     rule.cond_key = p.cond;
-    if (rule.kind == GraphActionKind::Disambiguate) {
-      rule.what = bind(tables_.graphda, p.what, kUnknownDa);
-      rule.da_key = p.what;
-    } else {
-      bind_text(rule.what, tables_.graphstr, p.what);
-    }
+    rule.what = p.what;
+    if (rule.kind == GraphActionKind::Disambiguate) rule.da_key = p.what;
     if (rule.kind == GraphActionKind::Error) {
-      bind_text(rule.message, tables_.graphstr, p.message);
-      if (const auto link = links_.find(std::to_string(p.link)); link != links_.end()) rule.url = link->second;
+      rule.message = p.message;
+      if (const auto link = links_.find(p.link); link != links_.end()) rule.url = link->second;
     }
   }
 
@@ -538,18 +710,21 @@ class RulesLoader {
     }
   }
 
-  void bind_actions() {
-    rules_.graph_actions_.reserve(pending_.size());
+  // The decoded actions into the Rules, bound now or left for their first use.
+  void store_actions(bool bind) {
+    auto& actions = *rules_.graph_actions_;
+    actions.reserve(pending_.size());
     for (PendingAction& p : pending_) {
-      bind_graph_action(p);
-      rules_.graph_actions_.insert_or_assign(p.id, std::move(p.rule));
+      unbound_action(p);
+      if (bind) bind_graph_names(p.rule, tables_, [&](std::string message) { fail(std::move(message)); });
+      actions.insert_or_assign(p.id, std::move(p.rule));
     }
   }
 
   void bind() {
     if (graph_index_ == nullptr) {
-      bind_actions();
-      for (auto& [name, graph] : rules_.graphs_) GraphReader::bind_actions(graph.graph_, rules_);
+      store_actions(true);
+      for (auto& [name, graph] : rules_.graphs_) GraphReader::bind_actions(graph.graph_, *rules_.graph_actions_);
     }
     bind_groups(rules_.paragraph_groups);
     bind_groups(rules_.sentence_groups);
@@ -560,7 +735,7 @@ class RulesLoader {
   ImageReader::Texts texts_;
   const generated::NameTables& tables_;
   Rules& rules_;
-  std::unordered_map<std::string_view, std::string_view> links_;
+  Rules::Links links_;
   std::vector<PendingAction> pending_;
   std::vector<std::string_view> regex_conds_;  // condition names of the regex actions, in order
   std::size_t next_cond_ = 0;
@@ -604,7 +779,10 @@ std::expected<Rules, std::string> Rules::decode(std::span<const std::uint8_t> im
 std::expected<Rules, std::string> Rules::decode_deferred(std::span<const std::uint8_t> image,
                                                          std::span<const std::uint8_t> graph_index,
                                                          const generated::NameTables& tables) {
-  return decode_viewing(image, ImageReader::Texts::Checked, tables, graph_index);
+  std::vector<std::uint8_t> copy(graph_index.begin(), graph_index.end());
+  auto rules = decode_viewing(image, ImageReader::Texts::Checked, tables, copy);
+  if (rules) rules->index_copy_ = std::move(copy);  // the buffer moves, the graphs' views stay valid
+  return rules;
 }
 
 Rules Rules::load() {
@@ -616,22 +794,22 @@ Rules Rules::load() {
   return std::move(*rules);
 }
 
-const Graph& Rules::LazyGraph::get(std::string_view name, const Rules& rules) const {
-  std::call_once(decoded_, [&] {
-    if (nodes_.empty()) return;  // decoded with the rest
-    ImageReader r(nodes_, rules.deferred_texts_);
-    std::optional<std::string> invalid;
-    GraphReader(r, invalid, *rules.patterns_).read(graph_, name);
-    if (const auto e = r.error()) invalid = fmt::format("règles binaires invalides: {}", error_name(*e));
-    if (invalid) die_on_corrupt_data("base de règles", *invalid);
-    GraphReader::bind_actions(graph_, rules);
+const Graph& Rules::LazyGraph::get(const Rules& rules) const {
+  std::call_once(bound_, [&] {
+    if (!graph_.undecoded_) return;  // decoded with the rest
+    // Decodes a deferred load's actions, for the nodes to bind theirs.
+    Graph::Undecoded& u = *graph_.undecoded_;
+    u.actions = &rules.decoded_actions();
+    u.tables = &rules.deferred_actions_->tables;
+    u.bind_lock = &rules.deferred_actions_->bind_lock;
+    graph_.nodes_ = std::make_unique<std::atomic<const GraphNode*>[]>(graph_.size_);
   });
   return graph_;
 }
 
 const Graph* Rules::graph(std::string_view name) const {
   const auto it = graphs_.find(name);
-  return it == graphs_.end() ? nullptr : &it->second.get(it->first, *this);
+  return it == graphs_.end() ? nullptr : &it->second.get(*this);
 }
 
 std::vector<std::string_view> Rules::graph_names() const {
@@ -643,6 +821,17 @@ std::vector<std::string_view> Rules::graph_names() const {
 }
 
 const std::unordered_map<std::string_view, GraphRule>& Rules::graph_actions() const {
+  const auto& all = decoded_actions();
+  if (DeferredActions* d = deferred_actions_.get()) {
+    std::call_once(d->all_bound, [&] {
+      const std::lock_guard lock(d->bind_lock);
+      for (auto& [id, rule] : *graph_actions_) bind_deferred_names(rule, d->tables);
+    });
+  }
+  return all;
+}
+
+const std::unordered_map<std::string_view, GraphRule>& Rules::decoded_actions() const {
   if (DeferredActions* d = deferred_actions_.get()) {
     std::call_once(d->decoded, [&] {
       // Writes only the members marked mutable for it.
@@ -650,7 +839,7 @@ const std::unordered_map<std::string_view, GraphRule>& Rules::graph_actions() co
       if (auto error = loader.run_actions(std::move(d->links))) die_on_corrupt_data("base de règles", *error);
     });
   }
-  return graph_actions_;
+  return *graph_actions_;
 }
 
 const GraphRule* Rules::graph_action(std::string_view id) const {

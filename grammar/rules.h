@@ -4,12 +4,14 @@
 // generated function, so the passes never search by name. Texts are views into the image,
 // which the Rules keep alive (the compiled-in one lives as long as the program); patterns
 // compile on first use, once per distinct text (see pattern_pool.h), and the compiled-in
-// graphs and graph actions are decoded by their first use (a text without sentences needs none). Every engine build
-// decodes its own copy. Shared by threads: read-only after the load but for those first uses, each behind a one-time
-// initialisation of its own.
+// graph actions and each graph node are decoded by their first use (a text without sentences
+// needs none, a letter a fraction of the nodes). Every engine build decodes its own copy.
+// Shared by threads: read-only after the load but for those first uses, each behind a
+// one-time initialisation or a lock of its own.
 #ifndef ELVARIN_GRAMMAR_RULES_H_
 #define ELVARIN_GRAMMAR_RULES_H_
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -93,23 +95,26 @@ struct MorphArc {
   std::uint32_t target = 0;
 };
 
-// Consecutive elements of a graph's storage; Graph::arcs gives them.
+// Consecutive elements of a node's storage; Graph::arcs gives them.
 template <class T>
 struct Slice {
-  std::uint32_t begin = 0;
+  const T* data = nullptr;
   std::uint32_t count = 0;
   bool empty() const { return count == 0; }
 };
 
 // Exact-match arcs, sorted by text; a text given twice keeps its later target. A map of many
-// arcs also has an open-addressing index (mask + 1 slots from `first_slot` in the graph's
-// storage), searched instead of the sorted arcs: the root's map is asked for every token.
+// arcs also has an open-addressing index (mask + 1 slots), searched instead of the sorted
+// arcs: the root's map is asked for every token.
 struct ArcMap {
   Slice<TextArc> arcs;
-  std::uint32_t first_slot = 0;
-  std::uint32_t mask = 0;  // 0: no index
+  const std::uint32_t* slots = nullptr;  // 1 + arc position, 0 when free
+  std::uint32_t mask = 0;                // 0: no index
   bool empty() const { return arcs.empty(); }
 };
+
+struct GraphRule;
+class Rules;
 
 // The arcs of one node, in image order unless sorted for look-up.
 struct GraphNode {
@@ -125,31 +130,38 @@ struct GraphNode {
   std::optional<std::uint32_t> jump;
   Slice<TextArc> rule_arcs;  // (line id, node holding the actions)
   Slice<std::string_view> action_ids;
+  // The actions of those ids, bound in the same order: null for an id that names no action
+  // of the Rules that hold the graph.
+  Slice<const GraphRule*> action_rules;
 };
 
-struct GraphRule;
-
-// Node 0 is the root; every target is below the node count. Nodes hold slices of the
-// graph's own arc storage, which keeps a graph compact (38,000 nodes load at every
-// engine build).
+// Node 0 is the root; every target is below the node count. Each node owns its arcs. A graph
+// of a deferred load decodes each node by its first node() call, one thread decoding and the
+// others waiting for it (a broken node stops the program as the load would); a decoded node
+// stays in place until the graph goes, so its references may be kept as long as the graph.
 class Graph {
  public:
-  std::size_t size() const { return nodes_.size(); }
-  const GraphNode& node(std::size_t n) const { return nodes_[n]; }
+  Graph();
+  ~Graph();
+  Graph(Graph&&) noexcept;
+  Graph& operator=(Graph&&) noexcept;
 
-  std::span<const TextArc> arcs(Slice<TextArc> s) const { return view(text_arcs_, s); }
-  std::span<const TextArc> arcs(ArcMap m) const { return view(text_arcs_, m.arcs); }
-  std::span<const ReArc> arcs(Slice<ReArc> s) const { return view(re_arcs_, s); }
-  std::span<const MorphArc> arcs(Slice<MorphArc> s) const { return view(morph_arcs_, s); }
-  std::span<const std::string_view> arcs(Slice<std::string_view> s) const { return view(action_ids_, s); }
-  // The actions of those ids, bound by the load in the same order: null for an id that names
-  // no action of the Rules that hold the graph.
-  std::span<const GraphRule* const> actions(Slice<std::string_view> s) const {
-    return std::span<const GraphRule* const>(action_rules_).subspan(s.begin, s.count);
+  std::size_t size() const { return size_; }
+  // Node n (below size()), decoded and its actions bound by the first call.
+  const GraphNode& node(std::size_t n) const {
+    if (const GraphNode* decoded = nodes_[n].load(std::memory_order_acquire)) return *decoded;
+    return decode(n);
   }
 
+  template <class T>
+  static std::span<const T> arcs(Slice<T> s) {
+    return std::span<const T>(s.data, s.count);
+  }
+  static std::span<const TextArc> arcs(ArcMap m) { return arcs(m.arcs); }
+  static std::span<const GraphRule* const> actions(const GraphNode& n) { return arcs(n.action_rules); }
+
   // The target of the arc with exactly that text.
-  std::optional<std::uint32_t> find(ArcMap m, std::string_view text) const;
+  static std::optional<std::uint32_t> find(ArcMap m, std::string_view text);
 
   // A map of at least this many arcs gets an index.
   static constexpr std::uint32_t kIndexedArcs = 16;
@@ -157,20 +169,16 @@ class Graph {
   static std::uint32_t text_hash(std::string_view text);
 
  private:
+  friend class Rules;
   friend class RulesLoader;
   friend class GraphReader;
-  template <class T>
-  static std::span<const T> view(const std::vector<T>& storage, Slice<T> s) {
-    return std::span<const T>(storage).subspan(s.begin, s.count);
-  }
+  struct Node;       // a node and its arcs
+  struct Undecoded;  // where the nodes not decoded yet lie
+  const GraphNode& decode(std::size_t n) const;
 
-  std::vector<GraphNode> nodes_;
-  std::vector<TextArc> text_arcs_;
-  std::vector<std::uint32_t> slots_;  // of the ArcMap indexes: 1 + arc position, 0 when free
-  std::vector<ReArc> re_arcs_;
-  std::vector<MorphArc> morph_arcs_;
-  std::vector<std::string_view> action_ids_;
-  std::vector<const GraphRule*> action_rules_;  // into the holding Rules' graph_actions
+  std::size_t size_ = 0;
+  std::unique_ptr<std::atomic<const GraphNode*>[]> nodes_;  // owned Nodes; null until decoded
+  std::unique_ptr<Undecoded> undecoded_;                    // none when decoded whole
 };
 
 // What a graph action does (written "-", "~", "=", "/", "!", "&", ">" in the image).
@@ -250,50 +258,63 @@ class Rules {
                                                            std::span<const std::uint8_t> graph_index,
                                                            const generated::NameTables& tables = generated::tables());
 
-  // The graph of that name, or null. The compiled-in graphs are decoded by their first
-  // look-up, one thread decoding and the others waiting for it; a broken one stops the
-  // program as the load would.
+  // The graph of that name, or null. The compiled-in graphs' nodes are decoded by their
+  // first use (Graph::node), one thread decoding and the others waiting for it; a broken one
+  // stops the program as the load would.
   const Graph* graph(std::string_view name) const;
   // The names of the graphs, sorted.
   std::vector<std::string_view> graph_names() const;
   // The graph action of that identifier, or null.
   const GraphRule* graph_action(std::string_view id) const;
-  // Every graph action by identifier. A deferred load decodes and binds them by the first
-  // call here or the first graph's decoding (an unknown name then stops the program).
+  // Every graph action by identifier. A deferred load decodes them by the first call here or
+  // the first graph's look-up, and binds their names by the first call here, or each
+  // action's by the decoding of the first node that runs it (an unknown name then stops the
+  // program).
   const std::unordered_map<std::string_view, GraphRule>& graph_actions() const;
 
  private:
   friend class RulesLoader;
 
-  // A graph, decoded with the rest or, when the load deferred it, by its first get().
+  // A graph, decoded with the rest or, when the load deferred it, node by node from its
+  // first get() on (which binds it to the graph actions).
   class LazyGraph {
    public:
     void set(Graph g) { graph_ = std::move(g); }
-    void defer(std::span<const std::uint8_t> nodes) { nodes_ = nodes; }
-    const Graph& get(std::string_view name, const Rules& rules) const;
+    const Graph& get(const Rules& rules) const;
 
    private:
     friend class RulesLoader;
-    std::span<const std::uint8_t> nodes_;  // the nodes still to decode; empty when decoded
-    mutable std::once_flag decoded_;
+    mutable std::once_flag bound_;
     mutable Graph graph_;
   };
+
+  // The addresses of the error messages' links, by number.
+  using Links = std::unordered_map<std::int64_t, std::string_view>;
 
   // The graph actions of a deferred load, until their first use.
   struct DeferredActions {
     std::span<const std::uint8_t> bytes;
-    generated::NameTables tables;                                  // a copy: a set of views of static tables
-    std::unordered_map<std::string_view, std::string_view> links;  // (number, address) of the messages
+    generated::NameTables tables;  // a copy: a set of views of static tables
+    Links links;
     std::once_flag decoded;
+    std::mutex bind_lock;  // held while names are bound
+    std::once_flag all_bound;
   };
+
+  // The graph actions, a deferred load's decoded but bound only where a node or
+  // graph_actions() asked for them.
+  const std::unordered_map<std::string_view, GraphRule>& decoded_actions() const;
 
   std::unordered_map<std::string_view, LazyGraph> graphs_;
   // Filled by the load, or by the first use of a deferred load's actions (the only writes
-  // through a const Rules, behind deferred_actions_->decoded).
-  mutable std::unordered_map<std::string_view, GraphRule> graph_actions_;
+  // through a const Rules, behind deferred_actions_->decoded). A pointer: the graphs' nodes
+  // look their actions up there, and a move keeps it.
+  std::unique_ptr<std::unordered_map<std::string_view, GraphRule>> graph_actions_ =
+      std::make_unique<std::unordered_map<std::string_view, GraphRule>>();
   std::unique_ptr<DeferredActions> deferred_actions_;                // none when decoded with the rest
   ImageReader::Texts deferred_texts_ = ImageReader::Texts::Checked;  // of the deferred graphs and actions
   std::vector<std::uint8_t> image_copy_;                             // the bytes the texts view, unless compiled in
+  std::vector<std::uint8_t> index_copy_;                             // the graph index the graphs view, the same
   mutable std::deque<std::string> made_texts_;                       // texts that the image holds only as numbers
   // The patterns of the regex rules and graph arcs, one per text (a pointer: a move keeps them).
   std::unique_ptr<PatternPool> patterns_ = std::make_unique<PatternPool>();

@@ -37,6 +37,12 @@ void add_at(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t delta) {
   std::memcpy(b.data() + at, &v, 4);
 }
 
+// Where graph 0's node count lies, its node starts following it.
+std::size_t node_count_at(const std::vector<std::uint8_t>& b) { return kExtentsAt + 12 * std::size_t{u32_at(b, 28)}; }
+
+// Where node k of graph 0 starts.
+std::size_t node_start_at(const std::vector<std::uint8_t>& b, std::size_t k) { return node_count_at(b) + 4 + 4 * k; }
+
 TEST(GraphIndex, TheEmbeddedIndexDescribesTheEmbeddedImage) {
   const auto index = GraphIndex::open(rules_data::graph_index(), rules_data::image().size());
   ASSERT_TRUE(index) << index.error();
@@ -79,6 +85,21 @@ TEST(GraphIndex, RefusesACorruptIndexWithItsReason) {
        "graphe 1 hors d’ordre"},
       {"end before the last graph", [](auto& b) { add_at(b, 20, static_cast<std::uint32_t>(-1)); },
        "fin des graphes incohérente"},
+      {"node count", [](auto& b) { add_at(b, node_count_at(b), 1); }, "tronqué ou allongé"},
+      {"node on the node count",
+       [](auto& b) {
+         const std::uint32_t nodes = u32_at(b, kExtentsAt + 4);
+         std::memcpy(b.data() + node_start_at(b, 0), &nodes, 4);
+       },
+       "nœud 0 du graphe 0 hors d’ordre"},
+      {"nodes out of order",
+       [](auto& b) {
+         std::swap_ranges(b.begin() + node_start_at(b, 1), b.begin() + node_start_at(b, 2),
+                          b.begin() + node_start_at(b, 2));
+       },
+       "nœud 2 du graphe 0 hors d’ordre"},
+      {"node past its graph", [](auto& b) { add_at(b, node_start_at(b, u32_at(b, node_count_at(b)) - 1), 1u << 30); },
+       "hors d’ordre"},
   };
   for (const Corruption& c : cases) {
     auto bytes = embedded_index();
@@ -96,6 +117,7 @@ TEST(GraphIndex, TheLoadRefusesExtentsOffTheImagesGraphs) {
       {"nodes of the second graph", [](auto& b) { add_at(b, kExtentsAt + 12 + 4, 1); }, "nom du graphe 1 décalé"},
       {"sequence start", [](auto& b) { add_at(b, 16, static_cast<std::uint32_t>(-1)); },
        "il ne décrit pas cette base de règles"},
+      {"first node", [](auto& b) { add_at(b, node_start_at(b, 0), 1); }, "nœuds du graphe 0 décalés"},
   };
   for (const Corruption& c : cases) {
     auto bytes = embedded_index();
@@ -106,6 +128,19 @@ TEST(GraphIndex, TheLoadRefusesExtentsOffTheImagesGraphs) {
     EXPECT_THAT(rules.error(), HasSubstr("index des graphes invalide : ")) << c.what;
     EXPECT_THAT(rules.error(), HasSubstr(c.reason)) << c.what;
   }
+}
+
+// A node start in order but off the node's value is found when the node is first decoded:
+// the program stops with the reason, as for a broken compiled-in image.
+TEST(GraphIndexDeathTest, ANodeOffItsValueStopsItsFirstUse) {
+  auto bytes = embedded_index();
+  add_at(bytes, node_start_at(bytes, 1), 1);
+  const auto rules = Rules::decode_deferred(rules_data::image(), bytes);
+  ASSERT_TRUE(rules) << rules.error();
+  const auto first_nodes = [&] {
+    for (const std::string_view name : rules->graph_names()) rules->graph(name)->node(0);
+  };
+  EXPECT_DEATH(first_nodes(), "index des graphes invalide : nœud 0 du graphe .* décalé");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 
 #include "grammar/parser.h"
 #include "grammar/rules_data.h"
@@ -110,6 +111,28 @@ TEST(RulesTest, BindsKnownNames) {
   EXPECT_EQ(e.priority, 4);
   EXPECT_EQ(e.option, "imp");
   EXPECT_EQ(std::get<GraphDaFn>(rules->graph_actions().at("g0__b__b1_a1_1").what), &graph_da);
+}
+
+// An error names its link by a number; only the text that is that number's decimal writing
+// is its link, and a number given twice keeps its later address.
+TEST(RulesTest, AnErrorLinksTheTextOfItsNumber) {
+  struct Case {
+    std::vector<LinkData> links;
+    std::string_view url;  // of the error whose link number is 7
+  };
+  const Case cases[] = {
+      {{{"7", "sept"}}, "sept"},
+      {{{"07", "zéro sept"}, {"+7", "plus sept"}, {"7 ", "sept espace"}, {"7.0", "sept point"}}, ""},
+      {{{"7", "avant"}, {"70", "soixante-dix"}, {"7", "après"}}, "après"},
+      {{{"99999999999999999999", "trop grand"}, {"-7", "moins sept"}}, ""},
+  };
+  for (const Case& c : cases) {
+    RulesData d = fixture();
+    d.links = c.links;
+    const auto rules = load(d);
+    ASSERT_TRUE(rules) << rules.error();
+    EXPECT_EQ(rules->graph_action("g0__a__b1_a1_1")->url, c.url) << c.links.front().number;
+  }
 }
 
 TEST(RulesTest, UnknownNamesStopTheLoad) {
@@ -482,12 +505,77 @@ TEST(RulesTest, AGraphDecodedOnFirstUseIsTheGraphOfTheWholeDecoding) {
       const auto ids = a.arcs(x.action_ids);
       ASSERT_TRUE(std::ranges::equal(ids, b.arcs(y.action_ids))) << name << " " << n;
       for (std::size_t i = 0; i < ids.size(); ++i) {
-        const GraphRule* bound = b.actions(y.action_ids)[i];
+        const GraphRule* bound = Graph::actions(y)[i];
         ASSERT_EQ(bound, loaded.graph_action(ids[i])) << name << " " << ids[i];
-        EXPECT_EQ(bound == nullptr, a.actions(x.action_ids)[i] == nullptr) << name << " " << ids[i];
+        EXPECT_EQ(bound == nullptr, Graph::actions(x)[i] == nullptr) << name << " " << ids[i];
       }
     }
   }
+}
+
+// Threads that reach the same nodes first together see each node decoded once: the same
+// node, its actions bound, whichever thread decoded it.
+TEST(RulesTest, NodesReachedByManyThreadsAtOnceAreDecodedOnce) {
+  const Rules loaded = Rules::load();
+  std::vector<const Graph*> graphs;
+  std::size_t nodes = 0;
+  for (const std::string_view name : loaded.graph_names()) {
+    graphs.push_back(loaded.graph(name));
+    nodes += graphs.back()->size();
+  }
+  constexpr std::size_t kThreads = 4;
+  std::vector<std::vector<const GraphNode*>> seen(kThreads, std::vector<const GraphNode*>(nodes));
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      std::size_t base = 0;
+      for (const Graph* g : graphs) {
+        for (std::size_t i = 0; i < g->size(); ++i) {
+          const std::size_t n = t % 2 == 0 ? i : g->size() - 1 - i;  // half of them from the end
+          seen[t][base + n] = &g->node(n);
+        }
+        base += g->size();
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  std::size_t base = 0;
+  for (const Graph* g : graphs) {
+    for (std::size_t n = 0; n < g->size(); ++n) {
+      const GraphNode& node = g->node(n);
+      ASSERT_EQ(Graph::actions(node).size(), node.action_ids.count) << n;
+      // Bound with the node, though nothing asked for every action.
+      for (const GraphRule* rule : Graph::actions(node)) {
+        if (rule == nullptr) continue;
+        EXPECT_EQ(rule->cond_key.empty(), rule->cond == nullptr) << rule->line_id;
+        if (rule->kind == GraphActionKind::Disambiguate) {
+          EXPECT_TRUE(std::holds_alternative<GraphDaFn>(rule->what)) << rule->line_id;
+        }
+        const auto* what = std::get_if<std::string_view>(&rule->what);
+        EXPECT_FALSE(what != nullptr && what->starts_with('=')) << rule->line_id;
+      }
+      for (std::size_t t = 0; t < kThreads; ++t) ASSERT_EQ(seen[t][base + n], &node) << t << " " << n;
+    }
+    base += g->size();
+  }
+}
+
+// A deferred load binds an action's names when the first node that runs it is decoded (or
+// when every action is asked for): a name the tables lack loads, then stops the program there
+// with its message.
+TEST(RulesDeathTest, ADeferredLoadStopsWhereAnUnknownNameIsFirstNeeded) {
+  generated::NameTables tables = generated::tables();
+  tables.graphcond = {};
+  const auto rules = Rules::decode_deferred(rules_data::image(), rules_data::graph_index(), tables);
+  ASSERT_TRUE(rules) << rules.error();
+  const auto every_node = [&] {
+    for (const std::string_view name : rules->graph_names()) {
+      const Graph& g = *rules->graph(name);
+      for (std::size_t n = 0; n < g.size(); ++n) g.node(n);
+    }
+  };
+  EXPECT_DEATH(every_node(), "fonction inconnue _g_cond_");
+  EXPECT_DEATH(rules->graph_actions(), "fonction inconnue _g_cond_");
 }
 
 }  // namespace

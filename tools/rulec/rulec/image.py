@@ -75,7 +75,7 @@ def zigzag(value):
 
 
 GRAPH_INDEX_SIGNATURE = b"ELGRAPHS"
-GRAPH_INDEX_VERSION = 2
+GRAPH_INDEX_VERSION = 3
 
 
 def write_image(base):
@@ -87,20 +87,30 @@ def write_image_and_graph_index(base):
     """The image, and the index of its graphs: where the graph sequence starts and ends, for
     each graph where its name, its nodes and its end are, and where the graph actions end, so
     that the program steps over the nodes and the actions and decodes them when a sentence
-    first needs them. Little-endian 32-bit numbers: the signature, the version, the image
-    size, the sequence's start and end, the actions' end, the graph count, then three numbers
-    per graph."""
+    first needs them, and per graph where each of its nodes starts, so that a node is decoded
+    only when the matching first reaches it. Little-endian 32-bit numbers: the signature, the
+    version, the image size, the sequence's start and end, the actions' end, the graph count,
+    three numbers per graph, then per graph its node count and its nodes' starts."""
     w = Writer()
     w.sequence(base.paragraph_groups, lambda g: _group(w, g))
     w.sequence(base.sentence_groups, lambda g: _group(w, g))
     extents = []
 
+    node_offsets = []
+
     def graph(g):
         name_at = len(w.out)
         w.text(g[0])
         nodes_at = len(w.out)
-        w.sequence(g[1], lambda n: _node(w, n))
+        offsets = []
+
+        def node(n):
+            offsets.append(len(w.out))
+            _node(w, n)
+
+        w.sequence(g[1], node)
         extents.append((name_at, nodes_at, len(w.out)))
+        node_offsets.append(offsets)
 
     begin = len(w.out)
     w.sequence(base.graphs, graph)
@@ -114,6 +124,8 @@ def write_image_and_graph_index(base):
     image = w.bytes()
     numbers = [GRAPH_INDEX_VERSION, len(image), begin, end, actions_end, len(extents)]
     numbers += [n for extent in extents for n in extent]
+    for offsets in node_offsets:
+        numbers += [len(offsets)] + offsets
     return image, GRAPH_INDEX_SIGNATURE + struct.pack(f"<{len(numbers)}I", *numbers)
 
 

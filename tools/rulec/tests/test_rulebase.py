@@ -174,19 +174,31 @@ class GraphIndexTest(unittest.TestCase):
         image, index = files["rules.bin"], files["rules-graphs.bin"]
         self.assertEqual(index[:8], b"ELGRAPHS")
         version, size, begin, end, actions_end, count = struct.unpack_from("<6I", index, 8)
-        self.assertEqual((version, size), (2, len(image)))
+        self.assertEqual((version, size), (3, len(image)))
         extents = [struct.unpack_from("<3I", index, 32 + 12 * i) for i in range(count)]
-        self.assertEqual(len(index), 32 + 12 * count)
         graphs = decode(image)["graphs"]
         self.assertEqual(count, len(graphs))
         self.assertGreater(count, 0)
         self.assertEqual(image[begin], count)  # the sequence's count, one byte here
         at = begin + 1
-        for (name_at, nodes_at, nodes_end), (name, _) in zip(extents, graphs):
+        offsets_at = 32 + 12 * count
+        for g, ((name_at, nodes_at, nodes_end), (name, nodes)) in enumerate(zip(extents, graphs)):
             self.assertEqual(name_at, at)
             self.assertEqual(image[name_at + 1:nodes_at].decode("utf-8"), name)
+            # Each node's start: the first after the node count, each node decoding alone
+            # as the node of the whole image, the last ending at the graph's end.
+            (n,) = struct.unpack_from("<I", index, offsets_at)
+            starts = struct.unpack_from(f"<{n}I", index, offsets_at + 4)
+            offsets_at += 4 + 4 * n
+            self.assertEqual(n, len(nodes))
+            self.assertGreater(n, 1)
+            self.assertLess(nodes_at, starts[0])
+            for k, (start, stop) in enumerate(zip(starts, list(starts[1:]) + [nodes_end])):
+                alone = decode(image[:nodes_at] + bytes([1]) + image[start:stop] + image[nodes_end:])
+                self.assertEqual(list(alone["graphs"][g][1]), [nodes[k]], (name, k))
             at = nodes_end
         self.assertEqual(at, end)
+        self.assertEqual(len(index), offsets_at)
         # The actions follow, the links after them: the image's tail from actions_end on
         # decodes as the links, options and layout of the whole image.
         self.assertLess(end, actions_end)
