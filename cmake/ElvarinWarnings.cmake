@@ -47,3 +47,19 @@ function(elvarin_python_tests name)
            COMMAND ${Python3_EXECUTABLE} -m unittest discover -s ${CMAKE_CURRENT_SOURCE_DIR}/tests -v)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
 endfunction()
+
+# A build tool (common/image_tool.h) that lays out TABLE as OUTPUT, the image a library embeds,
+# and the target TARGET that makes it. Called in the tool's folder so that only the object
+# embedding the image waits for the tool.
+function(elvarin_image_tool tool)
+  cmake_parse_arguments(I "" "TABLE;OUTPUT;TARGET;COMMENT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${tool} ${I_SOURCES})
+  target_link_libraries(${tool} PRIVATE ${I_LIBS} elvarin_common)
+  elvarin_warnings(${tool})
+  add_custom_command(OUTPUT "${I_OUTPUT}"
+    COMMAND ${tool} "${I_TABLE}" "${I_OUTPUT}"
+    DEPENDS ${tool} "${I_TABLE}"
+    COMMENT "${I_COMMENT}"
+    VERBATIM)
+  add_custom_target(${I_TARGET} DEPENDS "${I_OUTPUT}")
+endfunction()
