@@ -9,8 +9,7 @@
 
 namespace elvarin {
 
-int run_image_tool(int argc, char** argv, std::string_view tool, std::string_view input_name,
-                   const ImageMaker& make) {
+int run_image_tool(int argc, char** argv, std::string_view tool, std::string_view input_name, const ImageMaker& make) {
   if (argc != 3) {
     fmt::print(stderr, "usage : {} {} SORTIE\n", tool, input_name);
     return 2;

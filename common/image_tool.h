@@ -22,8 +22,7 @@ using ImageMaker = std::function<std::expected<std::string, std::string>(std::st
 // syncing: it is a build output). Returns the process's exit status: 0; 1 when the input cannot
 // be read or is refused or the output cannot be written; 2 on a wrong command line. Every
 // failure is said on stderr, after `tool`'s name; `input_name` names the input in the usage line.
-int run_image_tool(int argc, char** argv, std::string_view tool, std::string_view input_name,
-                   const ImageMaker& make);
+int run_image_tool(int argc, char** argv, std::string_view tool, std::string_view input_name, const ImageMaker& make);
 
 }  // namespace elvarin
 

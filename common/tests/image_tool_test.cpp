@@ -42,9 +42,9 @@ TEST_F(ImageTool, WritesTheImageOfItsInput) {
 
 TEST_F(ImageTool, FailuresWriteNothing) {
   const fs::path out = dir_ / "image.bin";
-  EXPECT_EQ(run({"outil", write("table.tsv", "abc").string()}), 2);                   // no output named
-  EXPECT_EQ(run({"outil", (dir_ / "absente.tsv").string(), out.string()}), 1);         // unreadable
-  EXPECT_EQ(run({"outil", write("refusée.tsv", "# x").string(), out.string()}), 1);    // refused
+  EXPECT_EQ(run({"outil", write("table.tsv", "abc").string()}), 2);                           // no output named
+  EXPECT_EQ(run({"outil", (dir_ / "absente.tsv").string(), out.string()}), 1);                // unreadable
+  EXPECT_EQ(run({"outil", write("refusée.tsv", "# x").string(), out.string()}), 1);           // refused
   EXPECT_EQ(run({"outil", write("t.tsv", "abc").string(), (dir_ / "x" / "y").string()}), 1);  // no folder
   EXPECT_FALSE(fs::exists(out));
 }
