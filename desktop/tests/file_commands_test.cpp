@@ -290,37 +290,40 @@ TEST_F(SaveDialogKeys, TheNameFieldOwnsTheEditingKeys) {
 
 TEST_F(SaveDialogKeys, ReturnAcceptsAndAnExistingNameAsksFirst) {
   const fs::path kept = put("existant.txt", "à garder\n");
+  // Each key's outcome is waited for, not counted in turns of the event loop: on a loaded
+  // machine the dialogs open and close a few turns later.
+  const std::string exists = "Le fichier existe déjà";
   for (const int accept : {Qt::Key_Return, Qt::Key_Enter}) {
     open_save_dialog();
     type_name("existant.txt");
     key(accept, accept == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    EXPECT_EQ(title(), "Le fichier existe déjà");
+    EXPECT_TRUE(testing::turn_until([&] { return title() == exists; })) << title();
     EXPECT_EQ(window_->dialog_message().toStdString(),
               "« existant.txt » existe déjà dans « " + folder_.path().string() +
                   " ». Le remplacer écrasera son contenu. Voulez-vous le remplacer ?");
     EXPECT_EQ(file_text(kept), "à garder\n");
     key(Qt::Key_Escape);  // choose again: the dialog on that name
-    EXPECT_EQ(title(), "");
+    EXPECT_TRUE(testing::turn_until([&] { return title().empty(); })) << title();
     ASSERT_TRUE(testing::turn_until([&] { return dialog_shown() && focused() == field(); }));
     turn();
     EXPECT_EQ(name(), "existant.txt");
     EXPECT_EQ(file_text(kept), "à garder\n");
     key(Qt::Key_Escape);  // and cancel it
-    EXPECT_FALSE(dialog_shown());
-    EXPECT_FALSE(state().file_dialog_open());
+    EXPECT_TRUE(testing::turn_until([&] { return !dialog_shown() && !state().file_dialog_open(); }));
   }
   // A new name is written at once; Return in the question replaces.
   open_save_dialog();
   type_name("nouveau.txt");
   key(Qt::Key_Return);
+  EXPECT_TRUE(testing::turn_until([&] { return file_text(folder_.path() / "nouveau.txt") == "Bonjour le monde\n"; }));
   EXPECT_EQ(title(), "");
-  EXPECT_EQ(file_text(folder_.path() / "nouveau.txt"), "Bonjour le monde\n");
   state().edit("Remplacé\n");
   open_save_dialog();
   type_name("existant.txt");
   key(Qt::Key_Return);
+  EXPECT_TRUE(testing::turn_until([&] { return title() == exists; })) << title();
   key(Qt::Key_Return);
-  EXPECT_EQ(file_text(kept), "Remplacé\n");
+  EXPECT_TRUE(testing::turn_until([&] { return file_text(kept) == "Remplacé\n"; })) << file_text(kept);
   EXPECT_EQ(window_->document_name(), "existant.txt");
 }
 
