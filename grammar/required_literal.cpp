@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/ascii.h"
 #include "common/utf8.h"
 
 namespace elvarin::grammar::pattern {
@@ -72,14 +73,11 @@ bool matched_once(std::string_view s, std::size_t end) {
   return end >= s.size() || !is_quantifier(s[end]) || s[end] == '+';
 }
 
-constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-constexpr char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 // The first position at or after `from` of `lower` (ASCII lower case) in either case; npos
 // when none. Both searches run on the library's vector code: the second only up to the first.
 std::size_t find_either_case(std::string_view text, char lower, std::size_t from) {
   const std::size_t a = text.find(lower, from);
-  const char upper = ascii_upper(lower);
+  const char upper = ascii::to_upper(lower);
   if (upper == lower || from >= text.size()) return a;
   const std::size_t b = text.substr(0, a == std::string_view::npos ? text.size() : a).find(upper, from);
   return b == std::string_view::npos ? a : b;
@@ -135,7 +133,7 @@ std::optional<std::string> longest_run(std::string_view s, bool caseless) {
       if ((next < s.size() && is_quantifier(s[next])) || (caseless && len > 1)) {
         end_run();
       } else {
-        run.push_back(caseless ? ascii_lower(c) : c);
+        run.push_back(caseless ? ascii::to_lower(c) : c);
         run.append(s.substr(i + 1, len - 1));
       }
       i = next;
@@ -169,7 +167,7 @@ bool may_hold(std::string_view text, const RequiredLiteral& literal, std::size_t
   const std::size_t last = text.size() - lit.size();
   for (std::size_t i = find_either_case(text, lit[0], pos); i <= last; i = find_either_case(text, lit[0], i + 1)) {
     std::size_t j = 1;
-    while (j < lit.size() && ascii_lower(text[i + j]) == lit[j]) ++j;
+    while (j < lit.size() && ascii::to_lower(text[i + j]) == lit[j]) ++j;
     if (j == lit.size()) return true;
   }
   return false;

@@ -1,4 +1,3 @@
-
 #include "spell/eldawg_tables.h"
 
 #include <fmt/format.h>

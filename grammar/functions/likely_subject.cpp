@@ -1,8 +1,8 @@
 #include "grammar/functions/likely_subject.h"
 
-#include <cctype>
 #include <vector>
 
+#include "common/ascii.h"
 #include "grammar/functions/noun_chain.h"
 #include "grammar/functions/verbs.h"
 
@@ -76,8 +76,8 @@ bool masked(const Word& w) { return !w.value.empty() && w.value.find_first_not_o
 
 // A word, not a sign: its first character is a letter or a digit.
 bool lettered(const Word& w) {
-  const auto first = static_cast<unsigned char>(w.value.empty() ? ' ' : w.value.front());
-  return w.word && (std::isalnum(first) || first >= 0x80);
+  const char first = w.value.empty() ? ' ' : w.value.front();
+  return w.word && (ascii::word_byte(first) || ascii::digit(first));
 }
 
 // « si NULL est », « dest est », « Firefox est »: a name, a symbol or a word the lexicon does
