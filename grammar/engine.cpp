@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "common/utf8.h"
+#include "grammar/running_text.h"
 #include "grammar/text.h"
 
 namespace elvarin::grammar {
@@ -74,6 +75,8 @@ std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Opt
     const std::string_view sentence = norm_text.substr(s, e - s);
     const std::size_t chars = utf8::count_chars(sentence);
     if (chars > kMaxSentenceChars) {
+      // A table laid out on one line is no sentence: it is not read, and nothing is told of it.
+      if (!text::reads_as_running_text(sentence)) continue;
       GrammarError notice = unread_sentence(norm_text, s, e, chars);
       notice.start = p.paragraph_pos(map_pos(p.norm_map, notice.start));
       notice.end = p.paragraph_pos(map_pos(p.norm_map, notice.end));

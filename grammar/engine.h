@@ -46,7 +46,8 @@ struct GrammarChecker {
 
   // Checks one paragraph (one line, without its line end): the paragraph pass, then the
   // sentence pass on each sentence of 3 to kMaxSentenceChars characters of the normalised
-  // text, and a notice (kUnreadSentenceOption) for each longer one. The errors, at most one
+  // text, and a notice (kUnreadSentenceOption) for each longer one that reads as running
+  // text (text::reads_as_running_text; a table on one line is no sentence). The errors, at most one
   // per start besides the notices, sorted by (start, end), in byte offsets of `text` as
   // given. Options absent from the map are off for regular-expression groups and graph
   // actions; country is "CA" or "FR". Text that is not valid UTF-8 gives no error.

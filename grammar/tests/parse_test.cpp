@@ -40,6 +40,19 @@ TEST(Parse, SentencesLongerThan2999CharactersAreNotChecked) {
             (std::vector<Found>{{0, 64, notice}, {3002, 3003, "phrase"}}));
 }
 
+// A table laid out on one line is no sentence: past the length the grammar reads, nothing is
+// told of it; the prose beside it is read as ever.
+TEST(Parse, ATableTooLongForTheGrammarHasNoNotice) {
+  const ParseFixture f(two_passes("^$", "x"));
+  std::string table, prose;
+  for (int code = 100; table.size() < 3'000; ++code)
+    table += std::to_string(code) + " A" + std::to_string(code) + " LETTRE MAJUSCULE ";
+  while (prose.size() < 3'000) prose += "le mot suivant ";
+  EXPECT_TRUE(f.parse(table).empty());
+  EXPECT_EQ(found(f.parse(table + ". Bxy")), (std::vector<Found>{{table.size() + 3, table.size() + 4, "phrase"}}));
+  EXPECT_EQ(found(f.parse(prose)), (std::vector<Found>{{0, 2, std::string(kUnreadSentenceRule)}}));
+}
+
 TEST(Parse, NormalisedTextMapsBackToTheParagraphAsGiven) {
   struct Case {
     const char* pattern;

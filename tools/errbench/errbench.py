@@ -8,6 +8,8 @@ Usage:
                                        the untouched paragraphs of each source, one file per source
   errbench.py pair INJECTED.jsonl --build OLD --against NEW
                                        the sentences of one run checked alone by two programs
+  errbench.py untouched --build OLD --against NEW [--half tune|measure] [SOURCE...]
+                                       the grammar findings of the untouched text per rule, two programs
 """
 
 import argparse
@@ -27,6 +29,7 @@ import checker  # noqa: E402
 import injectors  # noqa: E402
 import pairing  # noqa: E402
 import report  # noqa: E402
+import rule_counts  # noqa: E402
 import scoring  # noqa: E402
 import section  # noqa: E402
 import sites  # noqa: E402
@@ -43,28 +46,40 @@ def log(message, started=[time.monotonic()]):  # noqa: B006 (one clock per run)
     print(f"[{time.monotonic() - started[0]:6.1f} s] {message}", file=sys.stderr, flush=True)
 
 
+def add_source_options(q):
+    """The texts: which sources, where they are, which half, how many paragraphs."""
+    q.add_argument("sources", nargs="*", help="sources (default: all)")
+    q.add_argument("--cache", type=pathlib.Path, default=texts.default_cache())
+    q.add_argument("--corpus-dir", type=pathlib.Path, default=texts.default_corpus_dir())
+    q.add_argument("--half", choices=("all", "tune", "measure"), default="all")
+    q.add_argument("--offline", action="store_true", help="no download: use the texts in the cache")
+    q.add_argument("--max-paragraphs", type=int, default=None, help="first N paragraphs of each source")
+
+
+def add_jobs(q):
+    q.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)), help="checkers run at once")
+
+
+def add_two_programs(q):
+    q.add_argument("--build", type=pathlib.Path, required=True, help="build folder of the program before")
+    q.add_argument("--against", type=pathlib.Path, required=True, help="build folder of the program after")
+    add_jobs(q)
+
+
 def arguments(argv):
     p = argparse.ArgumentParser(prog="errbench.py", description=__doc__.splitlines()[0])
     sub = p.add_subparsers(dest="command", required=True)
-    for name in ("run", "texts"):
-        q = sub.add_parser(name)
-        q.add_argument("sources", nargs="*", help="sources (default: all)")
-        q.add_argument("--cache", type=pathlib.Path, default=texts.default_cache())
-        q.add_argument("--corpus-dir", type=pathlib.Path, default=texts.default_corpus_dir())
-        q.add_argument("--half", choices=("all", "tune", "measure"), default="all")
-        q.add_argument("--offline", action="store_true", help="no download: use the texts in the cache")
-        q.add_argument("--max-paragraphs", type=int, default=None, help="first N paragraphs of each source")
-    pair = sub.add_parser("pair")
+    run, txt, pair, untouched_text = (sub.add_parser(name) for name in ("run", "texts", "pair", "untouched"))
+    for q in (run, txt, untouched_text):
+        add_source_options(q)
     pair.add_argument("injected", type=pathlib.Path, help="injected.jsonl of a run")
-    pair.add_argument("--build", type=pathlib.Path, required=True, help="build folder of the program before")
-    pair.add_argument("--against", type=pathlib.Path, required=True, help="build folder of the program after")
+    for q in (pair, untouched_text):
+        add_two_programs(q)
     pair.add_argument("--out", type=pathlib.Path, default=None,
                       help="also write each sentence's outcome before and after (JSON lines)")
     pair.add_argument("--all-types", action="store_true", help="a row for every type, changed or not")
     pair.add_argument("--half", choices=("all", "tune", "measure"), default="all",
                       help="only the sentences of this half of the sources")
-    pair.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
-    run, txt = sub.choices["run"], sub.choices["texts"]
     txt.add_argument("--out", type=pathlib.Path, required=True)
     run.add_argument("--build", type=pathlib.Path, default=ROOT / "build")
     run.add_argument("--out", type=pathlib.Path, default=None, help="output folder (default BUILD/errbench)")
@@ -80,7 +95,7 @@ def arguments(argv):
     run.add_argument("--review", type=int, default=40, help="sentences of the tune half drawn per type for the hand review")
     run.add_argument("--first-edition", action="store_true",
                      help="the first edition: clean sentences only, sites chosen on Elvarin's readings")
-    run.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
+    add_jobs(run)
     args = p.parse_args(argv)
     if args.command == "pair":
         return args
@@ -95,6 +110,15 @@ def arguments(argv):
     args.named = bool(args.sources)
     args.sources = args.sources or list(texts.ALL_SOURCES)
     return args
+
+
+def two_programs(args):
+    """The command-line checkers of --build and --against; exits when one is missing."""
+    programs = [b / "cli" / "elvarin-cli" for b in (args.build, args.against)]
+    for program in programs:
+        if not os.access(program, os.X_OK):
+            sys.exit(f"errbench : programme introuvable : {program} (construire avec scripts/build.sh)")
+    return programs
 
 
 def source_files(args):
@@ -336,10 +360,7 @@ def command_run(args):
 # --- pair ----------------------------------------------------------------------------
 
 def command_pair(args):
-    programs = [b / "cli" / "elvarin-cli" for b in (args.build, args.against)]
-    for program in programs:
-        if not os.access(program, os.X_OK):
-            sys.exit(f"errbench : programme introuvable : {program} (construire avec scripts/build.sh)")
+    programs = two_programs(args)
     try:
         with open(args.injected, encoding="utf-8") as f:
             records = [json.loads(line) for line in f if line.strip()]
@@ -360,7 +381,21 @@ def command_pair(args):
         print(f"- lost `{r['type']}` ({r['source']}): {r['injected']}")
 
 
-COMMANDS = {"run": command_run, "texts": command_texts, "pair": command_pair}
+# --- untouched -----------------------------------------------------------------------
+
+def command_untouched(args):
+    """Per source, the grammar findings of its untouched paragraphs with both programs, then
+    every rule whose count changed: counts only, so that the measure half may be traced too."""
+    programs = two_programs(args)
+    rows = []
+    for source, path in source_files(args).items():
+        paragraphs = texts.read_paragraphs(path, args.half, args.max_paragraphs)
+        words = sum(len(p.split()) for p in paragraphs)
+        rows.append((source, words, *(rule_counts.count(cli, paragraphs, args.jobs) for cli in programs)))
+    print(rule_counts.report(rows))
+
+
+COMMANDS = {"run": command_run, "texts": command_texts, "pair": command_pair, "untouched": command_untouched}
 
 
 def main(argv=None):

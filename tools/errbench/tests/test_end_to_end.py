@@ -111,6 +111,21 @@ class EndToEndTest(unittest.TestCase):
                 self.assertEqual(p["after"][key], p["before"][key], (key, r["injected"]))
         self.assertIn("hits lost: 0, gained: 0", done.stdout)
 
+    def test_untouched_counts_what_the_run_counts(self):
+        # One program against itself over the run's paragraphs: per source the run's own
+        # words and grammar findings, twice, and no rule that changed.
+        done = subprocess.run([sys.executable, str(HERE.parent / "errbench.py"), "untouched", *texts.CORPORA,
+                               "--offline", "--corpus-dir", str(CORPUS), "--max-paragraphs", "250", "--build",
+                               str(BUILD), "--against", str(BUILD), "--jobs", "4"], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        sources = json.loads((self.out / "sources.json").read_text(encoding="utf-8"))
+        rows = [line for line in done.stdout.splitlines() if line.startswith("| `")]
+        self.assertEqual(len(rows), len(sources))
+        for s, row in zip(sources, rows):
+            cells = [c.strip() for c in row.strip("|").split("|")]
+            self.assertEqual(cells[:4], [f"`{s['name']}`", f"{s['words']:,}", str(s["grammar"]), str(s["grammar"])])
+        self.assertFalse(any(line.endswith(":") for line in done.stdout.splitlines()), done.stdout)
+
 
 
 if __name__ == "__main__":
