@@ -193,8 +193,9 @@ std::vector<std::string> object_readings(const Parser& parser, std::size_t aux) 
   }
   if (comparison(parser, start, que) || !ends_with_noun(parser, nouns.back(), que)) return {};
   // « le mot ou l’abréviation que »: the coordination agrees in the masculine, « quelque
-  // chose que » too.
-  if (start > 1 && listed(word_at(parser, start - 1).value, {"et", "ou", "ni"})) return {};
+  // chose que » too. After « et », see below.
+  const bool after_and = start > 1 && word_at(parser, start - 1).value == "et";
+  if (start > 1 && listed(word_at(parser, start - 1).value, {"ou", "ni"})) return {};
   // Nouns without determiner qualify the noun before them (« les fichiers de
   // configuration », « l’adresse courriel »).
   std::size_t k = nouns.size() - 1;
@@ -231,6 +232,12 @@ std::vector<std::string> object_readings(const Parser& parser, std::size_t aux) 
   if (readings.size() > 1 && !all_plural(nouns) &&
       (quantity_candidate || std::ranges::find(readings, ":m:s") != readings.end()))
     return {};
+  // « le matériel et les conditions que »: the last noun or both nouns; the masculine singular is
+  // wrong for either unless the last noun is one. The last noun first, then the plural of both.
+  if (after_and) {
+    if (readings.size() != 1 || readings.front() == ":m:s") return {};
+    if (readings.front() != ":m:p") readings.push_back(":m:p");
+  }
   return readings;
 }
 

@@ -37,7 +37,8 @@ std::string object_gender_number(const Parser& parser, std::int64_t auxiliary);
 // Where two nouns may be the antecedent and neither agrees in the masculine singular (« les
 // vignettes des documents que », « les données de la mise en page que »), both agreements,
 // the nearest noun's first; not after a noun of quantity (« la moitié des maisons que »)
-// unless both are plural.
+// unless both are plural. After « et » (« le devis et les photos que »), the last noun's
+// agreement, then the masculine plural of both; nothing when the last noun is masculine singular.
 std::string sugg_ppas_object(const Parser& parser, std::string_view word, std::int64_t auxiliary,
                              const Tables& tables = builtin_tables());
 
