@@ -1,9 +1,10 @@
 #include "spell/word_classes.h"
 
-#include <fmt/format.h>
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,14 +62,23 @@ void add_range(std::vector<Range>& ranges, char32_t first, char32_t last) {
   ranges = std::move(out);
 }
 
+// "\x{HEX}", upper-case, no leading zeros (by hand: the classes have thousands of ranges).
+void append_code_point(std::string& out, char32_t c) {
+  char hex[8];
+  const auto end = std::to_chars(std::begin(hex), std::end(hex), static_cast<std::uint32_t>(c), 16).ptr;
+  out += "\\x{";
+  for (const char* h = hex; h != end; ++h) out.push_back(*h >= 'a' ? static_cast<char>(*h - 'a' + 'A') : *h);
+  out.push_back('}');
+}
+
 std::string format_ranges(const std::vector<Range>& ranges) {
   std::string out;
+  out.reserve(ranges.size() * 20);
   for (const Range& r : ranges) {
-    if (r.first == r.last)
-      fmt::format_to(std::back_inserter(out), "\\x{{{:X}}}", static_cast<std::uint32_t>(r.first));
-    else
-      fmt::format_to(std::back_inserter(out), "\\x{{{:X}}}-\\x{{{:X}}}", static_cast<std::uint32_t>(r.first),
-                     static_cast<std::uint32_t>(r.last));
+    append_code_point(out, r.first);
+    if (r.first == r.last) continue;
+    out.push_back('-');
+    append_code_point(out, r.last);
   }
   return out;
 }
