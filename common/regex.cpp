@@ -378,6 +378,13 @@ Regex::~Regex() = default;
 
 namespace {
 
+// Whether the group that opens `group` is a look-ahead or a look-behind, which the linear
+// engine refuses: known here, that refusal saves the rewriting and a parse of the pattern
+// (most patterns of the backtracking engine are tried on the linear one first).
+bool is_look_around(std::string_view group) {
+  return group.starts_with("(?=") || group.starts_with("(?!") || group.starts_with("(?<=") || group.starts_with("(?<!");
+}
+
 // The pattern with \w \d \s \W \S \D written as classes of `classes`; `inserted` counts
 // the classes written. None when the linear engine cannot express the pattern.
 std::optional<std::string> rewrite_for_linear(std::string_view p, const ShorthandClasses& classes, int& inserted) {
@@ -419,6 +426,7 @@ std::optional<std::string> rewrite_for_linear(std::string_view p, const Shorthan
           continue;
       }
     }
+    if (!in_class && c == '(' && is_look_around(p.substr(i))) return std::nullopt;
     out.push_back(c);
     if (!in_class) {
       if (c == '[') {

@@ -152,7 +152,8 @@ class Regex {
 };
 
 // The pattern rewritten for the linear engine with Unicode classes, or nullopt when the
-// linear engine cannot express it (\b, \B, a negated class shorthand inside brackets, \Q).
+// linear engine cannot express it (\b, \B, look-around, a negated class shorthand inside
+// brackets, \Q).
 std::optional<std::string> unicode_for_linear(std::string_view pattern);
 
 // `text` with every regular-expression metacharacter escaped.

@@ -21,6 +21,12 @@ TEST(Regex, ChoosesTheEngine) {
       {"(?i:élève)", Engine::Linear},
       {"\\bde\\b", Engine::Backtracking},
       {"(?<=a)b", Engine::Backtracking},
+      {"a(?!b)", Engine::Backtracking},
+      {"x(?<!a)b(?=c)", Engine::Backtracking},
+      // Look-around signs that open no look-around: an escaped parenthesis, a class.
+      {"\\(?=", Engine::Linear},
+      {"[(?=]x", Engine::Linear},
+      {"(?:a)(?i:b)", Engine::Linear},
       {"(a)\\1", Engine::Backtracking},
       {"[^\\W\\d]", Engine::Backtracking},
       {"(?x) a b # verbeux", Engine::Backtracking},
