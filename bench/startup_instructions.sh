@@ -12,7 +12,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export ELVARIN_DATA="$work/data" XDG_DATA_HOME="$work/share" XDG_CONFIG_HOME="$work/config" HOME="$work"
 : >"$work/vide.txt"
-parts='Engine::create|Rules::load\(\)|QuebecLexicon::embedded\(\)|Ibdawg::from_eldawg|LazyGraph::get|Graph::decode\(|Rules::graph_actions\(\) const \['
+parts='Engine::create|Rules::load\(\)|QuebecLexicon::embedded\(\)|Ibdawg::from_eldawg|LazyGraph::get|Graph::decode\(|Rules::graph_actions\(\) const \[|Rules::DeferredActions::find|Pat::compile\(\) const \[|Regex::backtracking|ConjImage::open|Tokenizer::Tokenizer\('
 printf '%-40s %-12s %15s\n' "construction" "texte" "instructions"
 for build in "$@"; do
   for input in "$work/vide.txt" "$root/exemples/lettre.txt"; do
@@ -23,7 +23,7 @@ for build in "$@"; do
     total="$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/valgrind.err")"
     printf '%-40s %-12s %15s\n' "$build" "$name" "$total"
     # The start-up parts, once per function (the first line of each in the inclusive listing).
-    callgrind_annotate --inclusive=yes "$out" 2>/dev/null | grep -E "$parts" | grep -F '[' | grep -v '=>' |
-      sed -E 's/^ *([0-9,]+) .*(elvarin::[A-Za-z_:]+(::[A-Za-z_]+)?)\(.*/\1 \2/' | awk '!seen[$2]++ {printf "    %-60s %15s\n", $2, $1}'
+    callgrind_annotate --inclusive=yes --threshold=100 "$out" 2>/dev/null | grep -E "$parts" | grep -F '[' | grep -v '=>' |
+      sed -E 's/^ *([0-9,]+) .*(elvarin::[A-Za-z_:~]+)(\[abi:cxx11\])?\(.*/\1 \2/' | awk '!seen[$2]++ {printf "    %-60s %15s\n", $2, $1}'
   done
 done

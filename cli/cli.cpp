@@ -18,6 +18,7 @@
 #include "cli/text_slices.h"
 #include "cli/usage.h"
 #include "cli/word_commands.h"
+#include "common/process_exit.h"
 #include "common/utf8.h"
 #include "core/engine.h"
 
@@ -134,13 +135,15 @@ int run_command(std::vector<std::string> raw_args) {
   if (command == "anti-oubli") return run_anti_oubli(args);
 
   const auto start = std::chrono::steady_clock::now();
-  const auto engine = Engine::create({});
+  auto engine = Engine::create({});
   const auto load = std::max(std::chrono::nanoseconds(0), std::chrono::steady_clock::now() - start);
   if (!engine) {
     print(stderr, fmt::format("Erreur : {}\n", engine.error().message()));
     return 1;
   }
-  if (const auto status = dispatch(**engine, args, load)) return *status;
+  const auto status = dispatch(**engine, args, load);
+  leave_to_process_exit(std::move(*engine));  // the command is done: the exit frees it faster
+  if (status) return *status;
   print(stderr, fmt::format("Commande inconnue : {}\n\n", command));
   print_usage(stderr);
   return 2;

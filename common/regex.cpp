@@ -6,6 +6,7 @@
 
 #include <unicode/uchar.h>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <mutex>
@@ -99,18 +100,67 @@ Pcre2Scratch& scratch() {
 // The result of one call of the backtracking engine.
 enum class Outcome : std::uint8_t { Match, NoMatch, LimitHit };
 
+using Pcre2Code = std::unique_ptr<pcre2_code, Pcre2CodeDeleter>;
+
+// Whether the interpreter runs the pattern about as cheaply as its machine code, so that the
+// code is worth its compilation (about as costly as the interpreter's scan of a letter) only
+// once the pattern has scanned many bytes: an anchored pattern tries one start position, and
+// a pattern whose matches all start with one code unit is tried only where that unit is.
+bool cheap_to_interpret(const pcre2_code* code) {
+  std::uint32_t first = 0, options = 0;
+  pcre2_pattern_info(code, PCRE2_INFO_FIRSTCODETYPE, &first);
+  pcre2_pattern_info(code, PCRE2_INFO_ALLOPTIONS, &options);
+  return first == 1 || (options & PCRE2_ANCHORED) != 0;
+}
+
+// Bytes a pattern that is cheap to interpret scans before it gets its machine code: about
+// what the interpreter spends on them pays for the compilation.
+constexpr std::size_t kInterpretedBytes = 16 * 1024;
+
+// The pattern's machine code (JIT), compiled at once or, for a pattern cheap to interpret, by
+// the first search past kInterpretedBytes scanned, on a copy that replaces the interpreted
+// code for the later searches (the searches under way keep the interpreted one).
+class MachineCode {
+ public:
+  explicit MachineCode(Pcre2Code& code) {
+    if (cheap_to_interpret(code.get())) return;
+    pcre2_jit_compile(code.get(), PCRE2_JIT_COMPLETE);  // interpreted when JIT is unavailable
+    done_.store(true, std::memory_order_relaxed);
+  }
+
+  // The code to run a search that starts `bytes` before the end of its text.
+  const pcre2_code* for_search(const Pcre2Code& code, std::size_t bytes) const {
+    if (done_.load(std::memory_order_acquire)) return jitted_ ? jitted_.get() : code.get();
+    if (scanned_.fetch_add(bytes, std::memory_order_relaxed) + bytes < kInterpretedBytes) return code.get();
+    std::call_once(compiled_, [&] {
+      Pcre2Code copy(pcre2_code_copy(code.get()));
+      if (copy && pcre2_jit_compile(copy.get(), PCRE2_JIT_COMPLETE) == 0) jitted_ = std::move(copy);
+      done_.store(true, std::memory_order_release);
+    });
+    return jitted_ ? jitted_.get() : code.get();
+  }
+
+ private:
+  mutable std::atomic<bool> done_{false};
+  mutable std::atomic<std::size_t> scanned_{0};
+  mutable std::once_flag compiled_;
+  mutable Pcre2Code jitted_;  // the late copy, when there is one
+};
+
 struct Backtracker {
-  std::unique_ptr<pcre2_code, Pcre2CodeDeleter> code;
+  Pcre2Code code;
   Limits limits;
   std::size_t groups;
+  MachineCode machine{code};
 
-  // One call with a step limit per start position (PCRE2_ANCHORED: one position only),
-  // trying start positions up to `last_start` (PCRE2_UNSET: all).
-  Outcome once(std::string_view text, std::size_t pos, std::uint32_t options, std::uint32_t limit,
-               pcre2_match_data*& md, PCRE2_SIZE last_start = PCRE2_UNSET) const {
+  // One call of the code `run` (`code` or its machine code) with a step limit per start
+  // position (PCRE2_ANCHORED: one position only, always interpreted), trying start positions
+  // up to `last_start` (PCRE2_UNSET: all).
+  Outcome once(const pcre2_code* run, std::string_view text, std::size_t pos, std::uint32_t options,
+               std::uint32_t limit, pcre2_match_data*& md, PCRE2_SIZE last_start = PCRE2_UNSET) const {
     Pcre2Scratch& s = scratch();
     md = s.data(static_cast<std::uint32_t>(groups + 1));
-    const int rc = pcre2_match(code.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), pos,
+    const int rc = pcre2_match(run, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), pos,
                                options | PCRE2_NO_UTF_CHECK, md, s.context(limit, last_start));
     if (rc >= 0) return Outcome::Match;
     if (rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_JIT_STACKLIMIT) return Outcome::LimitHit;
@@ -121,10 +171,11 @@ struct Backtracker {
   // position needs more, that position is found, tried alone on the budget, and the scan
   // resumes after it.
   bool find(std::string_view text, std::size_t pos, Budget& budget, pcre2_match_data*& md) const {
+    const pcre2_code* run = machine.for_search(code, text.size() - std::min(pos, text.size()));
     while (!budget.exhausted() && pos <= text.size()) {
-      const Outcome scan = once(text, pos, 0, limits.scan_limit, md);
+      const Outcome scan = once(run, text, pos, 0, limits.scan_limit, md);
       if (scan != Outcome::LimitHit) return scan == Outcome::Match;
-      const Located hard = first_hard_position(text, pos, md);
+      const Located hard = first_hard_position(run, text, pos, md);
       if (hard.outcome != Outcome::LimitHit) return hard.outcome == Outcome::Match;
       if (hard_position(text, hard.pos, budget, md) == Outcome::Match) return true;
       pos = next_position(text, hard.pos);
@@ -142,13 +193,14 @@ struct Backtracker {
   // The first start position from `lo` whose attempt reaches the scan limit, found by
   // scans over windows of start positions that double, then halve; or the match (left in
   // `md`) of a window before it, or no match when the text ends first.
-  Located first_hard_position(std::string_view text, std::size_t lo, pcre2_match_data*& md) const {
+  Located first_hard_position(const pcre2_code* run, std::string_view text, std::size_t lo,
+                              pcre2_match_data*& md) const {
     std::size_t width = 64;
     std::optional<std::size_t> hard_end;  // a window [lo, hard_end] holds a hard position
     while (true) {
       std::size_t hi = hard_end ? boundary_before(text, lo + (*hard_end - lo) / 2, lo)
                                 : boundary_before(text, std::min(lo + width, text.size()), lo);
-      const Outcome o = once(text, lo, 0, limits.scan_limit, md, hi);
+      const Outcome o = once(run, text, lo, 0, limits.scan_limit, md, hi);
       if (o == Outcome::LimitHit) {
         if (hi == lo) return {Outcome::LimitHit, lo};
         hard_end = hi;
@@ -171,7 +223,7 @@ struct Backtracker {
       const bool last = limit >= limits.backtrack_limit;
       if (last) limit = limits.backtrack_limit;
       if (!budget.take(limit)) return Outcome::NoMatch;
-      const Outcome o = once(text, pos, PCRE2_ANCHORED, static_cast<std::uint32_t>(limit), md);
+      const Outcome o = once(code.get(), text, pos, PCRE2_ANCHORED, static_cast<std::uint32_t>(limit), md);
       if (o != Outcome::LimitHit || last) return o == Outcome::Match ? o : Outcome::NoMatch;
       limit *= 4;
     }
@@ -326,6 +378,13 @@ Regex::~Regex() = default;
 
 namespace {
 
+// Whether the group that opens `group` is a look-ahead or a look-behind, which the linear
+// engine refuses: known here, that refusal saves the rewriting and a parse of the pattern
+// (most patterns of the backtracking engine are tried on the linear one first).
+bool is_look_around(std::string_view group) {
+  return group.starts_with("(?=") || group.starts_with("(?!") || group.starts_with("(?<=") || group.starts_with("(?<!");
+}
+
 // The pattern with \w \d \s \W \S \D written as classes of `classes`; `inserted` counts
 // the classes written. None when the linear engine cannot express the pattern.
 std::optional<std::string> rewrite_for_linear(std::string_view p, const ShorthandClasses& classes, int& inserted) {
@@ -367,6 +426,7 @@ std::optional<std::string> rewrite_for_linear(std::string_view p, const Shorthan
           continue;
       }
     }
+    if (!in_class && c == '(' && is_look_around(p.substr(i))) return std::nullopt;
     out.push_back(c);
     if (!in_class) {
       if (c == '[') {
@@ -429,11 +489,10 @@ std::expected<Regex, std::string> Regex::backtracking(std::string_view pattern, 
     return std::unexpected(std::string(reinterpret_cast<const char*>(buf)) + " (position " + std::to_string(offset) +
                            ")");
   }
-  pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);  // interpreted when JIT is unavailable
   std::uint32_t captures = 0;
   pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &captures);
   auto impl = std::make_unique<Impl>();
-  impl->engine.emplace<Backtracker>(std::unique_ptr<pcre2_code, Pcre2CodeDeleter>(code), limits, captures);
+  impl->engine.emplace<Backtracker>(Pcre2Code(code), limits, captures);
   return Regex(std::move(impl));
 }
 
@@ -551,7 +610,8 @@ bool Regex::find_at(std::string_view text, std::size_t pos, std::vector<Span>& g
 std::optional<std::size_t> Regex::match_prefix(std::string_view text) const {
   if (const auto* bt = std::get_if<Backtracker>(&impl_->engine)) {
     pcre2_match_data* md;
-    if (bt->once(text, 0, PCRE2_ANCHORED, bt->limits.backtrack_limit, md) != Outcome::Match) return std::nullopt;
+    if (bt->once(bt->code.get(), text, 0, PCRE2_ANCHORED, bt->limits.backtrack_limit, md) != Outcome::Match)
+      return std::nullopt;
     return pcre2_get_ovector_pointer(md)[1];
   }
   const RE2& re = std::get<Linear>(impl_->engine).for_text([&] { return narrow::within(text); });

@@ -10,10 +10,14 @@
 // those (same matches, a program far cheaper to build); the full program is built by the
 // first text beyond them.
 //
-// Thread safety: a compiled Regex is immutable but for that one-time build of its full
-// program, which concurrent first callers wait for; its const members may run on any
-// number of threads at once (RE2 is thread-safe, and the backtracking engine's match data
-// and JIT stack are per thread). Moving or destroying a Regex needs exclusive access.
+// A backtracking pattern that the interpreter runs cheaply (anchored, or whose matches all
+// start with one code unit) gets its machine code (JIT) only once it has scanned enough text
+// to pay for it; every other one gets it at once.
+//
+// Thread safety: a compiled Regex is immutable but for those one-time builds of a full
+// program or a late machine code, which concurrent first callers wait for; its const
+// members may run on any number of threads at once (RE2 is thread-safe, and the
+// backtracking engine's match data and JIT stack are per thread). Moving or destroying a Regex needs exclusive access.
 #ifndef ELVARIN_COMMON_REGEX_H_
 #define ELVARIN_COMMON_REGEX_H_
 
@@ -148,7 +152,8 @@ class Regex {
 };
 
 // The pattern rewritten for the linear engine with Unicode classes, or nullopt when the
-// linear engine cannot express it (\b, \B, a negated class shorthand inside brackets, \Q).
+// linear engine cannot express it (\b, \B, look-around, a negated class shorthand inside
+// brackets, \Q).
 std::optional<std::string> unicode_for_linear(std::string_view pattern);
 
 // `text` with every regular-expression metacharacter escaped.

@@ -9,7 +9,6 @@
 #include "common/case_map.h"
 #include "common/embed.h"
 #include "common/no_destructor.h"
-#include "common/split.h"
 #include "common/chars.h"
 #include "core/make_diag.h"
 #include "common/pystr.h"
@@ -37,6 +36,19 @@ std::optional<std::uint32_t> parse_count(std::string_view s) {
   const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
   return value;
+}
+
+// The first three tab-separated columns of a line, when it has that many: the table has
+// thousands of rows, and the rows of no use are left before their other columns are read.
+std::optional<std::array<std::string_view, 3>> first_columns(std::string_view line) {
+  std::array<std::string_view, 3> columns;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const std::size_t tab = line.find('\t');
+    columns[i] = line.substr(0, tab);
+    if (tab == std::string_view::npos) return i + 1 == columns.size() ? std::optional(columns) : std::nullopt;
+    line.remove_prefix(tab + 1);
+  }
+  return columns;
 }
 
 bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
@@ -137,11 +149,11 @@ CountTable parse_table(std::string_view text) {
     text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.starts_with('#') || line.starts_with("lemme\t")) continue;
-    const auto columns = split(line, '\t');
-    if (columns.size() < 3) continue;
-    const auto plural = parse_count(columns[2]);
+    const auto columns = first_columns(line);
+    if (!columns) continue;
+    const auto plural = parse_count((*columns)[2]);
     if (!plural || *plural == 0) continue;
-    table.insert_or_assign(std::string(columns[0]), Counts{parse_count(columns[1]).value_or(0), *plural});
+    table.insert_or_assign(std::string((*columns)[0]), Counts{parse_count((*columns)[1]).value_or(0), *plural});
   }
   return table;
 }

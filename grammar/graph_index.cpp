@@ -33,14 +33,20 @@ std::expected<GraphIndex, std::string> GraphIndex::open(std::span<const std::uin
   g.end_ = u32_at(p + 12);
   g.actions_end_ = u32_at(p + 16);
   g.count_ = u32_at(p + 20);
-  // The extents, then each graph's node count and node starts, to the last byte.
+  // The extents, each graph's node count and node starts, then the action starts, to the last byte.
   std::uint64_t size = kHeaderBytes + std::uint64_t{g.count_} * sizeof(Extent);
   if (size > index.size()) return refuse("index tronqué ou allongé");
   g.node_starts_.reserve(g.count_);
-  for (std::uint32_t i = 0; i < g.count_; ++i) {
+  for (std::uint32_t i = 0; i <= g.count_; ++i) {
     if (index.size() - size < 4) return refuse("index tronqué ou allongé");
-    g.node_starts_.push_back(index.data() + size);
-    size += 4 + 4 * std::uint64_t{u32_at(index.data() + size)};
+    const std::uint8_t* count = index.data() + size;
+    if (i < g.count_) {
+      g.node_starts_.push_back(count);
+    } else {
+      g.action_count_ = u32_at(count);
+      g.action_starts_ = count + 4;
+    }
+    size += 4 + 4 * std::uint64_t{u32_at(count)};
     if (size > index.size()) return refuse("index tronqué ou allongé");
   }
   if (size != index.size()) return refuse("index tronqué ou allongé");
@@ -66,6 +72,11 @@ std::expected<GraphIndex, std::string> GraphIndex::open(std::span<const std::uin
   if (g.begin_ > g.end_ || at > g.end_ || (g.count_ > 0 && at != g.end_) || g.end_ > image_size)
     return refuse("fin des graphes incohérente");
   if (g.actions_end_ <= g.end_ || g.actions_end_ > image_size) return refuse("fin des actions incohérente");
+  // Each action after the action count, which starts at the graphs' end.
+  for (std::uint32_t k = 0; k < g.action_count_; ++k) {
+    const std::uint32_t start = u32_at(g.action_starts_ + 4 * std::size_t{k});
+    if (start <= g.end_ || start >= g.actions_end_) return refuse(fmt::format("action {} hors des actions", k));
+  }
   return g;
 }
 

@@ -2,12 +2,16 @@
 // where the graph sequence starts and ends, where each graph's name, nodes and end lie and
 // where the graph actions end, so that the load steps over the nodes and the actions and
 // they are decoded when a sentence first needs them; and where each node of each graph
-// starts, so that a node is decoded only when the matching first reaches it.
+// starts, so that a node is decoded only when the matching first reaches it; and where each
+// graph action starts, by identifier, so that a node's first decoding decodes its actions
+// only.
 //
 // Little-endian 32-bit numbers: the signature "ELGRAPHS", the version, the image's size, the
 // sequence's start and end, the end of the graph actions that follow it, the graph count,
-// (name, nodes, end) per graph, then per graph its node count and its nodes' starts. A view
-// of the index bytes, which must outlive it; read-only, usable from any thread.
+// (name, nodes, end) per graph, then per graph its node count and its nodes' starts, then
+// the count of action identifiers and where the action of each starts, sorted by the bytes
+// of the identifiers. A view of the index bytes, which must outlive it; read-only, usable
+// from any thread.
 #ifndef ELVARIN_GRAMMAR_GRAPH_INDEX_H_
 #define ELVARIN_GRAMMAR_GRAPH_INDEX_H_
 
@@ -21,7 +25,7 @@ namespace elvarin::grammar {
 
 class GraphIndex {
  public:
-  static constexpr std::uint32_t kVersion = 3;
+  static constexpr std::uint32_t kVersion = 4;
 
   struct Extent {
     std::uint32_t name = 0;   // where the graph's name starts
@@ -46,10 +50,17 @@ class GraphIndex {
   std::uint32_t node_start(std::uint32_t i, std::uint32_t k) const;
   // The same starts as they lie in the index: node_count(i) little-endian 32-bit numbers.
   const std::uint8_t* node_start_bytes(std::uint32_t i) const { return node_starts_[i] + 4; }
+  // The number of action identifiers, and where the action of the k-th (in the order of their
+  // bytes) starts: after the graphs' end, before the actions' end. That it is the action of
+  // that identifier is the loader's check.
+  std::uint32_t action_count() const { return action_count_; }
+  const std::uint8_t* action_start_bytes() const { return action_starts_; }
 
  private:
   const std::uint8_t* extents_ = nullptr;
   std::vector<const std::uint8_t*> node_starts_;  // per graph, its node count's first byte
+  const std::uint8_t* action_starts_ = nullptr;
+  std::uint32_t action_count_ = 0;
   std::uint32_t begin_ = 0;
   std::uint32_t end_ = 0;
   std::uint32_t actions_end_ = 0;

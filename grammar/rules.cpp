@@ -145,6 +145,90 @@ struct PendingAction {
   std::string_view what;
   std::string_view message;
   std::int64_t link = 0;
+
+  // The action with its names as texts, where bind_graph_names finds them, and its link's address.
+  GraphRule unbound(const std::unordered_map<std::int64_t, std::string_view>& links) && {
+    rule.cond_key = cond;
+    rule.what = what;
+    if (rule.kind == GraphActionKind::Disambiguate) rule.da_key = what;
+    if (rule.kind == GraphActionKind::Error) {
+      rule.message = message;
+      if (const auto address = links.find(link); address != links.end()) rule.url = address->second;
+    }
+    return std::move(rule);
+  }
+};
+
+// Reads one graph action; the texts that the image holds as numbers go to `made`.
+class ActionReader {
+ public:
+  ActionReader(ImageReader& r, std::deque<std::string>& made) : r_(r), made_(made) {}
+
+  PendingAction read() {
+    PendingAction p;
+    p.id = r_.text();
+    GraphRule& rule = p.rule;
+    rule.line_id = r_.text();
+    rule.option = r_.text();
+    p.cond = r_.text();
+    rule.kind = graph_action_kind(r_.text());
+    p.what = r_.text();
+    std::array<Arg, kReadArgs> first{};
+    std::size_t count = 0;
+    const std::uint64_t n = r_.u64();
+    for (std::uint64_t i = 0; i < n && r_.ok(); ++i) {
+      const Arg a = arg();
+      if (count < first.size()) first[count++] = a;
+    }
+    const Args args(first.data(), count);
+    switch (rule.kind) {
+      case GraphActionKind::Error:
+        rule.start = number(args, 0);
+        rule.end = number(args, 1);
+        rule.start_boundary = first_char(text_arg(args, 2));
+        rule.end_boundary = first_char(text_arg(args, 3));
+        rule.flag = boolean(args, 4);
+        rule.priority = static_cast<std::int32_t>(number(args, 5));
+        p.message = text_arg(args, 6);
+        p.link = number(args, 7);
+        break;
+      case GraphActionKind::Rewrite:
+        rule.start = number(args, 0);
+        rule.end = number(args, 1);
+        rule.flag = boolean(args, 2);
+        break;
+      case GraphActionKind::Immunity:
+      case GraphActionKind::MultiToken:
+      case GraphActionKind::Tag:
+        rule.start = number(args, 0);
+        rule.end = number(args, 1);
+        break;
+      default: break;
+    }
+    return p;
+  }
+
+ private:
+  Arg arg() {
+    switch (r_.u32()) {
+      case 0: return std::monostate{};
+      case 1: return r_.boolean();
+      case 2: return r_.i64();
+      case 3: return r_.text();
+      default: r_.fail(DecodeError::UnknownVariant); return std::monostate{};
+    }
+  }
+
+  // Read as a text: a Str, the decimal writing of an Int, anything else empty.
+  std::string_view text_arg(Args args, std::size_t i) {
+    if (i >= args.size()) return {};
+    if (const auto* s = std::get_if<std::string_view>(&args[i])) return *s;
+    if (const auto* n = std::get_if<std::int64_t>(&args[i])) return made_.emplace_back(std::to_string(*n));
+    return {};
+  }
+
+  ImageReader& r_;
+  std::deque<std::string>& made_;
 };
 
 }  // namespace
@@ -166,10 +250,8 @@ struct Graph::Undecoded {
   ImageReader::Texts texts = ImageReader::Texts::Checked;
   PatternPool* patterns = nullptr;
   std::string_view name;
-  // Set by the graph's first get: the actions, their tables, and the lock their binding holds.
-  const std::unordered_map<std::string_view, GraphRule>* actions = nullptr;
-  const generated::NameTables* tables = nullptr;
-  std::mutex* bind_lock = nullptr;
+  // Set by the graph's first get: where the nodes find their actions.
+  Rules::DeferredActions* actions = nullptr;
   std::mutex lock;  // held while a node decodes
 };
 
@@ -392,13 +474,9 @@ const GraphNode& Graph::decode(std::size_t n) const {
     invalid = fmt::format("index des graphes invalide : nœud {} du graphe {} décalé", n, u.name);
   }
   if (invalid) die_on_corrupt_data("base de règles", *invalid);
-  GraphReader::bind_actions(*node, *u.actions);
-  {
-    const std::lock_guard bound(*u.bind_lock);
-    // The Rules' own actions, through the node's view of them.
-    for (const GraphRule* rule : node->rule_store)
-      if (rule != nullptr) bind_deferred_names(const_cast<GraphRule&>(*rule), *u.tables);
-  }
+  node->rule_store.reserve(node->id_store.size());
+  for (const std::string_view id : node->id_store) node->rule_store.push_back(u.actions->find(id));
+  node->action_rules = {node->rule_store.data(), static_cast<std::uint32_t>(node->rule_store.size())};
   // Written once, under the lock; the readers see it whole through the release store.
   const GraphNode* done = node.release();
   nodes_[n].store(done, std::memory_order_release);
@@ -414,17 +492,6 @@ class RulesLoader {
   RulesLoader(std::span<const std::uint8_t> image, ImageReader::Texts texts, const generated::NameTables& tables,
               Rules& rules, const GraphIndex* graph_index = nullptr)
       : image_(image), r_(image, texts), texts_(texts), tables_(tables), rules_(rules), graph_index_(graph_index) {}
-
-  // The graph actions of a deferred load (its bytes of them), decoded; their names are bound
-  // by their first use (bind_deferred_names).
-  std::optional<std::string> run_actions(Rules::Links links) {
-    links_ = std::move(links);
-    actions();
-    if (const auto e = r_.error()) return fmt::format("règles binaires invalides: {}", error_name(*e));
-    if (r_.remaining() != 0) return "index des graphes invalide : les actions ne finissent pas où il le dit";
-    store_actions(false);
-    return error_;
-  }
 
   std::optional<std::string> run() {
     rules_.deferred_texts_ = texts_;
@@ -487,7 +554,12 @@ class RulesLoader {
     }
     auto d = std::make_unique<Rules::DeferredActions>();
     d->bytes = image_.subspan(at, graph_index_->actions_end() - at);
+    d->image = image_;
+    d->starts = graph_index_->action_start_bytes();
+    d->count = graph_index_->action_count();
+    d->texts = texts_;
     d->tables = tables_;
+    d->actions = rules_.graph_actions_.get();
     r_.skip(d->bytes.size());
     rules_.deferred_actions_ = std::move(d);
   }
@@ -587,66 +659,7 @@ class RulesLoader {
     if (at() != graph_index_->end()) broken("fin des graphes décalée");
   }
 
-  Arg arg() {
-    switch (r_.u32()) {
-      case 0: return std::monostate{};
-      case 1: return r_.boolean();
-      case 2: return r_.i64();
-      case 3: return r_.text();
-      default: r_.fail(DecodeError::UnknownVariant); return std::monostate{};
-    }
-  }
-
-  // Read as a text: a Str, the decimal writing of an Int, anything else empty.
-  std::string_view text_arg(Args args, std::size_t i) {
-    if (i >= args.size()) return {};
-    if (const auto* s = std::get_if<std::string_view>(&args[i])) return *s;
-    if (const auto* n = std::get_if<std::int64_t>(&args[i])) return rules_.made_texts_.emplace_back(std::to_string(*n));
-    return {};
-  }
-
-  void graph_action() {
-    PendingAction p;
-    p.id = r_.text();
-    GraphRule& rule = p.rule;
-    rule.line_id = r_.text();
-    rule.option = r_.text();
-    p.cond = r_.text();
-    rule.kind = graph_action_kind(r_.text());
-    p.what = r_.text();
-    std::array<Arg, kReadArgs> first{};
-    std::size_t count = 0;
-    repeat([&] {
-      const Arg a = arg();
-      if (count < first.size()) first[count++] = a;
-    });
-    const Args args(first.data(), count);
-    switch (rule.kind) {
-      case GraphActionKind::Error:
-        rule.start = number(args, 0);
-        rule.end = number(args, 1);
-        rule.start_boundary = first_char(text_arg(args, 2));
-        rule.end_boundary = first_char(text_arg(args, 3));
-        rule.flag = boolean(args, 4);
-        rule.priority = static_cast<std::int32_t>(number(args, 5));
-        p.message = text_arg(args, 6);
-        p.link = number(args, 7);
-        break;
-      case GraphActionKind::Rewrite:
-        rule.start = number(args, 0);
-        rule.end = number(args, 1);
-        rule.flag = boolean(args, 2);
-        break;
-      case GraphActionKind::Immunity:
-      case GraphActionKind::MultiToken:
-      case GraphActionKind::Tag:
-        rule.start = number(args, 0);
-        rule.end = number(args, 1);
-        break;
-      default: break;
-    }
-    pending_.push_back(std::move(p));
-  }
+  void graph_action() { pending_.push_back(ActionReader(r_, rules_.made_texts_).read()); }
 
   void option_category() {
     OptionCategory c{r_.text(), {}};
@@ -678,18 +691,6 @@ class RulesLoader {
     }
   }
 
-  // The action with its names as texts, where bind_graph_names finds them.
-  void unbound_action(PendingAction& p) {
-    GraphRule& rule = p.rule;
-    rule.cond_key = p.cond;
-    rule.what = p.what;
-    if (rule.kind == GraphActionKind::Disambiguate) rule.da_key = p.what;
-    if (rule.kind == GraphActionKind::Error) {
-      rule.message = p.message;
-      if (const auto link = links_.find(p.link); link != links_.end()) rule.url = link->second;
-    }
-  }
-
   void bind_groups(std::vector<RuleGroup>& groups) {
     for (RuleGroup& group : groups) {
       if (const auto* g = std::get_if<GraphGroup>(&group)) {
@@ -710,20 +711,21 @@ class RulesLoader {
     }
   }
 
-  // The decoded actions into the Rules, bound now or left for their first use.
-  void store_actions(bool bind) {
+  // The decoded actions into the Rules, their names bound.
+  void store_actions() {
     auto& actions = *rules_.graph_actions_;
     actions.reserve(pending_.size());
     for (PendingAction& p : pending_) {
-      unbound_action(p);
-      if (bind) bind_graph_names(p.rule, tables_, [&](std::string message) { fail(std::move(message)); });
-      actions.insert_or_assign(p.id, std::move(p.rule));
+      const std::string_view id = p.id;
+      GraphRule rule = std::move(p).unbound(links_);
+      bind_graph_names(rule, tables_, [&](std::string message) { fail(std::move(message)); });
+      actions.insert_or_assign(id, std::move(rule));
     }
   }
 
   void bind() {
     if (graph_index_ == nullptr) {
-      store_actions(true);
+      store_actions();
       for (auto& [name, graph] : rules_.graphs_) GraphReader::bind_actions(graph.graph_, *rules_.graph_actions_);
     }
     bind_groups(rules_.paragraph_groups);
@@ -797,11 +799,8 @@ Rules Rules::load() {
 const Graph& Rules::LazyGraph::get(const Rules& rules) const {
   std::call_once(bound_, [&] {
     if (!graph_.undecoded_) return;  // decoded with the rest
-    // Decodes a deferred load's actions, for the nodes to bind theirs.
-    Graph::Undecoded& u = *graph_.undecoded_;
-    u.actions = &rules.decoded_actions();
-    u.tables = &rules.deferred_actions_->tables;
-    u.bind_lock = &rules.deferred_actions_->bind_lock;
+    // The nodes decode the actions they run as they are decoded.
+    graph_.undecoded_->actions = rules.deferred_actions_.get();
     graph_.nodes_ = std::make_unique<std::atomic<const GraphNode*>[]>(graph_.size_);
   });
   return graph_;
@@ -821,25 +820,66 @@ std::vector<std::string_view> Rules::graph_names() const {
 }
 
 const std::unordered_map<std::string_view, GraphRule>& Rules::graph_actions() const {
-  const auto& all = decoded_actions();
-  if (DeferredActions* d = deferred_actions_.get()) {
-    std::call_once(d->all_bound, [&] {
-      const std::lock_guard lock(d->bind_lock);
-      for (auto& [id, rule] : *graph_actions_) bind_deferred_names(rule, d->tables);
-    });
-  }
-  return all;
+  if (DeferredActions* d = deferred_actions_.get()) std::call_once(d->all, [d] { d->decode_all(); });
+  return *graph_actions_;
 }
 
-const std::unordered_map<std::string_view, GraphRule>& Rules::decoded_actions() const {
-  if (DeferredActions* d = deferred_actions_.get()) {
-    std::call_once(d->decoded, [&] {
-      // Writes only the members marked mutable for it.
-      RulesLoader loader(d->bytes, deferred_texts_, d->tables, const_cast<Rules&>(*this));
-      if (auto error = loader.run_actions(std::move(d->links))) die_on_corrupt_data("base de règles", *error);
-    });
+namespace {
+
+// Stops the program on a deferred action that does not decode.
+[[noreturn]] void broken_actions(const ImageReader& r) {
+  die_on_corrupt_data("base de règles", fmt::format("règles binaires invalides: {}", error_name(*r.error())));
+}
+
+}  // namespace
+
+const GraphRule* Rules::DeferredActions::find(std::string_view id) {
+  const std::lock_guard held(lock);
+  if (const auto it = actions->find(id); it != actions->end()) return &it->second;
+  // The starts are sorted by identifier: the first whose identifier is not below `id`.
+  const auto start = [&](std::uint32_t k) { return load_le32(starts + 4 * std::size_t{k}); };
+  const auto id_at = [&](std::uint32_t k) {
+    ImageReader r(image.subspan(start(k)), texts);
+    const std::string_view at = r.text();
+    if (!r.ok()) broken_actions(r);
+    return at;
+  };
+  std::uint32_t lo = 0, hi = count;
+  while (lo < hi) {
+    const std::uint32_t mid = lo + (hi - lo) / 2;
+    if (id_at(mid) < id) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
   }
-  return *graph_actions_;
+  if (lo == count || id_at(lo) != id) return nullptr;
+  ImageReader r(image.subspan(start(lo)), texts);
+  GraphRule rule = ActionReader(r, made_texts).read().unbound(links);
+  if (!r.ok()) broken_actions(r);
+  bind_deferred_names(rule, tables);
+  return &actions->try_emplace(id, std::move(rule)).first->second;
+}
+
+void Rules::DeferredActions::decode_all() {
+  const std::lock_guard held(lock);
+  ImageReader r(bytes, texts);
+  const std::uint64_t n = r.u64();
+  std::vector<PendingAction> pending;
+  pending.reserve(r.reserve_hint(n, std::size_t{1} << 16));
+  for (std::uint64_t i = 0; i < n && r.ok(); ++i) pending.push_back(ActionReader(r, made_texts).read());
+  if (!r.ok()) broken_actions(r);
+  if (r.remaining() != 0)
+    die_on_corrupt_data("base de règles", "index des graphes invalide : les actions ne finissent pas où il le dit");
+  actions->reserve(pending.size());
+  // A later action of an identifier replaces an earlier one; those decoded already stay.
+  for (auto p = pending.rbegin(); p != pending.rend(); ++p) {
+    const std::string_view id = p->id;
+    if (actions->contains(id)) continue;
+    GraphRule rule = std::move(*p).unbound(links);
+    bind_deferred_names(rule, tables);
+    actions->try_emplace(id, std::move(rule));
+  }
 }
 
 const GraphRule* Rules::graph_action(std::string_view id) const {

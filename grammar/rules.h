@@ -266,14 +266,14 @@ class Rules {
   std::vector<std::string_view> graph_names() const;
   // The graph action of that identifier, or null.
   const GraphRule* graph_action(std::string_view id) const;
-  // Every graph action by identifier. A deferred load decodes them by the first call here or
-  // the first graph's look-up, and binds their names by the first call here, or each
-  // action's by the decoding of the first node that runs it (an unknown name then stops the
-  // program).
+  // Every graph action by identifier. A deferred load decodes and binds each by the decoding
+  // of the first node that runs it, and all of them by the first call here (an unknown name
+  // then stops the program).
   const std::unordered_map<std::string_view, GraphRule>& graph_actions() const;
 
  private:
   friend class RulesLoader;
+  friend class Graph;
 
   // A graph, decoded with the rest or, when the load deferred it, node by node from its
   // first get() on (which binds it to the graph actions).
@@ -291,23 +291,32 @@ class Rules {
   // The addresses of the error messages' links, by number.
   using Links = std::unordered_map<std::int64_t, std::string_view>;
 
-  // The graph actions of a deferred load, until their first use.
+  // The graph actions of a deferred load: each decoded and bound by the decoding of the first
+  // node that runs it, found through the graph index's action starts; every one by the first
+  // graph_actions(). Held by a pointer that a move keeps, as the graphs' nodes use it.
   struct DeferredActions {
-    std::span<const std::uint8_t> bytes;
+    std::span<const std::uint8_t> bytes;   // the action count and the actions
+    std::span<const std::uint8_t> image;   // the image the action starts are in
+    const std::uint8_t* starts = nullptr;  // in the index: the action starts, by identifier
+    std::uint32_t count = 0;
+    ImageReader::Texts texts = ImageReader::Texts::Checked;
     generated::NameTables tables;  // a copy: a set of views of static tables
     Links links;
-    std::once_flag decoded;
-    std::mutex bind_lock;  // held while names are bound
-    std::once_flag all_bound;
+    std::unordered_map<std::string_view, GraphRule>* actions = nullptr;  // the Rules' graph_actions_
+    std::deque<std::string> made_texts;  // the texts of the actions that the image holds as numbers
+    std::mutex lock;                     // held while actions are decoded and bound
+    std::once_flag all;
+
+    // The action of that identifier, decoded and bound by the first call; null when the image
+    // has none. A broken action or an unknown name stops the program.
+    const GraphRule* find(std::string_view id);
+    // Every action, decoded and bound by the first call.
+    void decode_all();
   };
 
-  // The graph actions, a deferred load's decoded but bound only where a node or
-  // graph_actions() asked for them.
-  const std::unordered_map<std::string_view, GraphRule>& decoded_actions() const;
-
   std::unordered_map<std::string_view, LazyGraph> graphs_;
-  // Filled by the load, or by the first use of a deferred load's actions (the only writes
-  // through a const Rules, behind deferred_actions_->decoded). A pointer: the graphs' nodes
+  // Filled by the load, or action by action by a deferred load's first uses (the only writes
+  // through a const Rules, under deferred_actions_->lock). A pointer: the graphs' nodes
   // look their actions up there, and a move keeps it.
   std::unique_ptr<std::unordered_map<std::string_view, GraphRule>> graph_actions_ =
       std::make_unique<std::unordered_map<std::string_view, GraphRule>>();

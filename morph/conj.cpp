@@ -34,8 +34,8 @@ std::size_t cut_point(std::string_view word, std::size_t n) {
 }  // namespace
 
 const ConjImage& data() {
-  static const ConjImage* const table =
-      keep_or_die("image de conjugaison", ConjImage::open(ELVARIN_EMBEDDED(elvarin_conj_image)));
+  static const ConjImage* const table = keep_or_die(
+      "image de conjugaison", ConjImage::open(ELVARIN_EMBEDDED(elvarin_conj_image), ConjImage::Checks::Layout));
   return *table;
 }
 

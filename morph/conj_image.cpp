@@ -84,7 +84,7 @@ std::optional<std::vector<std::string>> ConjImage::derived_words(std::string_vie
   return out;
 }
 
-std::expected<ConjImage, std::string> ConjImage::open(std::span<const unsigned char> image) {
+std::expected<ConjImage, std::string> ConjImage::open(std::span<const unsigned char> image, Checks checks) {
   using Error = std::unexpected<std::string>;
   if (image.size() < kHeaderBytes)
     return Error(fmt::format("tronquée ({} octets, l’en-tête seul en a {})", image.size(), kHeaderBytes));
@@ -117,6 +117,7 @@ std::expected<ConjImage, std::string> ConjImage::open(std::span<const unsigned c
   if (at != image.size()) return Error(fmt::format("sections de {} octets dans une image de {}", at, image.size()));
   m.verbs_ = verbs;
   m.named_ = named;
+  if (checks == Checks::Layout) return m;
 
   // Every text inside the pool and valid UTF-8: the pool is, and each text starts and ends
   // between two characters.

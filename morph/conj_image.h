@@ -13,7 +13,8 @@
 //
 // open() checks everything a query relies on (sizes, every text inside the pool and valid
 // UTF-8, indexes, type codes, suffix codes, the order of the sorted sections), so that the
-// queries never meet corrupt data. A ConjImage views the bytes, which must outlive it;
+// queries never meet corrupt data; the compiled-in image, which the build wrote and its tests
+// check whole, has its layout checked only. A ConjImage views the bytes, which must outlive it;
 // read-only, usable from any thread.
 #ifndef ELVARIN_MORPH_CONJ_IMAGE_H_
 #define ELVARIN_MORPH_CONJ_IMAGE_H_
@@ -37,10 +38,15 @@ class ConjImage {
  public:
   static constexpr std::uint32_t kVersion = 1;
 
+  // What open() checks: everything, or the header and the sections' sizes only (an image the
+  // build wrote, checked whole by its tests: the texts, codes and orders are a start-up's
+  // cost with nothing to find).
+  enum class Checks : std::uint8_t { All, Layout };
+
   // The table of `image`, or the French reason it is not one (truncated, another version,
   // a text or index out of bounds, an invalid code, verbs out of order), as reported after
   // "image de conjugaison invalide : ".
-  static std::expected<ConjImage, std::string> open(std::span<const unsigned char> image);
+  static std::expected<ConjImage, std::string> open(std::span<const unsigned char> image, Checks checks = Checks::All);
 
   // The verbs, sorted by the bytes of their infinitive.
   std::size_t verb_count() const { return verbs_; }

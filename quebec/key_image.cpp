@@ -26,7 +26,8 @@ T KeyImage::record(const unsigned char* section, std::uint32_t i) {
   return t;
 }
 
-std::expected<KeyImage, std::string> KeyImage::open(std::span<const unsigned char> image, std::string_view table) {
+std::expected<KeyImage, std::string> KeyImage::open(std::span<const unsigned char> image, std::string_view table,
+                                                    Checks checks) {
   static_assert(std::endian::native == std::endian::little, "the image is written little-endian");
   const auto refuse = [](std::string_view why) {
     return std::unexpected(fmt::format("index du lexique régional invalide : {}", why));
@@ -64,6 +65,7 @@ std::expected<KeyImage, std::string> KeyImage::open(std::span<const unsigned cha
   k.words_ = p;
   k.pool_ = std::string_view(reinterpret_cast<const char*>(image.data()) + pool_at, f[Fields::kPoolBytes]);
   k.header_ = {f[Fields::kHeaderAt], f[Fields::kHeaderSize]};
+  if (checks == Checks::Layout) return k;
 
   // Every offset is checked once here, so that the look-ups need not.
   const auto in_pool = [&](Span s) { return within(s.at, s.size, k.pool_.size()); };

@@ -26,9 +26,15 @@ class KeyImage {
   // QuebecLexicon::parse reads of it. Rows that break the format are left out.
   static std::string write(std::string_view table);
 
+  // What open() checks: everything, or the header and the sections' sizes only (the
+  // compiled-in image, which the build wrote from the compiled-in table and its tests check
+  // whole: its offsets and orders are a start-up's cost with nothing to find).
+  enum class Checks : std::uint8_t { All, Layout };
+
   // A view of `image`, laid out by write() from `table`, or the French reason it is not one
   // (truncated, another version, an offset out of bounds, keys out of order…).
-  static std::expected<KeyImage, std::string> open(std::span<const unsigned char> image, std::string_view table);
+  static std::expected<KeyImage, std::string> open(std::span<const unsigned char> image, std::string_view table,
+                                                   Checks checks = Checks::All);
 
   KeyImage() = default;
 

@@ -41,7 +41,7 @@ const QuebecLexicon& QuebecLexicon::embedded() {
   // Leaked on purpose: detached threads may still read it at exit.
   static const QuebecLexicon* lexicon = [] {
     const std::string_view table = as_text(ELVARIN_EMBEDDED(elvarin_quebec_lexique));
-    auto keys = KeyImage::open(ELVARIN_EMBEDDED(elvarin_quebec_lexique_keys), table);
+    auto keys = KeyImage::open(ELVARIN_EMBEDDED(elvarin_quebec_lexique_keys), table, KeyImage::Checks::Layout);
     if (!keys) die_on_corrupt_data("lexique régional embarqué", keys.error());
     return new QuebecLexicon(nullptr, nullptr, *keys,
                              reading::read_patterns(as_text(ELVARIN_EMBEDDED(elvarin_quebec_contextes))));

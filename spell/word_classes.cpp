@@ -1,9 +1,10 @@
 #include "spell/word_classes.h"
 
-#include <fmt/format.h>
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,21 +17,27 @@ struct Range {
   char32_t last;
 };
 
+// The ranges of the word characters (letters and numbers) and of the decimal digits.
 struct Collector {
-  std::uint32_t category_mask;
-  std::vector<Range> ranges;
+  std::vector<Range> word;
+  std::vector<Range> digit;
 };
 
-// Appends the characters [start, limit) when their category is wanted, joining neighbours.
+// Appends [first, last] to ascending ranges, joining a neighbour.
+void append(std::vector<Range>& ranges, char32_t first, char32_t last) {
+  if (!ranges.empty() && ranges.back().last + 1 == first)
+    ranges.back().last = last;
+  else
+    ranges.push_back({first, last});
+}
+
+// Appends the characters [start, limit) to the ranges that want their category.
 UBool collect(const void* context, UChar32 start, UChar32 limit, UCharCategory type) {
   auto* c = static_cast<Collector*>(const_cast<void*>(context));
-  if ((U_MASK(type) & c->category_mask) == 0) return true;
   const auto first = static_cast<char32_t>(start);
   const auto last = static_cast<char32_t>(limit - 1);
-  if (!c->ranges.empty() && c->ranges.back().last + 1 == first)
-    c->ranges.back().last = last;
-  else
-    c->ranges.push_back({first, last});
+  if ((U_MASK(type) & (U_GC_L_MASK | U_GC_N_MASK)) != 0) append(c->word, first, last);
+  if ((U_MASK(type) & U_GC_ND_MASK) != 0) append(c->digit, first, last);
   return true;
 }
 
@@ -55,51 +62,60 @@ void add_range(std::vector<Range>& ranges, char32_t first, char32_t last) {
   ranges = std::move(out);
 }
 
+// "\x{HEX}", upper-case, no leading zeros (by hand: the classes have thousands of ranges).
+void append_code_point(std::string& out, char32_t c) {
+  char hex[8];
+  const auto end = std::to_chars(std::begin(hex), std::end(hex), static_cast<std::uint32_t>(c), 16).ptr;
+  out += "\\x{";
+  for (const char* h = hex; h != end; ++h) out.push_back(*h >= 'a' ? static_cast<char>(*h - 'a' + 'A') : *h);
+  out.push_back('}');
+}
+
 std::string format_ranges(const std::vector<Range>& ranges) {
   std::string out;
+  out.reserve(ranges.size() * 20);
   for (const Range& r : ranges) {
-    if (r.first == r.last)
-      fmt::format_to(std::back_inserter(out), "\\x{{{:X}}}", static_cast<std::uint32_t>(r.first));
-    else
-      fmt::format_to(std::back_inserter(out), "\\x{{{:X}}}-\\x{{{:X}}}", static_cast<std::uint32_t>(r.first),
-                     static_cast<std::uint32_t>(r.last));
+    append_code_point(out, r.first);
+    if (r.first == r.last) continue;
+    out.push_back('-');
+    append_code_point(out, r.last);
   }
   return out;
 }
 
-std::vector<Range> ranges_of(std::uint32_t category_mask) {
-  Collector c{category_mask, {}};
+struct Classes {
+  std::string word;
+  std::string letters;
+  std::string digit;
+};
+
+// The three texts from one walk over ICU's categories (a walk costs as much as the rest).
+Classes build_classes() {
+  Collector c;
   u_enumCharTypes(collect, &c);
-  return c.ranges;
+  Classes out;
+  std::vector<Range> word = c.word;
+  add_range(word, U'_', U'_');
+  out.word = format_ranges(word);
+  add_range(c.word, 0x300, 0x36F);
+  out.letters = format_ranges(c.word);
+  out.digit = format_ranges(c.digit);
+  return out;
+}
+
+const Classes& classes() {
+  // Leaked on purpose: threads that outlive main() may still read it.
+  static const Classes& c = *std::make_unique<const Classes>(build_classes()).release();
+  return c;
 }
 
 }  // namespace
 
-std::string_view word_class() {
-  // Leaked on purpose: threads that outlive main() may still read it.
-  static const std::string& text = *std::make_unique<std::string>([] {
-                                      auto ranges = ranges_of(U_GC_L_MASK | U_GC_N_MASK);
-                                      add_range(ranges, U'_', U'_');
-                                      return format_ranges(ranges);
-                                    }())
-                                        .release();
-  return text;
-}
+std::string_view word_class() { return classes().word; }
 
-std::string_view word_letters_class() {
-  static const std::string& text = *std::make_unique<std::string>([] {
-                                      auto ranges = ranges_of(U_GC_L_MASK | U_GC_N_MASK);
-                                      add_range(ranges, 0x300, 0x36F);
-                                      return format_ranges(ranges);
-                                    }())
-                                        .release();
-  return text;
-}
+std::string_view word_letters_class() { return classes().letters; }
 
-std::string_view digit_class() {
-  static const std::string& text = *std::make_unique<std::string>(format_ranges(ranges_of(U_GC_ND_MASK))).release();
-  return text;
-}
+std::string_view digit_class() { return classes().digit; }
 
 bool is_space(char32_t c) {
   if (c <= 0x20) return (c >= 0x9 && c <= 0xD) || c >= 0x1C;

@@ -21,6 +21,12 @@ TEST(Regex, ChoosesTheEngine) {
       {"(?i:élève)", Engine::Linear},
       {"\\bde\\b", Engine::Backtracking},
       {"(?<=a)b", Engine::Backtracking},
+      {"a(?!b)", Engine::Backtracking},
+      {"x(?<!a)b(?=c)", Engine::Backtracking},
+      // Look-around signs that open no look-around: an escaped parenthesis, a class.
+      {"\\(?=", Engine::Linear},
+      {"[(?=]x", Engine::Linear},
+      {"(?:a)(?i:b)", Engine::Linear},
       {"(a)\\1", Engine::Backtracking},
       {"[^\\W\\d]", Engine::Backtracking},
       {"(?x) a b # verbeux", Engine::Backtracking},
@@ -216,6 +222,37 @@ TEST(Regex, SharedAcrossThreads) {
   }
   threads.clear();
   EXPECT_EQ(found.load(), 8 * 500);
+}
+
+// A pattern whose matches start with one code unit runs interpreted until it has scanned
+// enough text to pay for its machine code, which then replaces it while other threads search:
+// the matches stay the same throughout, and at every text offset.
+TEST(Regex, MachineCodeArrivingMidwayKeepsTheMatches) {
+  auto re = Regex::backtracking("(?<![\\w.])c(\\w+)(?=\\.)");
+  ASSERT_TRUE(re);
+  std::string text;
+  while (text.size() < 2'000) text += "le chat. ";
+  text += "x cerf.";
+  std::vector<Span> first;
+  ASSERT_TRUE(re->find_at(text, 0, first));
+  ASSERT_EQ(first[1].start, 4u);
+  std::vector<Span> last;
+  ASSERT_TRUE(re->find_at(text, text.size() - 6, last));
+  ASSERT_EQ(last[0].start, text.size() - 5);
+  std::vector<std::jthread> threads;
+  std::atomic<int> same = 0;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&] {
+      std::vector<Span> g;
+      for (int i = 0; i < 20; ++i) {
+        const bool at_start = re->find_at(text, 0, g) && g[0].start == first[0].start && g[1].end == first[1].end;
+        const bool at_end = re->find_at(text, text.size() - 6, g) && g[1].start == last[1].start;
+        if (at_start && at_end && !re->search("chat")) ++same;
+      }
+    });
+  }
+  threads.clear();
+  EXPECT_EQ(same.load(), 8 * 20);
 }
 
 // A marked text answers for the narrowness of its pieces: the answers must stay those of an

@@ -43,6 +43,13 @@ std::size_t node_count_at(const std::vector<std::uint8_t>& b) { return kExtentsA
 // Where node k of graph 0 starts.
 std::size_t node_start_at(const std::vector<std::uint8_t>& b, std::size_t k) { return node_count_at(b) + 4 + 4 * k; }
 
+// Where the action count lies, the action starts following it: after the last graph's nodes.
+std::size_t action_count_at(const std::vector<std::uint8_t>& b) {
+  std::size_t at = node_count_at(b);
+  for (std::uint32_t i = 0; i < u32_at(b, 28); ++i) at += 4 + 4 * std::size_t{u32_at(b, at)};
+  return at;
+}
+
 TEST(GraphIndex, TheEmbeddedIndexDescribesTheEmbeddedImage) {
   const auto index = GraphIndex::open(rules_data::graph_index(), rules_data::image().size());
   ASSERT_TRUE(index) << index.error();
@@ -74,7 +81,7 @@ struct Corruption {
 TEST(GraphIndex, RefusesACorruptIndexWithItsReason) {
   const std::vector<Corruption> cases = {
       {"signature", [](auto& b) { b[0] = 'X'; }, "signature absente"},
-      {"version", [](auto& b) { add_at(b, 8, 1); }, "version 3"},
+      {"version", [](auto& b) { add_at(b, 8, 1); }, "version 4"},
       {"image size", [](auto& b) { add_at(b, 12, 1); }, "ne vient pas de cette base"},
       {"count", [](auto& b) { add_at(b, 28, 1); }, "tronqué ou allongé"},
       {"actions' end past the image", [](auto& b) { add_at(b, 24, 1u << 30); }, "fin des actions incohérente"},
@@ -100,6 +107,15 @@ TEST(GraphIndex, RefusesACorruptIndexWithItsReason) {
        "nœud 2 du graphe 0 hors d’ordre"},
       {"node past its graph", [](auto& b) { add_at(b, node_start_at(b, u32_at(b, node_count_at(b)) - 1), 1u << 30); },
        "hors d’ordre"},
+      {"action count", [](auto& b) { add_at(b, action_count_at(b), 1); }, "tronqué ou allongé"},
+      {"action on the action count",
+       [](auto& b) {
+         const std::uint32_t graphs_end = u32_at(b, 20);
+         std::memcpy(b.data() + action_count_at(b) + 4, &graphs_end, 4);
+       },
+       "action 0 hors des actions"},
+      {"action past the actions", [](auto& b) { add_at(b, action_count_at(b) + 8, 1u << 30); },
+       "action 1 hors des actions"},
   };
   for (const Corruption& c : cases) {
     auto bytes = embedded_index();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 #include "grammar/parser.h"
 #include "grammar/rules_data.h"
@@ -511,6 +512,41 @@ TEST(RulesTest, AGraphDecodedOnFirstUseIsTheGraphOfTheWholeDecoding) {
       }
     }
   }
+}
+
+// A deferred load decodes each action by the first node that runs it, found by its identifier
+// in the graph index: before anything asks for every action, each is the action of the whole
+// decoding, field for field, and its names bound.
+TEST(RulesTest, AnActionDecodedByItsFirstNodeIsTheActionOfTheWholeDecoding) {
+  const auto whole = Rules::decode(rules_data::image());
+  ASSERT_TRUE(whole) << whole.error();
+  const Rules loaded = Rules::load();
+  std::size_t compared = 0;
+  for (const std::string_view name : whole->graph_names()) {
+    const Graph& a = *whole->graph(name);
+    const Graph& b = *loaded.graph(name);
+    for (std::size_t n = 0; n < a.size(); ++n) {
+      const auto expected = Graph::actions(a.node(n));
+      const auto got = Graph::actions(b.node(n));
+      ASSERT_EQ(expected.size(), got.size()) << name << " " << n;
+      for (std::size_t i = 0; i < got.size(); ++i) {
+        ASSERT_EQ(expected[i] == nullptr, got[i] == nullptr) << name << " " << n;
+        if (got[i] == nullptr) continue;
+        const GraphRule& x = *expected[i];
+        const GraphRule& y = *got[i];
+        const auto fields = [](const GraphRule& r) {
+          return std::tuple(r.line_id, r.option, r.url, r.cond, r.cond_key, r.da_key, r.start, r.end, r.kind,
+                            r.start_boundary, r.end_boundary, r.priority, r.flag);
+        };
+        EXPECT_EQ(fields(x), fields(y)) << x.line_id;
+        EXPECT_EQ(x.what, y.what) << x.line_id;
+        EXPECT_EQ(x.message, y.message) << x.line_id;
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 1000u);
+  EXPECT_EQ(loaded.graph_actions().size(), whole->graph_actions().size());
 }
 
 // Threads that reach the same nodes first together see each node decoded once: the same

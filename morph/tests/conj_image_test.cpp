@@ -9,7 +9,10 @@
 #include <string>
 
 #include "common/little_endian.h"
+#include "common/embed.h"
 #include "morph/conj.h"
+
+ELVARIN_DECLARE_EMBEDDED(elvarin_conj_image);
 
 namespace elvarin::morph::conj {
 namespace {
@@ -41,8 +44,8 @@ void put(std::vector<unsigned char>& image, std::size_t at, std::uint32_t v) {
   for (int b = 0; b < 4; ++b) image[at + b] = static_cast<unsigned char>(v >> (8 * b));
 }
 
-std::string error_of(const std::vector<unsigned char>& image) {
-  auto opened = ConjImage::open(image);
+std::string error_of(const std::vector<unsigned char>& image, ConjImage::Checks checks = ConjImage::Checks::All) {
+  auto opened = ConjImage::open(image, checks);
   return opened ? std::string("(acceptée)") : opened.error();
 }
 
@@ -73,8 +76,11 @@ TEST(ConjImage, AnswersAsTheDocument) {
 
 TEST(ConjImage, SameDocumentSameBytes) { EXPECT_EQ(small_image(), small_image()); }
 
-// The compiled-in image holds every entry of the committed conj.json.
+// The compiled-in image holds every entry of the committed conj.json, and passes every check
+// of open() (the program checks its layout only).
 TEST(ConjImage, CompiledInImageIsTheDocument) {
+  const auto checked = ConjImage::open(ELVARIN_EMBEDDED(elvarin_conj_image));
+  ASSERT_TRUE(checked) << checked.error();
   std::ifstream in(std::string(ELVARIN_SOURCE_ROOT) + "/morph/conj.json", std::ios::binary);
   std::stringstream document;
   document << in.rdbuf();
@@ -115,6 +121,8 @@ TEST(ConjImage, RefusesTruncatedImages) {
   for (const std::size_t size : {std::size_t{84}, image.size() / 2, image.size() - 1}) {
     const std::vector<unsigned char> cut(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(size));
     EXPECT_NE(error_of(cut).find("octets au lieu des"), std::string::npos) << size << " : " << error_of(cut);
+    // The layout checks alone refuse it as well.
+    EXPECT_NE(error_of(cut, ConjImage::Checks::Layout), "(acceptée)") << size;
   }
 }
 

@@ -8,12 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "common/embed.h"
 #include "common/regex.h"
 #include "common/utf8.h"
 #include "common/white_space.h"
 #include "quebec/lexicon.h"
 #include "quebec/tests/tokens.h"
+#include "quebec/key_image.h"
 #include "quebec/text.h"
+
+ELVARIN_DECLARE_EMBEDDED(elvarin_quebec_lexique);
+ELVARIN_DECLARE_EMBEDDED(elvarin_quebec_lexique_keys);
 
 namespace elvarin::quebec {
 namespace {
@@ -151,7 +156,12 @@ TEST(ContextData, EveryPatternCompiles) {
   }
 }
 
+// The compiled-in index passes every check of open() (the program checks its layout only).
 TEST(EmbeddedLexicon, IsBuiltOnce) {
+  const auto checked =
+      KeyImage::open(ELVARIN_EMBEDDED(elvarin_quebec_lexique_keys), as_text(ELVARIN_EMBEDDED(elvarin_quebec_lexique)));
+  ASSERT_TRUE(checked) << checked.error();
+  EXPECT_EQ(checked->key_count(), QuebecLexicon::embedded().keys().key_count());
   const QuebecLexicon& a = QuebecLexicon::embedded();
   EXPECT_EQ(&a, &QuebecLexicon::embedded());
   EXPECT_GE(a.keys().key_count(), 500u);

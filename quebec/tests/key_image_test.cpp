@@ -90,8 +90,11 @@ TEST(KeyImage, RefusesEveryTruncationAndAnAppendedByte) {
     const auto keys = KeyImage::open(bytes(image).first(n), kTable);
     ASSERT_FALSE(keys) << n;
     EXPECT_THAT(keys.error(), StartsWith("index du lexique régional invalide : ")) << n;
+    // The layout checks alone refuse it as well.
+    EXPECT_FALSE(KeyImage::open(bytes(image).first(n), kTable, KeyImage::Checks::Layout)) << n;
   }
   EXPECT_FALSE(KeyImage::open(bytes(image + '\0'), kTable));
+  EXPECT_FALSE(KeyImage::open(bytes(image + '\0'), kTable, KeyImage::Checks::Layout));
 }
 
 struct Corruption {

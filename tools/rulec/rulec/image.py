@@ -75,7 +75,7 @@ def zigzag(value):
 
 
 GRAPH_INDEX_SIGNATURE = b"ELGRAPHS"
-GRAPH_INDEX_VERSION = 3
+GRAPH_INDEX_VERSION = 4
 
 
 def write_image(base):
@@ -88,9 +88,12 @@ def write_image_and_graph_index(base):
     each graph where its name, its nodes and its end are, and where the graph actions end, so
     that the program steps over the nodes and the actions and decodes them when a sentence
     first needs them, and per graph where each of its nodes starts, so that a node is decoded
-    only when the matching first reaches it. Little-endian 32-bit numbers: the signature, the
-    version, the image size, the sequence's start and end, the actions' end, the graph count,
-    three numbers per graph, then per graph its node count and its nodes' starts."""
+    only when the matching first reaches it, and where each graph action starts, by the bytes
+    of its identifier, so that only the actions of the nodes reached are decoded. Little-endian
+    32-bit numbers: the signature, the version, the image size, the sequence's start and end,
+    the actions' end, the graph count, three numbers per graph, then per graph its node count
+    and its nodes' starts, then the count of distinct action identifiers and the start of each
+    one's action (the later one of an identifier given twice), sorted by identifier."""
     w = Writer()
     w.sequence(base.paragraph_groups, lambda g: _group(w, g))
     w.sequence(base.sentence_groups, lambda g: _group(w, g))
@@ -115,7 +118,13 @@ def write_image_and_graph_index(base):
     begin = len(w.out)
     w.sequence(base.graphs, graph)
     end = len(w.out)
-    w.sequence(base.graph_actions, lambda a: _graph_action(w, a))
+    action_starts = {}
+
+    def graph_action(a):
+        action_starts[a.action_id.encode("utf-8")] = len(w.out)
+        _graph_action(w, a)
+
+    w.sequence(base.graph_actions, graph_action)
     actions_end = len(w.out)
     w.sequence(base.links, lambda kv: (w.text(kv[0]), w.text(kv[1])))
     w.sequence(base.option_defaults, lambda kv: (w.text(kv[0]), w.boolean(kv[1])))
@@ -126,6 +135,7 @@ def write_image_and_graph_index(base):
     numbers += [n for extent in extents for n in extent]
     for offsets in node_offsets:
         numbers += [len(offsets)] + offsets
+    numbers += [len(action_starts)] + [action_starts[key] for key in sorted(action_starts)]
     return image, GRAPH_INDEX_SIGNATURE + struct.pack(f"<{len(numbers)}I", *numbers)
 
 

@@ -6,6 +6,7 @@ import re
 import unittest
 
 from helpers import RULES, FIXTURE, build
+import decoder
 from decoder import decode
 import regex_names as N
 
@@ -174,7 +175,7 @@ class GraphIndexTest(unittest.TestCase):
         image, index = files["rules.bin"], files["rules-graphs.bin"]
         self.assertEqual(index[:8], b"ELGRAPHS")
         version, size, begin, end, actions_end, count = struct.unpack_from("<6I", index, 8)
-        self.assertEqual((version, size), (3, len(image)))
+        self.assertEqual((version, size), (4, len(image)))
         extents = [struct.unpack_from("<3I", index, 32 + 12 * i) for i in range(count)]
         graphs = decode(image)["graphs"]
         self.assertEqual(count, len(graphs))
@@ -198,7 +199,23 @@ class GraphIndexTest(unittest.TestCase):
                 self.assertEqual(list(alone["graphs"][g][1]), [nodes[k]], (name, k))
             at = nodes_end
         self.assertEqual(at, end)
+        # Each action's start, sorted by identifier: the action decodes alone as the action
+        # of that identifier in the whole image.
+        (n,) = struct.unpack_from("<I", index, offsets_at)
+        starts = struct.unpack_from(f"<{n}I", index, offsets_at + 4)
+        offsets_at += 4 + 4 * n
         self.assertEqual(len(index), offsets_at)
+        actions = decode(image)["graph_actions"]
+        self.assertEqual(n, len({a[0] for a in actions}))
+        self.assertGreater(n, 1)
+        ids = []
+        for start in starts:
+            self.assertTrue(end < start < actions_end)
+            r = decoder.Reader(image[start:actions_end])
+            alone = (r.text(), decoder._graph_rule(r))
+            ids.append(alone[0])
+            self.assertEqual(alone, [a for a in actions if a[0] == alone[0]][-1])
+        self.assertEqual(ids, sorted(ids, key=lambda i: i.encode("utf-8")))
         # The actions follow, the links after them: the image's tail from actions_end on
         # decodes as the links, options and layout of the whole image.
         self.assertLess(end, actions_end)
