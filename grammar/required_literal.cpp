@@ -84,6 +84,7 @@ Runs first_characters(const Runs& runs) {
 struct Info {
   std::optional<Runs> exact;        // every match is one of these runs
   std::optional<Condition> needed;  // every match holds one of these
+  bool needed_is_exact = false;     // `needed` is the condition of `exact`
 };
 
 Info zero_width() { return Info{Runs{{""}}, std::nullopt}; }
@@ -122,7 +123,7 @@ class Reader {
 
   // The cheaper condition of a piece: its own or that of its exact runs.
   static std::optional<Condition> condition_of(Info info, bool caseless) {
-    if (info.exact) keep_cheaper(info.needed, as_condition(std::move(*info.exact), caseless));
+    if (info.exact && !info.needed_is_exact) keep_cheaper(info.needed, as_condition(std::move(*info.exact), caseless));
     return std::move(info.needed);
   }
 
@@ -150,12 +151,15 @@ class Reader {
     };
     std::optional<Runs> needed = Runs{};
     std::optional<Runs> exact = Runs{};
+    bool parts_exact = true;  // every part of `needed` is a branch's exact runs
     for (Info branch = std::move(first);;) {
       // A branch's part of the condition: its exact runs (the cost of the whole set is
       // reckoned once, at the end), or when they are too many or one is empty, its cheaper
       // condition.
       std::optional<Runs> part = branch_condition(branch);
+      parts_exact = parts_exact && exact_without_empty(branch);
       if (!fits(needed, part)) {
+        parts_exact = false;
         const std::optional<Condition> c = condition_of(branch);
         part = c ? std::optional<Runs>(c->runs) : std::nullopt;
       }
@@ -181,14 +185,17 @@ class Reader {
     // The exact runs as a condition too: joined with what surrounds them, they may become
     // too many, and the alternation's own set is then the one a sequence keeps.
     if (!needed) return Info{std::move(exact), std::nullopt};
-    return Info{std::move(exact), as_condition(std::move(*needed), caseless_)};
+    return Info{std::move(exact), as_condition(std::move(*needed), caseless_), exact && parts_exact};
+  }
+
+  static bool exact_without_empty(const Info& branch) {
+    return branch.exact &&
+           std::none_of(branch.exact->v.begin(), branch.exact->v.end(), [](const std::string& r) { return r.empty(); });
   }
 
   // A branch's exact runs, when none is empty, else its own condition.
   static std::optional<Runs> branch_condition(const Info& branch) {
-    if (branch.exact &&
-        std::none_of(branch.exact->v.begin(), branch.exact->v.end(), [](const std::string& r) { return r.empty(); }))
-      return branch.exact;
+    if (exact_without_empty(branch)) return branch.exact;
     if (branch.needed) return branch.needed->runs;
     return std::nullopt;
   }
@@ -630,14 +637,16 @@ LiteralSet required_literals(std::string_view s) {
   auto read = Reader(s, caseless).read();
   if (!read) return {};
   auto& [info, plain] = *read;
-  // A pattern that is a set of runs without tests matches exactly where one is: the runs then
-  // answer a search whatever they cost (unless one holds another, and is dropped).
-  if (info.exact && plain && !caseless && !info.exact->digits) {
+  std::optional<Condition> needed = std::move(info.needed);
+  if (info.exact) {
     const std::size_t n = info.exact->v.size();
-    auto c = as_condition(*info.exact, false);
-    if (c && c->runs.v.size() == n) return LiteralSet(std::move(c->runs.v), false, false, true);
+    std::optional<Condition> exact = info.needed_is_exact ? needed : as_condition(std::move(*info.exact), caseless);
+    // A pattern that is a set of runs without tests matches exactly where one is: the runs
+    // then answer a search whatever they cost (unless one holds another, and is dropped).
+    if (exact && plain && !caseless && !exact->runs.digits && exact->runs.v.size() == n)
+      return LiteralSet(std::move(exact->runs.v), false, false, true);
+    keep_cheaper(needed, std::move(exact));
   }
-  std::optional<Condition> needed = Reader::condition_of(std::move(info), caseless);
   // Even a test that seldom refuses a text is kept: a pattern is compiled only once a text
   // holds its runs, and most are never compiled.
   if (!needed) return {};

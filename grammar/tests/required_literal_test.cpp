@@ -68,6 +68,7 @@ TEST(RequiredLiteralTest, CheapestCertainRuns) {
       {"a|bcd", "a|bcd/W"},
       {"(a|b)cd", "acd|bcd/W"},
       {"a|b*", ""},
+      {"(?=xy)a?|bc", "bc|xy"},  // a branch that may match nothing gives its own condition
       {"(?:lundi|mardi) (\\d\\d?)", "lundi |mardi "},
       {":(?:[123][sp]|G)", ":1p|:1s|:2p|:2s|:3p|:3s|:G/W"},
       {":V.*:[123][sp]", ":V"},
@@ -129,7 +130,8 @@ TEST(RequiredLiteralTest, SearchesFindWhatTheEngineFinds) {
                            "(?i)(?:mai|juin|été)",
                            "\\d{2}h",
                            "[àé]x|y[,;]",
-                           "(?i)[kx]o"};
+                           "(?i)[kx]o",
+                           "(?=xy)a?|bc"};
   const char* texts[] = {"",
                          "mange-je",
                          "XIVmes",
@@ -166,7 +168,9 @@ TEST(RequiredLiteralTest, SearchesFindWhatTheEngineFinds) {
                          "à 12h",
                          "à \u0661\u0662h",
                          "éx ou y,",
-                         "\u212Ao"};
+                         "\u212Ao",
+                         "xyz",
+                         "abc"};
   for (const char* source : sources) {
     const Pat pat{std::string(source)};
     const auto re = regex::Regex::compile(source);
