@@ -155,12 +155,16 @@ const Compiled& Pat::compile() const {
 
 const pattern::LiteralSet& Pat::required() const {
   if (const pattern::LiteralSet* r = required_.load(std::memory_order_acquire)) return *r;
+  // Read once, as the compiled form: concurrent first callers wait for it.
+  std::lock_guard lock(compile_lock(this));
+  if (const pattern::LiteralSet* r = required_.load(std::memory_order_acquire)) return *r;
   // A literal pattern's compiled form is its text: nothing to save there.
-  auto made = std::make_unique<const pattern::LiteralSet>(
-      pattern::has_metachar(source_) ? pattern::required_literals(source_) : pattern::LiteralSet{});
-  const pattern::LiteralSet* expected = nullptr;
-  if (required_.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel)) return *made.release();
-  return *expected;  // another thread's, the same text
+  const pattern::LiteralSet* made =
+      std::make_unique<const pattern::LiteralSet>(pattern::has_metachar(source_) ? pattern::required_literals(source_)
+                                                                                 : pattern::LiteralSet{})
+          .release();
+  required_.store(made, std::memory_order_release);
+  return *made;
 }
 
 bool Pat::search(std::string_view text) const {
