@@ -168,7 +168,9 @@ LiteralSet::LiteralSet(std::vector<std::string> runs, bool caseless, bool digits
   }
 }
 
-bool LiteralSet::runs_at(const Anchor& anchor, std::string_view text, std::size_t pos, std::size_t hit) const {
+// Inlined into both loops of holds_a_run: it runs at every byte found, in most searches.
+[[gnu::always_inline]] inline bool LiteralSet::runs_at(const Anchor& anchor, std::string_view text, std::size_t pos,
+                                                       std::size_t hit) const {
   for (std::size_t k = anchor.first; k < anchor.end; ++k) {
     const std::string& run = runs_[k];
     const std::size_t offset = offsets_[k];
