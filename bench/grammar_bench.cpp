@@ -3,7 +3,8 @@
 // tables of the shipped sizes. Every engine build pays this once.
 //
 // Checking the corpus paragraph by paragraph with the embedded rule base and the
-// all-spellings spell checker as lexicon.
+// all-spellings spell checker as lexicon; the patterns of its regular-expression rules over the
+// paragraphs alone, and the reading of their required runs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,10 +12,12 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "bench/corpus.h"
 #include "grammar/parser.h"
+#include "grammar/pattern.h"
 #include "grammar/image_reader.h"
 #include "grammar/rules.h"
 #include "grammar/spell_lexicon.h"
@@ -247,6 +250,54 @@ void BM_ParagraphRepeats(benchmark::State& state) {
   state.counters["octets"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_ParagraphRepeats)->Unit(benchmark::kMillisecond);
+
+// The patterns of the regular-expression rules (paragraph and sentence groups).
+std::vector<const Pat*> rule_patterns(const Rules& rules) {
+  std::vector<const Pat*> out;
+  for (const auto* groups : {&rules.paragraph_groups, &rules.sentence_groups}) {
+    for (const RuleGroup& group : *groups) {
+      if (const auto* g = std::get_if<RegexGroup>(&group))
+        for (const RegexRule& rule : g->rules) out.push_back(rule.pattern);
+    }
+  }
+  return out;
+}
+
+// Every pattern of the regular-expression rules over every paragraph of the corpus: the runs
+// a match requires refuse most paragraphs before an engine reads them.
+void BM_RulePatternsOverParagraphs(benchmark::State& state) {
+  static const Paragraphs paragraphs;
+  const Rules rules = Rules::load();
+  const std::vector<const Pat*> patterns = rule_patterns(rules);
+  std::size_t matches = 0;
+  for (auto _ : state) {
+    for (const std::string& p : paragraphs.lines)
+      for (const Pat* pat : patterns) matches += pat->find_iter(p).size();
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["paragraphes/s"] =
+      benchmark::Counter(runs * static_cast<double>(paragraphs.lines.size()), benchmark::Counter::kIsRate);
+  state.counters["correspondances"] = static_cast<double>(matches) / runs;
+  state.counters["motifs"] = static_cast<double>(patterns.size());
+}
+BENCHMARK(BM_RulePatternsOverParagraphs)->Unit(benchmark::kMillisecond);
+
+// Reading the required runs of every pattern of the regular-expression rules, which the first
+// search of a pattern pays (a fresh copy of each pattern per round).
+void BM_ReadRequiredRuns(benchmark::State& state) {
+  const Rules rules = Rules::load();
+  std::vector<std::string> sources;
+  for (const Pat* pat : rule_patterns(rules)) sources.emplace_back(pat->source());
+  for (auto _ : state) {
+    for (const std::string& source : sources) {
+      const Pat pat{source};
+      benchmark::DoNotOptimize(pat.search(""));
+    }
+  }
+  state.counters["motifs/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * sources.size()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ReadRequiredRuns)->Unit(benchmark::kMicrosecond);
 
 // The same with the synthetic rule base of the shipped size above.
 void BM_ParseCorpusSyntheticRules(benchmark::State& state) {

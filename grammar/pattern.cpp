@@ -134,7 +134,7 @@ Pat::Pat(Pat&& other) noexcept
 
 void Pat::release() noexcept {
   std::unique_ptr<const Compiled> compiled(compiled_.exchange(nullptr));
-  std::unique_ptr<const pattern::RequiredLiteral> required(required_.exchange(nullptr));
+  std::unique_ptr<const pattern::LiteralSet> required(required_.exchange(nullptr));
   std::unique_ptr<const std::string> text(owned_);
   owned_ = nullptr;
 }
@@ -153,18 +153,25 @@ const Compiled& Pat::compile() const {
   return *c;
 }
 
-const pattern::RequiredLiteral& Pat::required() const {
-  if (const pattern::RequiredLiteral* r = required_.load(std::memory_order_acquire)) return *r;
+const pattern::LiteralSet& Pat::required() const {
+  if (const pattern::LiteralSet* r = required_.load(std::memory_order_acquire)) return *r;
+  // Read once, as the compiled form: concurrent first callers wait for it.
+  std::lock_guard lock(compile_lock(this));
+  if (const pattern::LiteralSet* r = required_.load(std::memory_order_acquire)) return *r;
   // A literal pattern's compiled form is its text: nothing to save there.
-  auto made = std::make_unique<const pattern::RequiredLiteral>(
-      pattern::has_metachar(source_) ? pattern::required_literal(source_) : pattern::RequiredLiteral{});
-  const pattern::RequiredLiteral* expected = nullptr;
-  if (required_.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel)) return *made.release();
-  return *expected;  // another thread's, the same text
+  const pattern::LiteralSet* made =
+      std::make_unique<const pattern::LiteralSet>(pattern::has_metachar(source_) ? pattern::required_literals(source_)
+                                                                                 : pattern::LiteralSet{})
+          .release();
+  required_.store(made, std::memory_order_release);
+  return *made;
 }
 
 bool Pat::search(std::string_view text) const {
-  if (!pattern::may_hold(text, required())) return false;
+  const pattern::LiteralSet& required = this->required();
+  if (!required.may_hold(text)) return false;
+  // A pattern that is a set of runs matches wherever one is.
+  if (required.whole()) return true;
   const Compiled& c = compiled();
   if (c.search != nullptr) return c.search(text);
   switch (c.kind) {
@@ -184,7 +191,7 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos) const {
 }
 
 std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::Budget& budget) const {
-  if (!pattern::may_hold(text, required(), pos)) return std::nullopt;
+  if (!required().may_hold(text, pos)) return std::nullopt;
   const Compiled& c = compiled();
   Caps caps;
   caps.text = text;
@@ -207,7 +214,7 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::
 }
 
 std::vector<Caps> Pat::find_iter(std::string_view text) const {
-  if (!pattern::may_hold(text, required())) return {};
+  if (!required().may_hold(text)) return {};
   if (const auto find_all = compiled().find_all) return find_all(text);
   std::vector<Caps> out;
   std::size_t pos = 0;

@@ -107,16 +107,16 @@ class Pat {
   struct ViewTag {};
   Pat(ViewTag, std::string_view source) : source_(source) {}
   const Compiled& compile() const;
-  // Bytes every match holds (may be empty), read from the source by the first call without
-  // compiling it: a text without them is refused before the pattern is compiled, so that a
-  // pattern whose bytes no text has held is never compiled.
-  const pattern::RequiredLiteral& required() const;
+  // Runs of bytes one of which every match holds (maybe none), read from the source by the
+  // first call without compiling it: a text without them is refused before the pattern is
+  // compiled, so that a pattern whose runs no text has held is never compiled.
+  const pattern::LiteralSet& required() const;
   void release() noexcept;
 
   std::string_view source_;
   const std::string* owned_ = nullptr;  // the owned text, if any
   mutable std::atomic<const Compiled*> compiled_{nullptr};
-  mutable std::atomic<const pattern::RequiredLiteral*> required_{nullptr};
+  mutable std::atomic<const pattern::LiteralSet*> required_{nullptr};
 };
 
 // A process-wide pattern of a literal text: a constant (declare it constinit) that is never

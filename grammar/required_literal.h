@@ -1,31 +1,24 @@
-// The longest run of bytes that every match of a pattern contains, found on the
-// pattern's text, so that a search can refuse a text without it before running an engine.
+// The runs of bytes one of which every match of a pattern contains, read from the pattern's
+// text, so that a search can refuse a text without any of them before running an engine.
 #ifndef ELVARIN_GRAMMAR_REQUIRED_LITERAL_H_
 #define ELVARIN_GRAMMAR_REQUIRED_LITERAL_H_
 
-#include <cstddef>
-#include <string>
 #include <string_view>
+
+#include "grammar/literal_set.h"
 
 namespace elvarin::grammar::pattern {
 
-struct RequiredLiteral {
-  std::string bytes;      // empty when no run is certain
-  bool caseless = false;  // the pattern starts with "(?i)": `bytes` is ASCII in lower case
-};
-
-// Empty when no run is certain: a top-level alternation, an inline flag other than a
-// plain or look-around group (or a whole-pattern "(?i)"), an escape that takes an argument
-// (\p{L}, \x{e9}), or no literal outside classes, escapes and the groups that may be skipped
-// (quantified by ?, * or braces, look-behind, negative look-ahead) or that alternate. A
-// character followed by a quantifier leaves the run ("mes?" needs "me"). Under "(?i)" the
-// run holds ASCII characters only, lower-cased.
-RequiredLiteral required_literal(std::string_view source);
-
-// Whether `text` holds `literal` at `pos` or after (always, for an empty literal). A caseless
-// literal is looked for in any ASCII case, and is taken as held by a text with a character
-// that case-folds to an ASCII letter of it (KELVIN SIGN for « k », LONG S for « s »).
-bool may_hold(std::string_view text, const RequiredLiteral& literal, std::size_t pos = 0);
+// The set of runs that costs least to test (see expected_cost), or none when no set is certain
+// or worth testing. Within a sequence, runs of characters, escapes of one character, small
+// classes, \d (as 0 to 9) and alternations whose every branch gives a set are joined into
+// longer runs while at most 32 stay, and the cheapest of the sets met is kept. Groups that may
+// be skipped (quantified by ?, * or {0,…}) and look-around but the positive look-ahead give no
+// run; a repeated group gives its own set. Under a whole-pattern "(?i)" ASCII letters are read
+// in lower case, the Latin-1 letters and « œ » give both their cases, and other letters with
+// case give no run. Inline flags elsewhere, \Q…\E, and constructs this reader does not follow
+// (conditions, recursion, verbs, most escapes of letters) give no set.
+LiteralSet required_literals(std::string_view source);
 
 }  // namespace elvarin::grammar::pattern
 
