@@ -86,21 +86,24 @@ class Search {
   };
 
   // The character arcs of `node`, in stored order (none for an address outside the graph),
-  // each marked by `similar`. The list is read once per step into the buffer of the step's
+  // each marked by `similar`; only the similar ones for `similar_only`, all that a step right
+  // after an edit follows. The list is read once per step into the buffer of the step's
   // depth, which deeper steps leave alone.
-  const std::vector<Arc>& arcs_of(std::uint32_t node, const std::vector<char>* similar) {
+  const std::vector<Arc>& arcs_of(std::uint32_t node, const std::vector<char>* similar, bool similar_only) {
     std::vector<Arc>& out = arcs_by_depth_[depth_];
     out.clear();
     const auto items = g_.items();
     const auto& chars = g_.chars_by_code();
-    const std::uint32_t n_char = g_.info().n_char;
+    const std::size_t n_codes = std::min<std::size_t>(chars.size(), std::size_t{g_.info().n_char} + 1);
+    const std::uint32_t arc_mask = g_.arc_mask(), last_arc_mask = g_.last_arc_mask();
     for (std::size_t i = node; i + 1 < items.size(); i += 2) {
       const std::uint32_t arc = items[i];
-      const std::uint32_t value = arc & g_.arc_mask();
-      if (value >= 1 && value <= n_char && value < chars.size() && items[i + 1] < items.size()) {
-        out.push_back(Arc{chars[value], items[i + 1], similar && (*similar)[value] != 0});
+      const std::uint32_t value = arc & arc_mask;
+      if (value >= 1 && value < n_codes && items[i + 1] < items.size()) {
+        const bool alike = similar && (*similar)[value] != 0;
+        if (alike || !similar_only) out.push_back(Arc{chars[value], items[i + 1], alike});
       }
-      if (arc & g_.last_arc_mask()) break;
+      if (arc & last_arc_mask) break;
     }
     return out;
   }
@@ -231,7 +234,7 @@ class Search {
     const std::u32string_view after_first = word.empty() ? word : word.substr(1);
 
     if (!cur && just_edited) return;
-    const std::vector<Arc>& arcs = arcs_of(node, cur ? &similar_codes(*cur) : nullptr);
+    const std::vector<Arc>& arcs = arcs_of(node, cur ? &similar_codes(*cur) : nullptr, just_edited);
     // The typed letter itself first, then its look-alikes: the first candidates found set
     // the distance limit, and the letter as typed is the likelier.
     if (cur) {
