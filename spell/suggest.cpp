@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/case_map.h"
@@ -193,8 +194,14 @@ class Search {
     return rest_lower == rest || g_.is_valid(rest_lower);
   }
 
+  // The word typed so far and its tails from `node`. Both passes end on the same words by
+  // many paths: the same word at the same node has the same tails, all of which the result
+  // has seen since the first time (an offer seen before changes nothing).
   void offer_with_tails(std::uint32_t node) {
     const std::string typed = from_chars(new_word_);
+    std::string key(reinterpret_cast<const char*>(&node), sizeof node);
+    key += typed;
+    if (!offered_tails_.insert(std::move(key)).second) return;
     offer(typed);
     for (const std::string& word : g_.get_tails(node, typed, kTailDepth)) offer(word);
   }
@@ -301,6 +308,8 @@ class Search {
   std::u32string new_word_;
   std::uint64_t steps_ = 0;
   std::uint32_t depth_ = 0;
+  // The nodes and words offered with their tails (the node's bytes, then the word).
+  std::unordered_set<std::string> offered_tails_;
   // One arc list per depth; sized once so that a deeper step never moves a shallower list.
   std::vector<std::vector<Arc>> arcs_by_depth_ = std::vector<std::vector<Arc>>(kMaxDepth + 1);
   // The rewritten input that a step hands down, one per depth like the arc lists: the
