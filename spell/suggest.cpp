@@ -237,7 +237,7 @@ class Search {
     }
     if (dist > result_.dist_limit()) return;
 
-    const std::optional<char32_t> cur = at(word, 0), next = at(word, 1);
+    const std::optional<char32_t> cur = at(word, 0);
     const std::u32string_view after_first = word.empty() ? word : word.substr(1);
 
     if (!cur && just_edited) return;
@@ -252,7 +252,15 @@ class Search {
         if (a.c != *cur && a.similar) descend(a.c, after_first, budget, dist, a.target, false);
       }
     }
-    if (just_edited) return;
+    if (!just_edited) edit(word, budget, dist, node, arcs);
+  }
+
+  // The edits of a step that follows no other edit, after its arcs read as typed: apart, so
+  // that the steps right after an edit (most steps), which make none, keep a small frame.
+  [[gnu::noinline]] void edit(std::u32string_view word, SuggBudget budget, std::int64_t dist, std::uint32_t node,
+                              const std::vector<Arc>& arcs) {
+    const std::optional<char32_t> cur = at(word, 0), next = at(word, 1);
+    const std::u32string_view after_first = word.empty() ? word : word.substr(1);
     for (const Arc& a : arcs) {
       if (a.similar) continue;
       if (budget.substitutions > 0 && allowed(a.c, next)) {
