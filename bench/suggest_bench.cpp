@@ -1,4 +1,5 @@
-// Latency of SpellChecker::suggest (limit 5) per misspelled word, on the All checker.
+// Latency of SpellChecker::suggest (limit 5) per misspelled word, on the All checker; and
+// the time of the suggestions for the words of the corpus that the checker rejects.
 //
 // The words are the first column of the file named by ELVARIN_SUGGEST_WORDS (the set that
 // bench/suggest_vs_aspell.py --dump writes), else a fixed list of common misspellings.
@@ -11,10 +12,12 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "bench/corpus.h"
 #include "spell/spellchecker.h"
+#include "spell/tokenizer.h"
 
 namespace {
 
@@ -67,5 +70,30 @@ void BM_SuggestMisspelled(benchmark::State& state) {
   state.counters["p99_ms"] = percentile(ms, 99);
 }
 BENCHMARK(BM_SuggestMisspelled)->Unit(benchmark::kMillisecond);
+
+// The words of the corpus (ELVARIN_CORPUS) that the checker rejects, each once, in their
+// order: names, English terms, commands, the searches that a long technical text costs the
+// engine, which walk far more of the graph than a misspelling does.
+std::vector<std::string> corpus_unknowns(const SpellChecker& checker) {
+  std::vector<std::string> out;
+  std::unordered_set<std::string> seen;
+  for (const auto& t : checker.get_tokenizer().gen_tokens(elvarin::bench::corpus(), false)) {
+    if (t.kind != elvarin::spell::tokenizer::TokenKind::Word || checker.is_valid_token(t.value)) continue;
+    if (seen.insert(t.value).second) out.push_back(t.value);
+    if (out.size() == elvarin::bench::input_size(400)) break;
+  }
+  return out;
+}
+
+void BM_SuggestCorpusUnknowns(benchmark::State& state) {
+  const auto checker = SpellChecker::with_dictionaries("fr", spellchecker::embedded_dictionary(SpellingVariant::All));
+  const std::vector<std::string> words = corpus_unknowns(*checker);
+  for (auto _ : state) {
+    for (const std::string& w : words) benchmark::DoNotOptimize(checker->suggest(w, 5));
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * words.size()));
+  state.counters["words"] = static_cast<double>(words.size());
+}
+BENCHMARK(BM_SuggestCorpusUnknowns)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -42,6 +42,8 @@ std::vector<std::string> known_rest_candidates(std::string_view prefix, const st
 std::vector<std::string> unknown_rest_candidates(std::string_view prefix, const std::string& rest,
                                                  const spell::SpellChecker& checker, const Suggester& suggest) {
   std::vector<std::string> out;
+  // Only suggestions one edit away are kept: none without a word of the checker that close.
+  if (!checker.may_suggest_one_edit_from(rest)) return out;
   for (auto& s : suggest(rest, kSecondRankLimit)) {
     if (starts_upper(s) || (verb_only(prefix) && !has_verb_morphology(checker, s)) || !edit_distance_is_one(rest, s) ||
         contains(out, s))

@@ -22,7 +22,8 @@ struct ElidedForms {
 
 // Tries the prefixes « qu », « m », « t », « s », « l », « d », « n », « j », « c » in this
 // order; a rest of at least two characters must begin with a letter that allows elision.
-// The prefix keeps the word's initial capital; the apostrophe is U+2019.
+// The prefix keeps the word's initial capital; the apostrophe is U+2019. `suggest` gives
+// the suggestions of `checker`: a rest that has none one edit away is not searched.
 ElidedForms elided_forms(std::string_view word, const spell::SpellChecker& checker, const Suggester& suggest);
 
 // Some morphology of the word contains ":V".

@@ -1,5 +1,7 @@
 #include "spell/char_player.h"
 
+#include <array>
+
 namespace elvarin::spell {
 namespace {
 
@@ -547,9 +549,31 @@ Replacements d_final1(char32_t c) {
 }  // namespace char_player_data
 
 namespace char_player {
+namespace {
+
+constexpr std::size_t kLetters = 26;
+
+// distance_between_chars of every pair of letters a to z, the pairs the scoring distance
+// meets at most of its cells: one read instead of the searches through the tables.
+const std::array<double, kLetters * kLetters>& letter_distances() {
+  static const std::array<double, kLetters* kLetters> table = [] {
+    std::array<double, kLetters * kLetters> out{};
+    for (char32_t a = U'a'; a <= U'z'; ++a) {
+      for (char32_t b = U'a'; b <= U'z'; ++b) {
+        out[(a - U'a') * kLetters + (b - U'a')] =
+            a == b ? 0.0 : char_player_data::d_distance_between_chars(a, b).value_or(1.0);
+      }
+    }
+    return out;
+  }();
+  return table;
+}
+
+}  // namespace
 
 double distance_between_chars(char32_t a, char32_t b) {
   if (a == b) return 0.0;
+  if (a - U'a' < kLetters && b - U'a' < kLetters) return letter_distances()[(a - U'a') * kLetters + (b - U'a')];
   return char_player_data::d_distance_between_chars(a, b).value_or(1.0);
 }
 

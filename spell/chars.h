@@ -10,15 +10,20 @@
 
 namespace elvarin::spell {
 
-// The characters of valid UTF-8 text.
-inline std::u32string to_chars(std::string_view text) {
-  std::u32string out;
+// The characters of valid UTF-8 text, into `out` (its storage reused).
+inline void to_chars(std::string_view text, std::u32string& out) {
+  out.clear();
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const auto [c, len] = utf8::decode_valid(text, i);
     out.push_back(c);
     i += len;
   }
+}
+
+inline std::u32string to_chars(std::string_view text) {
+  std::u32string out;
+  to_chars(text, out);
   return out;
 }
 

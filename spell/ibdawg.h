@@ -126,6 +126,12 @@ class Ibdawg {
   // Endings of one to three characters that complete a word from `node`, each after
   // `prefix`; longer ones only while no shorter one is found.
   std::vector<std::string> get_tails(std::uint32_t node, std::string_view prefix, unsigned depth) const;
+  // Whether suggest(word, …) may give a suggestion one edit (one deletion, insertion or
+  // substitution of a character, compared as written) away from `word`: false proves that
+  // none is, at a small share of the search's cost (spell/one_edit.cpp).
+  bool may_suggest_one_edit_from(std::string_view word) const;
+  // Whether the graph holds a word one edit away from `word`, as written.
+  bool has_word_one_edit_from(std::string_view word) const;
   // "m2" → ("m", "2"): letters then ASCII digits only, at least one of each.
   static std::optional<std::pair<std::string, std::string>> split_trailing_numbers(std::string_view word);
 

@@ -87,6 +87,10 @@ class SpellChecker {
   // filtered by lexgraph_fr::is_valid_sugg), then the community graph's and the personal
   // graph's, when present, of at most limit / 2 + 1 each. Built-in lists are not cut.
   std::vector<std::vector<std::string>> suggest(std::string_view word, std::size_t limit) const;
+  // Whether suggest(word, …) may give a suggestion one edit away from `word` (one deletion,
+  // insertion or substitution of a character, as written): false proves that none is,
+  // without the searches.
+  bool may_suggest_one_edit_from(std::string_view word) const;
   // The lists of suggest() one after the other, duplicates kept.
   std::vector<std::string> suggest_flat(std::string_view word, std::size_t limit) const;
 

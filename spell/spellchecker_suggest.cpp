@@ -70,6 +70,15 @@ std::vector<std::vector<std::string>> SpellChecker::suggest(std::string_view wor
   return lists;
 }
 
+bool SpellChecker::may_suggest_one_edit_from(std::string_view word) const {
+  if (!utf8::is_valid(word)) return true;
+  if (is_french_ && (default_suggestions(word) || !irregular_form::suggest(*this, word).empty())) return true;
+  for (const Ibdawg* graph : {main_.get(), community_.get(), personal_.get()}) {
+    if (graph != nullptr && graph->may_suggest_one_edit_from(word)) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> SpellChecker::suggest_flat(std::string_view word, std::size_t limit) const {
   std::vector<std::string> flat;
   for (std::vector<std::string>& list : suggest(word, limit)) {

@@ -34,6 +34,8 @@ std::string clean_word(std::string_view word);
 std::string simplify_word(std::string_view word);
 // The same as characters.
 std::u32string simplify_word_chars(std::string_view word);
+// The same into `out`, whose storage is reused: one search simplifies each of its candidates.
+void simplify_word_chars(std::string_view word, std::u32string& out);
 
 // sift4 approximate edit distance; a mismatch looks up to `max_offset` characters ahead.
 std::uint64_t distance_sift4_chars(std::u32string_view s1, std::u32string_view s2, std::int64_t max_offset);

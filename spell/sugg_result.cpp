@@ -72,13 +72,15 @@ void SuggResult::add_sugg(std::string_view candidate, Origin origin) {
   if (seen_.contains(candidate)) return;
   seen_.emplace(candidate);
   if (origin == Origin::Rewrite) rewrites_.emplace(candidate);
-  const std::u32string simplified = str_transform::simplify_word_chars(candidate);
+  std::u32string& simplified = candidate_simplified_;
+  str_transform::simplify_word_chars(candidate, simplified);
   const auto d =
       static_cast<std::int64_t>(str_transform::distance_sift4_chars(simplified_chars_, simplified, kSift4Offset));
   min_dist_ = std::min(min_dist_, d);
   if (d <= min_dist_ + 1) {
+    to_chars(candidate, candidate_chars_);
     double score = std::min(str_transform::distance_damerau_levenshtein_x_chars(simplified_chars_, simplified),
-                            str_transform::distance_damerau_levenshtein_x_chars(word_chars_, to_chars(candidate)));
+                            str_transform::distance_damerau_levenshtein_x_chars(word_chars_, candidate_chars_));
     if (candidate.find(' ') != std::string_view::npos) score += kSpacePenalty;
     scored_.emplace(candidate, Scoring{score});
     if (scored_.size() > max_scored_) dist_limit_ = -1;

@@ -84,6 +84,9 @@ class SuggResult {
   std::string word_lower_;
   std::u32string simplified_chars_;
   std::u32string plain_chars_;  // word_chars_ with ligatures spelt out, for the rank
+  // The characters of the candidate being added, and their simplified form: buffers kept
+  // from one candidate to the next.
+  std::u32string candidate_chars_, candidate_simplified_;
   std::unordered_set<std::string, TextHash, std::equal_to<>> seen_;
   std::unordered_map<std::string, Scoring, TextHash, std::equal_to<>> scored_;
   std::unordered_set<std::string, TextHash, std::equal_to<>> rewrites_;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/case_map.h"
@@ -86,21 +87,24 @@ class Search {
   };
 
   // The character arcs of `node`, in stored order (none for an address outside the graph),
-  // each marked by `similar`. The list is read once per step into the buffer of the step's
+  // each marked by `similar`; only the similar ones for `similar_only`, all that a step right
+  // after an edit follows. The list is read once per step into the buffer of the step's
   // depth, which deeper steps leave alone.
-  const std::vector<Arc>& arcs_of(std::uint32_t node, const std::vector<char>* similar) {
+  const std::vector<Arc>& arcs_of(std::uint32_t node, const std::vector<char>* similar, bool similar_only) {
     std::vector<Arc>& out = arcs_by_depth_[depth_];
     out.clear();
     const auto items = g_.items();
     const auto& chars = g_.chars_by_code();
-    const std::uint32_t n_char = g_.info().n_char;
+    const std::size_t n_codes = std::min<std::size_t>(chars.size(), std::size_t{g_.info().n_char} + 1);
+    const std::uint32_t arc_mask = g_.arc_mask(), last_arc_mask = g_.last_arc_mask();
     for (std::size_t i = node; i + 1 < items.size(); i += 2) {
       const std::uint32_t arc = items[i];
-      const std::uint32_t value = arc & g_.arc_mask();
-      if (value >= 1 && value <= n_char && value < chars.size() && items[i + 1] < items.size()) {
-        out.push_back(Arc{chars[value], items[i + 1], similar && (*similar)[value] != 0});
+      const std::uint32_t value = arc & arc_mask;
+      if (value >= 1 && value < n_codes && items[i + 1] < items.size()) {
+        const bool alike = similar && (*similar)[value] != 0;
+        if (alike || !similar_only) out.push_back(Arc{chars[value], items[i + 1], alike});
       }
-      if (arc & g_.last_arc_mask()) break;
+      if (arc & last_arc_mask) break;
     }
     return out;
   }
@@ -190,8 +194,14 @@ class Search {
     return rest_lower == rest || g_.is_valid(rest_lower);
   }
 
+  // The word typed so far and its tails from `node`. Both passes end on the same words by
+  // many paths: the same word at the same node has the same tails, all of which the result
+  // has seen since the first time (an offer seen before changes nothing).
   void offer_with_tails(std::uint32_t node) {
     const std::string typed = from_chars(new_word_);
+    std::string key(reinterpret_cast<const char*>(&node), sizeof node);
+    key += typed;
+    if (!offered_tails_.insert(std::move(key)).second) return;
     offer(typed);
     for (const std::string& word : g_.get_tails(node, typed, kTailDepth)) offer(word);
   }
@@ -227,11 +237,11 @@ class Search {
     }
     if (dist > result_.dist_limit()) return;
 
-    const std::optional<char32_t> cur = at(word, 0), next = at(word, 1);
+    const std::optional<char32_t> cur = at(word, 0);
     const std::u32string_view after_first = word.empty() ? word : word.substr(1);
 
     if (!cur && just_edited) return;
-    const std::vector<Arc>& arcs = arcs_of(node, cur ? &similar_codes(*cur) : nullptr);
+    const std::vector<Arc>& arcs = arcs_of(node, cur ? &similar_codes(*cur) : nullptr, just_edited);
     // The typed letter itself first, then its look-alikes: the first candidates found set
     // the distance limit, and the letter as typed is the likelier.
     if (cur) {
@@ -242,7 +252,15 @@ class Search {
         if (a.c != *cur && a.similar) descend(a.c, after_first, budget, dist, a.target, false);
       }
     }
-    if (just_edited) return;
+    if (!just_edited) edit(word, budget, dist, node, arcs);
+  }
+
+  // The edits of a step that follows no other edit, after its arcs read as typed: apart, so
+  // that the steps right after an edit (most steps), which make none, keep a small frame.
+  [[gnu::noinline]] void edit(std::u32string_view word, SuggBudget budget, std::int64_t dist, std::uint32_t node,
+                              const std::vector<Arc>& arcs) {
+    const std::optional<char32_t> cur = at(word, 0), next = at(word, 1);
+    const std::u32string_view after_first = word.empty() ? word : word.substr(1);
     for (const Arc& a : arcs) {
       if (a.similar) continue;
       if (budget.substitutions > 0 && allowed(a.c, next)) {
@@ -298,6 +316,8 @@ class Search {
   std::u32string new_word_;
   std::uint64_t steps_ = 0;
   std::uint32_t depth_ = 0;
+  // The nodes and words offered with their tails (the node's bytes, then the word).
+  std::unordered_set<std::string> offered_tails_;
   // One arc list per depth; sized once so that a deeper step never moves a shallower list.
   std::vector<std::vector<Arc>> arcs_by_depth_ = std::vector<std::vector<Arc>>(kMaxDepth + 1);
   // The rewritten input that a step hands down, one per depth like the arc lists: the

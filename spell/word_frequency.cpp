@@ -33,6 +33,19 @@ std::uint8_t parse_class(std::string_view digits) {
   return static_cast<std::uint8_t>(std::min<unsigned>(value, WordFrequency::kMaxClass));
 }
 
+// The order of a row's form (its bytes before the first tab) and `form`, byte by byte as
+// std::string_view orders them: below 0, 0 or above 0. Read in one pass over the row, without
+// finding its tab first: a look-up compares about seventeen rows.
+int compare_form(std::string_view row, std::string_view form) {
+  const std::size_t common = std::min(row.size(), form.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (row[i] == '\t') return -1;  // the row's form is a part of `form` before its end
+    if (row[i] != form[i]) return static_cast<unsigned char>(row[i]) < static_cast<unsigned char>(form[i]) ? -1 : 1;
+  }
+  if (row.size() > common) return row[common] == '\t' ? 0 : 1;
+  return row.size() == form.size() ? 0 : -1;
+}
+
 }  // namespace
 
 WordFrequency::WordFrequency(std::string_view table) : own_index_(write_index(table)) { view(table, own_index_); }
@@ -101,10 +114,10 @@ std::uint8_t WordFrequency::frequency_class(std::string_view form) const {
   while (lo < hi) {
     const std::size_t mid = lo + (hi - lo) / 2;
     const std::string_view row = line(mid);
-    const std::size_t tab = row.find('\t');
-    const std::string_view key = row.substr(0, tab);
-    if (key == form) return tab == std::string_view::npos ? 0 : parse_class(row.substr(tab + 1));
-    if (key < form) {
+    const int order = compare_form(row, form);
+    // Equal: the row is the form alone, or the form, a tab and the class.
+    if (order == 0) return row.size() > form.size() ? parse_class(row.substr(form.size() + 1)) : 0;
+    if (order < 0) {
       lo = mid + 1;
     } else {
       hi = mid;

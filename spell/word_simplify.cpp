@@ -100,32 +100,27 @@ void replace_all(std::u32string& s, std::u32string_view from, std::u32string_vie
   s.resize(out);
 }
 
-}  // namespace
-
-std::string clean_word(std::string_view word) {
-  std::string out;
-  out.reserve(word.size());
-  std::size_t run_start = 0;
-  while (run_start < word.size()) {
-    const auto [c, len] = utf8::decode_valid(word, run_start);
-    std::size_t run_end = run_start + len;
-    std::size_t count = 1;
-    while (run_end < word.size() && word.substr(run_end, len) == word.substr(run_start, len)) {
-      run_end += len;
-      ++count;
-    }
-    const std::size_t kept = (count >= 3 && c != U'\n') ? 2 : count;
-    for (std::size_t k = 0; k < kept; ++k) out.append(word.substr(run_start, len));
-    run_start = run_end;
+// Whether `s` holds one of the pairs that the merges of simplify_word_chars rewrite ("au"
+// being part of "eau"): most words hold none, and then every merge leaves them alone.
+bool has_merged_pair(std::u32string_view s) {
+  for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+    const char32_t a = s[i], b = s[i + 1];
+    if (((a == U'a' || a == U'e') && b == U'i') || (a == U'a' && b == U'u') || (a == U'p' && b == U'h')) return true;
   }
-  return out;
+  return false;
 }
 
-std::u32string simplify_word_chars(std::string_view word) {
-  std::u32string s;
+// The lower-case ASCII word through the sound-alike merges of its characters.
+void append_ascii_sound_alike(std::string_view ascii, std::u32string& s) {
+  for (const char ch : ascii) {
+    const char32_t c = ch >= 'A' && ch <= 'Z' ? static_cast<char32_t>(ch - 'A' + 'a') : static_cast<char32_t>(ch);
+    if (const char32_t merged = ascii_sound_alike(c)) s.push_back(merged);
+  }
+}
+
+// The word beyond ASCII, lower-cased as a whole, then folded and merged character by character.
+void append_sound_alike(std::string_view word, std::u32string& s) {
   const std::string lowered = case_map::lower(word);
-  s.reserve(lowered.size());
-  // Decoded in place: one search scores this for each of its candidates.
   for (std::size_t at = 0; at < lowered.size();) {
     const auto [c, len] = utf8::decode_valid(lowered, at);
     at += len;
@@ -157,12 +152,49 @@ std::u32string simplify_word_chars(std::string_view word) {
     }
     s.resize(kept);
   }
+}
+
+}  // namespace
+
+std::string clean_word(std::string_view word) {
+  std::string out;
+  out.reserve(word.size());
+  std::size_t run_start = 0;
+  while (run_start < word.size()) {
+    const auto [c, len] = utf8::decode_valid(word, run_start);
+    std::size_t run_end = run_start + len;
+    std::size_t count = 1;
+    while (run_end < word.size() && word.substr(run_end, len) == word.substr(run_start, len)) {
+      run_end += len;
+      ++count;
+    }
+    const std::size_t kept = (count >= 3 && c != U'\n') ? 2 : count;
+    for (std::size_t k = 0; k < kept; ++k) out.append(word.substr(run_start, len));
+    run_start = run_end;
+  }
+  return out;
+}
+
+void simplify_word_chars(std::string_view word, std::u32string& s) {
+  s.clear();
+  s.reserve(word.size());
+  if (utf8::is_ascii(word)) {
+    append_ascii_sound_alike(word, s);
+  } else {
+    append_sound_alike(word, s);
+  }
   squeeze_repetitions(s);
+  if (!has_merged_pair(s)) return;
   replace_all(s, U"eau", U"o");
   replace_all(s, U"au", U"o");
   replace_all(s, U"ei", U"e");
   replace_all(s, U"ai", U"ei");
   replace_all(s, U"ph", U"f");
+}
+
+std::u32string simplify_word_chars(std::string_view word) {
+  std::u32string s;
+  simplify_word_chars(word, s);
   return s;
 }
 

@@ -50,6 +50,19 @@ TEST(CharPlayer, DistanceBetweenCharacters) {
   EXPECT_FALSE(char_player_data::d_distance_between_chars(U'B', U'D').has_value());
 }
 
+// The pairs of letters a to z are read from a table of their own: each must say what the
+// weight tables say, and the characters around the range must not be read as letters.
+TEST(CharPlayer, DistanceBetweenLettersAsTheTables) {
+  const std::u32string chars = U"`abcdefghijklmnopqrstuvwxyz{AZçé";
+  for (char32_t a : chars) {
+    for (char32_t b : chars) {
+      const double expected = a == b ? 0.0 : char_player_data::d_distance_between_chars(a, b).value_or(1.0);
+      EXPECT_EQ(char_player::distance_between_chars(a, b), expected)
+          << static_cast<std::uint32_t>(a) << " " << static_cast<std::uint32_t>(b);
+    }
+  }
+}
+
 TEST(CharPlayer, OneToManyReplacements) {
   using char_player::get_1tox_replacement;
   const std::optional<char32_t> none;

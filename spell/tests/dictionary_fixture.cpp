@@ -1,5 +1,6 @@
 #include "spell/tests/dictionary_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -7,6 +8,7 @@
 
 #include "common/split.h"
 #include "common/utf8.h"
+#include "spell/chars.h"
 
 namespace elvarin::spell::testing {
 namespace {
@@ -100,6 +102,16 @@ TinyGraph tiny_graph(unsigned b) {
               {"lArcVal", {"", "a", "0", ":N:m:s/*"}}};
   t.items = {1 | t.last_bit, 2, 2 | t.final_bit | t.last_bit, 4, 3 | t.last_bit, 6, t.last_bit, 0};
   return t;
+}
+
+bool one_edit_apart(std::string_view a, std::string_view b) {
+  std::u32string x = to_chars(a), y = to_chars(b);
+  if (x.size() < y.size()) std::swap(x, y);
+  if (x.size() > y.size() + 1 || x == y) return false;
+  std::size_t i = 0;
+  while (i < y.size() && x[i] == y[i]) ++i;
+  const std::size_t skip = x.size() == y.size() ? 1 : 0;  // a substitution also skips y[i]
+  return std::u32string_view(x).substr(i + 1) == std::u32string_view(y).substr(std::min(y.size(), i + skip));
 }
 
 }  // namespace elvarin::spell::testing

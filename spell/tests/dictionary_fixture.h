@@ -45,6 +45,9 @@ struct TinyGraph {
 };
 TinyGraph tiny_graph(unsigned b = 3);
 
+// One deletion, insertion or substitution of a character turns one word into the other.
+bool one_edit_apart(std::string_view a, std::string_view b);
+
 }  // namespace elvarin::spell::testing
 
 #endif  // ELVARIN_SPELL_TESTS_DICTIONARY_FIXTURE_H_

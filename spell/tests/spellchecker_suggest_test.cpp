@@ -97,6 +97,29 @@ TEST(SpellCheckerSuggest, OneListPerGraph) {
   EXPECT_EQ(alone->suggest_flat("aimmer", 5), alone->suggest("aimmer", 5).front());
 }
 
+// A checker that says no suggestion is one edit away is right for every list it gives: its
+// main graph's, its built-in ones, and those of its community and personal graphs.
+TEST(SpellCheckerSuggest, NoSuggestionOneEditAwayWhenItSaysSo) {
+  const auto few = Ibdawg::from_eldawg(testing::read_file(ELVARIN_TEST_SUGGEST_DICT));
+  ASSERT_TRUE(few.has_value());
+  const auto alone = SpellChecker::with_dictionaries("fr", *few);
+  const auto with_community = SpellChecker::with_dictionaries("fr", *few, testing::dev_graph(SpellingVariant::All));
+  const auto with_personal =
+      SpellChecker::with_dictionaries("fr", *few, nullptr, testing::dev_graph(SpellingVariant::All));
+  const std::string_view words[] = {"chevaus", "aimz", "bcp", "prendu", "qsdfgh", "davion", "Chevaus", "amix"};
+  for (const auto& checker : {alone, with_community, with_personal, dev_checker()}) {
+    for (const std::string_view w : words) {
+      if (checker->may_suggest_one_edit_from(w)) continue;
+      for (const std::string& s : checker->suggest_flat(w, 8))
+        EXPECT_FALSE(testing::one_edit_apart(w, s)) << w << " → " << s;
+    }
+  }
+  // « chevaux » is a word of the other graphs only.
+  EXPECT_FALSE(alone->may_suggest_one_edit_from("chevaus"));
+  EXPECT_TRUE(with_community->may_suggest_one_edit_from("chevaus"));
+  EXPECT_TRUE(with_personal->may_suggest_one_edit_from("chevaus"));
+}
+
 TEST(SpellCheckerSuggest, OtherLanguagesUseNeitherTableNorFilter) {
   const auto sc = SpellChecker::with_dictionaries("en", testing::dev_graph(SpellingVariant::All));
   EXPECT_FALSE(contains(sc->suggest_flat("bcp", 5), "beaucoup"));

@@ -352,5 +352,42 @@ TEST(Suggest, HostileInputStaysBoundedAndWellFormed) {
   EXPECT_TRUE(dev().suggest(long_word, 5, true).empty());
 }
 
+TEST(OneEdit, WordsOfTheGraphOneEditAway) {
+  const struct {
+    std::string_view word;
+    bool found;
+  } cases[] = {
+      {"amix", true},  {"ami", true},     {"amiss", true}, {"xamis", true},  // substitution, insertion, deletions
+      {"amis", false},                                                       // the word itself only
+      {"maot", true},  {"mto", false},                                       // a swap is two edits
+      {"ve", true},    {"vee", false},                                       // « Ve », as written
+      {"zzz", false},  {"", true},                                           // « d », « j »
+      {"aimé", true},  {"ai\xC3", false},                                    // « aimè », « aime »; invalid UTF-8
+  };
+  for (const auto& c : cases) EXPECT_EQ(few_words().has_word_one_edit_from(c.word), c.found) << c.word;
+}
+
+// Whenever the test says no, no suggestion is one edit away: words and two words run
+// together, with an elided prefix, a pronoun suffix, capitals, digits and apostrophes.
+TEST(OneEdit, NoSuggestionOneEditAwayWhenItSaysSo) {
+  const std::string_view words[] = {
+      "amix",  "lesamis",    "lesxamis", "samot",  "zzzz",  "l’amix",  "l’zzzz", "nonmot",   "avionn", "qsdfgh",
+      "aimw",  "amiwa",      "jusqua",   "Amix",   "AMIX",  "kg2",     "abcdee", "ookahead", "evice",  "chantee-le",
+      "homes", "imprimente", "ebianisé", "l'amix", "mots.", "mot’non", "aime",   "xyzw",     "reseau", "debian",
+  };
+  for (const Ibdawg* g : {&few_words(), &dev()}) {
+    for (const std::string_view w : words) {
+      if (g->may_suggest_one_edit_from(w)) continue;
+      for (const std::string& s : g->suggest(w, 20, true))
+        EXPECT_FALSE(testing::one_edit_apart(w, s)) << w << " → " << s;
+    }
+  }
+  // Two words run together, one edit by their space alone; a prefix that comes back around.
+  for (const std::string_view w : {"lesamis", "lesxamis", "samot", "l’amix"})
+    EXPECT_TRUE(few_words().may_suggest_one_edit_from(w)) << w;
+  for (const std::string_view w : {"zzzz", "l’zzzz", "qsdfgh"})
+    EXPECT_FALSE(few_words().may_suggest_one_edit_from(w)) << w;
+}
+
 }  // namespace
 }  // namespace elvarin::spell

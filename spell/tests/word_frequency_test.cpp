@@ -23,6 +23,20 @@ TEST(WordFrequency, BinarySearchOverTheSortedText) {
   for (const auto& c : cases) EXPECT_EQ(t.frequency_class(c.form), c.cls) << c.form;
 }
 
+// Rows whose forms begin alike: a row's form ends at its tab, so "bon" is neither "bon-sens"
+// nor "bonne", and a form of the table followed by more letters is absent.
+TEST(WordFrequency, FormsSharingTheirStart) {
+  const WordFrequency t("bon\t12\nbon-sens\t3\nbonne\t10\nbonnet\t5\nbonnetier\nbonnette\t7\n");
+  const struct {
+    std::string_view form;
+    int cls;
+  } cases[] = {
+      {"bon", 12}, {"bon-sens", 3}, {"bonne", 10},  {"bonnet", 5},    {"bonnette", 7},   {"bonnetier", 0},
+      {"bon-", 0}, {"bonn", 0},     {"bonnets", 0}, {"bonnet\t5", 0}, {"bonnetiers", 0}, {"bo", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(t.frequency_class(c.form), c.cls) << c.form;
+}
+
 TEST(WordFrequency, MalformedLinesReadAsAbsent) {
   const WordFrequency t("a\t\nb\tx\nc\t999\nd\n");
   for (std::string_view f : {"a", "b", "c", "d"}) EXPECT_EQ(t.frequency_class(f), 0) << f;
