@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "common/ascii.h"
@@ -97,6 +98,8 @@ double run_frequency(std::string_view run, bool caseless) {
 // Up to this many searches for a single byte (a caseless letter takes two), the text is
 // searched once per byte; beyond, it is read byte by byte.
 constexpr std::size_t kMostByteSearches = 3;
+// With fewer, a text shorter than this many bytes per search is read byte by byte all the same.
+constexpr std::size_t kShortPerSearch = 8;
 
 // The cost model, in the time the search for one byte takes per character of text: reading
 // byte by byte, checking the runs where their byte is, and running an engine, which the
@@ -157,14 +160,15 @@ LiteralSet::LiteralSet(std::vector<std::string> runs, bool caseless, bool digits
     offsets_.push_back(offset);
     runs_.push_back(std::move(r));
   }
-  if (searches > kMostByteSearches) {
-    slots_.assign(256, 0);
-    for (std::size_t a = 0; a < anchors_.size(); ++a) {
-      const unsigned char b = anchors_[a].byte;
-      slots_[b] = static_cast<std::uint8_t>(a + 1);
-      if (caseless_letter(b, caseless_))
-        slots_[static_cast<unsigned char>(ascii::to_upper(static_cast<char>(b)))] = slots_[b];
-    }
+  // A search per byte has a set-up cost that a short text does not repay: below some length
+  // (all lengths with many bytes), the text is read byte by byte.
+  read_below_ = searches > kMostByteSearches ? std::numeric_limits<std::size_t>::max() : kShortPerSearch * searches;
+  slots_.assign(256, 0);
+  for (std::size_t a = 0; a < anchors_.size(); ++a) {
+    const unsigned char b = anchors_[a].byte;
+    slots_[b] = static_cast<std::uint8_t>(a + 1);
+    if (caseless_letter(b, caseless_))
+      slots_[static_cast<unsigned char>(ascii::to_upper(static_cast<char>(b)))] = slots_[b];
   }
 }
 
@@ -187,13 +191,26 @@ LiteralSet::LiteralSet(std::vector<std::string> runs, bool caseless, bool digits
   return false;
 }
 
-bool LiteralSet::holds_a_run(std::string_view text, std::size_t pos) const {
-  if (!slots_.empty()) {
+bool LiteralSet::holds_a_run(std::string_view text, std::size_t pos, bool& ascii) const {
+  if (text.size() - pos < read_below_) {
+    // Most texts read so are short tags without a byte looked for: four bytes are read and
+    // tested at once, with whether they are all ASCII, before the one found is looked at.
     const std::uint8_t* slots = slots_.data();
-    for (std::size_t hit = pos; hit < text.size(); ++hit) {
-      const std::uint8_t slot = slots[static_cast<unsigned char>(text[hit])];
-      if (slot != 0 && runs_at(anchors_[slot - 1], text, pos, hit)) return true;
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    unsigned char high = 0;
+    std::size_t hit = pos;
+    for (; n - hit >= 4; hit += 4) {
+      high |= t[hit] | t[hit + 1] | t[hit + 2] | t[hit + 3];
+      if ((slots[t[hit]] | slots[t[hit + 1]] | slots[t[hit + 2]] | slots[t[hit + 3]]) == 0) continue;
+      for (std::size_t k = hit; k < hit + 4; ++k)
+        if (slots[t[k]] != 0 && runs_at(anchors_[slots[t[k]] - 1], text, pos, k)) return true;
     }
+    for (; hit < n; ++hit) {
+      high |= t[hit];
+      if (slots[t[hit]] != 0 && runs_at(anchors_[slots[t[hit]] - 1], text, pos, hit)) return true;
+    }
+    ascii = pos == 0 && high < 0x80;
     return false;
   }
   const char* const begin = text.data();
@@ -216,7 +233,9 @@ bool LiteralSet::holds_a_run(std::string_view text, std::size_t pos) const {
 bool LiteralSet::may_hold(std::string_view text, std::size_t pos) const {
   if (runs_.empty()) return true;
   if (pos > text.size()) return false;
-  if (holds_a_run(text, pos)) return true;
+  bool ascii = false;  // known to be all ASCII, so that none of the checks below can hold
+  if (holds_a_run(text, pos, ascii)) return true;
+  if (ascii) return false;
   // Characters beyond ASCII that the engines fold to an ASCII letter, or read as digits.
   if (folds_k_ && text.find("\u212A") != std::string_view::npos) return true;
   if (folds_s_ && text.find("\u017F") != std::string_view::npos) return true;

@@ -37,7 +37,8 @@ class LiteralSet {
     unsigned char byte;
     std::size_t first, end;
   };
-  bool holds_a_run(std::string_view text, std::size_t pos) const;
+  // `ascii`: set when the text was read whole and is all ASCII.
+  bool holds_a_run(std::string_view text, std::size_t pos, bool& ascii) const;
   // Whether one of the anchor's runs starts, at `pos` or after, where its byte is at `hit`.
   bool runs_at(const Anchor& anchor, std::string_view text, std::size_t pos, std::size_t hit) const;
 
@@ -45,8 +46,11 @@ class LiteralSet {
   // The offset in each run of the byte looked for: its rarest in French text.
   std::vector<std::size_t> offsets_;
   std::vector<Anchor> anchors_;
-  // With more bytes to look for than a few searches take, the text is read byte by byte:
-  // 1 + the anchor of each byte (both cases of a caseless letter), 0 for the others.
+  // A text shorter than this from where it is tested is read byte by byte, all texts with more
+  // bytes to look for than a few searches take.
+  std::size_t read_below_ = 0;
+  // For reading byte by byte: 1 + the anchor of each byte (both cases of a caseless letter), 0
+  // for the others.
   std::vector<std::uint8_t> slots_;
   bool caseless_ = false;
   bool digits_ = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ascii.h"
 #include "common/regex.h"
 #include "common/utf8.h"
 
@@ -54,6 +55,38 @@ TEST(LiteralSetTest, MayHold) {
     std::string runs;
     for (const std::string& r : c.set.runs()) runs += "«" + r + "»";
     EXPECT_EQ(c.set.may_hold(c.text, c.pos), c.held) << runs << " in " << c.text << " at " << c.pos;
+  }
+}
+
+// A text is read byte by byte, in blocks of bytes, when the set has many bytes to look for or
+// the text is short; else it is searched once per byte. Either way, a run is found wherever it
+// starts or ends, in a block or after the last, as a plain search finds it; and a character that
+// folds to a run's letter is held past an ASCII text of any length.
+TEST(LiteralSetTest, ShortAndLongTextsAsSearched) {
+  const std::vector<std::string> many = {"(e)", "-e", ".e", "·e", "–e", "ok"};
+  const std::vector<std::string> few = {"ok", "(e)"};
+  for (const auto& runs : {many, few}) {
+    const LiteralSet set(runs, true, false, false);
+    for (std::size_t len = 0; len <= 40; ++len) {
+      for (const std::string& run : {std::string("-E"), std::string("(e)"), std::string("·e"), std::string("oK")}) {
+        for (std::size_t at = 0; at + run.size() <= len; ++at) {
+          std::string text(len, 'a');
+          text.replace(at, run.size(), run);
+          std::string lower = text;
+          for (char& c : lower) c = ascii::to_lower(c);
+          for (std::size_t pos = 0; pos <= len; ++pos) {
+            bool held = false;
+            for (const std::string& r : runs) held = held || lower.find(r, pos) != std::string::npos;
+            EXPECT_EQ(set.may_hold(text, pos), held) << runs.size() << " runs in " << text << " at " << pos;
+          }
+        }
+      }
+      const std::string plain(len, 'a');
+      EXPECT_FALSE(set.may_hold(plain)) << plain;
+      EXPECT_FALSE(set.may_hold(plain + "o")) << plain;
+      EXPECT_TRUE(set.may_hold(plain + "o\u212A")) << plain;
+      EXPECT_TRUE(set.may_hold("o\u212A" + plain, 4)) << plain;
+    }
   }
 }
 
