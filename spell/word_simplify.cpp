@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "common/ascii.h"
 #include "common/case_map.h"
 #include "common/fold.h"
 #include "common/utf8.h"
@@ -111,10 +112,9 @@ bool has_merged_pair(std::u32string_view s) {
 }
 
 // The lower-case ASCII word through the sound-alike merges of its characters.
-void append_ascii_sound_alike(std::string_view ascii, std::u32string& s) {
-  for (const char ch : ascii) {
-    const char32_t c = ch >= 'A' && ch <= 'Z' ? static_cast<char32_t>(ch - 'A' + 'a') : static_cast<char32_t>(ch);
-    if (const char32_t merged = ascii_sound_alike(c)) s.push_back(merged);
+void append_ascii_sound_alike(std::string_view word, std::u32string& s) {
+  for (const char ch : word) {
+    if (const char32_t merged = ascii_sound_alike(ascii::to_lower(static_cast<char32_t>(ch)))) s.push_back(merged);
   }
 }
 
