@@ -87,9 +87,10 @@ bool dictionary_word(const spell::SpellChecker& speller, std::string_view w) {
                                  [](const std::string& m) { return m.find("/:Zp") != std::string::npos; });
 }
 
-// A word of the dictionary or of the regional lexicon.
+// A word of the dictionary or of the regional lexicon (asked second: most words are in the
+// dictionary).
 bool known_word(const spell::SpellChecker& speller, const quebec::QuebecLexicon& regional, std::string_view w) {
-  return regional.lookup(w) != nullptr || dictionary_word(speller, w);
+  return dictionary_word(speller, w) || regional.lookup(w) != nullptr;
 }
 
 // The findings of the French checks (all but spelling) made inside English sentences, or inside

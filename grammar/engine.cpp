@@ -157,12 +157,20 @@ std::size_t Parser::token_index(std::int64_t k) const {
   return static_cast<std::size_t>(std::clamp<std::int64_t>(k, 0, n - 1));
 }
 
-lexicon::Morphs Parser::token_morph(const engine::Token& t) const {
+const lexicon::Morphs& Parser::token_morph(const engine::Token& t) const {
   if (t.morph) return t.morph;
   return lexicon_morph(t);
 }
 
-lexicon::Morphs Parser::lexicon_morph(const engine::Token& t) const {
+const std::vector<std::string>& Parser::lexicon_lemmas(const engine::Token& t) const {
+  if (t.lemmas_looked_up != t.value) {
+    t.lexicon_lemmas = lexicon().get_lemma(*t.value);
+    t.lemmas_looked_up = t.value;
+  }
+  return t.lexicon_lemmas;
+}
+
+const lexicon::Morphs& Parser::lexicon_morph(const engine::Token& t) const {
   if (t.looked_up != t.value) {
     t.lexicon_morph = lexicon().get_morph(*t.value);
     t.looked_up = t.value;

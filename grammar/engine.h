@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -78,6 +79,20 @@ enum class ArcKind : std::uint8_t {
 struct NodeStep {
   ArcKind kind = ArcKind::Stay;
   std::uint32_t node = 0;
+};
+
+// A pointer of the walk of a graph: one partial match.
+struct Pointer {
+  std::optional<std::size_t> wait;  // behind a multi-word unit: the index of its last token
+  std::size_t start = 0;            // position of the match's first token
+  std::uint32_t node = 0;
+};
+
+// The buffers of Parser::parse_graph, kept by the parser from one graph to the next so
+// that a walk allocates only when a sentence needs more than the walks before it.
+struct WalkBuffers {
+  std::vector<Pointer> pointers, next;
+  std::vector<NodeStep> steps;
 };
 
 // Appends (kind, target) for every arc whose pattern matches the morphologies; true when

@@ -16,6 +16,7 @@ namespace {
 
 using engine::ArcKind;
 using engine::NodeStep;
+using engine::Pointer;
 
 // A jump node's own jump is followed this deep at most (the built rule base needs one).
 constexpr int kMaxJumpDepth = 16;
@@ -43,13 +44,6 @@ bool any_matches(const Pat& pat, const lexicon::MorphList& morphs) {
   return std::any_of(morphs.begin(), morphs.end(), [&](const std::string& m) { return pat.search(m); });
 }
 
-// A pointer of the walk: one partial match.
-struct Pointer {
-  std::optional<std::size_t> wait;  // behind a multi-word unit: the index of its last token
-  std::size_t start = 0;            // position of the match's first token
-  std::uint32_t node = 0;
-};
-
 // What the arcs test of one token, worked out once for every partial match that reaches
 // it: the walk steps a token from each live node, and many nodes test the same patterns.
 // Valid while the token's readings stay as they are (the actions run after the steps).
@@ -62,7 +56,7 @@ class TokenFacts {
   const engine::Token& token() const { return t_; }
 
   const lexicon::MorphList& morphs() {
-    if (!morphs_) morphs_ = p_.token_morph(t_);
+    if (morphs_ == nullptr) morphs_ = p_.token_morph(t_).get();
     return *morphs_;
   }
 
@@ -83,10 +77,7 @@ class TokenFacts {
     return *case_variants_;
   }
 
-  const std::vector<std::string>& lemmas() {
-    if (!lemmas_) lemmas_ = p_.lexicon().get_lemma(v_);
-    return *lemmas_;
-  }
+  const std::vector<std::string>& lemmas() { return p_.lexicon_lemmas(t_); }
 
   std::int64_t phonetic_set() {
     if (!set_number_) set_number_ = morph::phonet::get_set_number(v_);
@@ -97,9 +88,8 @@ class TokenFacts {
   const Parser& p_;
   const engine::Token& t_;
   const std::string_view v_;
-  lexicon::Morphs morphs_;
+  const lexicon::MorphList* morphs_ = nullptr;  // the token's, held by it
   std::optional<std::vector<std::string>> case_variants_;
-  std::optional<std::vector<std::string>> lemmas_;
   std::optional<std::int64_t> set_number_;
 };
 
@@ -233,8 +223,10 @@ void Parser::next_nodes(const Graph& graph, const engine::Token& t, std::uint32_
 
 bool Parser::parse_graph(const Graph& graph) {
   if (graph.size() == 0) return false;
-  std::vector<Pointer> pointers, next;
-  std::vector<NodeStep> steps;
+  std::vector<Pointer>& pointers = walk_.pointers;
+  std::vector<Pointer>& next = walk_.next;
+  std::vector<NodeStep>& steps = walk_.steps;
+  pointers.clear();
   bool changed = false;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const engine::TokenRef t = tokens[i];

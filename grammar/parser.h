@@ -87,9 +87,16 @@ class Parser {
   engine::SharedStr value_at(std::int64_t k) const { return token(k)->value; }
   std::size_t end_at(std::int64_t k) const { return token(k)->end; }
   // The token's own morphologies when set (even empty), else the Lexicon's for its value.
-  lexicon::Morphs token_morph(const engine::Token& token) const;
-  // The Lexicon's morphologies for the token's value, asked once per value of the token.
-  lexicon::Morphs lexicon_morph(const engine::Token& token) const;
+  // The reference is the token's own member: valid until its morphologies or value change
+  // (copy it to keep the list past that). Not copying spares the shared count of the list,
+  // which every worker reading the same word would write.
+  const lexicon::Morphs& token_morph(const engine::Token& token) const;
+  // The Lexicon's morphologies for the token's value, asked once per value of the token;
+  // the same reference rules.
+  const lexicon::Morphs& lexicon_morph(const engine::Token& token) const;
+  // The Lexicon's lemmas for the token's value, asked once per value of the token; valid
+  // until its value changes.
+  const std::vector<std::string>& lexicon_lemmas(const engine::Token& token) const;
 
   // --- The passes (one check runs them in this order) ---
 
@@ -132,6 +139,7 @@ class Parser {
   std::string original_text_;
   std::unordered_map<std::size_t, GrammarError> errors_;      // by paragraph start
   std::unordered_map<std::size_t, std::int32_t> priorities_;  // of the errors, same keys
+  engine::WalkBuffers walk_;                                  // of parse_graph
 };
 
 }  // namespace elvarin::grammar

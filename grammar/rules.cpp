@@ -41,10 +41,12 @@ std::uint32_t Graph::text_hash(std::string_view text) {
 std::optional<std::uint32_t> Graph::find(ArcMap m, std::string_view text) {
   const auto list = arcs(m);
   if (m.mask != 0) {
-    const std::uint32_t* table = m.slots;
-    for (std::uint32_t i = text_hash(text) & m.mask;; i = (i + 1) & m.mask) {
-      if (table[i] == 0) return std::nullopt;
-      const TextArc& arc = list[table[i] - 1];
+    const std::uint32_t hash = text_hash(text);
+    for (std::uint32_t i = hash & m.mask;; i = (i + 1) & m.mask) {
+      const ArcSlot slot = m.slots[i];
+      if (slot.arc == 0) return std::nullopt;
+      if (slot.hash != hash) continue;
+      const TextArc& arc = list[slot.arc - 1];
       if (arc.text == text) return arc.target;
     }
   }
@@ -236,7 +238,7 @@ class ActionReader {
 // A node (the GraphNode base that nodes_ points at) and its arcs.
 struct Graph::Node : GraphNode {
   std::vector<TextArc> text_store;
-  std::vector<std::uint32_t> slot_store;  // of the ArcMap indexes
+  std::vector<ArcSlot> slot_store;  // of the ArcMap indexes
   std::vector<ReArc> re_store;
   std::vector<MorphArc> morph_store;
   std::vector<std::string_view> id_store;
@@ -396,13 +398,14 @@ class GraphReader {
     while (size < 2 * m.arcs.count) size *= 2;  // at most half full
     m.first_slot = static_cast<std::uint32_t>(s.slot_store.size());
     m.mask = size - 1;
-    s.slot_store.resize(s.slot_store.size() + size, 0);
-    std::uint32_t* table = s.slot_store.data() + m.first_slot;
+    s.slot_store.resize(s.slot_store.size() + size);
+    ArcSlot* table = s.slot_store.data() + m.first_slot;
     const TextArc* list = s.text_store.data() + m.arcs.begin;
     for (std::uint32_t k = 0; k < m.arcs.count; ++k) {
-      std::uint32_t i = Graph::text_hash(list[k].text) & m.mask;
-      while (table[i] != 0) i = (i + 1) & m.mask;
-      table[i] = k + 1;
+      const std::uint32_t hash = Graph::text_hash(list[k].text);
+      std::uint32_t i = hash & m.mask;
+      while (table[i].arc != 0) i = (i + 1) & m.mask;
+      table[i] = {k + 1, hash};
     }
     return m;
   }

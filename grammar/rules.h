@@ -105,11 +105,17 @@ struct Slice {
 
 // Exact-match arcs, sorted by text; a text given twice keeps its later target. A map of many
 // arcs also has an open-addressing index (mask + 1 slots), searched instead of the sorted
-// arcs: the root's map is asked for every token.
+// arcs: the root's map is asked for every token. A slot keeps its arc's text hash, so that a
+// probe reads an arc and its text only when the hashes agree.
+struct ArcSlot {
+  std::uint32_t arc = 0;  // 1 + arc position, 0 when free
+  std::uint32_t hash = 0;
+};
+
 struct ArcMap {
   Slice<TextArc> arcs;
-  const std::uint32_t* slots = nullptr;  // 1 + arc position, 0 when free
-  std::uint32_t mask = 0;                // 0: no index
+  const ArcSlot* slots = nullptr;
+  std::uint32_t mask = 0;  // 0: no index
   bool empty() const { return arcs.empty(); }
 };
 

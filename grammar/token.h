@@ -47,6 +47,9 @@ struct Token {
   // sentence ask for the same token again and again. Valid while `value` is `looked_up`.
   mutable lexicon::Morphs lexicon_morph;
   mutable SharedStr looked_up;
+  // The same for its lemmas (Parser::lexicon_lemmas): valid while `value` is `lemmas_looked_up`.
+  mutable std::vector<std::string> lexicon_lemmas;
+  mutable SharedStr lemmas_looked_up;
   SharedStr immunity;  // "*" or option names joined by "|"; null: none
   bool to_remove = false;
 

@@ -138,6 +138,21 @@ TEST(EngineTest, TokenMorphologiesAreAskedAgainWhenTheValueChanges) {
   EXPECT_EQ(*p.lexicon_morph(word), lexicon::MorphList{});  // the lexicon's, not the token's own
 }
 
+TEST(EngineTest, TokenLemmasFollowTheValueNotTheOwnMorphologies) {
+  const GrammarChecker checker = make_checker();
+  const Options options;
+  Parser p(checker, "le chat", options, "CA");
+  p.tokens = tokens_of(*checker.lexicon, "le chat");
+  Token& word = *p.tokens[1];
+  EXPECT_TRUE(p.lexicon_lemmas(word).empty());
+  word.value = engine::make_shared_str("chat");
+  EXPECT_EQ(p.lexicon_lemmas(word), std::vector<std::string>{"chat"});
+  word.morph = std::make_shared<const lexicon::MorphList>(1, ">chien/:N:m:s/*");  // own readings: not the lemmas
+  EXPECT_EQ(p.lexicon_lemmas(word), std::vector<std::string>{"chat"});
+  word.value = engine::make_shared_str("le");
+  EXPECT_TRUE(p.lexicon_lemmas(word).empty());
+}
+
 TEST(EngineTest, FitBytesKeepsTheByteLength) {
   struct Case {
     const char* s;
