@@ -1,7 +1,8 @@
-// Worker threads of the text driver: how many, how the work is cut, and the scoped map.
+// Worker threads of the text driver: how many, how the work is cut, and the scoped maps.
 #ifndef ELVARIN_CORE_PARALLEL_H_
 #define ELVARIN_CORE_PARALLEL_H_
 
+#include <atomic>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -71,6 +72,54 @@ auto parallel_map(std::span<const T> items, std::size_t chunk, Fn&& fn, const Th
     if (job.error) std::rethrow_exception(job.error);
     for (R& r : job.out) results.push_back(std::move(r));
   }
+  return results;
+}
+
+// Maps `fn` over `items` on `threads` threads that each take the next item not yet taken,
+// and returns the results in item order: a slow item holds up only its own thread, where
+// contiguous chunks would hold up the rest of its chunk. When a thread cannot be started, the
+// calling thread takes items too, so every item is done. Every thread has ended when the call
+// returns; once `fn` throws, no further item is taken, and the exception of the first item
+// that threw is rethrown here.
+template <class T, class Fn>
+auto parallel_map_pulled(std::span<const T> items, std::size_t threads, Fn&& fn,
+                         const ThreadLauncher& launch = launch_thread) -> std::vector<decltype(fn(items.front()))> {
+  using R = decltype(fn(items.front()));
+  std::vector<std::optional<R>> out(items.size());
+  std::vector<std::exception_ptr> errors(items.size());
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+  auto pull = [&] {
+    while (!failed.load(std::memory_order_relaxed)) {
+      const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
+      if (i >= items.size()) break;
+      try {
+        out[i].emplace(fn(items[i]));
+      } catch (...) {
+        errors[i] = std::current_exception();
+        failed.store(true, std::memory_order_relaxed);
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> started;
+    started.reserve(threads);
+    bool caller_pulls = threads == 0;
+    for (std::size_t t = 0; t < threads; ++t) {
+      if (auto thread = launch(pull)) {
+        started.push_back(std::move(*thread));
+      } else {
+        caller_pulls = true;
+      }
+    }
+    if (caller_pulls) pull();
+  }  // joins every thread
+  for (const std::exception_ptr& e : errors) {
+    if (e) std::rethrow_exception(e);
+  }
+  std::vector<R> results;
+  results.reserve(items.size());
+  for (std::optional<R>& r : out) results.push_back(std::move(*r));
   return results;
 }
 

@@ -74,7 +74,9 @@ std::vector<SharedFindings> TextDriver::analyze_misses(const std::vector<std::st
     for (std::string_view p : items) out.push_back(one(p));
     return out;
   }
-  return parallel_map(items, chunk, one, config_.launch);
+  // Paragraphs differ widely in cost (a table of code, a page of prose): each thread takes
+  // the next one left rather than a fixed share.
+  return parallel_map_pulled(items, (misses.size() + chunk - 1) / chunk, one, config_.launch);
 }
 
 std::optional<std::vector<Diagnostic>> TextDriver::analyze(std::string_view text, const AnalysisScope& scope,
