@@ -157,6 +157,12 @@ std::size_t Parser::token_index(std::int64_t k) const {
   return static_cast<std::size_t>(std::clamp<std::int64_t>(k, 0, n - 1));
 }
 
+bool Parser::rule_option(std::string_view name) const {
+  OptionSlot& slot = rule_options_[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % rule_options_.size()];
+  if (slot.name != name.data() || slot.size != name.size()) slot = {name.data(), name.size(), option(name)};
+  return slot.on;
+}
+
 const lexicon::Morphs& Parser::token_morph(const engine::Token& t) const {
   if (t.morph) return t.morph;
   return lexicon_morph(t);

@@ -230,7 +230,7 @@ bool Parser::execute_actions(const Graph& graph, std::span<const TextArc> rule_a
       const std::string_view id = ids[i];
       const GraphRule* rule = bound[i];
       if (rule == nullptr) continue;
-      if (!rule->option.empty() && !option(rule->option)) continue;
+      if (!rule->option.empty() && !rule_option(rule->option)) continue;
       if (rule->cond != nullptr) {
         const bool holds = rule->cond(*this, token_offset, last_token, memo, *sentence, *sentence0);
         trace::condition(*this, rule->cond_key, id, holds);

@@ -63,18 +63,21 @@ class TokenFacts {
   // The case forms the value arcs also look up: the lower-case form for a word whose
   // first two characters are in title case or that is all upper case, and the
   // capitalised form for the latter.
+  // Kept on the token: every graph asks again.
   const std::vector<std::string>& case_variants() {
-    if (case_variants_) return *case_variants_;
-    case_variants_.emplace();
+    std::vector<std::string>& variants = t_.case_variants;
+    if (t_.variants_of == t_.value) return variants;
+    t_.variants_of = t_.value;
+    variants.clear();
     // A word that starts with a lower-case ASCII letter is neither in title case nor upper case.
-    if (!v_.empty() && v_[0] >= 'a' && v_[0] <= 'z') return *case_variants_;
+    if (!v_.empty() && v_[0] >= 'a' && v_[0] <= 'z') return variants;
     if (pyfn::py_istitle(pyfn::char_slice(v_, 0, 2))) {
-      case_variants_->push_back(case_map::lower(v_));
+      variants.push_back(case_map::lower(v_));
     } else if (pyfn::py_isupper(v_)) {
-      case_variants_->push_back(case_map::lower(v_));
-      case_variants_->push_back(case_map::upper_first_lower_rest(v_));
+      variants.push_back(case_map::lower(v_));
+      variants.push_back(case_map::upper_first_lower_rest(v_));
     }
-    return *case_variants_;
+    return variants;
   }
 
   const std::vector<std::string>& lemmas() { return p_.lexicon_lemmas(t_); }
@@ -89,7 +92,6 @@ class TokenFacts {
   const engine::Token& t_;
   const std::string_view v_;
   const lexicon::MorphList* morphs_ = nullptr;  // the token's, held by it
-  std::optional<std::vector<std::string>> case_variants_;
   std::optional<std::int64_t> set_number_;
 };
 

@@ -6,6 +6,7 @@
 #ifndef ELVARIN_GRAMMAR_PARSER_H_
 #define ELVARIN_GRAMMAR_PARSER_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -70,6 +71,9 @@ class Parser {
   const lexicon::Lexicon& lexicon() const { return *checker.lexicon; }
   // Whether the option is on in this check (absent: off).
   bool option(std::string_view name) const { return option_on(options, name); }
+  // option() for a name that the rule base holds, remembered by the name's address: the rule
+  // base's texts stay where they are, and the options do not change, for the whole check.
+  bool rule_option(std::string_view name) const;
 
   // Position translation back to the paragraph given to the check.
   // A position of the paragraph pass's working text: text_map(p).
@@ -140,6 +144,12 @@ class Parser {
   std::unordered_map<std::size_t, GrammarError> errors_;      // by paragraph start
   std::unordered_map<std::size_t, std::int32_t> priorities_;  // of the errors, same keys
   engine::WalkBuffers walk_;                                  // of parse_graph
+  struct OptionSlot {
+    const char* name = nullptr;
+    std::size_t size = 0;
+    bool on = false;
+  };
+  mutable std::array<OptionSlot, 64> rule_options_{};  // by the name's address, see rule_option
 };
 
 }  // namespace elvarin::grammar

@@ -80,7 +80,7 @@ class RegexPass {
   }
 
   void regex_group(const RegexGroup& group) {
-    if (!group.option.empty() && !p_.option(group.option)) return;
+    if (!group.option.empty() && !p_.rule_option(group.option)) return;
     for (const RegexRule& rule : group.rules) run_rule(rule);
   }
 

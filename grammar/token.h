@@ -50,6 +50,10 @@ struct Token {
   // The same for its lemmas (Parser::lexicon_lemmas): valid while `value` is `lemmas_looked_up`.
   mutable std::vector<std::string> lexicon_lemmas;
   mutable SharedStr lemmas_looked_up;
+  // The other case forms of `value` that the value arcs of the graphs look up
+  // (graph_match.cpp), worked out once per value: valid while `value` is `variants_of`.
+  mutable std::vector<std::string> case_variants;
+  mutable SharedStr variants_of;
   SharedStr immunity;  // "*" or option names joined by "|"; null: none
   bool to_remove = false;
 

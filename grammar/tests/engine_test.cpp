@@ -61,6 +61,21 @@ TEST(EngineTest, ANewParserHoldsTheParagraph) {
   EXPECT_EQ(&p.rules(), &checker.rules);
 }
 
+// Names that share an address but not a length are told apart, and asked again give the
+// same answers.
+TEST(EngineTest, RuleOptionsAreTheOptionsOfTheirNames) {
+  const GrammarChecker checker = make_checker();
+  const Options options{{"typo", true}, {"tab", false}, {"ty", true}};
+  const Parser p(checker, "Il pleut.", options, "CA");
+  const std::string_view names = "typotab";
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_TRUE(p.rule_option(names.substr(0, 4)));   // typo
+    EXPECT_FALSE(p.rule_option(names.substr(4, 3)));  // tab
+    EXPECT_FALSE(p.rule_option(names.substr(0, 3)));  // typ: absent
+    EXPECT_TRUE(p.rule_option(names.substr(0, 2)));   // ty
+  }
+}
+
 // "J'ai vu Jean." is checked as "J’ai vu Jean." (two bytes more); its sentence "vu Jean."
 // starts at 7 there, and the sentence pass rewrote "vu" as "u".
 TEST(EngineTest, PositionsAreTranslatedBackToTheParagraph) {
