@@ -45,7 +45,7 @@ std::optional<std::uint32_t> Graph::find(ArcMap m, std::string_view text) {
     for (std::uint32_t i = hash & m.mask;; i = (i + 1) & m.mask) {
       const ArcSlot slot = m.slots[i];
       if (slot.arc == 0) return std::nullopt;
-      if (slot.hash != hash) continue;
+      if (slot.tag != (hash >> 16)) continue;
       const TextArc& arc = list[slot.arc - 1];
       if (arc.text == text) return arc.target;
     }
@@ -393,7 +393,7 @@ class GraphReader {
   // The same, sorted for look-up, with an index when there are many.
   Maps arc_map(Graph::Node& s, std::uint64_t nodes, std::string_view name) {
     Maps m{sorted_arcs(s, nodes, name)};
-    if (m.arcs.count < Graph::kIndexedArcs) return m;
+    if (m.arcs.count < Graph::kIndexedArcs || m.arcs.count >= 0xFFFF) return m;
     std::uint32_t size = 1;
     while (size < 2 * m.arcs.count) size *= 2;  // at most half full
     m.first_slot = static_cast<std::uint32_t>(s.slot_store.size());
@@ -405,7 +405,7 @@ class GraphReader {
       const std::uint32_t hash = Graph::text_hash(list[k].text);
       std::uint32_t i = hash & m.mask;
       while (table[i].arc != 0) i = (i + 1) & m.mask;
-      table[i] = {k + 1, hash};
+      table[i] = {static_cast<std::uint16_t>(k + 1), static_cast<std::uint16_t>(hash >> 16)};
     }
     return m;
   }

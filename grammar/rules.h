@@ -103,13 +103,14 @@ struct Slice {
   bool empty() const { return count == 0; }
 };
 
-// Exact-match arcs, sorted by text; a text given twice keeps its later target. A map of many
-// arcs also has an open-addressing index (mask + 1 slots), searched instead of the sorted
-// arcs: the root's map is asked for every token. A slot keeps its arc's text hash, so that a
-// probe reads an arc and its text only when the hashes agree.
+// Exact-match arcs, sorted by text; a text given twice keeps its later target. A map of more
+// than a few arcs also has an open-addressing index (mask + 1 slots), searched instead of the
+// sorted arcs: the root's map is asked for every token. A slot keeps the high bits of its
+// arc's text hash, so that a probe reads an arc and its text only when they agree; four bytes
+// a slot keep the indexes of the roots in the processor's caches.
 struct ArcSlot {
-  std::uint32_t arc = 0;  // 1 + arc position, 0 when free
-  std::uint32_t hash = 0;
+  std::uint16_t arc = 0;  // 1 + arc position, 0 when free
+  std::uint16_t tag = 0;  // the high bits of the arc text's hash
 };
 
 struct ArcMap {
@@ -169,8 +170,8 @@ class Graph {
   // The target of the arc with exactly that text.
   static std::optional<std::uint32_t> find(ArcMap m, std::string_view text);
 
-  // A map of at least this many arcs gets an index.
-  static constexpr std::uint32_t kIndexedArcs = 16;
+  // A map of at least this many arcs, and fewer than 65,535, gets an index.
+  static constexpr std::uint32_t kIndexedArcs = 4;
   // Hash of an arc text for the indexes (FNV-1a, 32 bits).
   static std::uint32_t text_hash(std::string_view text);
 
