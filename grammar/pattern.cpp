@@ -12,6 +12,7 @@
 #include "common/utf8.h"
 #include "grammar/native_patterns.h"
 #include "grammar/required_literal.h"
+#include "grammar/stored_literal_sets.h"
 
 namespace elvarin::grammar {
 namespace {
@@ -160,7 +161,7 @@ const pattern::LiteralSet& Pat::required() const {
   if (const pattern::LiteralSet* r = required_.load(std::memory_order_acquire)) return *r;
   // A literal pattern's compiled form is its text: nothing to save there.
   const pattern::LiteralSet* made =
-      std::make_unique<const pattern::LiteralSet>(pattern::has_metachar(source_) ? pattern::required_literals(source_)
+      std::make_unique<const pattern::LiteralSet>(pattern::has_metachar(source_) ? pattern::literal_set_of(source_)
                                                                                  : pattern::LiteralSet{})
           .release();
   required_.store(made, std::memory_order_release);

@@ -6,7 +6,7 @@
 // image bounds the pool); patterns built at run time go through the bounded cache of
 // morphapi.h instead.
 //
-// Threads: intern() takes a lock, and is called by the decoding only (the load, and the
+// Threads: intern() and texts() take a lock, and is called by the decoding only (the load, and the
 // first look-up of each deferred graph, which several workers may run at once for distinct
 // graphs). The Pats it hands out never move or die before the pool, and compile themselves
 // once however many workers use them first (see pattern.h).
@@ -16,6 +16,7 @@
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "grammar/pattern.h"
 
@@ -25,9 +26,11 @@ class PatternPool {
  public:
   // The Pat of that text, made by the first call; `text` must outlive the pool.
   const Pat& intern(std::string_view text);
+  // The texts of the patterns made so far, in no order.
+  std::vector<std::string_view> texts() const;
 
  private:
-  std::mutex lock_;
+  mutable std::mutex lock_;
   std::unordered_map<std::string_view, Pat> pats_;  // nodes stay in place as the map grows
 };
 

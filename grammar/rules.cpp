@@ -891,4 +891,6 @@ const GraphRule* Rules::graph_action(std::string_view id) const {
   return it == all.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string_view> Rules::pattern_texts() const { return patterns_->texts(); }
+
 }  // namespace elvarin::grammar

@@ -273,6 +273,9 @@ class Rules {
   std::vector<std::string_view> graph_names() const;
   // The graph action of that identifier, or null.
   const GraphRule* graph_action(std::string_view id) const;
+  // The texts of the rule base's patterns decoded so far (all of them once every graph node
+  // is decoded, as by decode), in no order.
+  std::vector<std::string_view> pattern_texts() const;
   // Every graph action by identifier. A deferred load decodes and binds each by the decoding
   // of the first node that runs it, and all of them by the first call here (an unknown name
   // then stops the program).

@@ -139,6 +139,23 @@ def write_image_and_graph_index(base):
     return image, GRAPH_INDEX_SIGNATURE + struct.pack(f"<{len(numbers)}I", *numbers)
 
 
+def pattern_texts(base, shared):
+    """Every text the program reads as a pattern: `shared` (the generated functions' table) and
+    those of the image (its regular-expression rules and pattern arcs), once each, sorted by
+    their UTF-8 bytes."""
+    texts = set(shared)
+    for group in base.paragraph_groups + base.sentence_groups:
+        if group.graphs is None:
+            texts.update(rule.pattern for rule in group.rules)
+    for _, nodes in base.graphs:
+        for node in nodes:
+            for pattern, exclusion, _ in node.regex_values + node.regex_morphs + node.multi_token_morphs:
+                texts.add(pattern)
+                if exclusion is not None:
+                    texts.add(exclusion)
+    return sorted(texts, key=lambda t: t.encode("utf-8"))
+
+
 def _group(w, group):
     if group.graphs is None:
         w.u32(0)

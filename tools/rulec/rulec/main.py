@@ -8,7 +8,7 @@ import sys
 from .compile import compile_program
 from .emit_cpp import emit, output_names
 from .errors import RuleError
-from .image import write_image_and_graph_index
+from .image import pattern_texts, write_image_and_graph_index
 from .source import read_program
 
 
@@ -19,6 +19,8 @@ def build(rules_dir, shards=4, include_prefix=""):
     files = {name: text.encode("utf-8") for name, text in emit(out, shards, include_prefix).items()}
     files["rules.bin"], files["rules-graphs.bin"] = write_image_and_graph_index(out.base)
     files["examples.json"] = (json.dumps(out.examples, ensure_ascii=False, indent=1) + "\n").encode("utf-8")
+    texts = pattern_texts(out.base, out.pats.texts)
+    files["patterns.json"] = (json.dumps(texts, ensure_ascii=False, indent=0) + "\n").encode("utf-8")
     return files
 
 
@@ -31,7 +33,7 @@ def main(argv=None):
     ap.add_argument("--list-outputs", action="store_true", help="affiche les fichiers produits et s’arrête")
     args = ap.parse_args(argv)
     if args.list_outputs:
-        print(";".join(output_names(args.shards) + ["rules.bin", "rules-graphs.bin", "examples.json"]))
+        print(";".join(output_names(args.shards) + ["rules.bin", "rules-graphs.bin", "examples.json", "patterns.json"]))
         return 0
     try:
         files = build(args.rules, args.shards, args.include_prefix)

@@ -234,7 +234,27 @@ class DeterminismTest(unittest.TestCase):
     def test_every_output_written(self):
         from rulec.emit_cpp import output_names
         files = build(FIXTURE, shards=3)
-        self.assertEqual(set(files), set(output_names(3)) | {"rules.bin", "rules-graphs.bin", "examples.json"})
+        self.assertEqual(set(files),
+                         set(output_names(3)) | {"rules.bin", "rules-graphs.bin", "examples.json", "patterns.json"})
+
+
+class PatternTextsTest(unittest.TestCase):
+    def test_the_patterns_of_the_image_and_the_shared_table_listed_once_sorted(self):
+        from rulec.compile import compile_program
+        from rulec.source import read_program
+        for folder in (RULES, FIXTURE):
+            with self.subTest(folder=os.path.basename(folder)):
+                files = build(folder)
+                image = decode(files["rules.bin"])
+                wanted = set(compile_program(read_program(folder)).pats.texts)
+                wanted.update(rule["pattern"] for group in image["paragraph_groups"] + image["sentence_groups"]
+                              for rule in group.get("rules", []))
+                for _, nodes in image["graphs"]:
+                    for node in nodes:
+                        for kind in ("regex_values", "regex_morphs", "multi_token_morphs"):
+                            for pattern, exclusion, _ in node[kind]:
+                                wanted.update(t for t in (pattern, exclusion) if t is not None)
+                self.assertEqual(json.loads(files["patterns.json"]), sorted(wanted, key=lambda t: t.encode("utf-8")))
 
 
 if __name__ == "__main__":
