@@ -24,6 +24,9 @@ struct StoredLiteralSet {
 std::span<const StoredLiteralSet> stored_literal_sets();
 std::span<const std::string_view> stored_literal_runs();
 
+// The stored set of `source`, or null.
+const StoredLiteralSet* stored_literal_set(std::string_view source);
+
 // The set of `source`: the stored one when there is one, else read from the text now. Both
 // are the same set (a test checks every stored one).
 LiteralSet literal_set_of(std::string_view source);

@@ -32,6 +32,14 @@ std::vector<TokenRef> tokens_of(const lexicon::Lexicon& lexicon, std::string_vie
   return out;
 }
 
+// A parser of "le chat" holding its tokens: <start>, « le », « chat », <end>.
+struct LeChat {
+  const GrammarChecker checker = make_checker();
+  const Options options;
+  Parser p{checker, "le chat", options, "CA"};
+  LeChat() { p.tokens = tokens_of(*checker.lexicon, "le chat"); }
+};
+
 TEST(EngineTest, PosMapLookupsAreClamped) {
   const PosMap empty;
   EXPECT_EQ(empty(0), 0u);
@@ -104,10 +112,8 @@ TEST(EngineTest, PositionsAreTranslatedBackToTheParagraph) {
 }
 
 TEST(EngineTest, TokenReadsClampTheirIndex) {
-  const GrammarChecker checker = make_checker();
-  const Options options;
-  Parser p(checker, "le chat", options, "CA");
-  p.tokens = tokens_of(*checker.lexicon, "le chat");
+  LeChat le_chat;
+  Parser& p = le_chat.p;
   ASSERT_EQ(p.tokens.size(), 4u);
   struct Case {
     std::int64_t k;
@@ -123,10 +129,8 @@ TEST(EngineTest, TokenReadsClampTheirIndex) {
 }
 
 TEST(EngineTest, TokenMorphologiesPreferTheTokensOwn) {
-  const GrammarChecker checker = make_checker();
-  const Options options;
-  Parser p(checker, "le chat", options, "CA");
-  p.tokens = tokens_of(*checker.lexicon, "le chat");
+  LeChat le_chat;
+  Parser& p = le_chat.p;
   Token& chat = *p.tokens[2];
   EXPECT_EQ(*p.token_morph(chat), (lexicon::MorphList{">chat/:N:m:s/*"}));
   EXPECT_EQ(*p.token_morph(*p.tokens[0]), (lexicon::MorphList{"<start>"}));  // markers carry their value
@@ -136,10 +140,8 @@ TEST(EngineTest, TokenMorphologiesPreferTheTokensOwn) {
 }
 
 TEST(EngineTest, TokenMorphologiesAreAskedAgainWhenTheValueChanges) {
-  const GrammarChecker checker = make_checker();
-  const Options options;
-  Parser p(checker, "le chat", options, "CA");
-  p.tokens = tokens_of(*checker.lexicon, "le chat");
+  LeChat le_chat;
+  Parser& p = le_chat.p;
   Token& word = *p.tokens[1];
   const lexicon::Morphs first = p.token_morph(word);
   EXPECT_TRUE(first->empty());
@@ -154,10 +156,8 @@ TEST(EngineTest, TokenMorphologiesAreAskedAgainWhenTheValueChanges) {
 }
 
 TEST(EngineTest, TokenLemmasFollowTheValueNotTheOwnMorphologies) {
-  const GrammarChecker checker = make_checker();
-  const Options options;
-  Parser p(checker, "le chat", options, "CA");
-  p.tokens = tokens_of(*checker.lexicon, "le chat");
+  LeChat le_chat;
+  Parser& p = le_chat.p;
   Token& word = *p.tokens[1];
   EXPECT_TRUE(p.lexicon_lemmas(word).empty());
   word.value = engine::make_shared_str("chat");

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string_view>
 
 #include "grammar/pattern.h"
@@ -21,12 +20,7 @@ void expect_same_set(const LiteralSet& got, const LiteralSet& want, std::string_
   EXPECT_EQ(got.whole(), want.whole()) << source;
 }
 
-bool is_stored(std::string_view source) {
-  const auto sets = stored_literal_sets();
-  const auto it = std::lower_bound(sets.begin(), sets.end(), source,
-                                   [](const StoredLiteralSet& s, std::string_view t) { return s.source < t; });
-  return it != sets.end() && it->source == source;
-}
+bool is_stored(std::string_view source) { return stored_literal_set(source) != nullptr; }
 
 TEST(StoredLiteralSets, EachIsTheReadingOfItsPatternSortedOnceEach) {
   const auto sets = stored_literal_sets();
