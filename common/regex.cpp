@@ -14,6 +14,7 @@
 #include <utility>
 #include <variant>
 
+#include "common/relaxed_pattern.h"
 #include "common/utf8.h"
 #include "common/word_chars.h"
 
@@ -147,11 +148,14 @@ class MachineCode {
   mutable Pcre2Code jitted_;  // the late copy, when there is one
 };
 
+class Precheck;
+
 struct Backtracker {
   Pcre2Code code;
   Limits limits;
   std::size_t groups;
   MachineCode machine{code};
+  std::unique_ptr<Precheck> precheck;  // null for a pattern without a looser form
 
   // One call of the code `run` (`code` or its machine code) with a step limit per start
   // position (PCRE2_ANCHORED: one position only, always interpreted), trying start positions
@@ -170,7 +174,10 @@ struct Backtracker {
   // The leftmost match from `pos`: the ordinary scan under the scan limit; when a start
   // position needs more, that position is found, tried alone on the budget, and the scan
   // resumes after it.
-  bool find(std::string_view text, std::size_t pos, Budget& budget, pcre2_match_data*& md) const {
+  bool find(std::string_view text, std::size_t pos, Budget& budget, pcre2_match_data*& md) const;
+
+  // The ordinary scan from `pos` (see find).
+  bool scan(std::string_view text, std::size_t pos, Budget& budget, pcre2_match_data*& md) const {
     const pcre2_code* run = machine.for_search(code, text.size() - std::min(pos, text.size()));
     while (!budget.exhausted() && pos <= text.size()) {
       const Outcome scan = once(run, text, pos, 0, limits.scan_limit, md);
@@ -367,15 +374,6 @@ struct Linear {
 
 }  // namespace
 
-struct Regex::Impl {
-  std::variant<Linear, Backtracker> engine;
-};
-
-Regex::Regex(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-Regex::Regex(Regex&&) noexcept = default;
-Regex& Regex::operator=(Regex&&) noexcept = default;
-Regex::~Regex() = default;
-
 namespace {
 
 // Whether the group that opens `group` is a look-ahead or a look-behind, which the linear
@@ -455,25 +453,112 @@ std::optional<std::string> unicode_for_linear(std::string_view p) {
   return rewrite_for_linear(p, kUnicodeClasses, inserted);
 }
 
-std::expected<Regex, std::string> Regex::linear(std::string_view pattern, const Limits& limits) {
+namespace {
+
+// Builds `linear` for `pattern`; the linear engine's refusal when it cannot run it.
+std::optional<std::string> build_linear(Linear& linear, std::string_view pattern, const Limits& limits) {
   int classes = 0;
   auto full = rewrite_for_linear(pattern, kUnicodeClasses, classes);
-  if (!full) return std::unexpected(std::string("motif hors de portée du moteur linéaire"));
+  if (!full) return std::string("motif hors de portée du moteur linéaire");
   const RE2::Options options = linear_options(limits);
-  auto impl = std::make_unique<Impl>();
-  Linear& linear = impl->engine.emplace<Linear>();
   if (narrowing_keeps_errors(pattern, classes, limits)) {
     int again = 0;
     linear.narrow = std::make_unique<RE2>(*rewrite_for_linear(pattern, narrow::classes(), again), options);
     // The refusal is the same; its message, which quotes the pattern, is the full one's.
-    if (!linear.narrow->ok()) return std::unexpected(RE2(*full, options).error());
+    if (!linear.narrow->ok()) return RE2(*full, options).error();
     linear.full_pattern = std::move(*full);
     linear.options = options;
   } else {
     auto re = std::make_unique<RE2>(*full, options);
-    if (!re->ok()) return std::unexpected(re->error());
+    if (!re->ok()) return re->error();
     linear.full = std::move(re);
   }
+  return std::nullopt;
+}
+
+// Texts shorter than this from the search's start are not prechecked: the backtracking
+// engine's own scan of them costs about what the linear engine's set-up does.
+constexpr std::size_t kPrecheckedText = 64;
+// Bytes a pattern scans in such texts before its looser form is compiled: most patterns of
+// a short document never pay for it.
+constexpr std::size_t kPrecheckAfter = 256 * 1024;
+
+// The pattern's looser form (relaxed_pattern.h), run by the linear engine before the
+// backtracking one: a text without a match of it holds none of the pattern's. A looser form
+// that rules out few of the first texts it is given is not run any more.
+class Precheck {
+ public:
+  Precheck(std::string pattern, const Limits& limits) : pattern_(std::move(pattern)), limits_(limits) {}
+  Precheck(const Precheck&) = delete;
+  Precheck& operator=(const Precheck&) = delete;
+
+  // False when no match of the pattern starts at `pos` or after.
+  bool may_match(std::string_view text, std::size_t pos, Budget& budget) const {
+    const std::size_t bytes = text.size() - pos;
+    if (bytes < kPrecheckedText) return true;
+    State state = state_.load(std::memory_order_acquire);
+    if (state == State::Off) return true;
+    if (state == State::Waiting) {
+      if (scanned_.fetch_add(bytes, std::memory_order_relaxed) + bytes < kPrecheckAfter) return true;
+      std::call_once(built_, [this] { build(); });
+      state = state_.load(std::memory_order_acquire);
+      if (state == State::Off) return true;
+    }
+    const RE2& re = linear_->for_text([&] { return budget.within_narrow_classes(text); });
+    const bool may =
+        re.Match(re2::StringPiece(text.data(), text.size()), pos, text.size(), RE2::UNANCHORED, nullptr, 0);
+    if (state == State::Trial) judge(may);
+    return may;
+  }
+
+ private:
+  enum class State : std::uint8_t { Waiting, Trial, On, Off };
+  // Texts of the trial, and the share of them that must be ruled out for the looser form to stay.
+  static constexpr std::uint32_t kTrialTexts = 256, kRuledOutAtLeast = kTrialTexts / 4;
+
+  void build() const {
+    if (auto relaxed = relaxed_pattern(pattern_)) {
+      auto linear = std::make_unique<Linear>();
+      if (!build_linear(*linear, *relaxed, limits_)) linear_ = std::move(linear);
+    }
+    state_.store(linear_ ? State::Trial : State::Off, std::memory_order_release);
+  }
+
+  void judge(bool may) const {
+    if (!may) ruled_out_.fetch_add(1, std::memory_order_relaxed);
+    if (tried_.fetch_add(1, std::memory_order_relaxed) + 1 != kTrialTexts) return;
+    const bool pays = ruled_out_.load(std::memory_order_relaxed) >= kRuledOutAtLeast;
+    state_.store(pays ? State::On : State::Off, std::memory_order_release);
+  }
+
+  const std::string pattern_;
+  const Limits limits_;
+  mutable std::atomic<State> state_{State::Waiting};
+  mutable std::atomic<std::size_t> scanned_{0};
+  mutable std::atomic<std::uint32_t> tried_{0}, ruled_out_{0};
+  mutable std::once_flag built_;
+  mutable std::unique_ptr<Linear> linear_;  // set before the state leaves Waiting for Trial
+};
+
+bool Backtracker::find(std::string_view text, std::size_t pos, Budget& budget, pcre2_match_data*& md) const {
+  if (precheck && pos <= text.size() && !precheck->may_match(text, pos, budget)) return false;
+  return scan(text, pos, budget, md);
+}
+
+}  // namespace
+
+struct Regex::Impl {
+  std::variant<Linear, Backtracker> engine;
+};
+
+Regex::Regex(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Regex::Regex(Regex&&) noexcept = default;
+Regex& Regex::operator=(Regex&&) noexcept = default;
+Regex::~Regex() = default;
+
+std::expected<Regex, std::string> Regex::linear(std::string_view pattern, const Limits& limits) {
+  auto impl = std::make_unique<Impl>();
+  if (auto error = build_linear(impl->engine.emplace<Linear>(), pattern, limits)) return std::unexpected(*error);
   return Regex(std::move(impl));
 }
 
@@ -492,7 +577,8 @@ std::expected<Regex, std::string> Regex::backtracking(std::string_view pattern, 
   std::uint32_t captures = 0;
   pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &captures);
   auto impl = std::make_unique<Impl>();
-  impl->engine.emplace<Backtracker>(Pcre2Code(code), limits, captures);
+  Backtracker& bt = impl->engine.emplace<Backtracker>(Pcre2Code(code), limits, captures);
+  bt.precheck = std::make_unique<Precheck>(std::string(pattern), limits);
   return Regex(std::move(impl));
 }
 

@@ -12,11 +12,13 @@
 //
 // A backtracking pattern that the interpreter runs cheaply (anchored, or whose matches all
 // start with one code unit) gets its machine code (JIT) only once it has scanned enough text
-// to pay for it; every other one gets it at once.
+// to pay for it; every other one gets it at once. Once a backtracking pattern has scanned
+// many long texts, its looser form (relaxed_pattern.h) runs on the linear engine first and
+// spares it the texts where that finds nothing, if it spared enough of the first ones.
 //
 // Thread safety: a compiled Regex is immutable but for those one-time builds of a full
-// program or a late machine code, which concurrent first callers wait for; its const
-// members may run on any number of threads at once (RE2 is thread-safe, and the
+// program, a late machine code or a looser form, which concurrent first callers wait for;
+// its const members may run on any number of threads at once (RE2 is thread-safe, and the
 // backtracking engine's match data and JIT stack are per thread). Moving or destroying a Regex needs exclusive access.
 #ifndef ELVARIN_COMMON_REGEX_H_
 #define ELVARIN_COMMON_REGEX_H_

@@ -9,6 +9,10 @@
 
 #include "common/ascii.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace elvarin::grammar::pattern {
 namespace {
 
@@ -170,6 +174,12 @@ LiteralSet::LiteralSet(std::vector<std::string> runs, bool caseless, bool digits
     if (caseless_letter(b, caseless_))
       slots_[static_cast<unsigned char>(ascii::to_upper(static_cast<char>(b)))] = slots_[b];
   }
+  const auto looked_for =
+      static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [](auto s) { return s != 0; }));
+  if (looked_for <= kFewBytes) {
+    for (std::size_t b = 0; b < slots_.size(); ++b)
+      if (slots_[b] != 0) few_bytes_[few_count_++] = static_cast<std::uint8_t>(b);
+  }
 }
 
 // Inlined into both loops of holds_a_run: it runs at every byte found, in most searches.
@@ -191,28 +201,55 @@ LiteralSet::LiteralSet(std::vector<std::string> runs, bool caseless, bool digits
   return false;
 }
 
-bool LiteralSet::holds_a_run(std::string_view text, std::size_t pos, bool& ascii) const {
-  if (text.size() - pos < read_below_) {
-    // Most texts read so are short tags without a byte looked for: four bytes are read and
-    // tested at once, with whether they are all ASCII, before the one found is looked at.
-    const std::uint8_t* slots = slots_.data();
-    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    unsigned char high = 0;
-    std::size_t hit = pos;
-    for (; n - hit >= 4; hit += 4) {
-      high |= t[hit] | t[hit + 1] | t[hit + 2] | t[hit + 3];
-      if ((slots[t[hit]] | slots[t[hit + 1]] | slots[t[hit + 2]] | slots[t[hit + 3]]) == 0) continue;
-      for (std::size_t k = hit; k < hit + 4; ++k)
-        if (slots[t[k]] != 0 && runs_at(anchors_[slots[t[k]] - 1], text, pos, k)) return true;
-    }
-    for (; hit < n; ++hit) {
-      high |= t[hit];
-      if (slots[t[hit]] != 0 && runs_at(anchors_[slots[t[hit]] - 1], text, pos, hit)) return true;
-    }
-    ascii = pos == 0 && high < 0x80;
+bool LiteralSet::reads_a_run(std::string_view text, std::size_t pos, bool& ascii) const {
+  const std::uint8_t* slots = slots_.data();
+  const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  std::size_t hit = pos;
+#if defined(__SSE2__)
+  if (few_count_ != 0 && n - hit >= 16) {
+    __m128i wanted[kFewBytes];
+    for (std::size_t k = 0; k < few_count_; ++k) wanted[k] = _mm_set1_epi8(static_cast<char>(few_bytes_[k]));
+    __m128i high = _mm_setzero_si128();
+    // Whether a run is held where one of the 16 bytes from `at` that `valid` marks is looked for.
+    const auto holds_in = [&](std::size_t at, unsigned valid) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + at));
+      high = _mm_or_si128(high, v);
+      __m128i found = _mm_cmpeq_epi8(v, wanted[0]);
+      for (std::size_t k = 1; k < few_count_; ++k) found = _mm_or_si128(found, _mm_cmpeq_epi8(v, wanted[k]));
+      for (auto bits = static_cast<unsigned>(_mm_movemask_epi8(found)) & valid; bits != 0; bits &= bits - 1) {
+        const std::size_t b = at + static_cast<std::size_t>(__builtin_ctz(bits));
+        if (runs_at(anchors_[slots[t[b]] - 1], text, pos, b)) return true;
+      }
+      return false;
+    };
+    for (; n - hit >= 16; hit += 16)
+      if (holds_in(hit, 0xFFFF)) return true;
+    // The last bytes, in the sixteen that end the text: those already read are left out.
+    if (hit < n && holds_in(n - 16, 0xFFFFu << (16 - (n - hit)))) return true;
+    ascii = pos == 0 && _mm_movemask_epi8(high) == 0;
     return false;
   }
+#endif
+  // Most texts read so are short tags without a byte looked for: four bytes are read and
+  // tested at once, with whether they are all ASCII, before the one found is looked at.
+  unsigned char high = 0;
+  for (; n - hit >= 4; hit += 4) {
+    high |= t[hit] | t[hit + 1] | t[hit + 2] | t[hit + 3];
+    if ((slots[t[hit]] | slots[t[hit + 1]] | slots[t[hit + 2]] | slots[t[hit + 3]]) == 0) continue;
+    for (std::size_t k = hit; k < hit + 4; ++k)
+      if (slots[t[k]] != 0 && runs_at(anchors_[slots[t[k]] - 1], text, pos, k)) return true;
+  }
+  for (; hit < n; ++hit) {
+    high |= t[hit];
+    if (slots[t[hit]] != 0 && runs_at(anchors_[slots[t[hit]] - 1], text, pos, hit)) return true;
+  }
+  ascii = pos == 0 && high < 0x80;
+  return false;
+}
+
+bool LiteralSet::holds_a_run(std::string_view text, std::size_t pos, bool& ascii) const {
+  if (text.size() - pos < read_below_) return reads_a_run(text, pos, ascii);
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   for (const Anchor& a : anchors_) {

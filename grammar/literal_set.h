@@ -39,6 +39,9 @@ class LiteralSet {
   };
   // `ascii`: set when the text was read whole and is all ASCII.
   bool holds_a_run(std::string_view text, std::size_t pos, bool& ascii) const;
+  // The same for a text read byte by byte: sixteen bytes at a time against each byte looked
+  // for when there are few, else four at a time through `slots_`.
+  bool reads_a_run(std::string_view text, std::size_t pos, bool& ascii) const;
   // Whether one of the anchor's runs starts, at `pos` or after, where its byte is at `hit`.
   bool runs_at(const Anchor& anchor, std::string_view text, std::size_t pos, std::size_t hit) const;
 
@@ -52,6 +55,10 @@ class LiteralSet {
   // For reading byte by byte: 1 + the anchor of each byte (both cases of a caseless letter), 0
   // for the others.
   std::vector<std::uint8_t> slots_;
+  // The bytes looked for (both cases of a caseless letter), when there are at most this many.
+  static constexpr std::size_t kFewBytes = 8;
+  std::uint8_t few_bytes_[kFewBytes] = {};
+  std::size_t few_count_ = 0;
   bool caseless_ = false;
   bool digits_ = false;
   bool whole_ = false;

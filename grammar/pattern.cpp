@@ -140,11 +140,6 @@ void Pat::release() noexcept {
   owned_ = nullptr;
 }
 
-const Compiled& Pat::compiled() const {
-  if (const Compiled* c = compiled_.load(std::memory_order_acquire)) return *c;
-  return compile();
-}
-
 const Compiled& Pat::compile() const {
   std::lock_guard lock(compile_lock(this));
   if (const Compiled* c = compiled_.load(std::memory_order_acquire)) return *c;
@@ -154,15 +149,17 @@ const Compiled& Pat::compile() const {
   return *c;
 }
 
-const pattern::LiteralSet& Pat::required() const {
-  if (const pattern::LiteralSet* r = required_.load(std::memory_order_acquire)) return *r;
+const pattern::LiteralSet& Pat::read_required() const {
   // Read once, as the compiled form: concurrent first callers wait for it.
   std::lock_guard lock(compile_lock(this));
   if (const pattern::LiteralSet* r = required_.load(std::memory_order_acquire)) return *r;
-  // A literal pattern's compiled form is its text: nothing to save there.
+  // A literal pattern is its own run, which answers a search whole: the set's test of a short
+  // text is cheaper than a substring search.
   const pattern::LiteralSet* made =
       std::make_unique<const pattern::LiteralSet>(pattern::has_metachar(source_) ? pattern::literal_set_of(source_)
-                                                                                 : pattern::LiteralSet{})
+                                                  : source_.empty()
+                                                      ? pattern::LiteralSet{}
+                                                      : pattern::LiteralSet({std::string(source_)}, false, false, true))
           .release();
   required_.store(made, std::memory_order_release);
   return *made;

@@ -90,7 +90,10 @@ class Pat {
   std::string_view source() const { return source_; }
 
   // The compiled form, compiled by the first call (concurrent first callers wait for it).
-  const Compiled& compiled() const;
+  const Compiled& compiled() const {
+    if (const Compiled* c = compiled_.load(std::memory_order_acquire)) return *c;
+    return compile();
+  }
 
   // Whether the pattern matches anywhere in `text`.
   bool search(std::string_view text) const;
@@ -109,8 +112,13 @@ class Pat {
   const Compiled& compile() const;
   // Runs of bytes one of which every match holds (maybe none), read from the source by the
   // first call without compiling it: a text without them is refused before the pattern is
-  // compiled, so that a pattern whose runs no text has held is never compiled.
-  const pattern::LiteralSet& required() const;
+  // compiled, so that a pattern whose runs no text has held is never compiled. Inline: it
+  // runs before every search, most of them on the short texts of token readings.
+  const pattern::LiteralSet& required() const {
+    if (const pattern::LiteralSet* r = required_.load(std::memory_order_acquire)) return *r;
+    return read_required();
+  }
+  const pattern::LiteralSet& read_required() const;
   void release() noexcept;
 
   std::string_view source_;
