@@ -168,18 +168,19 @@ LiteralSet::LiteralSet(std::vector<std::string> runs, bool caseless, bool digits
   // (all lengths with many bytes), the text is read byte by byte.
   read_below_ = searches > kMostByteSearches ? std::numeric_limits<std::size_t>::max() : kShortPerSearch * searches;
   slots_.assign(256, 0);
+  const auto look_for = [&](unsigned char b, std::size_t anchor) {
+    slots_[b] = static_cast<std::uint8_t>(anchor + 1);
+    if (few_count_ <= kFewBytes) {
+      if (few_count_ < kFewBytes) few_bytes_[few_count_] = b;
+      ++few_count_;
+    }
+  };
   for (std::size_t a = 0; a < anchors_.size(); ++a) {
     const unsigned char b = anchors_[a].byte;
-    slots_[b] = static_cast<std::uint8_t>(a + 1);
-    if (caseless_letter(b, caseless_))
-      slots_[static_cast<unsigned char>(ascii::to_upper(static_cast<char>(b)))] = slots_[b];
+    look_for(b, a);
+    if (caseless_letter(b, caseless_)) look_for(static_cast<unsigned char>(ascii::to_upper(static_cast<char>(b))), a);
   }
-  const auto looked_for =
-      static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [](auto s) { return s != 0; }));
-  if (looked_for <= kFewBytes) {
-    for (std::size_t b = 0; b < slots_.size(); ++b)
-      if (slots_[b] != 0) few_bytes_[few_count_++] = static_cast<std::uint8_t>(b);
-  }
+  if (few_count_ > kFewBytes) few_count_ = 0;  // too many for reading sixteen bytes at a time
 }
 
 // Inlined into both loops of holds_a_run: it runs at every byte found, in most searches.

@@ -44,14 +44,18 @@ bool followed_by_exclusion(const ContextPattern& p, std::string_view rest) {
   return re != nullptr && re->match_prefix(rest).has_value();
 }
 
-void annotate_patterns(const std::vector<ContextPattern>& patterns, std::string_view paragraph, bool international,
-                       std::span<const ByteSpan> code, Covered& covered, std::vector<Annotation>& out) {
+// `required`: the patterns' `required`, by pattern.
+void annotate_patterns(const std::vector<ContextPattern>& patterns, const LiteralIndex& required,
+                       std::string_view paragraph, bool international, std::span<const ByteSpan> code, Covered& covered,
+                       std::vector<Annotation>& out) {
   // The expressions run on valid UTF-8 only.
   if (!utf8::is_valid(paragraph)) return;
   std::vector<regex::Span> groups;
-  const std::string lowered = norm_key(paragraph);
-  for (const ContextPattern& p : patterns) {
-    if (!p.required.empty() && lowered.find(p.required) == std::string::npos) continue;
+  std::vector<bool> held;
+  required.find(norm_key(paragraph), held);
+  for (std::size_t k = 0; k < patterns.size(); ++k) {
+    const ContextPattern& p = patterns[k];
+    if (!held[k]) continue;
     const regex::Regex* re = p.pattern.get();
     if (re == nullptr) continue;
     std::size_t pos = 0;
@@ -173,7 +177,7 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
                                                 bool international, std::span<const ByteSpan> code) const {
   std::vector<Annotation> out;
   Covered covered;
-  annotate_patterns(patterns_, paragraph, international, code, covered, out);
+  annotate_patterns(patterns_, required_, paragraph, international, code, covered, out);
   const auto keys = token_keys(tokens);
 
   if (keys_.has_expressions()) {

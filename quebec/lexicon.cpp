@@ -20,6 +20,12 @@ QuebecLexicon::QuebecLexicon(std::unique_ptr<const std::string> table, std::uniq
       image_(std::move(image)),
       keys_(keys),
       patterns_(std::move(patterns)),
+      required_([this] {
+        std::vector<std::string> required;
+        required.reserve(patterns_.size());
+        for (const ContextPattern& p : patterns_) required.push_back(p.required);
+        return LiteralIndex(std::move(required));
+      }()),
       entries_(std::make_unique<std::atomic<const QcEntry*>[]>(keys_.key_count())) {}
 
 QuebecLexicon& QuebecLexicon::operator=(QuebecLexicon&& other) noexcept {
@@ -28,6 +34,7 @@ QuebecLexicon& QuebecLexicon::operator=(QuebecLexicon&& other) noexcept {
   image_ = std::move(other.image_);
   keys_ = other.keys_;
   patterns_ = std::move(other.patterns_);
+  required_ = std::move(other.required_);
   entries_ = std::move(other.entries_);
   return *this;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/lazy_regex.h"
+#include "common/literal_index.h"
 #include "quebec/annotation.h"
 #include "quebec/key_image.h"
 #include "quebec/sense.h"
@@ -85,6 +86,7 @@ class QuebecLexicon {
   std::unique_ptr<const std::string> image_;
   KeyImage keys_;
   std::vector<ContextPattern> patterns_;
+  LiteralIndex required_;                                   // the patterns' `required`, by pattern
   std::unique_ptr<std::atomic<const QcEntry*>[]> entries_;  // one per key, null until read; owned
 };
 
