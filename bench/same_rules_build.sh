@@ -11,6 +11,8 @@ dir="$2"
 git -C "$root" worktree add --detach "$dir" HEAD
 git -C "$dir" rm -rq grammar/rules
 git -C "$dir" checkout "$commit" -- grammar/rules
+# The build of the rules is today's: it writes what today's engine reads.
+git -C "$dir" checkout HEAD -- grammar/rules/CMakeLists.txt
 cmake -S "$dir" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER="$CMAKE_CXX_COMPILER_LAUNCHER"} >/dev/null
 ninja -C "$dir/build" bench/bench_engine cli/elvarin-cli

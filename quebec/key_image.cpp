@@ -19,6 +19,20 @@ bool within(std::uint64_t at, std::uint64_t size, std::uint64_t whole) { return 
 
 }  // namespace
 
+template <class TextOf>
+std::optional<std::uint32_t> KeyImage::probe(const unsigned char* slots, std::uint32_t slot_count,
+                                             std::string_view wanted, TextOf text_of) {
+  if (slot_count == 0) return std::nullopt;
+  const std::uint32_t mask = slot_count - 1;
+  // At most one lap: the slots of an image opened with its layout only are not checked.
+  for (std::uint32_t s = layout::text_hash(wanted) & mask, n = 0; n < slot_count; s = (s + 1) & mask, ++n) {
+    const std::uint32_t v = load_le32(slots + 4 * std::size_t{s});
+    if (v == 0) return std::nullopt;
+    if (text_of(v - 1) == wanted) return v - 1;
+  }
+  return std::nullopt;
+}
+
 template <class T>
 T KeyImage::record(const unsigned char* section, std::uint32_t i) {
   T t;
@@ -48,11 +62,17 @@ std::expected<KeyImage, std::string> KeyImage::open(std::span<const unsigned cha
   const std::uint32_t rows = f[Fields::kRows];
   const std::uint32_t expressions = f[Fields::kExpressions];
   const std::uint32_t words = f[Fields::kWords];
-  const std::uint64_t pool_at = layout::kHeaderBytes + std::uint64_t{k.key_count_} * sizeof(Key) +
-                                std::uint64_t{rows} * sizeof(Span) +
-                                std::uint64_t{k.first_word_count_} * sizeof(FirstWord) +
-                                std::uint64_t{expressions} * sizeof(Expression) + std::uint64_t{words} * sizeof(Span);
+  k.key_slot_count_ = f[Fields::kKeySlots];
+  k.first_word_slot_count_ = f[Fields::kFirstWordSlots];
+  const std::uint64_t pool_at =
+      layout::kHeaderBytes + std::uint64_t{k.key_count_} * sizeof(Key) + std::uint64_t{rows} * sizeof(Span) +
+      std::uint64_t{k.first_word_count_} * sizeof(FirstWord) + std::uint64_t{expressions} * sizeof(Expression) +
+      std::uint64_t{words} * sizeof(Span) + 4 * (std::uint64_t{k.key_slot_count_} + k.first_word_slot_count_);
   if (pool_at + f[Fields::kPoolBytes] != image.size()) return refuse("tailles des sections incohérentes");
+  // The probes end on an empty slot: there must be as many as the writer lays out.
+  if (k.key_slot_count_ != layout::slot_count(k.key_count_) ||
+      k.first_word_slot_count_ != layout::slot_count(k.first_word_count_))
+    return refuse("table de hachage de taille inattendue");
   const unsigned char* p = image.data() + layout::kHeaderBytes;
   k.keys_ = p;
   p += std::size_t{k.key_count_} * sizeof(Key);
@@ -63,6 +83,10 @@ std::expected<KeyImage, std::string> KeyImage::open(std::span<const unsigned cha
   k.expressions_ = p;
   p += std::size_t{expressions} * sizeof(Expression);
   k.words_ = p;
+  p += std::size_t{words} * sizeof(Span);
+  k.key_slots_ = p;
+  p += std::size_t{k.key_slot_count_} * 4;
+  k.first_word_slots_ = p;
   k.pool_ = std::string_view(reinterpret_cast<const char*>(image.data()) + pool_at, f[Fields::kPoolBytes]);
   k.header_ = {f[Fields::kHeaderAt], f[Fields::kHeaderSize]};
   if (checks == Checks::Layout) return k;
@@ -93,6 +117,25 @@ std::expected<KeyImage, std::string> KeyImage::open(std::span<const unsigned cha
     if (i > 0 && !(k.pool_text(k.first_word_record(i - 1).word) < k.pool_text(r.word)))
       return refuse(fmt::format("premier mot {} hors d’ordre", i));
   }
+  // Each text is found where the reader looks for it, and nothing else is filed.
+  const auto slots_hold = [](const unsigned char* slots, std::uint32_t slot_count, std::uint32_t count, auto text) {
+    std::uint32_t filed = 0;
+    for (std::uint32_t s = 0; s < slot_count; ++s) {
+      const std::uint32_t v = load_le32(slots + 4 * std::size_t{s});
+      if (v == 0) continue;
+      if (v > count) return false;
+      ++filed;
+    }
+    if (filed != count) return false;
+    for (std::uint32_t i = 0; i < count; ++i)
+      if (probe(slots, slot_count, text(i), text) != std::optional<std::uint32_t>(i)) return false;
+    return true;
+  };
+  if (!slots_hold(k.key_slots_, k.key_slot_count_, k.key_count_, [&](std::uint32_t i) { return k.key(i); }))
+    return refuse("table de hachage des clés incohérente");
+  if (!slots_hold(k.first_word_slots_, k.first_word_slot_count_, k.first_word_count_,
+                  [&](std::uint32_t i) { return k.pool_text(k.first_word_record(i).word); }))
+    return refuse("table de hachage des premiers mots incohérente");
   return k;
 }
 
@@ -113,32 +156,15 @@ std::string_view KeyImage::row(std::uint32_t k, std::uint32_t r) const {
 std::string_view KeyImage::header() const { return table_.substr(header_.at, header_.size); }
 
 std::optional<std::uint32_t> KeyImage::find(std::string_view wanted) const {
-  std::uint32_t lo = 0, hi = key_count_;
-  while (lo < hi) {
-    const std::uint32_t mid = lo + (hi - lo) / 2;
-    const int c = key(mid).compare(wanted);
-    if (c == 0) return mid;
-    if (c < 0)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  return std::nullopt;
+  return probe(key_slots_, key_slot_count_, wanted, [this](std::uint32_t i) { return key(i); });
 }
 
 KeyImage::Range KeyImage::expressions(std::string_view first) const {
-  std::uint32_t lo = 0, hi = first_word_count_;
-  while (lo < hi) {
-    const std::uint32_t mid = lo + (hi - lo) / 2;
-    const FirstWord r = first_word_record(mid);
-    const int c = pool_text(r.word).compare(first);
-    if (c == 0) return {r.first_expression, r.expression_count};
-    if (c < 0)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  return {};
+  const auto f = probe(first_word_slots_, first_word_slot_count_, first,
+                       [this](std::uint32_t i) { return pool_text(first_word_record(i).word); });
+  if (!f) return {};
+  const FirstWord r = first_word_record(*f);
+  return {r.first_expression, r.expression_count};
 }
 
 KeyImage::Expression KeyImage::expression(std::uint32_t i) const { return record<Expression>(expressions_, i); }

@@ -20,7 +20,7 @@ namespace elvarin::quebec {
 class KeyImage {
  public:
   // The layout that write() produces and open() reads; raised on any change of it.
-  static constexpr std::uint32_t kVersion = 1;
+  static constexpr std::uint32_t kVersion = 2;
 
   // The image of the lexicon table `table` (tab-separated, named columns): what
   // QuebecLexicon::parse reads of it. Rows that break the format are left out.
@@ -89,6 +89,10 @@ class KeyImage {
   Key key_record(std::uint32_t k) const { return record<Key>(keys_, k); }
   FirstWord first_word_record(std::uint32_t f) const { return record<FirstWord>(first_words_, f); }
   std::string_view pool_text(Span s) const { return pool_.substr(s.at, s.size); }
+  // The number filed in hash slots under `wanted`; `text_of(i)` is the text of number i.
+  template <class TextOf>
+  static std::optional<std::uint32_t> probe(const unsigned char* slots, std::uint32_t slot_count,
+                                            std::string_view wanted, TextOf text_of);
 
   std::string_view table_;
   std::string_view pool_;
@@ -100,6 +104,10 @@ class KeyImage {
   std::uint32_t first_word_count_ = 0;
   const unsigned char* expressions_ = nullptr;
   const unsigned char* words_ = nullptr;  // of the expressions, in the pool
+  const unsigned char* key_slots_ = nullptr;
+  std::uint32_t key_slot_count_ = 0;
+  const unsigned char* first_word_slots_ = nullptr;
+  std::uint32_t first_word_slot_count_ = 0;
 };
 
 }  // namespace elvarin::quebec

@@ -2,12 +2,17 @@
 //
 // Little-endian 32-bit numbers: the signature, then the fields below, then the sections in
 // this order: keys (sorted by bytes), rows (each key's together, in table order), first words
-// (sorted by bytes), expressions, the expressions' words, and the pool of key and word texts.
-// Rows and the words as written are offsets into the table, the rest into the pool.
+// (sorted by bytes), expressions, the expressions' words, the hash slots of the keys and of
+// the first words, and the pool of key and word texts. Rows and the words as written are
+// offsets into the table, the rest into the pool. A hash slot holds 0 (empty) or 1 + the
+// number of the key or first word whose text_hash leads there first or, when that slot was
+// taken, to the next free one (linear probing); there are at least twice as many slots as
+// texts, a power of two (none without texts).
 #ifndef ELVARIN_QUEBEC_KEY_IMAGE_LAYOUT_H_
 #define ELVARIN_QUEBEC_KEY_IMAGE_LAYOUT_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace elvarin::quebec::layout {
@@ -27,11 +32,28 @@ struct Fields {
     kExpressions,
     kWords,
     kPoolBytes,
+    kKeySlots,
+    kFirstWordSlots,
     kReserved,  // 0: keeps the sections 8-byte aligned
   };
 };
 constexpr std::size_t kFieldCount = Fields::kReserved + 1;
 constexpr std::size_t kHeaderBytes = kSignature.size() + 4 * kFieldCount;
+
+// The hash of a key or first word (32-bit FNV-1a).
+constexpr std::uint32_t text_hash(std::string_view text) {
+  std::uint32_t h = 2'166'136'261u;
+  for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16'777'619u;
+  return h;
+}
+
+// The number of hash slots for `count` texts.
+constexpr std::uint32_t slot_count(std::uint32_t count) {
+  if (count == 0) return 0;
+  std::uint32_t n = 1;
+  while (n < 2 * count) n *= 2;
+  return n;
+}
 
 }  // namespace elvarin::quebec::layout
 

@@ -31,6 +31,20 @@ class Pool {
 
 void put(std::string& out, std::uint32_t v) { append_le32(out, v); }
 
+// The hash slots of `texts` (numbered in order), laid out as the reader probes them.
+std::string hash_slots(const std::vector<std::string_view>& texts) {
+  const std::uint32_t n = layout::slot_count(static_cast<std::uint32_t>(texts.size()));
+  std::vector<std::uint32_t> slots(n, 0);
+  for (std::uint32_t i = 0; i < texts.size(); ++i) {
+    std::uint32_t s = layout::text_hash(texts[i]) & (n - 1);
+    while (slots[s] != 0) s = (s + 1) & (n - 1);
+    slots[s] = i + 1;
+  }
+  std::string out;
+  for (const std::uint32_t v : slots) put(out, v);
+  return out;
+}
+
 struct PendingExpression {
   std::string first;
   std::vector<std::string> words;
@@ -65,8 +79,10 @@ std::string KeyImage::write(std::string_view table) {
   Pool pool;
   std::string keys, rows, firsts, exprs, words;
   std::uint32_t row_count = 0, first_count = 0, word_count = 0;
+  std::vector<std::string_view> key_texts, first_texts;
   for (const std::uint32_t k : sorted) {
     const reading::KeyRows& key = t.keys[k];
+    key_texts.push_back(key.key);
     const auto [at, size] = pool.add(key.key);
     for (std::uint32_t v : {at, size, offset(key.word), static_cast<std::uint32_t>(key.word.size()), row_count,
                             static_cast<std::uint32_t>(key.rows.size())})
@@ -83,6 +99,7 @@ std::string KeyImage::write(std::string_view table) {
       std::size_t end = i;
       while (end < expressions.size() && expressions[end].first == e.first) ++end;
       const auto [at, size] = pool.add(e.first);
+      first_texts.push_back(e.first);
       for (std::uint32_t v : {at, size, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end - i)})
         put(firsts, v);
       ++first_count;
@@ -98,6 +115,7 @@ std::string KeyImage::write(std::string_view table) {
     }
   }
 
+  const std::string key_slots = hash_slots(key_texts), first_slots = hash_slots(first_texts);
   std::uint32_t f[layout::kFieldCount] = {};
   f[Fields::kVersion] = kVersion;
   f[Fields::kTableBytes] = static_cast<std::uint32_t>(table.size());
@@ -109,8 +127,11 @@ std::string KeyImage::write(std::string_view table) {
   f[Fields::kExpressions] = static_cast<std::uint32_t>(expressions.size());
   f[Fields::kWords] = word_count;
   f[Fields::kPoolBytes] = static_cast<std::uint32_t>(pool.bytes().size());
-  f[Fields::kImageBytes] = static_cast<std::uint32_t>(layout::kHeaderBytes + keys.size() + rows.size() + firsts.size() +
-                                                      exprs.size() + words.size() + pool.bytes().size());
+  f[Fields::kKeySlots] = static_cast<std::uint32_t>(key_slots.size() / 4);
+  f[Fields::kFirstWordSlots] = static_cast<std::uint32_t>(first_slots.size() / 4);
+  f[Fields::kImageBytes] =
+      static_cast<std::uint32_t>(layout::kHeaderBytes + keys.size() + rows.size() + firsts.size() + exprs.size() +
+                                 words.size() + key_slots.size() + first_slots.size() + pool.bytes().size());
   std::string out(layout::kSignature);
   for (const std::uint32_t v : f) put(out, v);
   out += keys;
@@ -118,6 +139,8 @@ std::string KeyImage::write(std::string_view table) {
   out += firsts;
   out += exprs;
   out += words;
+  out += key_slots;
+  out += first_slots;
   out += pool.bytes();
   return out;
 }

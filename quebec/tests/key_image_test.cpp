@@ -45,6 +45,9 @@ std::size_t rows_at(const std::string& image) { return keys_at() + 24 * field(im
 std::size_t expressions_at(const std::string& image) {
   return rows_at(image) + 8 * field(image, Fields::kRows) + 16 * field(image, Fields::kFirstWords);
 }
+std::size_t key_slots_at(const std::string& image) {
+  return expressions_at(image) + 12 * field(image, Fields::kExpressions) + 8 * field(image, Fields::kWords);
+}
 
 TEST(KeyImage, ReadsBackTheKeysRowsAndExpressionsOfTheTable) {
   const std::string image = KeyImage::write(kTable);
@@ -127,6 +130,19 @@ TEST(KeyImage, RefusesACorruptImageWithItsReason) {
        "ligne 0 hors de la table"},
       {"expression of no key", [](std::string& i) { set_u32(i, expressions_at(i), field(i, Fields::kKeys)); },
        "expression 0 hors de l’image"},
+      {"hash slots of another size",
+       [](std::string& i) {
+         set_u32(i, layout::kSignature.size() + 4 * Fields::kKeySlots, 2 * field(i, Fields::kKeySlots));
+         set_u32(i, layout::kSignature.size() + 4 * Fields::kImageBytes,
+                 field(i, Fields::kImageBytes) + 4 * field(i, Fields::kKeySlots) / 2);
+         i.append(4 * field(i, Fields::kKeySlots) / 2, '\0');
+       },
+       "table de hachage de taille inattendue"},
+      {"key filed in no slot",
+       [](std::string& i) {
+         i.replace(key_slots_at(i), 4 * field(i, Fields::kKeySlots), 4 * field(i, Fields::kKeySlots), '\0');
+       },
+       "table de hachage des clés incohérente"},
   };
   for (const Corruption& c : cases) {
     std::string image = good;
