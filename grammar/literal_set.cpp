@@ -71,13 +71,17 @@ double byte_frequency(unsigned char b, bool caseless) {
          kBytes[static_cast<unsigned char>(ascii::to_upper(static_cast<char>(b)))];
 }
 
-// The offset of the byte of `run` that is looked for: the rarest.
+// The offset of the byte of `run` that is looked for: the rarest. Among equally rare bytes, the
+// last byte of a character beyond ASCII: its first bytes are shared by many characters (« ’ »
+// and « ‘ » differ in their third), which a text of the others would hold at every step.
 std::size_t anchor_of(std::string_view run, bool caseless) {
   std::size_t anchor = 0;
   double least = byte_frequency(static_cast<unsigned char>(run[0]), caseless);
   for (std::size_t i = 1; i < run.size(); ++i) {
-    const double f = byte_frequency(static_cast<unsigned char>(run[i]), caseless);
-    if (f < least) {
+    const auto b = static_cast<unsigned char>(run[i]);
+    const double f = byte_frequency(b, caseless);
+    const bool ends_character = (b & 0xC0) == 0x80 && (i + 1 == run.size() || (run[i + 1] & 0xC0) != 0x80);
+    if (f < least || (f == least && ends_character)) {
       least = f;
       anchor = i;
     }

@@ -190,6 +190,10 @@ std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos) const {
 
 std::optional<Caps> Pat::find_at(std::string_view text, std::size_t pos, regex::Budget& budget) const {
   if (!required().may_hold(text, pos)) return std::nullopt;
+  return find_from(text, pos, budget);
+}
+
+std::optional<Caps> Pat::find_from(std::string_view text, std::size_t pos, regex::Budget& budget) const {
   const Compiled& c = compiled();
   Caps caps;
   caps.text = text;
@@ -217,8 +221,10 @@ std::vector<Caps> Pat::find_iter(std::string_view text) const {
   std::vector<Caps> out;
   std::size_t pos = 0;
   regex::Budget budget;
+  // The runs were looked for once, over the whole text: looking again from each match would
+  // read the rest of the text once per match when one of the runs' bytes is not in it.
   while (pos <= text.size()) {
-    auto m = find_at(text, pos, budget);
+    auto m = find_from(text, pos, budget);
     if (!m) break;
     const std::size_t start = m->start(), end = m->end();
     out.push_back(std::move(*m));

@@ -119,6 +119,8 @@ class Pat {
     return read_required();
   }
   const pattern::LiteralSet& read_required() const;
+  // find_at without the test of the runs.
+  std::optional<Caps> find_from(std::string_view text, std::size_t pos, regex::Budget& budget) const;
   void release() noexcept;
 
   std::string_view source_;
