@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "common/fatal.h"
+#include "common/fnv1a.h"
 #include "common/little_endian.h"
 #include "common/utf8.h"
 #include "grammar/graph_index.h"
@@ -32,11 +33,7 @@ bool text_less(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::uint32_t Graph::text_hash(std::string_view text) {
-  std::uint32_t h = 2'166'136'261u;
-  for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16'777'619u;
-  return h;
-}
+std::uint32_t Graph::text_hash(std::string_view text) { return fnv1a32(text); }
 
 std::optional<std::uint32_t> Graph::find(ArcMap m, std::string_view text) {
   const auto list = arcs(m);

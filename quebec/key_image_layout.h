@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/fnv1a.h"
+
 namespace elvarin::quebec::layout {
 
 constexpr std::string_view kSignature = "ELQCKEY\n";
@@ -40,12 +42,8 @@ struct Fields {
 constexpr std::size_t kFieldCount = Fields::kReserved + 1;
 constexpr std::size_t kHeaderBytes = kSignature.size() + 4 * kFieldCount;
 
-// The hash of a key or first word (32-bit FNV-1a).
-constexpr std::uint32_t text_hash(std::string_view text) {
-  std::uint32_t h = 2'166'136'261u;
-  for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16'777'619u;
-  return h;
-}
+// The hash of a key or first word.
+constexpr std::uint32_t text_hash(std::string_view text) { return fnv1a32(text); }
 
 // The number of hash slots for `count` texts.
 constexpr std::uint32_t slot_count(std::uint32_t count) {
