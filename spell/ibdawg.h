@@ -72,10 +72,13 @@ class Ibdawg {
 
  public:
   // Whether the graph's items are checked at load: always for an image read from outside;
-  // an image this build compiled in is checked by the tests and loads without the walk.
+  // an image this build compiled in is checked by the tests and loads without the walk, its
+  // items read in place when laid out as the graph reads them (32-bit little-endian numbers
+  // from a multiple of four bytes, as the builder writes them).
   enum class Items : std::uint8_t { Checked, CompiledIn };
 
-  // Decodes and checks an image. The bytes need not outlive the result.
+  // Decodes and checks an image. With Items::Checked the bytes need not outlive the result;
+  // with Items::CompiledIn they must (the program's own images live as long as it).
   static std::expected<std::shared_ptr<const Ibdawg>, DicError> from_eldawg(std::span<const unsigned char> image,
                                                                             Items items = Items::Checked);
 
@@ -139,9 +142,12 @@ class Ibdawg {
   // get_tails' walk: appends to `tails` each ending after `path` not yet there since
   // `tails`' size on entry; `path` is the walk's buffer, as it was on return.
   void collect_tails(std::uint32_t node, std::string& path, unsigned depth, std::vector<std::string>& tails) const;
-  // Builds from the header's members and the items widened to 32 bits.
+  // Builds from the header's members and the items: `in_place` when the image's own are
+  // read, else `widened`, the image's items widened to 32 bits.
   static std::expected<std::shared_ptr<const Ibdawg>, DicError> build(EldawgHeader&& header,
-                                                                      std::vector<std::uint32_t> items, Items check);
+                                                                      std::vector<std::uint32_t> widened,
+                                                                      std::span<const std::uint32_t> in_place,
+                                                                      Items check);
 
   static std::uint64_t two_gram_key(char32_t a, char32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
   std::uint32_t char_code(char32_t c) const;
@@ -152,7 +158,8 @@ class Ibdawg {
   std::vector<std::string> arc_values_;
   CharMap char_map_;
   std::vector<char32_t> chars_by_code_;
-  std::vector<std::uint32_t> items_;
+  std::vector<std::uint32_t> widened_items_;  // empty when the items are read in place
+  std::span<const std::uint32_t> items_;       // widened_items_ or the image's
   std::unordered_set<std::uint64_t> two_grams_;
   std::uint32_t arc_mask_ = 0, final_mask_ = 0, last_arc_mask_ = 0;
   bool is_french_ = false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -304,13 +305,22 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::
     header->two_grams = std::move(tables->two_grams);
   }
 
+  const unsigned char* at = image.data() + items_at;
+  if (check == Items::CompiledIn && w == sizeof(std::uint32_t) && std::endian::native == std::endian::little &&
+      reinterpret_cast<std::uintptr_t>(at) % alignof(std::uint32_t) == 0) {
+    // The builder wrote these bytes as the graph's 32-bit items, and the program's own image
+    // is never written to: they are read as the array they were laid out to be.
+    return build(std::move(*header), {}, {reinterpret_cast<const std::uint32_t*>(at), n}, check);
+  }
   std::vector<std::uint32_t> items(n);
-  decode_items(image.data() + items_at, static_cast<unsigned>(w), items);
-  return build(std::move(*header), std::move(items), check);
+  decode_items(at, static_cast<unsigned>(w), items);
+  return build(std::move(*header), std::move(items), {}, check);
 }
 
 std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::build(EldawgHeader&& header,
-                                                                     std::vector<std::uint32_t> items, Items check) {
+                                                                     std::vector<std::uint32_t> widened,
+                                                                     std::span<const std::uint32_t> in_place,
+                                                                     Items check) {
   auto d = std::make_shared<Ibdawg>(Key{});
   d->info_ = std::move(header.info);
   const std::uint32_t n_char = d->info_.n_char;
@@ -342,7 +352,8 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::build(EldawgHeade
   d->final_mask_ = std::uint32_t{1} << (8 * b - 1);
   d->last_arc_mask_ = std::uint32_t{1} << (8 * b - 2);
 
-  d->items_ = std::move(items);
+  d->widened_items_ = std::move(widened);
+  d->items_ = in_place.data() != nullptr ? in_place : std::span<const std::uint32_t>(d->widened_items_);
   const std::uint64_t n_aff = std::min<std::uint64_t>(d->info_.n_aff, d->arc_values_.size());
   const GraphShape shape{d->arc_mask_, d->last_arc_mask_, n_char, n_aff, d->arc_values_.size()};
   if (auto fault = check == Items::Checked ? check_graph(d->items_, shape) : std::nullopt)

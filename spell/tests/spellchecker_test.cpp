@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -202,6 +203,22 @@ TEST(EmbeddedDictionary, BuiltOncePerVariant) {
     EXPECT_EQ(first.get(), spellchecker::embedded_dictionary(c.v).get());
     EXPECT_EQ(first->info().s_dic_name, c.name);
     EXPECT_TRUE(first->lookup("maison"));
+  }
+}
+
+// The program's own images are laid out as the graph reads its items: it reads them where
+// they are, and they are the items a checked load widens from the same bytes.
+TEST(EmbeddedDictionary, ItemsAreReadInPlace) {
+  for (SpellingVariant v : {SpellingVariant::All, SpellingVariant::Classic, SpellingVariant::Reform1990}) {
+    const auto image = spellchecker::embedded_image(v);
+    const auto items = spellchecker::embedded_dictionary(v)->items();
+    const auto* begin = reinterpret_cast<const unsigned char*>(items.data());
+    EXPECT_TRUE(begin >= image.data() && begin + items.size_bytes() <= image.data() + image.size())
+        << static_cast<int>(v);
+    const auto checked = Ibdawg::from_eldawg(image);
+    ASSERT_TRUE(checked);
+    EXPECT_NE((*checked)->items().data(), items.data());
+    EXPECT_TRUE(std::ranges::equal((*checked)->items(), items)) << static_cast<int>(v);
   }
 }
 

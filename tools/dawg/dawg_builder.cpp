@@ -156,25 +156,26 @@ nlohmann::ordered_json header_of(const ImageKind& kind, const SourceInfo& source
   h["nNode"] = s.nodes;
   h["nArc"] = s.arcs;
   h["nArcVal"] = s.arc_values;
-  h["nBytesArc"] = s.item_bytes;
-  h["nBytesNodeAddress"] = s.item_bytes;
+  h["nBytesArc"] = s.arc_bytes;
+  h["nBytesNodeAddress"] = s.arc_bytes;
   h["nBytesOffset"] = 0;
-  h["nItemBytes"] = s.item_bytes;
+  h["nItemBytes"] = kItemBytes;
   return h;
 }
 
+// The items go as the graph reads them, 32-bit little-endian numbers from a multiple of four
+// bytes (the header padded with spaces), so that a compiled-in image is read in place.
 std::vector<unsigned char> serialise(const nlohmann::ordered_json& header, std::span<const std::uint32_t> items,
-                                     unsigned width, const spell::eldawg_tables::Tables& tables) {
-  const std::string text = header.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::strict);
+                                     const spell::eldawg_tables::Tables& tables) {
+  std::string text = header.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::strict);
+  text.append((4 - text.size() % 4) % 4, ' ');
   std::vector<unsigned char> out;
-  out.reserve(16 + text.size() + items.size() * width);
+  out.reserve(16 + text.size() + items.size() * kItemBytes);
   for (char ch : std::string_view("ELDAWG1\n")) out.push_back(static_cast<unsigned char>(ch));
   append_le32(out, text.size());
   out.insert(out.end(), text.begin(), text.end());
   append_le32(out, items.size());
-  for (std::uint32_t v : items) {
-    for (unsigned b = 0; b < width; ++b) out.push_back(static_cast<unsigned char>(v >> (8 * b)));
-  }
+  for (std::uint32_t v : items) append_le32(out, v);
   spell::eldawg_tables::write(tables, out);
   return out;
 }
@@ -202,7 +203,7 @@ std::vector<std::string> two_grams_of(const std::vector<FormGroup>& groups) {
 
 }  // namespace
 
-std::optional<unsigned> item_width(std::uint64_t max_arc_value, std::uint64_t n_items) {
+std::optional<unsigned> arc_width(std::uint64_t max_arc_value, std::uint64_t n_items) {
   for (unsigned w = 3; w <= 4; ++w) {
     const std::uint64_t max_value = (std::uint64_t{1} << (8 * w - 3)) - 1;
     const std::uint64_t max_items = std::uint64_t{1} << (8 * w);
@@ -252,9 +253,9 @@ std::expected<Image, std::string> build_image(std::span<const LexiconEntry> entr
   st.tags = tags.size();
   st.arc_values = 1 + n_char + n_aff + tags.size();
   st.items = graph.item_count(tag_lists);
-  const auto width = item_width(st.arc_values - 1, st.items);
+  const auto width = arc_width(st.arc_values - 1, st.items);
   if (!width) return std::unexpected(fmt::format("{} : graphe trop grand pour des entiers de 4 octets", kind.dic_name));
-  st.item_bytes = *width;
+  st.arc_bytes = *width;
   const unsigned bits = 8 * *width;
   const Layout layout = graph.lay_out(tag_lists, std::uint32_t{1} << (bits - 1), std::uint32_t{1} << (bits - 2));
   st.nodes = layout.nodes;
@@ -270,7 +271,7 @@ std::expected<Image, std::string> build_image(std::span<const LexiconEntry> entr
   st.two_grams = grams.size();
 
   const spell::eldawg_tables::Tables tables{std::move(arc_values), std::move(grams)};
-  return Image{serialise(header_of(kind, source, st), layout.items, *width, tables), st};
+  return Image{serialise(header_of(kind, source, st), layout.items, tables), st};
 }
 
 }  // namespace elvarin::tools::dawg

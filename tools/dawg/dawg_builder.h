@@ -36,17 +36,21 @@ struct SourceInfo {
 
 struct ImageStats {
   std::uint64_t entries, chars, affixes, tags, nodes, arcs, arc_values, two_grams, items;
-  unsigned item_bytes;
+  unsigned arc_bytes;  // nBytesArc: the width whose bits the arc words' flags are laid out in
 };
+
+// nItemBytes: every item is written as the graph reads it, a 32-bit little-endian number
+// starting at a multiple of four bytes from the image's start.
+inline constexpr unsigned kItemBytes = 4;
 
 struct Image {
   std::vector<unsigned char> bytes;
   ImageStats stats;
 };
 
-// Smallest item width from 3 bytes up whose arc words hold `max_arc_value` (8w − 3 bits)
+// Smallest arc width from 3 bytes up whose arc words hold `max_arc_value` (8w − 3 bits)
 // and whose items hold every address below `n_items`; none past 4 bytes.
-std::optional<unsigned> item_width(std::uint64_t max_arc_value, std::uint64_t n_items);
+std::optional<unsigned> arc_width(std::uint64_t max_arc_value, std::uint64_t n_items);
 
 // The image of the entries that `kind` keeps. Morphologies of a form come out in the
 // order of its lines. Fails (French) only when the graph does not fit 4-byte items.

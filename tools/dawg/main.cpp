@@ -60,9 +60,9 @@ void print_stats(const ImageKind& kind, const Image& image) {
   const ImageStats& s = image.stats;
   fmt::print(
       "{}: {} octets, {} entrées, nChar {}, nAff {}, nTag {}, nNode {}, nArc {}, nArcVal {}, "
-      "l2grams {}, N {}, largeur {}\n",
+      "l2grams {}, N {}, largeur des arcs {}\n",
       kind.dic_name, image.bytes.size(), s.entries, s.chars, s.affixes, s.tags, s.nodes, s.arcs, s.arc_values,
-      s.two_grams, s.items, s.item_bytes);
+      s.two_grams, s.items, s.arc_bytes);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
+#include "spell/eldawg_tables.h"
 #include "tools/dawg/lexicon_source.h"
 
 namespace elvarin::tools::dawg {
@@ -63,7 +66,7 @@ TEST(LexiconSource, SuffixCodes) {
   for (const auto& c : cases) EXPECT_EQ(suffix_code(c.form, c.lemma), c.code) << c.form;
 }
 
-TEST(DawgBuilder, ItemWidth) {
+TEST(DawgBuilder, ArcWidth) {
   const struct {
     std::uint64_t max_value, items;
     std::optional<unsigned> width;
@@ -76,7 +79,7 @@ TEST(DawgBuilder, ItemWidth) {
       {1u << 29, 2, std::nullopt},
       {10, (std::uint64_t{1} << 32) + 1, std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(item_width(c.max_value, c.items), c.width) << c.max_value << " " << c.items;
+  for (const auto& c : cases) EXPECT_EQ(arc_width(c.max_value, c.items), c.width) << c.max_value << " " << c.items;
 }
 
 TEST(DawgBuilder, SuffixesAreShared) {
@@ -107,6 +110,32 @@ TEST(DawgBuilder, VariantsLeaveOutTheOtherSpelling) {
   const auto none = build_image(*only_c, kImages[2], {"t", "d"});
   ASSERT_FALSE(none);
   EXPECT_EQ(none.error(), "fr-reform : aucune entrée");
+}
+
+// Whatever the header's length, the items start at a multiple of four bytes, each a 32-bit
+// little-endian number, and the arc values' tables follow the last.
+TEST(DawgBuilder, ItemsStartAlignedFourBytesWide) {
+  const auto entries = read_lexicon("aimer\taimer\t:V1:Y\t*\nchanter\tchanter\t:V1:Y\t*\n", "t");
+  ASSERT_TRUE(entries);
+  for (const std::string name : {"a", "ab", "abc", "abcd"}) {
+    const auto image = build_image(*entries, kImages[0], {name, "d"});
+    ASSERT_TRUE(image) << image.error();
+    const auto& bytes = image->bytes;
+    const auto le32 = [&](std::size_t at) {
+      return std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8 | std::uint32_t{bytes[at + 2]} << 16 |
+             std::uint32_t{bytes[at + 3]} << 24;
+    };
+    const std::uint32_t header_len = le32(8);
+    const std::size_t items_at = 16 + header_len;
+    EXPECT_EQ(items_at % 4, 0u) << name;
+    const auto header = nlohmann::json::parse(bytes.begin() + 12, bytes.begin() + 12 + header_len);
+    EXPECT_EQ(header["nItemBytes"], 4) << name;
+    EXPECT_EQ(header["nBytesArc"], 3) << name;
+    EXPECT_EQ(le32(items_at - 4), image->stats.items) << name;
+    const std::size_t tables_at = items_at + 4 * image->stats.items;
+    ASSERT_LE(tables_at, bytes.size());
+    EXPECT_TRUE(spell::eldawg_tables::starts_tables(std::span(bytes).subspan(tables_at))) << name;
+  }
 }
 
 // The images the build made in another process, from the same source, are byte for byte
