@@ -49,7 +49,25 @@ std::expected<GraphIndex, std::string> GraphIndex::open(std::span<const std::uin
     size += 4 + 4 * std::uint64_t{u32_at(count)};
     if (size > index.size()) return refuse("index tronqué ou allongé");
   }
-  if (size != index.size()) return refuse("index tronqué ou allongé");
+  // Where each node's laid-out maps start, then their area, to the last byte.
+  g.laid_starts_.reserve(g.count_);
+  for (std::uint32_t i = 0; i < g.count_; ++i) {
+    g.laid_starts_.push_back(index.data() + size);
+    size += 4 * std::uint64_t{g.node_count(i)};
+    if (size > index.size()) return refuse("index tronqué ou allongé");
+  }
+  if (index.size() - size < 4 || u32_at(index.data() + size) != index.size() - size)
+    return refuse("index tronqué ou allongé");
+  g.laid_area_ = index.subspan(size);
+  const std::size_t area = g.laid_area_.size();
+  if (area % 4 != 0) return refuse("zone des cartes d’arcs mal alignée");
+  for (std::uint32_t i = 0; i < g.count_; ++i) {
+    for (std::uint32_t k = 0; k < g.node_count(i); ++k) {
+      const std::uint32_t at = u32_at(g.laid_starts_[i] + 4 * std::size_t{k});
+      if (at != 0 && (at % 4 != 0 || at < 4 || at >= area))
+        return refuse(fmt::format("cartes d’arcs du nœud {} du graphe {} hors de leur zone", k, i));
+    }
+  }
   g.extents_ = index.data() + kHeaderBytes;
   // Each graph after the one before (the first after the count), its parts in order, the
   // last ending at the end.

@@ -10,8 +10,10 @@
 // sequence's start and end, the end of the graph actions that follow it, the graph count,
 // (name, nodes, end) per graph, then per graph its node count and its nodes' starts, then
 // the count of action identifiers and where the action of each starts, sorted by the bytes
-// of the identifiers. A view of the index bytes, which must outlive it; read-only, usable
-// from any thread.
+// of the identifiers; then, per graph and per node, where the node's laid-out maps start in
+// the area that follows (0: none), and that area: its size in bytes (its own four counted),
+// then the maps (LaidMaps). A view of the index bytes, which must outlive it; read-only,
+// usable from any thread.
 #ifndef ELVARIN_GRAMMAR_GRAPH_INDEX_H_
 #define ELVARIN_GRAMMAR_GRAPH_INDEX_H_
 
@@ -25,7 +27,7 @@ namespace elvarin::grammar {
 
 class GraphIndex {
  public:
-  static constexpr std::uint32_t kVersion = 4;
+  static constexpr std::uint32_t kVersion = 5;
 
   struct Extent {
     std::uint32_t name = 0;   // where the graph's name starts
@@ -55,11 +57,18 @@ class GraphIndex {
   // that identifier is the loader's check.
   std::uint32_t action_count() const { return action_count_; }
   const std::uint8_t* action_start_bytes() const { return action_starts_; }
+  // Where the laid-out maps of graph i's nodes start in laid_area(), node_count(i)
+  // little-endian 32-bit numbers: 0 for a node that has none, else a multiple of four inside
+  // the area, after its size.
+  const std::uint8_t* laid_start_bytes(std::uint32_t i) const { return laid_starts_[i]; }
+  std::span<const std::uint8_t> laid_area() const { return laid_area_; }
 
  private:
   const std::uint8_t* extents_ = nullptr;
   std::vector<const std::uint8_t*> node_starts_;  // per graph, its node count's first byte
   const std::uint8_t* action_starts_ = nullptr;
+  std::vector<const std::uint8_t*> laid_starts_;  // per graph
+  std::span<const std::uint8_t> laid_area_;
   std::uint32_t action_count_ = 0;
   std::uint32_t begin_ = 0;
   std::uint32_t end_ = 0;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -35,14 +36,20 @@ bool text_less(std::string_view a, std::string_view b) {
 
 std::uint32_t Graph::text_hash(std::string_view text) { return fnv1a32(text); }
 
-std::optional<std::uint32_t> Graph::find(ArcMap m, std::string_view text) {
-  const auto list = arcs(m);
+std::optional<std::uint32_t> Graph::find(const ArcMap& m, std::string_view text) {
+  const auto list = arcs(m.arcs);
   if (m.mask != 0) {
     const std::uint32_t hash = text_hash(text);
     for (std::uint32_t i = hash & m.mask;; i = (i + 1) & m.mask) {
       const ArcSlot slot = m.slots[i];
       if (slot.arc == 0) return std::nullopt;
       if (slot.tag != (hash >> 16)) continue;
+      if (!m.laid.empty()) {
+        const LaidArc& arc = m.laid.data[slot.arc - 1];
+        if (std::string_view(reinterpret_cast<const char*>(m.texts) + arc.text_at, arc.text_size) == text)
+          return arc.target;
+        continue;
+      }
       const TextArc& arc = list[slot.arc - 1];
       if (arc.text == text) return arc.target;
     }
@@ -232,6 +239,52 @@ class ActionReader {
 
 }  // namespace
 
+// The exact-match maps of one node that the graph index lays out, its value, lemma and tag
+// maps in that order: per map its arc count, 0 when the node's own bytes hold it; for one
+// laid out, where the node goes on after it in the image, its mask, its arcs and its mask + 1
+// slots, little-endian 32-bit numbers read where they lie.
+class LaidMaps {
+ public:
+  struct Map {
+    std::uint32_t resume = 0;
+    std::uint32_t mask = 0;
+    Slice<LaidArc> arcs;
+    const ArcSlot* slots = nullptr;
+  };
+
+  LaidMaps() = default;  // a node without any
+  // The maps starting `at` bytes into `area` (0: none).
+  LaidMaps(std::span<const std::uint8_t> area, std::uint32_t at) : area_(area), at_(at) {}
+
+  // The next map, or nothing when the node holds it; false when the area ends inside it.
+  bool next(std::optional<Map>& map) {
+    static_assert(std::endian::native == std::endian::little && sizeof(LaidArc) == 12 && sizeof(ArcSlot) == 4,
+                  "the laid-out arcs and slots are read as the rule compiler wrote them");
+    map.reset();
+    if (at_ == 0) return true;
+    const std::size_t left = area_.size() - at_;
+    const std::uint8_t* p = area_.data() + at_;
+    if (left < 4) return false;
+    const std::uint32_t count = load_le32(p);
+    if (count == 0) {
+      at_ += 4;
+      return true;
+    }
+    if (left < 12) return false;
+    const std::uint32_t mask = load_le32(p + 8);
+    const std::uint64_t bytes = 12 + 12 * std::uint64_t{count} + 4 * (std::uint64_t{mask} + 1);
+    if (bytes > left) return false;
+    map = Map{load_le32(p + 4), mask, {reinterpret_cast<const LaidArc*>(p + 12), count},
+              reinterpret_cast<const ArcSlot*>(p + 12 + 12 * std::size_t{count})};
+    at_ += bytes;
+    return true;
+  }
+
+ private:
+  std::span<const std::uint8_t> area_;
+  std::size_t at_ = 0;
+};
+
 // A node (the GraphNode base that nodes_ points at) and its arcs.
 struct Graph::Node : GraphNode {
   std::vector<TextArc> text_store;
@@ -245,6 +298,8 @@ struct Graph::Node : GraphNode {
 struct Graph::Undecoded {
   std::span<const std::uint8_t> image;
   const std::uint8_t* starts = nullptr;  // in the index: where each node starts, the last ending at `end`
+  const std::uint8_t* laid_starts = nullptr;  // in the index: where each node's laid-out maps start
+  std::span<const std::uint8_t> laid_area;
   std::uint32_t end = 0;
   ImageReader::Texts texts = ImageReader::Texts::Checked;
   PatternPool* patterns = nullptr;
@@ -276,6 +331,11 @@ class GraphReader {
  public:
   GraphReader(ImageReader& r, std::optional<std::string>& invalid, PatternPool& patterns)
       : r_(r), invalid_(invalid), patterns_(patterns) {}
+  // A node of a deferred load, its large maps laid out in the graph index: read where they
+  // lie from an image this build compiled in, else decoded and checked against them.
+  GraphReader(ImageReader& r, std::optional<std::string>& invalid, PatternPool& patterns,
+              std::span<const std::uint8_t> image, LaidMaps laid)
+      : r_(r), invalid_(invalid), patterns_(patterns), image_(image), laid_(laid) {}
 
   void read(Graph& g, std::string_view name) {
     const std::uint64_t count = r_.u64();
@@ -292,14 +352,14 @@ class GraphReader {
     auto out = std::make_unique<Graph::Node>();
     Graph::Node& s = *out;
     GraphNode& n = s;
-    const Maps values = arc_map(s, nodes, name);
+    const Maps values = exact_map(s, nodes, name);
     const Range regex_values = re_arcs(s, nodes, name);
-    const Maps lemmas = arc_map(s, nodes, name);
+    const Maps lemmas = exact_map(s, nodes, name);
     const Range phonetic = text_arcs(s, nodes, name);
     const Range morphs = morph_arcs(s, nodes, name);
     const Range regex_morphs = re_arcs(s, nodes, name);
     const Range multi_token_morphs = re_arcs(s, nodes, name);
-    const Maps tags = arc_map(s, nodes, name);
+    const Maps tags = exact_map(s, nodes, name);
     const Range token_types = text_arcs(s, nodes, name);
     if (r_.present()) n.jump = target(nodes, name);
     const Range rule_arcs = text_arcs(s, nodes, name);
@@ -347,14 +407,17 @@ class GraphReader {
     Range arcs;
     std::uint32_t first_slot = 0;
     std::uint32_t mask = 0;
+    ArcMap laid;  // a map read where the graph index lays it out
   };
 
   template <class T>
   static Slice<T> slice(const std::vector<T>& storage, Range r) {
     return {storage.data() + r.begin, r.count};
   }
-  static ArcMap map_of(const Graph::Node& s, Maps m) {
-    return {slice(s.text_store, m.arcs), m.mask == 0 ? nullptr : s.slot_store.data() + m.first_slot, m.mask};
+  static ArcMap map_of(const Graph::Node& s, const Maps& m) {
+    if (!m.laid.laid.empty()) return m.laid;
+    return {slice(s.text_store, m.arcs), m.mask == 0 ? nullptr : s.slot_store.data() + m.first_slot, m.mask, {},
+            nullptr};
   }
 
   template <class F>
@@ -389,7 +452,7 @@ class GraphReader {
 
   // The same, sorted for look-up, with an index when there are many.
   Maps arc_map(Graph::Node& s, std::uint64_t nodes, std::string_view name) {
-    Maps m{sorted_arcs(s, nodes, name)};
+    Maps m{sorted_arcs(s, nodes, name), 0, 0, {}};
     if (m.arcs.count < Graph::kIndexedArcs || m.arcs.count >= 0xFFFF) return m;
     std::uint32_t size = 1;
     while (size < 2 * m.arcs.count) size *= 2;  // at most half full
@@ -405,6 +468,41 @@ class GraphReader {
       table[i] = {static_cast<std::uint16_t>(k + 1), static_cast<std::uint16_t>(hash >> 16)};
     }
     return m;
+  }
+
+  // An exact-match map: where the graph index lays it out, read there from an image this
+  // build compiled in (the node's own bytes stepped over), else decoded from the node and
+  // checked against the index's (a difference breaks the load); otherwise decoded.
+  Maps exact_map(Graph::Node& s, std::uint64_t nodes, std::string_view name) {
+    std::optional<LaidMaps::Map> laid;
+    if (!laid_.next(laid)) {
+      laid_broken(name);
+      return arc_map(s, nodes, name);
+    }
+    if (!laid) return arc_map(s, nodes, name);
+    if (r_.trusted()) {
+      r_.skip(image_.data() + laid->resume - r_.position());
+      return Maps{{}, 0, 0, {{}, laid->slots, laid->mask, laid->arcs, image_.data()}};
+    }
+    const Maps m = arc_map(s, nodes, name);
+    const TextArc* arcs = s.text_store.data() + m.arcs.begin;
+    bool same = m.arcs.count == laid->arcs.count && m.mask == laid->mask && m.mask != 0 &&
+                r_.position() == image_.data() + laid->resume;
+    for (std::uint32_t k = 0; same && k < m.arcs.count; ++k) {
+      const LaidArc& a = laid->arcs.data[k];
+      same = reinterpret_cast<const std::uint8_t*>(arcs[k].text.data()) == image_.data() + a.text_at &&
+             arcs[k].text.size() == a.text_size && arcs[k].target == a.target;
+    }
+    for (std::uint32_t i = 0; same && i <= m.mask; ++i) {
+      const ArcSlot mine = s.slot_store[m.first_slot + i];
+      same = mine.arc == laid->slots[i].arc && mine.tag == laid->slots[i].tag;
+    }
+    if (!same) laid_broken(name);
+    return m;
+  }
+
+  void laid_broken(std::string_view name) {
+    if (!invalid_) invalid_ = fmt::format("index des graphes invalide : cartes d’arcs d’un nœud du graphe {} décalées", name);
   }
 
   // The arcs of text_arcs() sorted by text; of a text given twice the later arc stays. The
@@ -457,6 +555,8 @@ class GraphReader {
   ImageReader& r_;
   std::optional<std::string>& invalid_;
   PatternPool& patterns_;
+  std::span<const std::uint8_t> image_;  // the whole image, for a deferred node's laid-out maps
+  LaidMaps laid_;
 };
 
 const GraphNode& Graph::decode(std::size_t n) const {
@@ -467,7 +567,8 @@ const GraphNode& Graph::decode(std::size_t n) const {
   const std::uint32_t end = n + 1 < size_ ? load_le32(u.starts + 4 * (n + 1)) : u.end;
   ImageReader r(u.image.subspan(begin, end - begin), u.texts);
   std::optional<std::string> invalid;
-  std::unique_ptr<Node> node = GraphReader(r, invalid, *u.patterns).node(size_, u.name);
+  const LaidMaps laid(u.laid_area, load_le32(u.laid_starts + 4 * n));
+  std::unique_ptr<Node> node = GraphReader(r, invalid, *u.patterns, u.image, laid).node(size_, u.name);
   if (const auto e = r.error()) {
     invalid = fmt::format("règles binaires invalides: {}", error_name(*e));
   } else if (!invalid && r.remaining() != 0) {
@@ -649,6 +750,8 @@ class RulesLoader {
       Graph::Undecoded& u = *g.undecoded_;
       u.image = image_;
       u.starts = graph_index_->node_start_bytes(i);
+      u.laid_starts = graph_index_->laid_start_bytes(i);
+      u.laid_area = graph_index_->laid_area();
       u.end = e.end;
       u.texts = texts_;
       u.patterns = rules_.patterns_.get();

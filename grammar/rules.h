@@ -113,11 +113,24 @@ struct ArcSlot {
   std::uint16_t tag = 0;  // the high bits of the arc text's hash
 };
 
+// An arc of a map that the rule compiler laid out beside the image (the graph index): where
+// its text lies in the image, and its target.
+struct LaidArc {
+  std::uint32_t text_at = 0;
+  std::uint32_t text_size = 0;
+  std::uint32_t target = 0;
+};
+
+// Decoded arcs, or (for a large map of the compiled-in rule base) the laid-out arcs and slots
+// read where they lie, their texts in `texts`: always with an index.
 struct ArcMap {
-  Slice<TextArc> arcs;
+  Slice<TextArc> arcs;  // none when laid out
   const ArcSlot* slots = nullptr;
   std::uint32_t mask = 0;  // 0: no index
-  bool empty() const { return arcs.empty(); }
+  Slice<LaidArc> laid;
+  const std::uint8_t* texts = nullptr;
+  bool empty() const { return arcs.empty() && laid.empty(); }
+  std::uint32_t size() const { return arcs.count + laid.count; }
 };
 
 struct GraphRule;
@@ -164,11 +177,10 @@ class Graph {
   static std::span<const T> arcs(Slice<T> s) {
     return std::span<const T>(s.data, s.count);
   }
-  static std::span<const TextArc> arcs(ArcMap m) { return arcs(m.arcs); }
   static std::span<const GraphRule* const> actions(const GraphNode& n) { return arcs(n.action_rules); }
 
   // The target of the arc with exactly that text.
-  static std::optional<std::uint32_t> find(ArcMap m, std::string_view text);
+  static std::optional<std::uint32_t> find(const ArcMap& m, std::string_view text);
 
   // A map of at least this many arcs, and fewer than 65,535, gets an index.
   static constexpr std::uint32_t kIndexedArcs = 4;

@@ -50,6 +50,35 @@ std::size_t action_count_at(const std::vector<std::uint8_t>& b) {
   return at;
 }
 
+// Where the nodes' laid-out map starts lie (graph 0's first), the area following them.
+std::size_t laid_starts_at(const std::vector<std::uint8_t>& b) {
+  const std::size_t at = action_count_at(b);
+  return at + 4 + 4 * std::size_t{u32_at(b, at)};
+}
+
+std::size_t laid_area_at(const std::vector<std::uint8_t>& b) {
+  std::size_t nodes = 0;
+  std::size_t at = node_count_at(b);
+  for (std::uint32_t i = 0; i < u32_at(b, 28); ++i) {
+    nodes += u32_at(b, at);
+    at += 4 + 4 * std::size_t{u32_at(b, at)};
+  }
+  return laid_starts_at(b) + 4 * nodes;
+}
+
+// Where the first laid-out map lies in the index: its arc count, where its node goes on,
+// its mask, then its arcs.
+std::size_t first_laid_map_at(const std::vector<std::uint8_t>& b) {
+  for (std::size_t at = laid_starts_at(b); at < laid_area_at(b); at += 4) {
+    if (const std::uint32_t start = u32_at(b, at); start != 0) {
+      std::size_t map = laid_area_at(b) + start;
+      while (u32_at(b, map) == 0) map += 4;  // maps the node holds itself
+      return map;
+    }
+  }
+  return 0;
+}
+
 TEST(GraphIndex, TheEmbeddedIndexDescribesTheEmbeddedImage) {
   const auto index = GraphIndex::open(rules_data::graph_index(), rules_data::image().size());
   ASSERT_TRUE(index) << index.error();
@@ -81,7 +110,7 @@ struct Corruption {
 TEST(GraphIndex, RefusesACorruptIndexWithItsReason) {
   const std::vector<Corruption> cases = {
       {"signature", [](auto& b) { b[0] = 'X'; }, "signature absente"},
-      {"version", [](auto& b) { add_at(b, 8, 1); }, "version 4"},
+      {"version", [](auto& b) { add_at(b, 8, 1); }, "version 5"},
       {"image size", [](auto& b) { add_at(b, 12, 1); }, "ne vient pas de cette base"},
       {"count", [](auto& b) { add_at(b, 28, 1); }, "tronqué ou allongé"},
       {"actions' end past the image", [](auto& b) { add_at(b, 24, 1u << 30); }, "fin des actions incohérente"},
@@ -116,6 +145,18 @@ TEST(GraphIndex, RefusesACorruptIndexWithItsReason) {
        "action 0 hors des actions"},
       {"action past the actions", [](auto& b) { add_at(b, action_count_at(b) + 8, 1u << 30); },
        "action 1 hors des actions"},
+      {"laid-out maps' area size", [](auto& b) { add_at(b, laid_area_at(b), 4); }, "tronqué ou allongé"},
+      {"laid-out maps on the area's size",
+       [](auto& b) {
+         const std::uint32_t on_size = 2;
+         for (std::size_t at = laid_starts_at(b);; at += 4) {
+           if (u32_at(b, at) != 0) {
+             std::memcpy(b.data() + at, &on_size, 4);
+             return;
+           }
+         }
+       },
+       "hors de leur zone"},
   };
   for (const Corruption& c : cases) {
     auto bytes = embedded_index();
@@ -143,6 +184,35 @@ TEST(GraphIndex, TheLoadRefusesExtentsOffTheImagesGraphs) {
     ASSERT_FALSE(rules) << c.what;
     EXPECT_THAT(rules.error(), HasSubstr("index des graphes invalide : ")) << c.what;
     EXPECT_THAT(rules.error(), HasSubstr(c.reason)) << c.what;
+  }
+}
+
+// The large maps a deferred load reads where the index lays them out are, for an image not
+// compiled in, decoded and compared with the index's; a laid-out arc that differs from the
+// node's stops the program at the node's first use.
+TEST(GraphIndexDeathTest, ALaidOutMapThatDiffersFromItsNodeStopsItsFirstUse) {
+  const auto every_node = [](const Rules& rules) {
+    for (const std::string_view name : rules.graph_names()) {
+      const Graph& g = *rules.graph(name);
+      for (std::size_t n = 0; n < g.size(); ++n) g.node(n);
+    }
+  };
+  const auto sound = Rules::decode_deferred(rules_data::image(), rules_data::graph_index());
+  ASSERT_TRUE(sound) << sound.error();
+  every_node(*sound);  // every laid-out map agrees with its node
+  const struct {
+    std::string_view what;
+    std::size_t offset;  // of the number changed, from the map's start
+  } cases[] = {{"arc count", 0}, {"where the node goes on", 4}, {"mask", 8}, {"text", 12}, {"target", 20}};
+  for (const auto& c : cases) {
+    auto bytes = embedded_index();
+    const std::size_t map = first_laid_map_at(bytes);
+    ASSERT_NE(map, 0u);
+    add_at(bytes, map + c.offset, c.offset == 0 ? 0x1000000 : 1);
+    const auto rules = Rules::decode_deferred(rules_data::image(), bytes);
+    ASSERT_TRUE(rules) << c.what << ": " << rules.error();
+    EXPECT_DEATH(every_node(*rules), "index des graphes invalide : cartes d’arcs d’un nœud du graphe .* décalées")
+        << c.what;
   }
 }
 

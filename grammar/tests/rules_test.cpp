@@ -319,7 +319,7 @@ TEST(RulesTest, BuildsEveryArcKind) {
   ASSERT_TRUE(rules) << rules.error();
   const Graph& g = *rules->graph("graphe0");
   const GraphNode& node = g.node(1);
-  const auto values = g.arcs(node.values);
+  const auto values = g.arcs(node.values.arcs);
   ASSERT_EQ(values.size(), 2u);
   EXPECT_EQ(values[0].text, "a");
   EXPECT_EQ(g.find(node.values, "a"), 1u);
@@ -359,7 +359,7 @@ TEST(RulesTest, ManyValuesAreFoundThroughTheIndex) {
   const Graph& g = *rules->graph("graphe0");
   const ArcMap values = g.node(1).values;
   ASSERT_NE(values.mask, 0u);
-  EXPECT_EQ(g.arcs(values).size(), count + 2);
+  EXPECT_EQ(g.arcs(values.arcs).size(), count + 2);
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::string text = "mot" + std::to_string(i);
     EXPECT_EQ(g.find(values, text), i == 7 ? 0u : i % 2) << text;
@@ -495,9 +495,15 @@ TEST(RulesTest, AGraphDecodedOnFirstUseIsTheGraphOfTheWholeDecoding) {
         for (const auto& arc : g.arcs(slice)) out.emplace_back(arc.text, arc.target);
         return out;
       };
-      ASSERT_EQ(texts(a, x.values), texts(b, y.values)) << name << " " << n;
-      ASSERT_EQ(texts(a, x.lemmas), texts(b, y.lemmas)) << name << " " << n;
-      ASSERT_EQ(texts(a, x.tags), texts(b, y.tags)) << name << " " << n;
+      // A large map is read where the graph index lays it out: it finds every arc of the
+      // decoded map and no other text.
+      for (const auto& [whole_map, loaded_map] : {std::pair(x.values, y.values), {x.lemmas, y.lemmas}, {x.tags, y.tags}}) {
+        ASSERT_EQ(whole_map.size(), loaded_map.size()) << name << " " << n;
+        for (const grammar::TextArc& arc : a.arcs(whole_map.arcs)) {
+          ASSERT_EQ(Graph::find(loaded_map, arc.text), arc.target) << name << " " << n << " " << arc.text;
+          ASSERT_EQ(Graph::find(loaded_map, std::string(arc.text) + "\x01"), std::nullopt) << name << " " << n;
+        }
+      }
       ASSERT_EQ(texts(a, x.morphs), texts(b, y.morphs)) << name << " " << n;
       ASSERT_EQ(texts(a, x.rule_arcs), texts(b, y.rule_arcs)) << name << " " << n;
       ASSERT_EQ(x.regex_values.count, y.regex_values.count) << name << " " << n;

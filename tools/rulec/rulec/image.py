@@ -75,7 +75,7 @@ def zigzag(value):
 
 
 GRAPH_INDEX_SIGNATURE = b"ELGRAPHS"
-GRAPH_INDEX_VERSION = 4
+GRAPH_INDEX_VERSION = 5
 
 
 def write_image(base):
@@ -93,13 +93,19 @@ def write_image_and_graph_index(base):
     32-bit numbers: the signature, the version, the image size, the sequence's start and end,
     the actions' end, the graph count, three numbers per graph, then per graph its node count
     and its nodes' starts, then the count of distinct action identifiers and the start of each
-    one's action (the later one of an identifier given twice), sorted by identifier."""
+    one's action (the later one of an identifier given twice), sorted by identifier; then,
+    so that the program reads the large exact-match maps where they lie instead of decoding
+    and hashing them, for each node of each graph where its laid-out maps start in the area
+    that follows (0: none), and the area: its size in bytes, then per node that has them its
+    value, lemma and tag maps as _laid_maps writes them."""
     w = Writer()
     w.sequence(base.paragraph_groups, lambda g: _group(w, g))
     w.sequence(base.sentence_groups, lambda g: _group(w, g))
     extents = []
 
     node_offsets = []
+    laid_at = []  # per node of every graph, where its laid-out maps start in the area, 0: none
+    laid = []  # the area's numbers after its size
 
     def graph(g):
         name_at = len(w.out)
@@ -109,7 +115,12 @@ def write_image_and_graph_index(base):
 
         def node(n):
             offsets.append(len(w.out))
-            _node(w, n)
+            maps = _node(w, n)
+            if all(m is None for m in maps):
+                laid_at.append(0)
+            else:
+                laid_at.append(4 + 4 * len(laid))
+                laid.extend(_laid_maps(maps))
 
         w.sequence(g[1], node)
         extents.append((name_at, nodes_at, len(w.out)))
@@ -136,6 +147,8 @@ def write_image_and_graph_index(base):
     for offsets in node_offsets:
         numbers += [len(offsets)] + offsets
     numbers += [len(action_starts)] + [action_starts[key] for key in sorted(action_starts)]
+    numbers += laid_at
+    numbers += [4 + 4 * len(laid)] + laid
     return image, GRAPH_INDEX_SIGNATURE + struct.pack(f"<{len(numbers)}I", *numbers)
 
 
@@ -188,14 +201,51 @@ def _target_pairs(w, pairs):
     w.sequence(pairs, lambda p: (w.text(p[0]), w.u32(p[1])))
 
 
+# A map of at least this many arcs, and fewer than 65,535, is searched through a hash index
+# (the program's Graph::kIndexedArcs): the index gets it laid out as the program reads it.
+INDEXED_ARCS = 4
+INDEXED_ARCS_LIMIT = 0xFFFF
+
+
+def fnv1a32(data):
+    """The 32-bit FNV-1a hash of bytes, the program's hash of arc texts."""
+    h = 2166136261
+    for byte in data:
+        h = ((h ^ byte) * 16777619) & U32_MAX
+    return h
+
+
 def _exact_arcs(w, pairs):
     """An exact-match arc map, sorted by the bytes of its texts, a text given twice keeping
     its later target: the decoder then keeps it as it is instead of sorting it at every
-    engine build."""
+    engine build. Returns the map laid out for the index when it has a hash index, else
+    None: (where the node goes on after it, mask, arcs as (text start, text size, target),
+    slots as (1 + arc position) | high hash bits << 16, 0 when free)."""
     last = {}
     for text, target in pairs:
         last[text] = target
-    _target_pairs(w, sorted(last.items(), key=lambda p: p[0].encode("utf-8")))
+    arcs = sorted(((t.encode("utf-8"), target) for t, target in last.items()), key=lambda p: p[0])
+    w.uvarint(len(arcs))
+    laid = []
+    for data, target in arcs:
+        w.uvarint(len(data))
+        laid.append((len(w.out), len(data), target))
+        w.out += data
+        w.u32(target)
+    if not INDEXED_ARCS <= len(arcs) < INDEXED_ARCS_LIMIT:
+        return None
+    size = 1
+    while size < 2 * len(arcs):  # at most half full
+        size *= 2
+    mask = size - 1
+    slots = [0] * size
+    for k, (data, _) in enumerate(arcs):
+        h = fnv1a32(data)
+        i = h & mask
+        while slots[i]:
+            i = (i + 1) & mask
+        slots[i] = (k + 1) | (h >> 16) << 16
+    return (len(w.out), mask, laid, slots)
 
 
 def _pattern_arcs(w, arcs):
@@ -209,18 +259,36 @@ def _pattern_arcs(w, arcs):
 
 
 def _node(w, node):
-    _exact_arcs(w, node.values)
+    """Writes the node; returns its value, lemma and tag maps as _exact_arcs lays them out."""
+    values = _exact_arcs(w, node.values)
     _pattern_arcs(w, node.regex_values)
-    _exact_arcs(w, node.lemmas)
+    lemmas = _exact_arcs(w, node.lemmas)
     _target_pairs(w, node.phonetic)
     _target_pairs(w, node.morphs)
     _pattern_arcs(w, node.regex_morphs)
     _pattern_arcs(w, node.multi_token_morphs)
-    _exact_arcs(w, node.tags)
+    tags = _exact_arcs(w, node.tags)
     _target_pairs(w, node.token_types)
     w.optional(node.jump, w.u32)
     _target_pairs(w, node.rule_arcs)
     w.sequence(node.action_ids, w.text)
+    return [values, lemmas, tags]
+
+
+def _laid_maps(maps):
+    """The 32-bit numbers of a node's laid-out maps: per map its arc count (0: read from the
+    node), then, for a laid-out one, where the node goes on after it, its mask, its arcs
+    (text start, text size, target) and its mask + 1 slots."""
+    numbers = []
+    for m in maps:
+        if m is None:
+            numbers.append(0)
+            continue
+        resume, mask, arcs, slots = m
+        numbers += [len(arcs), resume, mask]
+        numbers += [n for arc in arcs for n in arc]
+        numbers += slots
+    return numbers
 
 
 ARG_NONE, ARG_BOOL, ARG_INT, ARG_STR = 0, 1, 2, 3

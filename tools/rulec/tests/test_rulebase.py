@@ -9,6 +9,7 @@ from helpers import RULES, FIXTURE, build
 import decoder
 from decoder import decode
 import regex_names as N
+from rulec import image as image_module
 
 PARAGRAPH_OPTIONS = ["tab", "esp", "typo", "", "apos", "typo", "html", "latex", "md", "", "maj",
                      "poncfin", "typo", "nbsp", "unit", "typo", "nbsp", "typo", "liga", "nf", "typo",
@@ -169,13 +170,53 @@ class RealRulesTest(unittest.TestCase):
 
 
 class GraphIndexTest(unittest.TestCase):
+    def check_laid_maps(self, image, index, at, graphs):
+        """After the action starts, per node where its laid-out maps start, then their area
+        to the index's end: each laid-out map holds its node's arcs, by their texts' places in
+        the image, and every text is found through its slots."""
+        import struct
+        nodes = [node for _, graph_nodes in graphs for node in graph_nodes]
+        starts = struct.unpack_from(f"<{len(nodes)}I", index, at)
+        area = at + 4 * len(nodes)
+        (size,) = struct.unpack_from("<I", index, area)
+        self.assertEqual(len(index), area + size)
+        laid = 0
+        for node, start in zip(nodes, starts):
+            maps = [node["values"], node["lemmas"], node["tags"]]
+            if start == 0:
+                self.assertTrue(all(len(m) < image_module.INDEXED_ARCS for m in maps))
+                continue
+            p = area + start
+            for arcs in maps:
+                (count,) = struct.unpack_from("<I", index, p)
+                if count == 0:
+                    self.assertLess(len(arcs), image_module.INDEXED_ARCS)
+                    p += 4
+                    continue
+                laid += 1
+                resume, mask = struct.unpack_from("<2I", index, p + 4)
+                records = [struct.unpack_from("<3I", index, p + 12 + 12 * k) for k in range(count)]
+                slots = struct.unpack_from(f"<{mask + 1}I", index, p + 12 + 12 * count)
+                p += 12 + 12 * count + 4 * (mask + 1)
+                self.assertEqual([(image[a:a + n].decode("utf-8"), t) for a, n, t in records], list(arcs))
+                self.assertLess(records[-1][0], resume)
+                self.assertEqual(bin(mask + 1).count("1"), 1)
+                for k, (a, n, _) in enumerate(records):
+                    h = image_module.fnv1a32(image[a:a + n])
+                    i = h & mask
+                    while slots[i] & 0xFFFF != k + 1:
+                        self.assertNotEqual(slots[i], 0)
+                        i = (i + 1) & mask
+                    self.assertEqual(slots[i] >> 16, h >> 16)
+        self.assertGreater(laid, 0)
+
     def test_index_points_at_each_graph_of_the_image(self):
         import struct
         files = build(FIXTURE)
         image, index = files["rules.bin"], files["rules-graphs.bin"]
         self.assertEqual(index[:8], b"ELGRAPHS")
         version, size, begin, end, actions_end, count = struct.unpack_from("<6I", index, 8)
-        self.assertEqual((version, size), (4, len(image)))
+        self.assertEqual((version, size), (5, len(image)))
         extents = [struct.unpack_from("<3I", index, 32 + 12 * i) for i in range(count)]
         graphs = decode(image)["graphs"]
         self.assertEqual(count, len(graphs))
@@ -204,7 +245,7 @@ class GraphIndexTest(unittest.TestCase):
         (n,) = struct.unpack_from("<I", index, offsets_at)
         starts = struct.unpack_from(f"<{n}I", index, offsets_at + 4)
         offsets_at += 4 + 4 * n
-        self.assertEqual(len(index), offsets_at)
+        self.check_laid_maps(image, index, offsets_at, graphs)
         actions = decode(image)["graph_actions"]
         self.assertEqual(n, len({a[0] for a in actions}))
         self.assertGreater(n, 1)
