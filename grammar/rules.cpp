@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <bit>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -274,7 +274,9 @@ class LaidMaps {
     const std::uint32_t mask = load_le32(p + 8);
     const std::uint64_t bytes = 12 + 12 * std::uint64_t{count} + 4 * (std::uint64_t{mask} + 1);
     if (bytes > left) return false;
-    map = Map{load_le32(p + 4), mask, {reinterpret_cast<const LaidArc*>(p + 12), count},
+    map = Map{load_le32(p + 4),
+              mask,
+              {reinterpret_cast<const LaidArc*>(p + 12), count},
               reinterpret_cast<const ArcSlot*>(p + 12 + 12 * std::size_t{count})};
     at_ += bytes;
     return true;
@@ -297,7 +299,7 @@ struct Graph::Node : GraphNode {
 
 struct Graph::Undecoded {
   std::span<const std::uint8_t> image;
-  const std::uint8_t* starts = nullptr;  // in the index: where each node starts, the last ending at `end`
+  const std::uint8_t* starts = nullptr;       // in the index: where each node starts, the last ending at `end`
   const std::uint8_t* laid_starts = nullptr;  // in the index: where each node's laid-out maps start
   std::span<const std::uint8_t> laid_area;
   std::uint32_t end = 0;
@@ -416,8 +418,8 @@ class GraphReader {
   }
   static ArcMap map_of(const Graph::Node& s, const Maps& m) {
     if (!m.laid.laid.empty()) return m.laid;
-    return {slice(s.text_store, m.arcs), m.mask == 0 ? nullptr : s.slot_store.data() + m.first_slot, m.mask, {},
-            nullptr};
+    return {
+        slice(s.text_store, m.arcs), m.mask == 0 ? nullptr : s.slot_store.data() + m.first_slot, m.mask, {}, nullptr};
   }
 
   template <class F>
@@ -502,7 +504,8 @@ class GraphReader {
   }
 
   void laid_broken(std::string_view name) {
-    if (!invalid_) invalid_ = fmt::format("index des graphes invalide : cartes d’arcs d’un nœud du graphe {} décalées", name);
+    if (!invalid_)
+      invalid_ = fmt::format("index des graphes invalide : cartes d’arcs d’un nœud du graphe {} décalées", name);
   }
 
   // The arcs of text_arcs() sorted by text; of a text given twice the later arc stays. The

@@ -155,10 +155,11 @@ struct GraphNode {
   Slice<const GraphRule*> action_rules;
 };
 
-// Node 0 is the root; every target is below the node count. Each node owns its arcs. A graph
-// of a deferred load decodes each node by its first node() call, one thread decoding and the
-// others waiting for it (a broken node stops the program as the load would); a decoded node
-// stays in place until the graph goes, so its references may be kept as long as the graph.
+// Node 0 is the root; every target is below the node count. Each node owns its arcs but its
+// laid-out maps, which view the graph index that the Rules keep. A graph of a deferred load
+// decodes each node by its first node() call, one thread decoding and the others waiting for
+// it (a broken node stops the program as the load would); a decoded node stays in place
+// until the graph goes, so its references may be kept as long as the graph.
 class Graph {
  public:
   Graph();

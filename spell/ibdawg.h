@@ -159,7 +159,7 @@ class Ibdawg {
   CharMap char_map_;
   std::vector<char32_t> chars_by_code_;
   std::vector<std::uint32_t> widened_items_;  // empty when the items are read in place
-  std::span<const std::uint32_t> items_;       // widened_items_ or the image's
+  std::span<const std::uint32_t> items_;      // widened_items_ or the image's
   std::unordered_set<std::uint64_t> two_grams_;
   std::uint32_t arc_mask_ = 0, final_mask_ = 0, last_arc_mask_ = 0;
   bool is_french_ = false;

@@ -497,7 +497,8 @@ TEST(RulesTest, AGraphDecodedOnFirstUseIsTheGraphOfTheWholeDecoding) {
       };
       // A large map is read where the graph index lays it out: it finds every arc of the
       // decoded map and no other text.
-      for (const auto& [whole_map, loaded_map] : {std::pair(x.values, y.values), {x.lemmas, y.lemmas}, {x.tags, y.tags}}) {
+      for (const auto& [whole_map, loaded_map] :
+           {std::pair(x.values, y.values), {x.lemmas, y.lemmas}, {x.tags, y.tags}}) {
         ASSERT_EQ(whole_map.size(), loaded_map.size()) << name << " " << n;
         for (const grammar::TextArc& arc : a.arcs(whole_map.arcs)) {
           ASSERT_EQ(Graph::find(loaded_map, arc.text), arc.target) << name << " " << n << " " << arc.text;
