@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "common/utf8.h"
+#include "grammar/reading_tails.h"
 #include "grammar/running_text.h"
 #include "grammar/text.h"
 
@@ -166,6 +167,17 @@ bool Parser::rule_option(std::string_view name) const {
 const lexicon::Morphs& Parser::token_morph(const engine::Token& t) const {
   if (t.morph) return t.morph;
   return lexicon_morph(t);
+}
+
+std::span<const std::uint32_t> Parser::reading_tails(const engine::Token& t) const {
+  const lexicon::Morphs& list = token_morph(t);
+  if (t.tails_of != list) {
+    t.tail_numbers.clear();
+    t.tail_numbers.reserve(list->size());
+    for (const std::string& m : *list) t.tail_numbers.push_back(reading_tails::number_of(m));
+    t.tails_of = list;
+  }
+  return t.tail_numbers;
 }
 
 const std::vector<std::string>& Parser::lexicon_lemmas(const engine::Token& t) const {

@@ -97,9 +97,10 @@ struct WalkBuffers {
 
 // Appends (kind, target) for every arc whose pattern matches the morphologies; true when
 // one was appended. Exclusion "*": every morphology must match (and the pattern is not
-// empty); another exclusion: none may match it.
-bool re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList& morphs, ArcKind kind,
-                   std::vector<NodeStep>& out);
+// empty); another exclusion: none may match it. `tails`: the tail numbers of the
+// morphologies (reading_tails.h), one each, or none.
+bool re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList& morphs, std::span<const std::uint32_t> tails,
+                   ArcKind kind, std::vector<NodeStep>& out);
 
 }  // namespace engine
 

@@ -40,8 +40,24 @@ bool morph_arc_accepts(const MorphArc& arc, const lexicon::MorphList& morphs) {
   return x.empty() || any_contains(morphs, x);
 }
 
-bool any_matches(const Pat& pat, const lexicon::MorphList& morphs) {
-  return std::any_of(morphs.begin(), morphs.end(), [&](const std::string& m) { return pat.search(m); });
+// Whether the pattern matches reading i of `morphs`, by its tail number when there is one.
+bool reading_matches(const Pat& pat, const lexicon::MorphList& morphs, std::span<const std::uint32_t> tails,
+                     std::size_t i) {
+  return tails.empty() ? pat.search(morphs[i]) : pat.search_reading(morphs[i], tails[i]);
+}
+
+bool any_matches(const Pat& pat, const lexicon::MorphList& morphs, std::span<const std::uint32_t> tails) {
+  for (std::size_t i = 0; i < morphs.size(); ++i) {
+    if (reading_matches(pat, morphs, tails, i)) return true;
+  }
+  return false;
+}
+
+bool all_match(const Pat& pat, const lexicon::MorphList& morphs, std::span<const std::uint32_t> tails) {
+  for (std::size_t i = 0; i < morphs.size(); ++i) {
+    if (!reading_matches(pat, morphs, tails, i)) return false;
+  }
+  return true;
 }
 
 // What the arcs test of one token, worked out once for every partial match that reaches
@@ -59,6 +75,9 @@ class TokenFacts {
     if (morphs_ == nullptr) morphs_ = p_.token_morph(t_).get();
     return *morphs_;
   }
+
+  // The tail numbers of morphs(), one per reading.
+  std::span<const std::uint32_t> tail_numbers() { return p_.reading_tails(t_); }
 
   // The case forms the value arcs also look up: the lower-case form for a word whose
   // first two characters are in title case or that is all upper case, and the
@@ -153,12 +172,14 @@ class NodeStepper {
       }
     }
     if (!node.regex_morphs.empty() && !morphs().empty()) {
-      found_ = engine::re_morph_arcs(g_.arcs(node.regex_morphs), morphs(), ArcKind::MorphPattern, out_) || found_;
+      found_ = engine::re_morph_arcs(g_.arcs(node.regex_morphs), morphs(), facts_.tail_numbers(), ArcKind::MorphPattern,
+                                     out_) ||
+               found_;
     }
     if (!node.multi_token_morphs.empty() && t_.multi_end && t_.multi_token && t_.multi_token->morph) {
-      found_ =
-          engine::re_morph_arcs(g_.arcs(node.multi_token_morphs), *t_.multi_token->morph, ArcKind::MultiToken, out_) ||
-          found_;
+      found_ = engine::re_morph_arcs(g_.arcs(node.multi_token_morphs), *t_.multi_token->morph, {}, ArcKind::MultiToken,
+                                     out_) ||
+               found_;
     }
   }
 
@@ -194,20 +215,19 @@ void step_nodes(const Graph& graph, TokenFacts& facts, std::uint32_t node, bool 
 
 }  // namespace
 
-bool engine::re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList& morphs, ArcKind kind,
-                           std::vector<NodeStep>& out) {
+bool engine::re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList& morphs,
+                           std::span<const std::uint32_t> tails, ArcKind kind, std::vector<NodeStep>& out) {
   bool found = false;
   for (const ReArc& arc : arcs) {
     const std::string_view exclusion = arc.exclusion ? arc.exclusion->source() : std::string_view();
     bool accepts = false;
     if (exclusion == "*") {
-      accepts = !arc.pattern->source().empty() &&
-                std::all_of(morphs.begin(), morphs.end(), [&](const std::string& m) { return arc.pattern->search(m); });
+      accepts = !arc.pattern->source().empty() && all_match(*arc.pattern, morphs, tails);
     } else if (!exclusion.empty()) {
-      accepts =
-          !any_matches(*arc.exclusion, morphs) && (arc.pattern->source().empty() || any_matches(*arc.pattern, morphs));
+      accepts = !any_matches(*arc.exclusion, morphs, tails) &&
+                (arc.pattern->source().empty() || any_matches(*arc.pattern, morphs, tails));
     } else {
-      accepts = any_matches(*arc.pattern, morphs);
+      accepts = any_matches(*arc.pattern, morphs, tails);
     }
     if (accepts) {
       out.push_back({kind, arc.target});

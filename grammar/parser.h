@@ -98,6 +98,9 @@ class Parser {
   // The Lexicon's morphologies for the token's value, asked once per value of the token;
   // the same reference rules.
   const lexicon::Morphs& lexicon_morph(const engine::Token& token) const;
+  // The tail numbers of token_morph(token) (reading_tails.h), one per reading, worked out once
+  // per list of readings of the token; the same reference rules.
+  std::span<const std::uint32_t> reading_tails(const engine::Token& token) const;
   // The Lexicon's lemmas for the token's value, asked once per value of the token; valid
   // until its value changes.
   const std::vector<std::string>& lexicon_lemmas(const engine::Token& token) const;

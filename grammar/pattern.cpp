@@ -11,6 +11,7 @@
 
 #include "common/utf8.h"
 #include "grammar/native_patterns.h"
+#include "grammar/reading_tails.h"
 #include "grammar/required_literal.h"
 #include "grammar/stored_literal_sets.h"
 
@@ -129,7 +130,8 @@ Pat::Pat(Pat&& other) noexcept
     : source_(other.source_),
       owned_(std::exchange(other.owned_, nullptr)),
       compiled_(other.compiled_.exchange(nullptr)),
-      required_(other.required_.exchange(nullptr)) {
+      required_(other.required_.exchange(nullptr)),
+      tail_answers_(other.tail_answers_.exchange(nullptr)) {
   other.source_ = {};
 }
 
@@ -138,6 +140,34 @@ void Pat::release() noexcept {
   std::unique_ptr<const pattern::LiteralSet> required(required_.exchange(nullptr));
   std::unique_ptr<const std::string> text(owned_);
   owned_ = nullptr;
+  if (std::atomic<std::uint32_t>* answers = tail_answers_.exchange(nullptr); answers != no_tail_answers())
+    delete[] answers;
+}
+
+std::atomic<std::uint32_t>* Pat::no_tail_answers() {
+  static std::atomic<std::uint32_t> none;
+  return &none;
+}
+
+std::atomic<std::uint32_t>* Pat::make_tail_answers() const {
+  std::atomic<std::uint32_t>* made = no_tail_answers();
+  if (reading_tails::every_match_starts_at_colon(source_))
+    made = new std::atomic<std::uint32_t>[reading_tails::kCapacity / 16]();
+  std::atomic<std::uint32_t>* expected = nullptr;
+  if (tail_answers_.compare_exchange_strong(expected, made, std::memory_order_acq_rel)) return made;
+  if (made != no_tail_answers()) delete[] made;  // another thread's came first
+  return expected;
+}
+
+bool Pat::search_reading(std::string_view reading, std::uint32_t tail) const {
+  std::atomic<std::uint32_t>* answers = tail < reading_tails::kCapacity ? tail_answers() : nullptr;
+  if (answers == nullptr) return search(reading);
+  std::atomic<std::uint32_t>& word = answers[tail / 16];
+  const unsigned shift = 2 * (tail % 16);
+  if (const std::uint32_t known = (word.load(std::memory_order_relaxed) >> shift) & 3; known != 0) return known == 2;
+  const bool answer = search(reading);
+  word.fetch_or((answer ? 2u : 1u) << shift, std::memory_order_relaxed);
+  return answer;
 }
 
 const Compiled& Pat::compile() const {

@@ -83,7 +83,8 @@ class Pat {
   // Frees the owned text and the compiled form.
   constexpr ~Pat() {
     if (!std::is_constant_evaluated() &&
-        (owned_ != nullptr || compiled_.load(std::memory_order_relaxed) || required_.load(std::memory_order_relaxed)))
+        (owned_ != nullptr || compiled_.load(std::memory_order_relaxed) || required_.load(std::memory_order_relaxed) ||
+         tail_answers_.load(std::memory_order_relaxed)))
       release();
   }
 
@@ -97,6 +98,9 @@ class Pat {
 
   // Whether the pattern matches anywhere in `text`.
   bool search(std::string_view text) const;
+  // The same of a token reading whose tail has the number `tail` (reading_tails::number_of):
+  // a pattern whose every match starts at the tail's ":" answers each tail once.
+  bool search_reading(std::string_view reading, std::uint32_t tail) const;
   // The leftmost match that starts at `pos` or later; the text before `pos` is visible to
   // anchors, word boundaries and look-behind. `pos` is on a character boundary.
   std::optional<Caps> find_at(std::string_view text, std::size_t pos) const;
@@ -121,12 +125,22 @@ class Pat {
   const pattern::LiteralSet& read_required() const;
   // find_at without the test of the runs.
   std::optional<Caps> find_from(std::string_view text, std::size_t pos, regex::Budget& budget) const;
+  // The answers of search_reading, two bits per tail number (0: not asked yet, 1: no, 2: yes),
+  // made by the first call; null for a pattern that does not answer by tails.
+  std::atomic<std::uint32_t>* tail_answers() const {
+    std::atomic<std::uint32_t>* answers = tail_answers_.load(std::memory_order_acquire);
+    if (answers == nullptr) answers = make_tail_answers();
+    return answers == no_tail_answers() ? nullptr : answers;
+  }
+  std::atomic<std::uint32_t>* make_tail_answers() const;
+  static std::atomic<std::uint32_t>* no_tail_answers();
   void release() noexcept;
 
   std::string_view source_;
   const std::string* owned_ = nullptr;  // the owned text, if any
   mutable std::atomic<const Compiled*> compiled_{nullptr};
   mutable std::atomic<const pattern::LiteralSet*> required_{nullptr};
+  mutable std::atomic<std::atomic<std::uint32_t>*> tail_answers_{nullptr};
 };
 
 // A process-wide pattern of a literal text: a constant (declare it constinit) that is never

@@ -54,6 +54,11 @@ struct Token {
   // (graph_match.cpp), worked out once per value: valid while `value` is `variants_of`.
   mutable std::vector<std::string> case_variants;
   mutable SharedStr variants_of;
+  // The tail numbers of the readings of `tails_of` (reading_tails.h), one per reading, worked
+  // out once per list of readings: valid while the token's readings are `tails_of`, which
+  // this keeps alive so that no other list takes its place at the same address.
+  mutable std::vector<std::uint32_t> tail_numbers;
+  mutable lexicon::Morphs tails_of;
   SharedStr immunity;  // "*" or option names joined by "|"; null: none
   bool to_remove = false;
 

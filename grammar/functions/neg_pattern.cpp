@@ -4,19 +4,30 @@
 
 namespace elvarin::grammar::functions {
 
-bool morph_test(std::span<const std::string> morphs, const Pat& pattern, const NegPattern& exclusion) {
+bool morph_test(std::span<const std::string> morphs, std::span<const std::uint32_t> tails, const Pat& pattern,
+                const NegPattern& exclusion) {
   if (morphs.empty()) return false;
-  const auto matches = [&pattern](const std::string& m) { return pattern.search(m); };
-  switch (exclusion.kind()) {
-    case NegPattern::Kind::All: return std::ranges::all_of(morphs, matches);
-    case NegPattern::Kind::Pat: {
-      const Pat& excluded = *exclusion.exclusion();
-      if (std::ranges::any_of(morphs, [&excluded](const std::string& m) { return excluded.search(m); })) return false;
-      break;
+  const auto matches = [&](const Pat& p, std::size_t i) {
+    return tails.empty() ? p.search(morphs[i]) : p.search_reading(morphs[i], tails[i]);
+  };
+  const auto any = [&](const Pat& p) {
+    for (std::size_t i = 0; i < morphs.size(); ++i) {
+      if (matches(p, i)) return true;
     }
+    return false;
+  };
+  switch (exclusion.kind()) {
+    case NegPattern::Kind::All:
+      for (std::size_t i = 0; i < morphs.size(); ++i) {
+        if (!matches(pattern, i)) return false;
+      }
+      return true;
+    case NegPattern::Kind::Pat:
+      if (any(*exclusion.exclusion())) return false;
+      break;
     case NegPattern::Kind::None: break;
   }
-  return std::ranges::any_of(morphs, matches);
+  return any(pattern);
 }
 
 }  // namespace elvarin::grammar::functions

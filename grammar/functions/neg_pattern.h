@@ -36,7 +36,12 @@ class NegPattern {
 // The morphology test on a list: false for an empty list; All: every string matches
 // `pattern`; Pat: no string matches the exclusion and some string matches `pattern`;
 // None: some string matches `pattern`. Every scan stops at its first decisive string.
-bool morph_test(std::span<const std::string> morphs, const Pat& pattern, const NegPattern& exclusion);
+// `tails`: the tail numbers of the strings (Parser::reading_tails), one each, or none.
+bool morph_test(std::span<const std::string> morphs, std::span<const std::uint32_t> tails, const Pat& pattern,
+                const NegPattern& exclusion);
+inline bool morph_test(std::span<const std::string> morphs, const Pat& pattern, const NegPattern& exclusion) {
+  return morph_test(morphs, {}, pattern, exclusion);
+}
 
 }  // namespace elvarin::grammar::functions
 

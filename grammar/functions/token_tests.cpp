@@ -73,8 +73,8 @@ Slice verb_part_end(std::string_view value) {
 bool g_morph(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion,
              Slice slice_start, Slice slice_end) {
   const engine::Token& t = *parser.token(token);
-  if (const lexicon::Morphs own = t.morph) return morph_test(*own, pattern, exclusion);
-  if (!slice_start) return morph_test(*parser.lexicon_morph(t), pattern, exclusion);
+  // The token's own readings, else the Lexicon's for its whole value: token_morph.
+  if (t.morph || !slice_start) return morph_test(*parser.token_morph(t), parser.reading_tails(t), pattern, exclusion);
   // The value is not replaced while a condition runs.
   return lexicon_test(parser, value_or_slice(*t.value, slice_start, slice_end), pattern, exclusion);
 }

@@ -1,0 +1,33 @@
+// The tags of token readings, numbered once for the process.
+//
+// A reading is ">lemma/:tags/code". Most patterns the graphs test on readings start with ":"
+// (":N.*:f", ":V[123]_.*:Ip"): when every match of a pattern starts with a literal ":" and
+// reads nothing before it, its answer on a reading depends only on the text from the first ":"
+// (the tail), which the readings of thousands of lemmas share. A token numbers its readings'
+// tails once; a pattern then keeps its answer per number (Pat::search_reading).
+#ifndef ELVARIN_GRAMMAR_READING_TAILS_H_
+#define ELVARIN_GRAMMAR_READING_TAILS_H_
+
+#include <cstdint>
+#include <string_view>
+
+namespace elvarin::grammar::reading_tails {
+
+// Tails get the numbers 0 to kCapacity − 1, in the order they are first seen; kNone is the
+// number of a reading without ":", of a tail longer than kLongest bytes, or of one seen when
+// every number is taken.
+inline constexpr std::uint32_t kCapacity = 1u << 13;
+inline constexpr std::uint32_t kNone = ~std::uint32_t{0};
+inline constexpr std::size_t kLongest = 64;
+
+// The number of the reading's tail: always the same for the same tail. Any thread.
+std::uint32_t number_of(std::string_view reading);
+
+// Whether every match of the pattern `source` starts with a literal ":" and reads nothing
+// before it: the source starts with ":" not under a quantifier, has no alternation outside
+// its groups, and no look-behind (nor a named group, which starts the same way).
+bool every_match_starts_at_colon(std::string_view source);
+
+}  // namespace elvarin::grammar::reading_tails
+
+#endif  // ELVARIN_GRAMMAR_READING_TAILS_H_
