@@ -53,11 +53,13 @@ std::uint32_t number_of(std::string_view reading) {
 bool every_match_starts_at_colon(std::string_view source) {
   if (source.empty() || source[0] != ':') return false;
   if (source.size() > 1 && (source[1] == '?' || source[1] == '*' || source[1] == '+' || source[1] == '{')) return false;
-  if (source.find("(?<") != std::string_view::npos) return false;
   int depth = 0;
   for (std::size_t i = 0; i < source.size(); ++i) {
     switch (source[i]) {
-      case '\\': ++i; break;  // the escaped byte is literal
+      case '\\':
+        // The escaped byte is literal; a quoted run could hide a "|".
+        if (++i < source.size() && source[i] == 'Q') return false;
+        break;
       case '[':
         // A class: a "]" first (after a "^") is one of its characters.
         ++i;
@@ -67,7 +69,14 @@ bool every_match_starts_at_colon(std::string_view source) {
           if (source[i] == '\\') ++i;
         }
         break;
-      case '(': ++depth; break;
+      case '(':
+        // Only plain, non-capturing and look-ahead groups: look-behind reads before the
+        // colon, and inline flags (extended mode's comments) would change how this reads on.
+        if (i + 1 < source.size() && source[i + 1] == '?' &&
+            !(i + 2 < source.size() && (source[i + 2] == ':' || source[i + 2] == '=' || source[i + 2] == '!')))
+          return false;
+        ++depth;
+        break;
       case ')': --depth; break;
       case '|':
         if (depth <= 0) return false;

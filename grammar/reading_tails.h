@@ -25,7 +25,8 @@ std::uint32_t number_of(std::string_view reading);
 
 // Whether every match of the pattern `source` starts with a literal ":" and reads nothing
 // before it: the source starts with ":" not under a quantifier, has no alternation outside
-// its groups, and no look-behind (nor a named group, which starts the same way).
+// its groups, and no group but plain, non-capturing and look-ahead ones (no look-behind, no
+// inline flags), nor a quoted run.
 bool every_match_starts_at_colon(std::string_view source);
 
 }  // namespace elvarin::grammar::reading_tails

@@ -31,6 +31,10 @@ TEST(ReadingTails, PatternsWhoseEveryMatchStartsAtAColon) {
       {":+N", false},
       {":N(?<=>être/:N)", false},  // look-behind reads before the colon
       {":(?<g>N)", false},
+      {":N(?x)#(\n|x", false},  // extended mode's comment hides a "(" from a plain reading
+      {":N(?i)a", false},
+      {":N\\Q|\\E", false},  // a quoted run
+      {":N(a)\\1", true},
       {">être/:V", false},
       {"(?::N)", false},
       {"^:N", false},
