@@ -20,12 +20,12 @@ void check(bool ok) {
 void check_graph(const Graph& g) {
   for (std::size_t n = 0; n < g.size(); ++n) {
     const auto& node = g.node(n);
-    for (const auto& a : g.arcs(node.values)) check(a.target < g.size());
+    for (const auto& a : g.arcs(node.values.arcs)) check(a.target < g.size());
     for (const auto& a : g.arcs(node.regex_values)) check(a.target < g.size());
     for (const auto& a : g.arcs(node.morphs)) check(a.target < g.size());
     for (const auto& a : g.arcs(node.rule_arcs)) check(a.target < g.size());
     if (node.jump) check(*node.jump < g.size());
-    for (const auto& a : g.arcs(node.values)) check(g.find(node.values, a.text).has_value());
+    for (const auto& a : g.arcs(node.values.arcs)) check(g.find(node.values, a.text).has_value());
   }
 }
 
