@@ -110,11 +110,11 @@ MorphList Ibdawg::morph_strict(std::string_view word) const {
     const std::uint32_t arc = items_[i];
     const std::uint32_t value = arc & arc_mask_;
     if (value > info_.n_char) {
-      const std::string lemma = lemma_of(word, arc_values_[value]);
+      const std::string lemma = lemma_of(word, tables_.arc_value(value));
       for (std::size_t t = items_[i + 1];; t += 2) {
         const std::uint32_t tag = items_[t];
         std::string m;
-        const std::string& text = arc_values_[tag & arc_mask_];
+        const std::string_view text = tables_.arc_value(tag & arc_mask_);
         m.reserve(lemma.size() + text.size() + 2);
         m.append(">").append(lemma).append("/").append(text);
         out.push_back(std::move(m));

@@ -22,11 +22,11 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "spell/char_map.h"
+#include "spell/eldawg_tables.h"
 
 namespace elvarin::spell {
 
@@ -86,13 +86,15 @@ class Ibdawg {
 
   // --- Graph data (also read by graph searches) ---
   const DicInfo& info() const { return info_; }
-  const std::vector<std::string>& arc_values() const { return arc_values_; }
+  // Arc value i (below arc_value_count()): a character, a stemming code or a tag text.
+  std::string_view arc_value(std::uint32_t i) const { return tables_.arc_value(i); }
+  std::uint32_t arc_value_count() const { return tables_.arc_value_count(); }
   const CharMap& char_map() const { return char_map_; }
   // The character of each code 1..nChar (entry 0 unused).
   const std::vector<char32_t>& chars_by_code() const { return chars_by_code_; }
   std::span<const std::uint32_t> items() const { return items_; }
-  bool has_two_gram(char32_t a, char32_t b) const { return two_grams_.contains(two_gram_key(a, b)); }
-  std::size_t two_gram_count() const { return two_grams_.size(); }
+  bool has_two_gram(char32_t a, char32_t b) const { return tables_.holds_two_gram(eldawg_tables::two_gram_key(a, b)); }
+  std::size_t two_gram_count() const { return tables_.two_gram_count(); }
   std::uint32_t arc_mask() const { return arc_mask_; }
   std::uint32_t final_mask() const { return final_mask_; }
   std::uint32_t last_arc_mask() const { return last_arc_mask_; }
@@ -142,25 +144,26 @@ class Ibdawg {
   // get_tails' walk: appends to `tails` each ending after `path` not yet there since
   // `tails`' size on entry; `path` is the walk's buffer, as it was on return.
   void collect_tails(std::uint32_t node, std::string& path, unsigned depth, std::vector<std::string>& tails) const;
-  // Builds from the header's members and the items: `in_place` when the image's own are
-  // read, else `widened`, the image's items widened to 32 bits.
+  // Builds from the header's members, the items (`in_place` when the image's own are read,
+  // else `widened`, the image's items widened to 32 bits) and the image's tables (none: the
+  // header's lists).
   static std::expected<std::shared_ptr<const Ibdawg>, DicError> build(EldawgHeader&& header,
                                                                       std::vector<std::uint32_t> widened,
                                                                       std::span<const std::uint32_t> in_place,
+                                                                      std::span<const unsigned char> tables,
                                                                       Items check);
 
-  static std::uint64_t two_gram_key(char32_t a, char32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
   std::uint32_t char_code(char32_t c) const;
   bool is_valid_case_variant(std::string_view word) const;
   std::string lemma_of(std::string_view word, std::string_view code) const;
 
   DicInfo info_;
-  std::vector<std::string> arc_values_;
+  std::vector<unsigned char> owned_tables_;  // the tables when the image's are not read in place
+  eldawg_tables::View tables_;               // the arc values and two-grams
   CharMap char_map_;
   std::vector<char32_t> chars_by_code_;
   std::vector<std::uint32_t> widened_items_;  // empty when the items are read in place
   std::span<const std::uint32_t> items_;      // widened_items_ or the image's
-  std::unordered_set<std::uint64_t> two_grams_;
   std::uint32_t arc_mask_ = 0, final_mask_ = 0, last_arc_mask_ = 0;
   bool is_french_ = false;
   StemmingMode stemming_ = StemmingMode::None;

@@ -80,13 +80,13 @@ StemmingMode stemming_of(std::string_view c) {
 // (character, code) pairs of the alphabet: dChar's when it is an object, else the first
 // arc values.
 std::expected<std::vector<std::pair<char32_t, std::uint32_t>>, DicError> alphabet(
-    const std::optional<std::vector<std::pair<char32_t, std::uint32_t>>>& d_char,
-    const std::vector<std::string>& arc_values, std::uint32_t n_char) {
+    const std::optional<std::vector<std::pair<char32_t, std::uint32_t>>>& d_char, const eldawg_tables::View& tables,
+    std::uint32_t n_char) {
   if (d_char) return *d_char;
   std::vector<std::pair<char32_t, std::uint32_t>> pairs;
   for (std::uint32_t i = 1; i <= n_char; ++i) {
-    if (arc_values[i].empty()) return std::unexpected(DicError("caractère vide"));
-    pairs.emplace_back(first_char(arc_values[i]), i);
+    if (tables.arc_value(i).empty()) return std::unexpected(DicError("caractère vide"));
+    pairs.emplace_back(first_char(tables.arc_value(i)), i);
   }
   return pairs;
 }
@@ -297,12 +297,10 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::
   if (image.size() - items_at < w * n) return std::unexpected(DicError("taille du tableau lByDic incohérente"));
   // The builder lays the arc values and two-grams out after the items; they replace the
   // header's lArcVal and l2grams. Other bytes there break the array's size.
-  if (const auto tail = image.subspan(items_at + w * n); !tail.empty()) {
-    if (!eldawg_tables::starts_tables(tail)) return std::unexpected(DicError("taille du tableau lByDic incohérente"));
-    auto tables = eldawg_tables::read(tail);
-    if (!tables) return std::unexpected(DicError(tables.error()));
-    header->arc_values = std::move(tables->arc_values);
-    header->two_grams = std::move(tables->two_grams);
+  const auto tables = image.subspan(items_at + w * n);
+  if (!tables.empty()) {
+    if (!eldawg_tables::starts_tables(tables)) return std::unexpected(DicError("taille du tableau lByDic incohérente"));
+    if (auto view = eldawg_tables::View::open(tables); !view) return std::unexpected(DicError(view.error()));
   }
 
   const unsigned char* at = image.data() + items_at;
@@ -310,26 +308,38 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::
       reinterpret_cast<std::uintptr_t>(at) % alignof(std::uint32_t) == 0) {
     // The builder wrote these bytes as the graph's 32-bit items, and the program's own image
     // is never written to: they are read as the array they were laid out to be.
-    return build(std::move(*header), {}, {reinterpret_cast<const std::uint32_t*>(at), n}, check);
+    return build(std::move(*header), {}, {reinterpret_cast<const std::uint32_t*>(at), n}, tables, check);
   }
   std::vector<std::uint32_t> items(n);
   decode_items(at, static_cast<unsigned>(w), items);
-  return build(std::move(*header), std::move(items), {}, check);
+  return build(std::move(*header), std::move(items), {}, tables, check);
 }
 
 std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::build(EldawgHeader&& header,
                                                                      std::vector<std::uint32_t> widened,
                                                                      std::span<const std::uint32_t> in_place,
+                                                                     std::span<const unsigned char> tables,
                                                                      Items check) {
   auto d = std::make_shared<Ibdawg>(Key{});
   d->info_ = std::move(header.info);
   const std::uint32_t n_char = d->info_.n_char;
 
-  if (!header.arc_values) return std::unexpected(DicError("lArcVal absent"));
-  d->arc_values_ = std::move(*header.arc_values);
-  if (d->arc_values_.size() <= n_char) return std::unexpected(DicError("lArcVal trop court"));
+  // The image's tables, read where they lie in a compiled-in image, else in a copy; without
+  // them, the header's lists laid out the same way.
+  if (tables.empty()) {
+    if (!header.arc_values) return std::unexpected(DicError("lArcVal absent"));
+    eldawg_tables::write({std::move(*header.arc_values), std::move(header.two_grams)}, d->owned_tables_);
+    tables = d->owned_tables_;
+  } else if (check == Items::Checked) {
+    d->owned_tables_.assign(tables.begin(), tables.end());
+    tables = d->owned_tables_;
+  }
+  auto view = eldawg_tables::View::open(tables);
+  if (!view) return std::unexpected(DicError(view.error()));
+  d->tables_ = *view;
+  if (d->tables_.arc_value_count() <= n_char) return std::unexpected(DicError("lArcVal trop court"));
 
-  auto pairs = alphabet(header.d_char, d->arc_values_, n_char);
+  auto pairs = alphabet(header.d_char, d->tables_, n_char);
   if (!pairs) return std::unexpected(pairs.error());
   d->chars_by_code_.assign(static_cast<std::size_t>(n_char) + 1, U'\0');
   for (const auto& [c, code] : *pairs) {
@@ -337,11 +347,6 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::build(EldawgHeade
     if (code <= n_char) d->chars_by_code_[code] = c;
   }
 
-  for (const std::string& s : header.two_grams) {
-    if (utf8::count_chars(s) != 2) continue;
-    const auto a = utf8::decode_valid(s, 0);
-    d->two_grams_.insert(two_gram_key(a.cp, utf8::decode_valid(s, a.len).cp));
-  }
   d->stemming_ = stemming_of(d->info_.c_stemming);
   d->is_french_ = d->info_.s_lang_code == "fr";
 
@@ -354,8 +359,8 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::build(EldawgHeade
 
   d->widened_items_ = std::move(widened);
   d->items_ = in_place.data() != nullptr ? in_place : std::span<const std::uint32_t>(d->widened_items_);
-  const std::uint64_t n_aff = std::min<std::uint64_t>(d->info_.n_aff, d->arc_values_.size());
-  const GraphShape shape{d->arc_mask_, d->last_arc_mask_, n_char, n_aff, d->arc_values_.size()};
+  const std::uint64_t n_aff = std::min<std::uint64_t>(d->info_.n_aff, d->tables_.arc_value_count());
+  const GraphShape shape{d->arc_mask_, d->last_arc_mask_, n_char, n_aff, d->tables_.arc_value_count()};
   if (auto fault = check == Items::Checked ? check_graph(d->items_, shape) : std::nullopt)
     return std::unexpected(DicError("graphe invalide : " + *fault));
   return std::shared_ptr<const Ibdawg>(std::move(d));

@@ -258,7 +258,9 @@ TEST(EldawgContainer, BothHeaderReadersAgree) {
                        a.n_bytes_node_address),
               std::tie(b.n_entry, b.n_aff, b.n_tag, b.n_node, b.n_arc, b.n_arc_val, b.n_char, b.n_bytes_arc,
                        b.n_bytes_node_address));
-    EXPECT_EQ((*direct)->arc_values(), (*tree)->arc_values());
+    ASSERT_EQ((*direct)->arc_value_count(), (*tree)->arc_value_count());
+    for (std::uint32_t k = 0; k < (*direct)->arc_value_count(); ++k)
+      EXPECT_EQ((*direct)->arc_value(k), (*tree)->arc_value(k)) << k;
     EXPECT_EQ((*direct)->chars_by_code(), (*tree)->chars_by_code());
     EXPECT_EQ((*direct)->two_gram_count(), (*tree)->two_gram_count());
     EXPECT_TRUE(std::ranges::equal((*direct)->items(), (*tree)->items()));
@@ -283,7 +285,11 @@ TEST(EldawgContainer, TablesAfterTheItemsReplaceTheHeadersLists) {
   const auto image = with_tables(tiny_graph());
   auto d = Ibdawg::from_eldawg(image);
   ASSERT_TRUE(d) << d.error().debug();
-  EXPECT_EQ((*d)->arc_values(), (*Ibdawg::from_eldawg(tiny_graph().image()))->arc_values());
+  const auto from_header = Ibdawg::from_eldawg(tiny_graph().image());
+  ASSERT_TRUE(from_header);
+  ASSERT_EQ((*d)->arc_value_count(), (*from_header)->arc_value_count());
+  for (std::uint32_t k = 0; k < (*d)->arc_value_count(); ++k)
+    EXPECT_EQ((*d)->arc_value(k), (*from_header)->arc_value(k)) << k;
   EXPECT_EQ((*d)->morph_strict("a"), MorphList{">a/:N:m:s/*"});
   EXPECT_TRUE((*d)->has_two_gram(U'a', U'b'));
   EXPECT_EQ((*d)->two_gram_count(), 2u);
@@ -304,10 +310,24 @@ TEST(EldawgContainer, BrokenTablesAreRefusedWithTheirReason) {
   }
   auto version = good;
   version[plain + 8] = 9;
-  EXPECT_EQ(error_of(version), "tables : version 9 (ce programme lit la version 1)");
+  EXPECT_EQ(error_of(version), "tables : version 9 (ce programme lit la version 2)");
   auto longer = good;
   longer.push_back(0);
   EXPECT_EQ(error_of(longer), "tables : octets en trop");
+  // The tables after the signature and version: the counts, the offsets of the arc values.
+  const std::size_t counts = plain + 12;
+  const std::uint32_t arc_values = good[counts] | good[counts + 1] << 8;
+  auto offsets = good;
+  std::swap(offsets[counts + 8 + 4], offsets[counts + 8 + 8]);  // the first two ends
+  EXPECT_EQ(error_of(offsets), "tables : textes hors d’ordre");
+  // The two-grams' slots follow the texts: moved back by one slot, the two-grams are no longer
+  // found from their home slots.
+  const std::size_t texts_end = good[counts + 8 + 4 * arc_values] | good[counts + 8 + 4 * arc_values + 1] << 8;
+  const std::size_t slots = counts + 8 + 4 * (arc_values + 1) + texts_end + 4;
+  auto moved = good;
+  std::rotate(moved.begin() + static_cast<std::ptrdiff_t>(slots),
+              moved.begin() + static_cast<std::ptrdiff_t>(slots + 8), moved.end());
+  EXPECT_EQ(error_of(moved), "tables : table des paires invalide");
   // Without the lists in the header nor after the items, the arc values are missing.
   EXPECT_EQ(error_of(std::vector<unsigned char>(good.begin(), good.begin() + plain)), "lArcVal absent");
 }

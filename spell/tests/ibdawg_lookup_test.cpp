@@ -124,10 +124,10 @@ TEST(IbdawgLookup, HeaderOfTheImages) {
     EXPECT_EQ(i.n_bytes_arc, 3u);
     EXPECT_EQ(i.n_bytes_node_address, 3u);
     EXPECT_EQ(g->items().size(), 2 * i.n_arc + 2);
-    EXPECT_EQ(i.n_arc_val, g->arc_values().size());
+    EXPECT_EQ(i.n_arc_val, g->arc_value_count());
     EXPECT_EQ(i.n_arc_val, 1 + i.n_char + i.n_aff + i.n_tag);
-    EXPECT_EQ(g->arc_values()[0], "");
-    EXPECT_TRUE(g->arc_values()[i.n_char + i.n_aff + 1].starts_with(":"));
+    EXPECT_EQ(g->arc_value(0), "");
+    EXPECT_TRUE(g->arc_value(static_cast<std::uint32_t>(i.n_char + i.n_aff + 1)).starts_with(":"));
     EXPECT_TRUE(g->has_two_gram(U'm', U'a'));
     EXPECT_FALSE(g->has_two_gram(U'q', U'z'));
   }

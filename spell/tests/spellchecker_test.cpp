@@ -206,19 +206,28 @@ TEST(EmbeddedDictionary, BuiltOncePerVariant) {
   }
 }
 
-// The program's own images are laid out as the graph reads its items: it reads them where
-// they are, and they are the items a checked load widens from the same bytes.
-TEST(EmbeddedDictionary, ItemsAreReadInPlace) {
+// The program's own images are laid out as the graph reads its items and tables: it reads
+// them where they are, and they are what a checked load reads from a copy of the same bytes.
+TEST(EmbeddedDictionary, ItemsAndTablesAreReadInPlace) {
   for (SpellingVariant v : {SpellingVariant::All, SpellingVariant::Classic, SpellingVariant::Reform1990}) {
     const auto image = spellchecker::embedded_image(v);
-    const auto items = spellchecker::embedded_dictionary(v)->items();
-    const auto* begin = reinterpret_cast<const unsigned char*>(items.data());
-    EXPECT_TRUE(begin >= image.data() && begin + items.size_bytes() <= image.data() + image.size())
-        << static_cast<int>(v);
+    const auto inside = [&](const void* p, std::size_t n) {
+      const auto* begin = static_cast<const unsigned char*>(p);
+      return begin >= image.data() && begin + n <= image.data() + image.size();
+    };
+    const auto& graph = *spellchecker::embedded_dictionary(v);
+    const auto items = graph.items();
+    EXPECT_TRUE(inside(items.data(), items.size_bytes())) << static_cast<int>(v);
+    const std::string_view tag = graph.arc_value(graph.arc_value_count() - 1);
+    EXPECT_TRUE(inside(tag.data(), tag.size())) << static_cast<int>(v);
     const auto checked = Ibdawg::from_eldawg(image);
     ASSERT_TRUE(checked);
     EXPECT_NE((*checked)->items().data(), items.data());
+    EXPECT_FALSE(inside((*checked)->arc_value(1).data(), 1));
     EXPECT_TRUE(std::ranges::equal((*checked)->items(), items)) << static_cast<int>(v);
+    ASSERT_EQ((*checked)->arc_value_count(), graph.arc_value_count());
+    for (std::uint32_t k = 0; k < graph.arc_value_count(); ++k) ASSERT_EQ((*checked)->arc_value(k), graph.arc_value(k));
+    EXPECT_EQ((*checked)->two_gram_count(), graph.two_gram_count());
   }
 }
 
