@@ -298,10 +298,8 @@ std::expected<std::shared_ptr<const Ibdawg>, DicError> Ibdawg::from_eldawg(std::
   // The builder lays the arc values and two-grams out after the items; they replace the
   // header's lArcVal and l2grams. Other bytes there break the array's size.
   const auto tables = image.subspan(items_at + w * n);
-  if (!tables.empty()) {
-    if (!eldawg_tables::starts_tables(tables)) return std::unexpected(DicError("taille du tableau lByDic incohérente"));
-    if (auto view = eldawg_tables::View::open(tables); !view) return std::unexpected(DicError(view.error()));
-  }
+  if (!tables.empty() && !eldawg_tables::starts_tables(tables))
+    return std::unexpected(DicError("taille du tableau lByDic incohérente"));
 
   const unsigned char* at = image.data() + items_at;
   if (check == Items::CompiledIn && w == sizeof(std::uint32_t) && std::endian::native == std::endian::little &&
