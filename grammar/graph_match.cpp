@@ -40,26 +40,6 @@ bool morph_arc_accepts(const MorphArc& arc, const lexicon::MorphList& morphs) {
   return x.empty() || any_contains(morphs, x);
 }
 
-// Whether the pattern matches reading i of `morphs`, by its tail number when there is one.
-bool reading_matches(const Pat& pat, const lexicon::MorphList& morphs, std::span<const std::uint32_t> tails,
-                     std::size_t i) {
-  return tails.empty() ? pat.search(morphs[i]) : pat.search_reading(morphs[i], tails[i]);
-}
-
-bool any_matches(const Pat& pat, const lexicon::MorphList& morphs, std::span<const std::uint32_t> tails) {
-  for (std::size_t i = 0; i < morphs.size(); ++i) {
-    if (reading_matches(pat, morphs, tails, i)) return true;
-  }
-  return false;
-}
-
-bool all_match(const Pat& pat, const lexicon::MorphList& morphs, std::span<const std::uint32_t> tails) {
-  for (std::size_t i = 0; i < morphs.size(); ++i) {
-    if (!reading_matches(pat, morphs, tails, i)) return false;
-  }
-  return true;
-}
-
 // What the arcs test of one token, worked out once for every partial match that reaches
 // it: the walk steps a token from each live node, and many nodes test the same patterns.
 // Valid while the token's readings stay as they are (the actions run after the steps).
@@ -222,12 +202,12 @@ bool engine::re_morph_arcs(std::span<const ReArc> arcs, const lexicon::MorphList
     const std::string_view exclusion = arc.exclusion ? arc.exclusion->source() : std::string_view();
     bool accepts = false;
     if (exclusion == "*") {
-      accepts = !arc.pattern->source().empty() && all_match(*arc.pattern, morphs, tails);
+      accepts = !arc.pattern->source().empty() && arc.pattern->matches_all(morphs, tails);
     } else if (!exclusion.empty()) {
-      accepts = !any_matches(*arc.exclusion, morphs, tails) &&
-                (arc.pattern->source().empty() || any_matches(*arc.pattern, morphs, tails));
+      accepts = !arc.exclusion->matches_any(morphs, tails) &&
+                (arc.pattern->source().empty() || arc.pattern->matches_any(morphs, tails));
     } else {
-      accepts = any_matches(*arc.pattern, morphs, tails);
+      accepts = arc.pattern->matches_any(morphs, tails);
     }
     if (accepts) {
       out.push_back({kind, arc.target});

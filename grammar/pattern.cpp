@@ -170,6 +170,20 @@ bool Pat::search_reading(std::string_view reading, std::uint32_t tail) const {
   return answer;
 }
 
+bool Pat::matches_any(std::span<const std::string> readings, std::span<const std::uint32_t> tails) const {
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    if (tails.empty() ? search(readings[i]) : search_reading(readings[i], tails[i])) return true;
+  }
+  return false;
+}
+
+bool Pat::matches_all(std::span<const std::string> readings, std::span<const std::uint32_t> tails) const {
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    if (!(tails.empty() ? search(readings[i]) : search_reading(readings[i], tails[i]))) return false;
+  }
+  return true;
+}
+
 const Compiled& Pat::compile() const {
   std::lock_guard lock(compile_lock(this));
   if (const Compiled* c = compiled_.load(std::memory_order_acquire)) return *c;

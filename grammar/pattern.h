@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -101,6 +102,10 @@ class Pat {
   // The same of a token reading whose tail has the number `tail` (reading_tails::number_of):
   // a pattern whose every match starts at the tail's ":" answers each tail once.
   bool search_reading(std::string_view reading, std::uint32_t tail) const;
+  // Whether the pattern matches one of the readings, or every one of them (true for none);
+  // `tails`: their tail numbers, one each, or none (then each reading is searched).
+  bool matches_any(std::span<const std::string> readings, std::span<const std::uint32_t> tails) const;
+  bool matches_all(std::span<const std::string> readings, std::span<const std::uint32_t> tails) const;
   // The leftmost match that starts at `pos` or later; the text before `pos` is visible to
   // anchors, word boundaries and look-behind. `pos` is on a character boundary.
   std::optional<Caps> find_at(std::string_view text, std::size_t pos) const;
