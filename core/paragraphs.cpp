@@ -12,13 +12,15 @@ namespace {
 constexpr std::string_view kParagraphSeparator = "\u2029";
 
 // The next paragraph end at or after `from`: a line feed or a paragraph separator, with its
-// length; npos when none.
+// length; npos when none. Two searches of the line (a set of two bytes would be looked for a
+// byte at a time, and French text has a 0xE2 byte in every « ’ », « « » or « … »).
 std::pair<std::size_t, std::size_t> next_end(std::string_view text, std::size_t from) {
-  for (std::size_t at = text.find_first_of("\n\xE2", from); at != std::string_view::npos;
-       at = text.find_first_of("\n\xE2", at + 1)) {
-    if (text[at] == '\n') return {at, 1};
-    if (text.substr(at, kParagraphSeparator.size()) == kParagraphSeparator) return {at, kParagraphSeparator.size()};
-  }
+  const std::size_t line_feed = text.find('\n', from);
+  const std::string_view line =
+      text.substr(from, line_feed == std::string_view::npos ? std::string_view::npos : line_feed - from);
+  if (const std::size_t separator = line.find(kParagraphSeparator); separator != std::string_view::npos)
+    return {from + separator, kParagraphSeparator.size()};
+  if (line_feed != std::string_view::npos) return {line_feed, 1};
   return {std::string_view::npos, 0};
 }
 

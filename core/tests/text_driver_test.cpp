@@ -67,6 +67,9 @@ TEST(SplitParagraphs, Lines) {
   EXPECT_EQ(split_paragraphs("a\u2029b"), (P{{0, "a"}, {4, "b"}}));
   EXPECT_EQ(split_paragraphs("a\r\u2029\u2029"), (P{{0, "a\r"}, {5, ""}, {8, ""}}));
   EXPECT_EQ(split_paragraphs("a\u2028b\u2019c"), (P{{0, "a\u2028b\u2019c"}}));
+  // Whichever end comes first, after other characters that start with the separator's byte.
+  EXPECT_EQ(split_paragraphs("«\u2019\u2029b\nc"), (P{{0, "«\u2019"}, {8, "b"}, {10, "c"}}));
+  EXPECT_EQ(split_paragraphs("a\n\u2019\u2029\u2026"), (P{{0, "a"}, {2, "\u2019"}, {8, "\u2026"}}));
 }
 
 TEST(TextDriver, EmptyAndBlankTextsAnalyseNothing) {
