@@ -2,18 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include <fmt/format.h>
 
 #include "common/case_map.h"
-#include "common/embed.h"
-#include "common/no_destructor.h"
 #include "common/chars.h"
 #include "core/make_diag.h"
 #include "common/pystr.h"
-
-ELVARIN_DECLARE_EMBEDDED(elvarin_quantifier_table);
 
 namespace elvarin::core::quantifier {
 
@@ -28,29 +23,6 @@ constexpr std::array<std::string_view, 11> kDeterminersOfPlein = {"le",  "un",  
                                                                   "ton", "son", "notre", "votre", "leur"};
 constexpr std::array<std::string_view, 3> kDeForms = {"de", "d'", "d\u2019"};
 
-// An unsigned 32-bit decimal with an optional leading "+"; nullopt for anything else.
-std::optional<std::uint32_t> parse_count(std::string_view s) {
-  if (s.starts_with('+')) s.remove_prefix(1);
-  if (s.empty()) return std::nullopt;
-  std::uint32_t value = 0;
-  const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || ptr != s.data() + s.size()) return std::nullopt;
-  return value;
-}
-
-// The first three tab-separated columns of a line, when it has that many: the table has
-// thousands of rows, and the rows of no use are left before their other columns are read.
-std::optional<std::array<std::string_view, 3>> first_columns(std::string_view line) {
-  std::array<std::string_view, 3> columns;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    const std::size_t tab = line.find('\t');
-    columns[i] = line.substr(0, tab);
-    if (tab == std::string_view::npos) return i + 1 == columns.size() ? std::optional(columns) : std::nullopt;
-    line.remove_prefix(tab + 1);
-  }
-  return columns;
-}
-
 bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
 template <std::size_t N>
@@ -58,10 +30,24 @@ bool is_one_of_words(std::string_view word, const std::array<std::string_view, N
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-bool is_countable(const CountTable& table, std::string_view lemma) {
-  const auto it = table.find(std::string(lemma));
-  if (it == table.end()) return false;
-  const double s = it->second.singular, p = it->second.plural;
+// The counts of `lemma`: in `table` when one is given, else in the compiled-in table.
+std::optional<Counts> counts_of(const CountTable* table, std::string_view lemma) {
+  if (table) {
+    const auto it = table->find(std::string(lemma));
+    if (it == table->end()) return std::nullopt;
+    return it->second;
+  }
+  const std::span<const LemmaCounts> rows = compiled_counts();
+  const auto it = std::lower_bound(rows.begin(), rows.end(), lemma,
+                                   [](const LemmaCounts& row, std::string_view l) { return row.lemma < l; });
+  if (it == rows.end() || it->lemma != lemma) return std::nullopt;
+  return it->counts;
+}
+
+bool is_countable(const CountTable* table, std::string_view lemma) {
+  const std::optional<Counts> counts = counts_of(table, lemma);
+  if (!counts) return false;
+  const double s = counts->singular, p = counts->plural;
   return p >= 3 && s / (s + p) <= 0.15;
 }
 
@@ -114,7 +100,7 @@ std::optional<QuantifierNote> make_note(std::string_view paragraph, std::span<co
 // note and the noun's position when one is found.
 std::optional<std::pair<QuantifierNote, std::size_t>> scan_after(std::string_view paragraph,
                                                                  std::span<const Token> tokens, std::size_t at,
-                                                                 const MorphLookup& morphs, const CountTable& table) {
+                                                                 const MorphLookup& morphs, const CountTable* table) {
   std::vector<std::size_t> adjectives;
   for (std::size_t j = at + 2; j <= at + 4 && j < tokens.size(); ++j) {
     if (!is_word_kind(tokens[j].kind)) return std::nullopt;
@@ -141,28 +127,6 @@ std::optional<std::pair<QuantifierNote, std::size_t>> scan_after(std::string_vie
 
 }  // namespace
 
-CountTable parse_table(std::string_view text) {
-  CountTable table;
-  while (!text.empty()) {
-    const std::size_t nl = text.find('\n');
-    std::string_view line = text.substr(0, nl);
-    text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.starts_with('#') || line.starts_with("lemme\t")) continue;
-    const auto columns = first_columns(line);
-    if (!columns) continue;
-    const auto plural = parse_count((*columns)[2]);
-    if (!plural || *plural == 0) continue;
-    table.insert_or_assign(std::string((*columns)[0]), Counts{parse_count((*columns)[1]).value_or(0), *plural});
-  }
-  return table;
-}
-
-const CountTable& countable() {
-  static const NoDestructor<CountTable> table(parse_table(as_text(ELVARIN_EMBEDDED(elvarin_quantifier_table))));
-  return *table;
-}
-
 std::optional<std::string> pluralize(const MorphLookup& morphs, std::string_view word, std::string_view lemma,
                                      std::string_view tag) {
   std::vector<std::string> candidates;
@@ -181,8 +145,11 @@ std::optional<std::string> pluralize(const MorphLookup& morphs, std::string_view
   return std::nullopt;
 }
 
-std::vector<QuantifierNote> check(std::string_view paragraph, std::span<const Token> tokens, const MorphLookup& morphs,
-                                  const CountTable& table) {
+namespace {
+
+// The notes of check(); `table` null for the compiled-in table.
+std::vector<QuantifierNote> notes_of(std::string_view paragraph, std::span<const Token> tokens,
+                                     const MorphLookup& morphs, const CountTable* table) {
   std::vector<QuantifierNote> notes;
   const std::size_t n = tokens.size();
   for (std::size_t at = 0; at + 2 < n;) {
@@ -201,8 +168,6 @@ std::vector<QuantifierNote> check(std::string_view paragraph, std::span<const To
   }
   return notes;
 }
-
-namespace {
 
 // The grammar findings' ranges, for overlap queries in logarithmic time.
 class GrammarSpans {
@@ -227,13 +192,12 @@ class GrammarSpans {
   std::vector<std::uint64_t> reach_;  // reach_[i]: largest end of spans_[0..i]
 };
 
-}  // namespace
-
-void add_quantifier_findings(std::string_view paragraph, std::span<const Token> tokens, const MorphLookup& morphs,
-                             std::vector<Diagnostic>& out, const CountTable& table) {
+// The quantifier phase; `table` null for the compiled-in table.
+void add_findings(std::string_view paragraph, std::span<const Token> tokens, const MorphLookup& morphs,
+                  std::vector<Diagnostic>& out, const CountTable* table) {
   const GrammarSpans grammar(out);
   const utf8::CharIndex chars(paragraph);
-  for (QuantifierNote& note : check(paragraph, tokens, morphs, table)) {
+  for (QuantifierNote& note : notes_of(paragraph, tokens, morphs, table)) {
     if (grammar.overlaps(note.start, note.end)) continue;
     Finding f(note.start, note.end, Category::Grammar, Severity::Warning, "elva_quantificateur_pluriel",
               fmt::format("Après « {} de », ce nom dénombrable se met généralement au pluriel.", note.word));
@@ -246,6 +210,28 @@ void add_quantifier_findings(std::string_view paragraph, std::span<const Token> 
     f.suggestions = {std::move(note.replacement)};
     out.push_back(make_diag(chars, std::move(f)));
   }
+}
+
+}  // namespace
+
+std::vector<QuantifierNote> check(std::string_view paragraph, std::span<const Token> tokens,
+                                  const MorphLookup& morphs) {
+  return notes_of(paragraph, tokens, morphs, nullptr);
+}
+
+std::vector<QuantifierNote> check(std::string_view paragraph, std::span<const Token> tokens, const MorphLookup& morphs,
+                                  const CountTable& table) {
+  return notes_of(paragraph, tokens, morphs, &table);
+}
+
+void add_quantifier_findings(std::string_view paragraph, std::span<const Token> tokens, const MorphLookup& morphs,
+                             std::vector<Diagnostic>& out) {
+  add_findings(paragraph, tokens, morphs, out, nullptr);
+}
+
+void add_quantifier_findings(std::string_view paragraph, std::span<const Token> tokens, const MorphLookup& morphs,
+                             std::vector<Diagnostic>& out, const CountTable& table) {
+  add_findings(paragraph, tokens, morphs, out, &table);
 }
 
 }  // namespace elvarin::core::quantifier

@@ -2,8 +2,10 @@
 //
 // Each text is the inside of a bracket expression: code points written "\x{HEX}" (upper-case
 // hexadecimal, no leading zeros), alone or as a range "\x{A}-\x{B}", in ascending order. The
-// word and digit classes come from the Unicode data of the ICU library in use (ICU 72:
-// Unicode 15.0), so they agree with pystr::char_isword; they are built on first use.
+// word and digit classes come from the Unicode data of the ICU library the build links (ICU 72:
+// Unicode 15.0), so they agree with pystr::char_isword: tools/word_classes writes them at build
+// time (spell/word_classes_from_icu.h), and the functions return views of constants of the
+// program, safe on any thread.
 #ifndef ELVARIN_SPELL_WORD_CLASSES_H_
 #define ELVARIN_SPELL_WORD_CLASSES_H_
 

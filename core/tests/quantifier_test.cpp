@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/read_file.h"
 #include "core/make_diag.h"
 #include "core/tests/fake_lexicon.h"
 
@@ -102,13 +110,58 @@ TEST(QuantifierTable, MalformedCounts) {
   EXPECT_EQ(t.at("i"), (Counts{2, 8}));  // a later row replaces an earlier one
 }
 
-TEST(QuantifierTable, CompiledInTableIsReadable) {
-  const CountTable& shipped = countable();
-  EXPECT_FALSE(shipped.empty());
-  for (const auto& [lemma, counts] : shipped) {
-    EXPECT_FALSE(lemma.empty());
-    EXPECT_GT(counts.plural, 0u) << lemma;
+// The table file of the source tree, whose rows the build compiles in.
+std::string shipped_text() {
+  const auto text = elvarin::read_file(std::string(ELVARIN_SOURCE_ROOT) + "/core/quantifier_table.tsv");
+  EXPECT_TRUE(text.has_value());
+  return text.value_or("");
+}
+
+TEST(QuantifierTable, CompiledInRowsAreThoseOfTheFileSorted) {
+  const CountTable parsed = parse_table(shipped_text());
+  const std::span<const LemmaCounts> rows = compiled_counts();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.size(), parsed.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) {
+      EXPECT_LT(rows[i - 1].lemma, rows[i].lemma);  // the look-up bisects them
+    }
+    const auto it = parsed.find(std::string(rows[i].lemma));
+    ASSERT_NE(it, parsed.end()) << rows[i].lemma;
+    EXPECT_EQ(rows[i].counts, it->second) << rows[i].lemma;
   }
+}
+
+// Without a table, the check finds what it finds with the file's table, for every lemma of the
+// file (with or without a plural use) and for lemmas it lacks.
+TEST(QuantifierTable, CheckWithoutATableReadsTheCompiledInRows) {
+  const std::string text = shipped_text();
+  const CountTable parsed = parse_table(text);
+  std::set<std::string, std::less<>> lemmas = {"zzzz", "Jour", "a", "élément-clé"};
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+    if (!line.starts_with('#') && !line.starts_with("lemme\t")) lemmas.emplace(line.substr(0, line.find('\t')));
+  }
+  // Each lemma is a singular noun, with the plural in -s.
+  const MorphLookup lookup = [&](std::string_view word) -> MorphList {
+    if (lemmas.contains(word))
+      return std::make_shared<const std::vector<std::string>>(1, ">" + std::string(word) + "/:N:m:s/*");
+    if (word.ends_with('s') && lemmas.contains(word.substr(0, word.size() - 1)))
+      return std::make_shared<const std::vector<std::string>>(
+          1, ">" + std::string(word.substr(0, word.size() - 1)) + "/:N:m:p/*");
+    return nullptr;
+  };
+  std::size_t noted = 0;
+  for (const std::string& lemma : lemmas) {
+    const std::string p = "beaucoup de " + lemma;
+    const auto tokens = tokens_of(p);
+    const auto found = check(p, tokens, lookup);
+    EXPECT_EQ(found, check(p, tokens, lookup, parsed)) << lemma;
+    noted += found.empty() ? 0 : 1;
+  }
+  EXPECT_GT(noted, 0u);
+  EXPECT_LT(noted, lemmas.size());
 }
 
 TEST(QuantifierCheck, QuantifierBeforeASingularNounAsksForThePlural) {

@@ -11,6 +11,7 @@
 #include "common/pystr.h"
 #include "common/regex.h"
 #include "common/utf8.h"
+#include "spell/word_classes_from_icu.h"
 
 namespace elvarin::spell::word_classes {
 namespace {
@@ -69,6 +70,15 @@ bool contains(const std::vector<Range>& ranges, char32_t c) {
     if (c >= r.first && c <= r.last) return true;
   }
   return false;
+}
+
+// The texts are written when the program is built: they must be those that the categories of
+// the ICU it runs with give now, byte for byte.
+TEST(WordClasses, CompiledInTextsAreThoseOfTheLinkedIcu) {
+  const ClassTexts now = class_texts_from_icu();
+  EXPECT_EQ(word_class(), now.word);
+  EXPECT_EQ(word_letters_class(), now.letters);
+  EXPECT_EQ(digit_class(), now.digit);
 }
 
 TEST(WordClasses, WordClassMatchesTheWordCharacters) {

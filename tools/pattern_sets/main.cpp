@@ -16,30 +16,17 @@
 #include <vector>
 
 #include "common/atomic_write.h"
+#include "common/cpp_literal.h"
 #include "grammar/required_literal.h"
 
 namespace {
 
+using elvarin::cpp_literal;
 using elvarin::grammar::pattern::LiteralSet;
 
 int fail(std::string_view message) {
   fmt::print(stderr, "elvarin-pattern-sets : {}\n", message);
   return 1;
-}
-
-// A C++ literal of `text`, every byte kept: printable ASCII as it is, the rest as octal escapes
-// (always three digits, so that no following character joins the escape).
-std::string cpp_literal(std::string_view text) {
-  std::string out = "std::string_view(\"";
-  for (const char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b >= 0x20 && b < 0x7F && c != '"' && c != '\\' && c != '?') {
-      out.push_back(c);
-    } else {
-      out += fmt::format("\\{:03o}", b);
-    }
-  }
-  return out + fmt::format("\", {})", text.size());
 }
 
 }  // namespace
