@@ -170,19 +170,19 @@ const lexicon::Morphs& Parser::token_morph(const engine::Token& t) const {
 }
 
 std::span<const std::uint32_t> Parser::reading_tails(const engine::Token& t) const {
-  const lexicon::Morphs& list = token_morph(t);
-  if (t.tails_of != list) {
-    t.tail_numbers.clear();
-    t.tail_numbers.reserve(list->size());
-    for (const std::string& m : *list) t.tail_numbers.push_back(reading_tails::number_of(m));
-    t.tails_of = list;
-  }
-  return t.tail_numbers;
+  return t.tails.of(token_morph(t));
+}
+
+std::span<const std::uint32_t> Parser::reading_tails(const lexicon::Morphs& list) const {
+  const auto address = reinterpret_cast<std::uintptr_t>(list.get());
+  return list_tails_[(address >> 4) % list_tails_.size()].of(list);
 }
 
 const std::vector<std::string>& Parser::lexicon_lemmas(const engine::Token& t) const {
   if (t.lemmas_looked_up != t.value) {
     t.lexicon_lemmas = lexicon().get_lemma(*t.value);
+    t.lemma_hashes.clear();
+    for (const std::string& lemma : t.lexicon_lemmas) t.lemma_hashes.push_back(Graph::text_hash(lemma));
     t.lemmas_looked_up = t.value;
   }
   return t.lexicon_lemmas;

@@ -18,7 +18,8 @@ std::uint32_t u32_at(const std::uint8_t* p) { return load_le32(p); }
 
 }  // namespace
 
-std::expected<GraphIndex, std::string> GraphIndex::open(std::span<const std::uint8_t> index, std::size_t image_size) {
+std::expected<GraphIndex, std::string> GraphIndex::open(std::span<const std::uint8_t> index, std::size_t image_size,
+                                                        Check check) {
   const auto refuse = [](std::string_view why) {
     return std::unexpected(fmt::format("index des graphes invalide : {}", why));
   };
@@ -61,7 +62,8 @@ std::expected<GraphIndex, std::string> GraphIndex::open(std::span<const std::uin
   g.laid_area_ = index.subspan(size);
   const std::size_t area = g.laid_area_.size();
   if (area % 4 != 0) return refuse("zone des cartes d’arcs mal alignée");
-  for (std::uint32_t i = 0; i < g.count_; ++i) {
+  const bool whole = check == Check::Whole;
+  for (std::uint32_t i = 0; whole && i < g.count_; ++i) {
     for (std::uint32_t k = 0; k < g.node_count(i); ++k) {
       const std::uint32_t at = u32_at(g.laid_starts_[i] + 4 * std::size_t{k});
       if (at != 0 && (at % 4 != 0 || at < 4 || at >= area))
@@ -78,7 +80,7 @@ std::expected<GraphIndex, std::string> GraphIndex::open(std::span<const std::uin
     at = e.end;
   }
   // Each graph's nodes after its node count, in order, before its end.
-  for (std::uint32_t i = 0; i < g.count_; ++i) {
+  for (std::uint32_t i = 0; whole && i < g.count_; ++i) {
     const Extent e = g.extent(i);
     std::uint64_t node_at = e.nodes;
     for (std::uint32_t k = 0; k < g.node_count(i); ++k) {
@@ -91,7 +93,7 @@ std::expected<GraphIndex, std::string> GraphIndex::open(std::span<const std::uin
     return refuse("fin des graphes incohérente");
   if (g.actions_end_ <= g.end_ || g.actions_end_ > image_size) return refuse("fin des actions incohérente");
   // Each action after the action count, which starts at the graphs' end.
-  for (std::uint32_t k = 0; k < g.action_count_; ++k) {
+  for (std::uint32_t k = 0; whole && k < g.action_count_; ++k) {
     const std::uint32_t start = u32_at(g.action_starts_ + 4 * std::size_t{k});
     if (start <= g.end_ || start >= g.actions_end_) return refuse(fmt::format("action {} hors des actions", k));
   }

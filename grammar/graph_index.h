@@ -35,11 +35,17 @@ class GraphIndex {
     std::uint32_t end = 0;    // where the next value starts
   };
 
+  // How much open checks: the whole index, or (for the index this build wrote and compiled in
+  // beside its image, which a test checks whole) its frame only: signature, version, sizes,
+  // counts and extents, leaving the starts of each node, laid-out map and action as written.
+  enum class Check : bool { Whole, Frame };
+
   // The index of an image of `image_size` bytes, or the French reason it is not one
   // (truncated, another version, another image, extents or node starts out of order or
   // outside their graph).
   // Whether the extents fall on the image's values is the loader's check.
-  static std::expected<GraphIndex, std::string> open(std::span<const std::uint8_t> index, std::size_t image_size);
+  static std::expected<GraphIndex, std::string> open(std::span<const std::uint8_t> index, std::size_t image_size,
+                                                     Check check = Check::Whole);
 
   std::uint32_t begin() const { return begin_; }              // the graph count's first byte
   std::uint32_t end() const { return end_; }                  // the first byte after the last graph

@@ -68,6 +68,7 @@ class TokenFacts {
     if (t_.variants_of == t_.value) return variants;
     t_.variants_of = t_.value;
     variants.clear();
+    t_.value_hashes.assign(1, Graph::text_hash(v_));
     // A word that starts with a lower-case ASCII letter is neither in title case nor upper case.
     if (!v_.empty() && v_[0] >= 'a' && v_[0] <= 'z') return variants;
     if (pyfn::py_istitle(pyfn::char_slice(v_, 0, 2))) {
@@ -76,10 +77,30 @@ class TokenFacts {
       variants.push_back(case_map::lower(v_));
       variants.push_back(case_map::upper_first_lower_rest(v_));
     }
+    for (const std::string& variant : variants) t_.value_hashes.push_back(Graph::text_hash(variant));
     return variants;
   }
 
+  // The hashes of the value then of each of case_variants().
+  std::span<const std::uint32_t> value_hashes() {
+    case_variants();
+    return t_.value_hashes;
+  }
+
   const std::vector<std::string>& lemmas() { return p_.lexicon_lemmas(t_); }
+  std::span<const std::uint32_t> lemma_hashes() {
+    lemmas();
+    return t_.lemma_hashes;
+  }
+
+  // The hashes of the token's tags, worked out at the first node with tag arcs.
+  std::span<const std::uint32_t> tag_hashes() {
+    if (tag_hashes_.size() != t_.tags.size()) {
+      tag_hashes_.clear();
+      for (const std::string& tag : t_.tags) tag_hashes_.push_back(Graph::text_hash(tag));
+    }
+    return tag_hashes_;
+  }
 
   std::int64_t phonetic_set() {
     if (!set_number_) set_number_ = morph::phonet::get_set_number(v_);
@@ -92,6 +113,7 @@ class TokenFacts {
   const std::string_view v_;
   const lexicon::MorphList* morphs_ = nullptr;  // the token's, held by it
   std::optional<std::int64_t> set_number_;
+  std::vector<std::uint32_t> tag_hashes_;
 };
 
 // The state of one call of next_nodes and its jumps.
@@ -106,8 +128,9 @@ class NodeStepper {
     value_arcs(node);
     if (k_ != "INFO" && k_ != "PUNC" && k_ != "SIGN") value_pattern_arcs(node);
     if (k_.starts_with("WORD")) word_arcs(node);
-    if (!node.tags.empty()) {
-      for (const std::string& tag : t_.tags) add(ArcKind::Tag, g_.find(node.tags, tag));
+    if (!node.tags.empty() && !t_.tags.empty()) {
+      const std::span<const std::uint32_t> hashes = facts_.tag_hashes();
+      for (std::size_t i = 0; i < hashes.size(); ++i) add(ArcKind::Tag, g_.find(node.tags, t_.tags[i], hashes[i]));
     }
     for (const TextArc& arc : g_.arcs(node.token_types)) {
       const std::string_view x = arc.text;
@@ -126,8 +149,11 @@ class NodeStepper {
 
   void value_arcs(const GraphNode& node) {
     if (node.values.empty()) return;
-    add(ArcKind::Value, g_.find(node.values, v_));
-    for (const std::string& variant : facts_.case_variants()) add(ArcKind::Value, g_.find(node.values, variant));
+    const std::span<const std::uint32_t> hashes = facts_.value_hashes();
+    add(ArcKind::Value, g_.find(node.values, v_, hashes[0]));
+    const std::vector<std::string>& variants = facts_.case_variants();
+    for (std::size_t i = 0; i < variants.size(); ++i)
+      add(ArcKind::Value, g_.find(node.values, variants[i], hashes[i + 1]));
   }
 
   void value_pattern_arcs(const GraphNode& node) {
@@ -141,7 +167,9 @@ class NodeStepper {
 
   void word_arcs(const GraphNode& node) {
     if (!node.lemmas.empty()) {
-      for (const std::string& lemma : facts_.lemmas()) add(ArcKind::Lemma, g_.find(node.lemmas, lemma));
+      const std::vector<std::string>& lemmas = facts_.lemmas();
+      const std::span<const std::uint32_t> hashes = facts_.lemma_hashes();
+      for (std::size_t i = 0; i < lemmas.size(); ++i) add(ArcKind::Lemma, g_.find(node.lemmas, lemmas[i], hashes[i]));
     }
     for (const TextArc& arc : g_.arcs(node.phonetic)) {
       if (sounds_like(arc.text)) add(ArcKind::Phonetic, arc.target);

@@ -101,6 +101,9 @@ class Parser {
   // The tail numbers of token_morph(token) (reading_tails.h), one per reading, worked out once
   // per list of readings of the token; the same reference rules.
   std::span<const std::uint32_t> reading_tails(const engine::Token& token) const;
+  // The same for any other list (the Lexicon's for a word or a slice, a unit's, a word's of
+  // the text): kept for the last lists asked, by their addresses; valid until the next call.
+  std::span<const std::uint32_t> reading_tails(const lexicon::Morphs& list) const;
   // The Lexicon's lemmas for the token's value, asked once per value of the token; valid
   // until its value changes.
   const std::vector<std::string>& lexicon_lemmas(const engine::Token& token) const;
@@ -153,6 +156,7 @@ class Parser {
     bool on = false;
   };
   mutable std::array<OptionSlot, 64> rule_options_{};  // by the name's address, see rule_option
+  mutable std::array<reading_tails::ListTails, 16> list_tails_;  // by the list's address
 };
 
 }  // namespace elvarin::grammar

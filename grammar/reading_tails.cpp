@@ -50,6 +50,18 @@ std::uint32_t number_of(std::string_view reading) {
   }
 }
 
+std::span<const std::uint32_t> ListTails::of(const lexicon::Morphs& list) {
+  if (list_ != list) {
+    numbers_.clear();
+    if (list) {
+      numbers_.reserve(list->size());
+      for (const std::string& reading : *list) numbers_.push_back(number_of(reading));
+    }
+    list_ = list;
+  }
+  return numbers_;
+}
+
 bool every_match_starts_at_colon(std::string_view source) {
   if (source.empty() || source[0] != ':') return false;
   if (source.size() > 1 && (source[1] == '?' || source[1] == '*' || source[1] == '+' || source[1] == '{')) return false;

@@ -9,7 +9,11 @@
 #define ELVARIN_GRAMMAR_READING_TAILS_H_
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
+
+#include "grammar/lexicon.h"
 
 namespace elvarin::grammar::reading_tails {
 
@@ -28,6 +32,19 @@ std::uint32_t number_of(std::string_view reading);
 // its groups, and no group but plain, non-capturing and look-ahead ones (no look-behind, no
 // inline flags), nor a quoted run.
 bool every_match_starts_at_colon(std::string_view source);
+
+// The tail numbers of one list of readings, one per reading, worked out again only when asked
+// for another list. It keeps the list alive, so that no list freed and replaced at the same
+// address can take its numbers. One thread at a time.
+class ListTails {
+ public:
+  // Valid until the next call with another list.
+  std::span<const std::uint32_t> of(const lexicon::Morphs& list);
+
+ private:
+  lexicon::Morphs list_;
+  std::vector<std::uint32_t> numbers_;
+};
 
 }  // namespace elvarin::grammar::reading_tails
 

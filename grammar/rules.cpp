@@ -36,10 +36,9 @@ bool text_less(std::string_view a, std::string_view b) {
 
 std::uint32_t Graph::text_hash(std::string_view text) { return fnv1a32(text); }
 
-std::optional<std::uint32_t> Graph::find(const ArcMap& m, std::string_view text) {
+std::optional<std::uint32_t> Graph::find(const ArcMap& m, std::string_view text, std::uint32_t hash) {
   const auto list = arcs(m.arcs);
   if (m.mask != 0) {
-    const std::uint32_t hash = text_hash(text);
     for (std::uint32_t i = hash & m.mask;; i = (i + 1) & m.mask) {
       const ArcSlot slot = m.slots[i];
       if (slot.arc == 0) return std::nullopt;
@@ -859,7 +858,9 @@ std::expected<Rules, std::string> decode_viewing(std::span<const std::uint8_t> i
                                                  std::optional<std::span<const std::uint8_t>> graph_index = {}) {
   std::optional<GraphIndex> index;
   if (graph_index) {
-    auto opened = GraphIndex::open(*graph_index, image.size());
+    auto opened = GraphIndex::open(
+        *graph_index, image.size(),
+        texts == ImageReader::Texts::Trusted ? GraphIndex::Check::Frame : GraphIndex::Check::Whole);
     if (!opened) return std::unexpected(std::move(opened.error()));
     index = *opened;
   }

@@ -180,8 +180,12 @@ class Graph {
   }
   static std::span<const GraphRule* const> actions(const GraphNode& n) { return arcs(n.action_rules); }
 
-  // The target of the arc with exactly that text.
-  static std::optional<std::uint32_t> find(const ArcMap& m, std::string_view text);
+  // The target of the arc with exactly that text; `hash` is text_hash(text), which a caller
+  // that asks many maps for one text works out once.
+  static std::optional<std::uint32_t> find(const ArcMap& m, std::string_view text, std::uint32_t hash);
+  static std::optional<std::uint32_t> find(const ArcMap& m, std::string_view text) {
+    return find(m, text, m.mask != 0 ? text_hash(text) : 0);
+  }
 
   // A map of at least this many arcs, and fewer than 65,535, gets an index.
   static constexpr std::uint32_t kIndexedArcs = 4;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "grammar/lexicon.h"
+#include "grammar/reading_tails.h"
 
 namespace elvarin::grammar::engine {
 
@@ -48,17 +49,18 @@ struct Token {
   mutable lexicon::Morphs lexicon_morph;
   mutable SharedStr looked_up;
   // The same for its lemmas (Parser::lexicon_lemmas): valid while `value` is `lemmas_looked_up`.
+  // With them, their hashes in the graphs' maps (Graph::text_hash), in the same order.
   mutable std::vector<std::string> lexicon_lemmas;
+  mutable std::vector<std::uint32_t> lemma_hashes;
   mutable SharedStr lemmas_looked_up;
   // The other case forms of `value` that the value arcs of the graphs look up
-  // (graph_match.cpp), worked out once per value: valid while `value` is `variants_of`.
+  // (graph_match.cpp), worked out once per value: valid while `value` is `variants_of`. With
+  // them, the hashes of `value` then of each form in the graphs' maps.
   mutable std::vector<std::string> case_variants;
+  mutable std::vector<std::uint32_t> value_hashes;
   mutable SharedStr variants_of;
-  // The tail numbers of the readings of `tails_of` (reading_tails.h), one per reading, worked
-  // out once per list of readings: valid while the token's readings are `tails_of`, which
-  // this keeps alive so that no other list takes its place at the same address.
-  mutable std::vector<std::uint32_t> tail_numbers;
-  mutable lexicon::Morphs tails_of;
+  // The tail numbers of the token's readings (Parser::reading_tails), worked out once per list.
+  mutable reading_tails::ListTails tails;
   SharedStr immunity;  // "*" or option names joined by "|"; null: none
   bool to_remove = false;
 

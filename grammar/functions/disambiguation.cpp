@@ -42,9 +42,13 @@ bool g_select(const Parser& parser, std::int64_t token, const Pat& pattern, cons
   const bool has_pattern = !pattern.source().empty();
   const Pat* excluded = exclusion.kind() == NegPattern::Kind::Pat ? exclusion.exclusion() : nullptr;
   if (!has_pattern && excluded == nullptr) return true;
+  const std::span<const std::uint32_t> tails = parser.reading_tails(current);
   lexicon::MorphList kept;
-  for (const std::string& m : *current) {
-    if ((!has_pattern || pattern.search(m)) && (excluded == nullptr || !excluded->search(m))) kept.push_back(m);
+  for (std::size_t i = 0; i < current->size(); ++i) {
+    const std::string& m = (*current)[i];
+    if ((!has_pattern || pattern.search_reading(m, tails[i])) &&
+        (excluded == nullptr || !excluded->search_reading(m, tails[i])))
+      kept.push_back(m);
   }
   if (!kept.empty() && kept.size() < current->size()) store(parser, token, std::move(kept));
   return true;

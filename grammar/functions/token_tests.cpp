@@ -26,7 +26,7 @@ std::string_view value_or_slice(std::string_view value, Slice start, Slice end) 
 
 bool lexicon_test(const Parser& parser, std::string_view word, const Pat& pattern, const NegPattern& exclusion) {
   const lexicon::Morphs morphs = parser.lexicon().get_morph(word);
-  return morph_test(*morphs, pattern, exclusion);
+  return morph_test(*morphs, parser.reading_tails(morphs), pattern, exclusion);
 }
 
 bool contains(std::span<const std::string> morphs, std::string_view tag) {
@@ -82,7 +82,10 @@ bool g_morph(const Parser& parser, std::int64_t token, const Pat& pattern, const
 bool g_morph0(const Parser& parser, std::int64_t token, const Pat& pattern, const NegPattern& exclusion,
               Slice slice_start, Slice slice_end) {
   const engine::Token& t = *parser.token(token);
-  if (!slice_start) return morph_test(*parser.lexicon_morph(t), pattern, exclusion);
+  if (!slice_start) {
+    const lexicon::Morphs& morphs = parser.lexicon_morph(t);
+    return morph_test(*morphs, parser.reading_tails(morphs), pattern, exclusion);
+  }
   return lexicon_test(parser, value_or_slice(*t.value, slice_start, slice_end), pattern, exclusion);
 }
 
@@ -90,7 +93,7 @@ bool g_morphx(const Parser& parser, std::int64_t token, const Pat& pattern, cons
   const std::shared_ptr<engine::MultiToken> unit = parser.token(token)->multi_token;
   if (!unit) return false;
   const lexicon::Morphs morphs = unit->morph;
-  return morphs && morph_test(*morphs, pattern, exclusion);
+  return morphs && morph_test(*morphs, parser.reading_tails(morphs), pattern, exclusion);
 }
 
 namespace {
@@ -147,7 +150,7 @@ bool g_morph2(const Parser& parser, std::int64_t token1, std::int64_t token2, st
   std::string joined = *parser.value_at(token1);
   joined.append(joiner).append(*parser.value_at(token2));
   lexicon::Morphs morphs = parser.lexicon().get_morph(joined);
-  if (!morph_test(*morphs, pattern, exclusion)) return false;
+  if (!morph_test(*morphs, parser.reading_tails(morphs), pattern, exclusion)) return false;
   if (store) parser.token(token1)->morph = std::move(morphs);
   return true;
 }
@@ -162,7 +165,8 @@ bool morph(const Parser& parser, const std::optional<Word>& word, const Pat& pat
   if (word->start >= 0) {
     const auto it = parser.token_pos.find(static_cast<std::size_t>(word->start));
     if (it != parser.token_pos.end()) {
-      if (const lexicon::Morphs own = it->second->morph) return morph_test(*own, pattern, exclusion);
+      if (const lexicon::Morphs own = it->second->morph)
+        return morph_test(*own, parser.reading_tails(own), pattern, exclusion);
     }
   }
   return lexicon_test(parser, word->text, pattern, exclusion);

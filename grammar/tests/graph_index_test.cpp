@@ -79,6 +79,7 @@ std::size_t first_laid_map_at(const std::vector<std::uint8_t>& b) {
   return 0;
 }
 
+// The load opens the compiled-in index by its frame only: checked whole here.
 TEST(GraphIndex, TheEmbeddedIndexDescribesTheEmbeddedImage) {
   const auto index = GraphIndex::open(rules_data::graph_index(), rules_data::image().size());
   ASSERT_TRUE(index) << index.error();
@@ -91,20 +92,23 @@ TEST(GraphIndex, TheEmbeddedIndexDescribesTheEmbeddedImage) {
 TEST(GraphIndex, RefusesEveryTruncationAndAnAppendedByte) {
   const auto bytes = embedded_index();
   const std::size_t image = rules_data::image().size();
-  for (std::size_t n = 0; n < bytes.size(); ++n) {
-    const auto index = GraphIndex::open(std::span(bytes).first(n), image);
-    ASSERT_FALSE(index) << n;
-    EXPECT_THAT(index.error(), StartsWith("index des graphes invalide : ")) << n;
+  for (const GraphIndex::Check check : {GraphIndex::Check::Whole, GraphIndex::Check::Frame}) {
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+      const auto index = GraphIndex::open(std::span(bytes).first(n), image, check);
+      ASSERT_FALSE(index) << n;
+      EXPECT_THAT(index.error(), StartsWith("index des graphes invalide : ")) << n;
+    }
+    auto longer = bytes;
+    longer.push_back(0);
+    EXPECT_FALSE(GraphIndex::open(longer, image, check));
   }
-  auto longer = bytes;
-  longer.push_back(0);
-  EXPECT_FALSE(GraphIndex::open(longer, image));
 }
 
 struct Corruption {
   std::string_view what;
   std::function<void(std::vector<std::uint8_t>&)> apply;
   std::string_view reason;
+  bool in_frame = true;  // refused by the frame's check too (else only by the whole's)
 };
 
 TEST(GraphIndex, RefusesACorruptIndexWithItsReason) {
@@ -127,24 +131,24 @@ TEST(GraphIndex, RefusesACorruptIndexWithItsReason) {
          const std::uint32_t nodes = u32_at(b, kExtentsAt + 4);
          std::memcpy(b.data() + node_start_at(b, 0), &nodes, 4);
        },
-       "nœud 0 du graphe 0 hors d’ordre"},
+       "nœud 0 du graphe 0 hors d’ordre", false},
       {"nodes out of order",
        [](auto& b) {
          std::swap_ranges(b.begin() + node_start_at(b, 1), b.begin() + node_start_at(b, 2),
                           b.begin() + node_start_at(b, 2));
        },
-       "nœud 2 du graphe 0 hors d’ordre"},
+       "nœud 2 du graphe 0 hors d’ordre", false},
       {"node past its graph", [](auto& b) { add_at(b, node_start_at(b, u32_at(b, node_count_at(b)) - 1), 1u << 30); },
-       "hors d’ordre"},
+       "hors d’ordre", false},
       {"action count", [](auto& b) { add_at(b, action_count_at(b), 1); }, "tronqué ou allongé"},
       {"action on the action count",
        [](auto& b) {
          const std::uint32_t graphs_end = u32_at(b, 20);
          std::memcpy(b.data() + action_count_at(b) + 4, &graphs_end, 4);
        },
-       "action 0 hors des actions"},
+       "action 0 hors des actions", false},
       {"action past the actions", [](auto& b) { add_at(b, action_count_at(b) + 8, 1u << 30); },
-       "action 1 hors des actions"},
+       "action 1 hors des actions", false},
       {"laid-out maps' area size", [](auto& b) { add_at(b, laid_area_at(b), 4); }, "tronqué ou allongé"},
       {"laid-out maps on the area's size",
        [](auto& b) {
@@ -156,7 +160,7 @@ TEST(GraphIndex, RefusesACorruptIndexWithItsReason) {
            }
          }
        },
-       "hors de leur zone"},
+       "hors de leur zone", false},
   };
   for (const Corruption& c : cases) {
     auto bytes = embedded_index();
@@ -164,6 +168,11 @@ TEST(GraphIndex, RefusesACorruptIndexWithItsReason) {
     const auto index = GraphIndex::open(bytes, rules_data::image().size());
     ASSERT_FALSE(index) << c.what;
     EXPECT_THAT(index.error(), HasSubstr(c.reason)) << c.what;
+    const auto frame = GraphIndex::open(bytes, rules_data::image().size(), GraphIndex::Check::Frame);
+    EXPECT_EQ(frame.has_value(), !c.in_frame) << c.what;
+    if (c.in_frame && !frame) {
+      EXPECT_THAT(frame.error(), HasSubstr(c.reason)) << c.what;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,6 +87,29 @@ TEST(ReadingTails, ASearchByTailAnswersAsTheSearchOfTheReading) {
     }
     EXPECT_EQ(by_tail.search_reading(">maison/:N:f:s/*", reading_tails::kNone), plain.search(">maison/:N:f:s/*"));
   }
+}
+
+// A list's numbers are its readings' own, worked out again for every other list asked, and
+// none for no list.
+TEST(ReadingTails, AListGetsTheNumbersOfItsOwnReadings) {
+  const auto numbers_of = [](const lexicon::MorphList& list) {
+    std::vector<std::uint32_t> out;
+    for (const std::string& m : list) out.push_back(reading_tails::number_of(m));
+    return out;
+  };
+  reading_tails::ListTails tails;
+  const lexicon::MorphList readings[] = {
+      {">maison/:N:f:s/*"}, {">être/:V0e_____a:Ip:3s/*", ">été/:N:m:s/*"}, {}, {"sans deux-points"}};
+  for (int round = 0; round < 2; ++round) {
+    for (const lexicon::MorphList& r : readings) {
+      const lexicon::Morphs list = std::make_shared<const lexicon::MorphList>(r);
+      const auto got = tails.of(list);
+      EXPECT_EQ(std::vector<std::uint32_t>(got.begin(), got.end()), numbers_of(r)) << round;
+      const auto again = tails.of(list);
+      EXPECT_EQ(std::vector<std::uint32_t>(again.begin(), again.end()), numbers_of(r)) << round;
+    }
+  }
+  EXPECT_TRUE(tails.of(nullptr).empty());
 }
 
 }  // namespace
