@@ -116,7 +116,7 @@ class Parser {
   // working text with position maps, runs graph groups on the sentence's tokens. The
   // paragraph pass leaves its working text in `text`; a sentence pass, in `sentence`.
   void parse_text(std::string working, std::string_view unrewritten, bool is_paragraph, std::size_t offset,
-                  const std::vector<RuleGroup>& groups);
+                  std::span<const RuleGroup> groups);
 
   // The sentence's tokens as the lexicon cuts them, framed by "<start>" and "<end>".
   static std::vector<engine::TokenRef> tokenize(const lexicon::Lexicon& lexicon, std::string_view sentence);

@@ -159,7 +159,7 @@ class StaticPat {
   constexpr ~StaticPat() {}  // leaves the pattern alive on purpose
 
   operator const Pat&() const { return pat_; }  // NOLINT: implicit on purpose
-  const Pat& pat() const { return pat_; }
+  constexpr const Pat& pat() const { return pat_; }
   std::string_view source() const { return pat_.source(); }
   const Compiled& compiled() const { return pat_.compiled(); }
   bool search(std::string_view text) const { return pat_.search(text); }

@@ -4,7 +4,8 @@
 // on a dozen arcs): they all point at the one Pat of that text here, so it is compiled once,
 // at its first use, instead of once per arc. Only texts of the rule base image come in (the
 // image bounds the pool); patterns built at run time go through the bounded cache of
-// morphapi.h instead.
+// morphapi.h instead. The compiled-in rule base's regex rules hold the rule compiler's
+// constants (generated/groups.h), one per text as well.
 //
 // Threads: intern() and texts() take a lock, and is called by the decoding only (the load, and the
 // first look-up of each deferred graph, which several workers may run at once for distinct

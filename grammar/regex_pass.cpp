@@ -50,7 +50,7 @@ class RegexPass {
         is_paragraph_(is_paragraph),
         offset_(offset) {}
 
-  void run(const std::vector<RuleGroup>& groups) {
+  void run(std::span<const RuleGroup> groups) {
     for (const RuleGroup& group : groups) {
       std::visit(Overloaded{[&](const RegexGroup& g) { regex_group(g); }, [&](const GraphGroup& g) { graph_group(g); }},
                  group);
@@ -250,7 +250,7 @@ bool engine::debug_enabled() {
 }
 
 void Parser::parse_text(std::string working, std::string_view unrewritten, bool is_paragraph, std::size_t offset,
-                        const std::vector<RuleGroup>& groups) {
+                        std::span<const RuleGroup> groups) {
   RegexPass(*this, std::move(working), unrewritten, is_paragraph, offset).run(groups);
 }
 

@@ -15,6 +15,7 @@
 #include "common/fnv1a.h"
 #include "common/little_endian.h"
 #include "common/utf8.h"
+#include "grammar/generated/groups.h"
 #include "grammar/graph_index.h"
 #include "grammar/image_reader.h"
 #include "grammar/rules_data.h"
@@ -586,20 +587,43 @@ const GraphNode& Graph::decode(std::size_t n) const {
   return *done;
 }
 
+// The groups of both passes as the rule compiler laid them out (generated/groups.h).
+struct LaidGroups {
+  std::span<const RuleGroup> paragraph;
+  std::span<const RuleGroup> sentence;
+};
+
 // Decodes the eight fields of an image into Rules, then binds the names. Errors come in
 // this order: decoding, graph structure, then names as the binding meets them.
 class RulesLoader {
  public:
   // With `graph_index`, the graphs' nodes are stepped over and decoded by their first
   // look-up (the image must then outlive the Rules).
+  // With `laid_groups` as well (the compiled-in rule base), the groups are taken from there
+  // and the image's are stepped over up to the graphs, where the index says they begin.
   RulesLoader(std::span<const std::uint8_t> image, ImageReader::Texts texts, const generated::NameTables& tables,
-              Rules& rules, const GraphIndex* graph_index = nullptr)
-      : image_(image), r_(image, texts), texts_(texts), tables_(tables), rules_(rules), graph_index_(graph_index) {}
+              Rules& rules, const GraphIndex* graph_index = nullptr, const LaidGroups* laid_groups = nullptr)
+      : image_(image),
+        r_(image, texts),
+        texts_(texts),
+        tables_(tables),
+        rules_(rules),
+        graph_index_(graph_index),
+        laid_groups_(graph_index != nullptr ? laid_groups : nullptr) {}
 
   std::optional<std::string> run() {
     rules_.deferred_texts_ = texts_;
-    rules_.paragraph_groups = groups();
-    rules_.sentence_groups = groups();
+    if (laid_groups_ != nullptr) {
+      const auto at = static_cast<std::size_t>(r_.position() - image_.data());
+      if (graph_index_->begin() < at || graph_index_->begin() > image_.size())
+        return "index des graphes invalide : il ne décrit pas cette base de règles";
+      r_.skip(graph_index_->begin() - at);
+      rules_.paragraph_groups = laid_groups_->paragraph;
+      rules_.sentence_groups = laid_groups_->sentence;
+    } else {
+      rules_.paragraph_groups = groups(rules_.decoded_groups_.paragraph);
+      rules_.sentence_groups = groups(rules_.decoded_groups_.sentence);
+    }
     if (graph_index_ != nullptr) {
       deferred_graphs();
       if (invalid_) return invalid_;
@@ -684,22 +708,27 @@ class RulesLoader {
 
   // ---- Decoding -------------------------------------------------------------------
 
-  std::vector<RuleGroup> groups() {
-    return sequence<RuleGroup>([&]() -> RuleGroup {
+  // The groups of one pass into `out`, their rules, actions and graph lists into the Rules'
+  // decoded groups.
+  std::span<const RuleGroup> groups(std::vector<RuleGroup>& out) {
+    Rules::DecodedGroups& d = rules_.decoded_groups_;
+    out = sequence<RuleGroup>([&]() -> RuleGroup {
       switch (r_.u32()) {
         case 0: {
-          RegexGroup g{r_.text(), {}};
-          g.rules = sequence<RegexRule>([&] { return regex_rule(g.option); });
-          return g;
+          const std::string_view option = r_.text();
+          d.rules.push_back(sequence<RegexRule>([&] { return regex_rule(option); }));
+          return RegexGroup{option, d.rules.back()};
         }
         case 1:
-          return GraphGroup{sequence<std::pair<std::string_view, std::string_view>>([&] {
+          d.graphs.push_back(sequence<std::pair<std::string_view, std::string_view>>([&] {
             const std::string_view name = r_.text();
             return std::pair(name, r_.text());
-          })};
+          }));
+          return GraphGroup{d.graphs.back()};
         default: r_.fail(DecodeError::UnknownVariant); return GraphGroup{};
       }
     });
+    return out;
   }
 
   RegexRule regex_rule(std::string_view option) {
@@ -708,7 +737,8 @@ class RulesLoader {
     rule.line_id = r_.text();
     rule.rule_id = r_.text();
     rule.priority = r_.i32();
-    rule.actions = sequence<RegexAction>([&] {
+    std::vector<std::vector<RegexAction>>& actions = rules_.decoded_groups_.actions;
+    actions.push_back(sequence<RegexAction>([&] {
       RegexAction a;
       regex_conds_.push_back(r_.text());
       a.kind = regex_action_kind(r_.text());
@@ -718,7 +748,8 @@ class RulesLoader {
       a.message = r_.text();
       a.url = r_.text();
       return a;
-    });
+    }));
+    rule.actions = actions.back();
     return rule;
   }
 
@@ -796,16 +827,17 @@ class RulesLoader {
     }
   }
 
-  void bind_groups(std::vector<RuleGroup>& groups) {
-    for (RuleGroup& group : groups) {
+  void bind_groups(std::span<const RuleGroup> groups) {
+    for (const RuleGroup& group : groups) {
       if (const auto* g = std::get_if<GraphGroup>(&group)) {
         for (const auto& [name, line] : g->graphs) {
           if (!rules_.graphs_.contains(name)) fail(fmt::format("règles binaires invalides: graphe inconnu {}", name));
         }
         continue;
       }
-      for (RegexRule& rule : std::get<RegexGroup>(group).rules) {
-        for (RegexAction& a : rule.actions) {
+      for (std::size_t rules = std::get<RegexGroup>(group).rules.size(); rules > 0; --rules) {
+        // The rule's actions, where the decoding put them: the rules come in the same order.
+        for (RegexAction& a : rules_.decoded_groups_.actions[next_rule_++]) {
           const std::string_view cond = regex_conds_[next_cond_++];
           if (!cond.empty()) a.cond = bind(tables_.regexcond, cond, kUnknownFn);
           if (a.kind == RegexActionKind::Rewrite || a.kind == RegexActionKind::Error)
@@ -833,8 +865,10 @@ class RulesLoader {
       store_actions();
       for (auto& [name, graph] : rules_.graphs_) GraphReader::bind_actions(graph.graph_, *rules_.graph_actions_);
     }
-    bind_groups(rules_.paragraph_groups);
-    bind_groups(rules_.sentence_groups);
+    if (laid_groups_ == nullptr) {
+      bind_groups(rules_.paragraph_groups);
+      bind_groups(rules_.sentence_groups);
+    }
   }
 
   std::span<const std::uint8_t> image_;
@@ -846,16 +880,19 @@ class RulesLoader {
   std::vector<PendingAction> pending_;
   std::vector<std::string_view> regex_conds_;  // condition names of the regex actions, in order
   std::size_t next_cond_ = 0;
+  std::size_t next_rule_ = 0;           // in the decoded groups' actions
   std::optional<std::string> invalid_;  // a broken graph
   std::optional<std::string> error_;    // an unknown name
   const GraphIndex* graph_index_;
+  const LaidGroups* laid_groups_;
 };
 
 namespace {
 
 std::expected<Rules, std::string> decode_viewing(std::span<const std::uint8_t> image, ImageReader::Texts texts,
                                                  const generated::NameTables& tables,
-                                                 std::optional<std::span<const std::uint8_t>> graph_index = {}) {
+                                                 std::optional<std::span<const std::uint8_t>> graph_index = {},
+                                                 const LaidGroups* laid_groups = nullptr) {
   std::optional<GraphIndex> index;
   if (graph_index) {
     auto opened =
@@ -865,7 +902,7 @@ std::expected<Rules, std::string> decode_viewing(std::span<const std::uint8_t> i
     index = *opened;
   }
   Rules rules;
-  if (auto error = RulesLoader(image, texts, tables, rules, index ? &*index : nullptr).run())
+  if (auto error = RulesLoader(image, texts, tables, rules, index ? &*index : nullptr, laid_groups).run())
     return std::unexpected(std::move(*error));
   return rules;
 }
@@ -895,8 +932,9 @@ std::expected<Rules, std::string> Rules::decode_deferred(std::span<const std::ui
 }
 
 Rules Rules::load() {
-  auto rules =
-      decode_viewing(rules_data::image(), ImageReader::Texts::Trusted, generated::tables(), rules_data::graph_index());
+  const LaidGroups groups{generated::PARAGRAPH_GROUPS, generated::SENTENCE_GROUPS};
+  auto rules = decode_viewing(rules_data::image(), ImageReader::Texts::Trusted, generated::tables(),
+                              rules_data::graph_index(), &groups);
   if (!rules) {
     die_on_corrupt_data("base de règles embarquée", rules.error());
   }

@@ -5,7 +5,10 @@
 // which the Rules keep alive (the compiled-in one lives as long as the program); patterns
 // compile on first use, once per distinct text (see pattern_pool.h), and the compiled-in
 // graph actions and each graph node are decoded by their first use (a text without sentences
-// needs none, a letter a fraction of the nodes). Every engine build decodes its own copy.
+// needs none, a letter a fraction of the nodes). Every engine build decodes its own copy,
+// but for the compiled-in regex and graph groups: the rule compiler wrote them as tables of
+// these structs, their functions bound and their patterns process-wide (generated/groups.h),
+// which every load takes as they are.
 // Shared by threads: read-only after the load but for those first uses, each behind a
 // one-time initialisation or a lock of its own.
 #ifndef ELVARIN_GRAMMAR_RULES_H_
@@ -58,18 +61,18 @@ struct RegexRule {
   std::string_view line_id;      // "#357p"
   std::string_view rule_id;
   std::string_view option;  // the option of the group that holds the rule
-  std::vector<RegexAction> actions;
+  std::span<const RegexAction> actions;
   std::int32_t priority = 0;
   bool case_insensitive = false;
 };
 
 struct RegexGroup {
   std::string_view option;  // empty: always runs
-  std::vector<RegexRule> rules;
+  std::span<const RegexRule> rules;
 };
 
 struct GraphGroup {
-  std::vector<std::pair<std::string_view, std::string_view>> graphs;  // (graph name, line id)
+  std::span<const std::pair<std::string_view, std::string_view>> graphs;  // (graph name, line id)
 };
 
 using RuleGroup = std::variant<RegexGroup, GraphGroup>;
@@ -254,8 +257,10 @@ class Rules {
   Rules(const Rules&) = delete;
   Rules& operator=(const Rules&) = delete;
 
-  std::vector<RuleGroup> paragraph_groups;
-  std::vector<RuleGroup> sentence_groups;
+  // The groups of each pass: the rule compiler's tables for the compiled-in rule base, else
+  // the decoded ones that the Rules hold.
+  std::span<const RuleGroup> paragraph_groups;
+  std::span<const RuleGroup> sentence_groups;
   Options option_defaults;
   std::unordered_map<std::string_view, OptionLabel> option_labels;  // options, categories, "__optiontitle__"
   std::vector<OptionCategory> option_layout;
@@ -315,6 +320,15 @@ class Rules {
     mutable Graph graph_;
   };
 
+  // Decoded groups, which the group spans view: a move keeps every buffer in place.
+  struct DecodedGroups {
+    std::vector<RuleGroup> paragraph;
+    std::vector<RuleGroup> sentence;
+    std::vector<std::vector<RegexRule>> rules;      // each regex group's
+    std::vector<std::vector<RegexAction>> actions;  // each regex rule's, in image order
+    std::vector<std::vector<std::pair<std::string_view, std::string_view>>> graphs;  // each graph group's
+  };
+
   // The addresses of the error messages' links, by number.
   using Links = std::unordered_map<std::int64_t, std::string_view>;
 
@@ -341,6 +355,7 @@ class Rules {
     void decode_all();
   };
 
+  DecodedGroups decoded_groups_;  // empty for the compiled-in rule base
   std::unordered_map<std::string_view, LazyGraph> graphs_;
   // Filled by the load, or action by action by a deferred load's first uses (the only writes
   // through a const Rules, under deferred_actions_->lock). A pointer: the graphs' nodes

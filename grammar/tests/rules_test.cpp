@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 #include <tuple>
+#include <unordered_map>
 
 #include "grammar/parser.h"
 #include "grammar/rules_data.h"
@@ -474,6 +475,58 @@ TEST(RulesTest, TheEmbeddedImageHoldsValidTexts) {
   EXPECT_EQ(checked->graph_names(), loaded.graph_names());
   EXPECT_EQ(checked->graph_actions().size(), loaded.graph_actions().size());
   EXPECT_EQ(checked->option_labels.size(), loaded.option_labels.size());
+}
+
+// Rules::load takes the groups that the rule compiler wrote as tables: every group, rule and
+// action is the one the decoding of the embedded image gives, field for field, and its
+// functions the ones the decoding binds.
+TEST(RulesTest, TheLaidOutGroupsAreTheGroupsOfTheImage) {
+  const auto decoded = Rules::decode(rules_data::image());
+  ASSERT_TRUE(decoded) << decoded.error();
+  const Rules loaded = Rules::load();
+  const auto action = [](const RegexAction& a) {
+    return std::tuple(a.cond, a.kind, a.what, a.group, a.message, a.url);
+  };
+  const auto rule = [](const RegexRule& r) {
+    return std::tuple(r.pattern->source(), r.line_id, r.rule_id, r.option, r.priority, r.case_insensitive);
+  };
+  std::size_t actions = 0;
+  for (const auto& [want, got] : {std::pair(decoded->paragraph_groups, loaded.paragraph_groups),
+                                  {decoded->sentence_groups, loaded.sentence_groups}}) {
+    ASSERT_FALSE(want.empty());
+    ASSERT_EQ(want.size(), got.size());
+    for (std::size_t g = 0; g < want.size(); ++g) {
+      ASSERT_EQ(want[g].index(), got[g].index()) << g;
+      if (const auto* graphs = std::get_if<GraphGroup>(&want[g])) {
+        EXPECT_TRUE(std::ranges::equal(graphs->graphs, std::get<GraphGroup>(got[g]).graphs)) << g;
+        continue;
+      }
+      const RegexGroup& x = std::get<RegexGroup>(want[g]);
+      const RegexGroup& y = std::get<RegexGroup>(got[g]);
+      EXPECT_EQ(x.option, y.option) << g;
+      ASSERT_EQ(x.rules.size(), y.rules.size()) << x.option;
+      for (std::size_t r = 0; r < x.rules.size(); ++r) {
+        const RegexRule& a = x.rules[r];
+        const RegexRule& b = y.rules[r];
+        EXPECT_EQ(rule(a), rule(b)) << a.rule_id;
+        ASSERT_EQ(a.actions.size(), b.actions.size()) << a.rule_id;
+        for (std::size_t i = 0; i < a.actions.size(); ++i)
+          EXPECT_EQ(action(a.actions[i]), action(b.actions[i])) << a.rule_id;
+        actions += a.actions.size();
+      }
+    }
+  }
+  EXPECT_GT(actions, 100u);
+  // One pattern per text, as the decoding interns them.
+  std::unordered_map<std::string_view, const Pat*> pats;
+  for (const auto* groups : {&loaded.paragraph_groups, &loaded.sentence_groups}) {
+    for (const RuleGroup& group : *groups) {
+      if (const auto* g = std::get_if<RegexGroup>(&group)) {
+        for (const RegexRule& r : g->rules)
+          EXPECT_EQ(pats.try_emplace(r.pattern->source(), r.pattern).first->second, r.pattern);
+      }
+    }
+  }
 }
 
 // Rules::load steps over the graphs' nodes and decodes each graph by its first look-up: every

@@ -1,6 +1,12 @@
 #include "grammar/tests/sentence_readings.h"
 
 #include <algorithm>
+#include <deque>
+#include <iterator>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "grammar/parser.h"
 #include "grammar/spell_lexicon.h"
@@ -9,11 +15,25 @@
 namespace elvarin::grammar {
 
 void drop_verb_graphs(Rules& rules) {
-  for (RuleGroup& group : rules.sentence_groups) {
-    if (auto* g = std::get_if<GraphGroup>(&group)) {
-      std::erase_if(g->graphs, [](const auto& entry) { return entry.first == "verbes1" || entry.first == "verbes2"; });
+  // The groups left, kept as long as the program (as the compiled-in ones are).
+  struct Left {
+    std::vector<RuleGroup> groups;
+    std::deque<std::vector<std::pair<std::string_view, std::string_view>>> graphs;
+  };
+  static std::deque<Left> left;
+  Left& l = left.emplace_back();
+  for (const RuleGroup& group : rules.sentence_groups) {
+    const auto* g = std::get_if<GraphGroup>(&group);
+    if (g == nullptr) {
+      l.groups.push_back(group);
+      continue;
     }
+    auto& graphs = l.graphs.emplace_back();
+    std::ranges::copy_if(g->graphs, std::back_inserter(graphs),
+                         [](const auto& entry) { return entry.first != "verbes1" && entry.first != "verbes2"; });
+    l.groups.push_back(GraphGroup{graphs});
   }
+  rules.sentence_groups = l.groups;
 }
 
 GrammarChecker preparing_checker() {
@@ -25,8 +45,7 @@ GrammarChecker preparing_checker() {
 }
 
 std::vector<TokenReadings> sentence_readings(const GrammarChecker& checker, std::string_view sentence, bool passes) {
-  static const std::vector<RuleGroup> none;
-  const std::vector<RuleGroup>& groups = passes ? checker.rules.sentence_groups : none;
+  const std::span<const RuleGroup> groups = passes ? checker.rules.sentence_groups : std::span<const RuleGroup>();
   const Options options = checker.rules.option_defaults;
   Parser p(checker, sentence, options, "CA");
   p.sentence = engine::make_shared_str(sentence);

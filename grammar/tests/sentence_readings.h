@@ -24,7 +24,8 @@ struct TokenReadings {
   std::size_t end = 0;
 };
 
-// Takes the verb graphs out of the graph groups of the sentence pass.
+// Takes the verb graphs out of the graph groups of the sentence pass (the groups left live as
+// long as the program).
 void drop_verb_graphs(Rules& rules);
 
 // A checker of the compiled-in rules without the verb graphs, over the lexicon of the

@@ -1,5 +1,6 @@
 """The generated C++: name tables, shared patterns and the rule functions."""
 
+import itertools
 import re
 
 from . import target as T
@@ -19,7 +20,7 @@ TABLE_FILES = [
 
 def output_names(shards):
     """Every C++ file the generator writes, for the build."""
-    names = ["gen_tables.h", "gen_support.h", "gen_decls.h", "gen_pats.cpp", "gen_tables.cpp"]
+    names = ["gen_tables.h", "gen_support.h", "gen_decls.h", "gen_pats.cpp", "gen_tables.cpp", "gen_groups.cpp"]
     names += [f"gen_graphcond_{i}.cpp" for i in range(shards)]
     names += [f for _, f, _, _, _ in TABLE_FILES if f]
     return names
@@ -118,4 +119,80 @@ def emit(out, shards, include_prefix):
     t.append(T.LOOKUPS)
     t.append("\n" + _ns_close())
     files["gen_tables.cpp"] = "".join(t)
+
+    files["gen_groups.cpp"] = _groups_file(out, inc)
     return files
+
+
+# The engine's action kinds by the first letter of their image text (anything else: None).
+REGEX_ACTION_KINDS = {"-": "Error", "~": "Rewrite", ">": "Guard"}
+
+
+def _groups_file(out, inc):
+    """The regex and graph groups of both passes as the engine's structs (grammar/rules.h),
+    bound as the loader binds the image's: a text starting with "=" names a string function
+    (an action's `what` only for errors and rewrites), a condition names its function."""
+    fn_of = {table: out.tables[table].function_of() for table in ("regexcond", "regexstr")}
+    pats = {}           # pattern text -> index in RULE_PATS
+    arrays = []         # the definitions, each before its first use
+
+    def text(t):
+        return f"image_text({cpp_string(t)})"
+
+    def function(table, name):
+        fn = fn_of[table].get(name)
+        if fn is None:
+            raise ValueError(f"fonction inconnue {name}")
+        return f"&{fn}"
+
+    def bound(t):
+        return function("regexstr", t[1:]) if t.startswith("=") else text(t)
+
+    def array(kind, name, rows):
+        """A constant array of those rows, or an empty span when there are none."""
+        if not rows:
+            return "{}"
+        arrays.append(f"constexpr {kind} {name}[] = {{\n" + "".join(f"    {r},\n" for r in rows) + "};\n")
+        return name
+
+    def action(a):
+        kind = REGEX_ACTION_KINDS.get(a.kind[:1], "None")
+        cond = function("regexcond", a.cond) if a.cond else "nullptr"
+        what = bound(a.what) if kind in ("Error", "Rewrite") else text(a.what)
+        return (f"{{{cond}, RegexActionKind::{kind}, {what}, {max(a.group, 0)}, {bound(a.message)}, "
+                f"{text(a.url)}}}")
+
+    def rule(r, option, n):
+        pat = pats.setdefault(r.pattern, len(pats))
+        actions = array("RegexAction", f"ACTIONS_{n}", [action(a) for a in r.actions])
+        return (f"{{&RULE_PATS[{pat}].pat(), {text(r.line_id)}, {text(r.rule_id)}, {text(option)}, {actions}, "
+                f"{r.priority}, {'true' if r.case_insensitive else 'false'}}}")
+
+    counter = itertools.count()
+
+    def group(g):
+        n = next(counter)
+        if g.graphs is None:
+            rules = array("RegexRule", f"RULES_{n}", [rule(r, g.option, f"{n}_{k}") for k, r in enumerate(g.rules)])
+            return f"RegexGroup{{{text(g.option)}, {rules}}}"
+        graphs = array("std::pair<std::string_view, std::string_view>", f"GRAPHS_{n}",
+                       [f"{{{text(name)}, {text(line)}}}" for name, line in g.graphs])
+        return f"GraphGroup{{{graphs}}}"
+
+    passes = [(name, array("RuleGroup", name.split("_")[0], [group(g) for g in groups]))
+              for name, groups in (("PARAGRAPH_GROUPS", out.base.paragraph_groups),
+                                   ("SENTENCE_GROUPS", out.base.sentence_groups))]
+    f = [BANNER, f'#include "{inc}gen_decls.h"\n#include "grammar/generated/groups.h"\n\n', _ns_open(),
+         "namespace {\n\n",
+         "// A text of the image, its bytes counted whole.\n",
+         "template <std::size_t N>\nconsteval std::string_view image_text(const char (&literal)[N]) {\n"
+         "  return {literal, N - 1};\n}\n\n",
+         "// The patterns of the regex rules, one per text.\n",
+         "constinit const StaticPat RULE_PATS[] = {\n" if pats else "",
+         "".join(f"    {cpp_string(t)},  // {i}\n" for t, i in pats.items()),
+         "};\n\n" if pats else "",
+         "\n".join(arrays), "\n}  // namespace\n\n"]
+    for name, definition in passes:
+        f.append(f"constinit const std::span<const RuleGroup> {name}{{{definition}}};\n")
+    f.append("\n" + _ns_close())
+    return "".join(f)

@@ -41,6 +41,7 @@ class StaticPat {
   StaticPat(const StaticPat&) = delete;
   StaticPat& operator=(const StaticPat&) = delete;
   operator const Pat&() const { return pat_; }  // NOLINT
+  constexpr const Pat& pat() const { return pat_; }
   bool search(std::string_view text) const { return pat_.search(text); }
 
  private:
