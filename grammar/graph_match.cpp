@@ -25,19 +25,33 @@ constexpr std::string_view kNot = "\xC2\xAC";  // "¬" in a type arc: a list of 
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-bool any_contains(const lexicon::MorphList& morphs, std::string_view part) {
-  return std::any_of(morphs.begin(), morphs.end(), [&](const std::string& m) { return contains(m, part); });
+// Whether the reading holds `part`, by the part's answers for the reading's tail when it has some.
+bool holds(const std::string& reading, std::uint32_t tail, std::string_view part, reading_tails::TailAnswers* answers) {
+  if (answers == nullptr || tail >= reading_tails::kCapacity) return contains(reading, part);
+  return answers->get(tail, [&] { return contains(reading, part); });
 }
 
-bool morph_arc_accepts(const MorphArc& arc, const lexicon::MorphList& morphs) {
-  const std::string_view x = arc.text;
-  if (!arc.exclusion || arc.exclusion->empty()) return x.empty() || any_contains(morphs, x);
-  if (*arc.exclusion == "*") {
-    return !x.empty() &&
-           std::all_of(morphs.begin(), morphs.end(), [&](const std::string& m) { return contains(m, x); });
+// `tails`: the tail numbers of the readings, one each, or none.
+bool any_holds(const lexicon::MorphList& morphs, std::span<const std::uint32_t> tails, std::string_view part,
+               reading_tails::TailAnswers* answers) {
+  for (std::size_t i = 0; i < morphs.size(); ++i) {
+    if (holds(morphs[i], tails.empty() ? reading_tails::kNone : tails[i], part, answers)) return true;
   }
-  if (any_contains(morphs, *arc.exclusion)) return false;
-  return x.empty() || any_contains(morphs, x);
+  return false;
+}
+
+bool morph_arc_accepts(const MorphArc& arc, const lexicon::MorphList& morphs, std::span<const std::uint32_t> tails) {
+  const std::string_view x = arc.text;
+  if (!arc.exclusion || arc.exclusion->empty()) return x.empty() || any_holds(morphs, tails, x, arc.text_answers);
+  if (*arc.exclusion == "*") {
+    if (x.empty()) return false;
+    for (std::size_t i = 0; i < morphs.size(); ++i) {
+      if (!holds(morphs[i], tails.empty() ? reading_tails::kNone : tails[i], x, arc.text_answers)) return false;
+    }
+    return true;
+  }
+  if (any_holds(morphs, tails, *arc.exclusion, arc.exclusion_answers)) return false;
+  return x.empty() || any_holds(morphs, tails, x, arc.text_answers);
 }
 
 // What the arcs test of one token, worked out once for every partial match that reaches
@@ -176,7 +190,7 @@ class NodeStepper {
     }
     if (!node.morphs.empty() && !morphs().empty()) {
       for (const MorphArc& arc : g_.arcs(node.morphs)) {
-        if (morph_arc_accepts(arc, morphs())) add(ArcKind::MorphText, arc.target);
+        if (morph_arc_accepts(arc, morphs(), facts_.tail_numbers())) add(ArcKind::MorphText, arc.target);
       }
     }
     if (!node.regex_morphs.empty() && !morphs().empty()) {

@@ -140,34 +140,28 @@ void Pat::release() noexcept {
   std::unique_ptr<const pattern::LiteralSet> required(required_.exchange(nullptr));
   std::unique_ptr<const std::string> text(owned_);
   owned_ = nullptr;
-  if (std::atomic<std::uint32_t>* answers = tail_answers_.exchange(nullptr); answers != no_tail_answers())
-    delete[] answers;
+  if (reading_tails::TailAnswers* answers = tail_answers_.exchange(nullptr); answers != no_tail_answers())
+    delete answers;
 }
 
-std::atomic<std::uint32_t>* Pat::no_tail_answers() {
-  static std::atomic<std::uint32_t> none;
+reading_tails::TailAnswers* Pat::no_tail_answers() {
+  static reading_tails::TailAnswers none;
   return &none;
 }
 
-std::atomic<std::uint32_t>* Pat::make_tail_answers() const {
-  std::atomic<std::uint32_t>* made = no_tail_answers();
-  if (reading_tails::every_match_starts_at_colon(source_))
-    made = new std::atomic<std::uint32_t>[reading_tails::kCapacity / 16]();
-  std::atomic<std::uint32_t>* expected = nullptr;
+reading_tails::TailAnswers* Pat::make_tail_answers() const {
+  reading_tails::TailAnswers* made = no_tail_answers();
+  if (reading_tails::every_match_starts_at_colon(source_)) made = new reading_tails::TailAnswers();
+  reading_tails::TailAnswers* expected = nullptr;
   if (tail_answers_.compare_exchange_strong(expected, made, std::memory_order_acq_rel)) return made;
-  if (made != no_tail_answers()) delete[] made;  // another thread's came first
+  if (made != no_tail_answers()) delete made;  // another thread's came first
   return expected;
 }
 
 bool Pat::search_reading(std::string_view reading, std::uint32_t tail) const {
-  std::atomic<std::uint32_t>* answers = tail < reading_tails::kCapacity ? tail_answers() : nullptr;
+  reading_tails::TailAnswers* answers = tail < reading_tails::kCapacity ? tail_answers() : nullptr;
   if (answers == nullptr) return search(reading);
-  std::atomic<std::uint32_t>& word = answers[tail / 16];
-  const unsigned shift = 2 * (tail % 16);
-  if (const std::uint32_t known = (word.load(std::memory_order_relaxed) >> shift) & 3; known != 0) return known == 2;
-  const bool answer = search(reading);
-  word.fetch_or((answer ? 2u : 1u) << shift, std::memory_order_relaxed);
-  return answer;
+  return answers->get(tail, [&] { return search(reading); });
 }
 
 bool Pat::matches_any(std::span<const std::string> readings, std::span<const std::uint32_t> tails) const {

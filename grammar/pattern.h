@@ -22,6 +22,10 @@
 #include "grammar/gapped_pattern.h"
 #include "grammar/required_literal.h"
 
+namespace elvarin::grammar::reading_tails {
+class TailAnswers;
+}
+
 namespace elvarin::grammar {
 
 struct Caps;
@@ -130,22 +134,22 @@ class Pat {
   const pattern::LiteralSet& read_required() const;
   // find_at without the test of the runs.
   std::optional<Caps> find_from(std::string_view text, std::size_t pos, regex::Budget& budget) const;
-  // The answers of search_reading, two bits per tail number (0: not asked yet, 1: no, 2: yes),
-  // made by the first call; null for a pattern that does not answer by tails.
-  std::atomic<std::uint32_t>* tail_answers() const {
-    std::atomic<std::uint32_t>* answers = tail_answers_.load(std::memory_order_acquire);
+  // The answers of search_reading by tail number, made by the first call; null for a pattern
+  // that does not answer by tails.
+  reading_tails::TailAnswers* tail_answers() const {
+    reading_tails::TailAnswers* answers = tail_answers_.load(std::memory_order_acquire);
     if (answers == nullptr) answers = make_tail_answers();
     return answers == no_tail_answers() ? nullptr : answers;
   }
-  std::atomic<std::uint32_t>* make_tail_answers() const;
-  static std::atomic<std::uint32_t>* no_tail_answers();
+  reading_tails::TailAnswers* make_tail_answers() const;
+  static reading_tails::TailAnswers* no_tail_answers();
   void release() noexcept;
 
   std::string_view source_;
   const std::string* owned_ = nullptr;  // the owned text, if any
   mutable std::atomic<const Compiled*> compiled_{nullptr};
   mutable std::atomic<const pattern::LiteralSet*> required_{nullptr};
-  mutable std::atomic<std::atomic<std::uint32_t>*> tail_answers_{nullptr};
+  mutable std::atomic<reading_tails::TailAnswers*> tail_answers_{nullptr};
 };
 
 // A process-wide pattern of a literal text: a constant (declare it constinit) that is never

@@ -3,9 +3,12 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "common/fnv1a.h"
+#include "common/no_destructor.h"
 
 namespace elvarin::grammar::reading_tails {
 namespace {
@@ -48,6 +51,17 @@ std::uint32_t number_of(std::string_view reading) {
     }
     if (seen->hash == hash && seen->text == tail) return seen->number;
   }
+}
+
+TailAnswers* answers_of_part(std::string_view part) {
+  if (!part.starts_with(':')) return nullptr;
+  // Few parts (the rule graphs' morphology substrings), asked when a node is decoded.
+  static std::mutex lock;
+  static NoDestructor<std::unordered_map<std::string, std::unique_ptr<TailAnswers>>> answers;
+  const std::lock_guard held(lock);
+  std::unique_ptr<TailAnswers>& made = (*answers)[std::string(part)];
+  if (made == nullptr) made = std::make_unique<TailAnswers>();
+  return made.get();
 }
 
 std::span<const std::uint32_t> ListTails::of(const lexicon::Morphs& list) {

@@ -8,6 +8,8 @@
 #ifndef ELVARIN_GRAMMAR_READING_TAILS_H_
 #define ELVARIN_GRAMMAR_READING_TAILS_H_
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -32,6 +34,30 @@ std::uint32_t number_of(std::string_view reading);
 // its groups, and no group but plain, non-capturing and look-ahead ones (no look-behind, no
 // inline flags), nor a quoted run.
 bool every_match_starts_at_colon(std::string_view source);
+
+// One question's answers by tail number, two bits each (0: not asked yet, 1: no, 2: yes). Any
+// thread: a number asked by two threads at once is worked out by both, to the same answer.
+class TailAnswers {
+ public:
+  // The answer for `tail` (below kCapacity): `work()` the first time, then kept.
+  template <class Work>
+  bool get(std::uint32_t tail, Work&& work) {
+    std::atomic<std::uint32_t>& word = words_[tail / 16];
+    const unsigned shift = 2 * (tail % 16);
+    if (const std::uint32_t known = (word.load(std::memory_order_relaxed) >> shift) & 3; known != 0) return known == 2;
+    const bool answer = work();
+    word.fetch_or((answer ? 2u : 1u) << shift, std::memory_order_relaxed);
+    return answer;
+  }
+
+ private:
+  std::array<std::atomic<std::uint32_t>, kCapacity / 16> words_{};
+};
+
+// The answers of « the reading holds `part` » for a part that starts with ":": every ":" of a
+// reading lies in its tail, so the tail answers. Made at the first call for a part and kept
+// for the process; null for a part that does not start with ":". Any thread.
+TailAnswers* answers_of_part(std::string_view part);
 
 // The tail numbers of one list of readings, one per reading, worked out again only when asked
 // for another list. It keeps the list alive, so that no list freed and replaced at the same

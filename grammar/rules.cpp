@@ -18,6 +18,7 @@
 #include "grammar/generated/groups.h"
 #include "grammar/graph_index.h"
 #include "grammar/image_reader.h"
+#include "grammar/reading_tails.h"
 #include "grammar/rules_data.h"
 
 namespace elvarin::grammar {
@@ -551,7 +552,8 @@ class GraphReader {
         exclusion = text.substr(at + kNot.size());
         text = text.substr(0, at);
       }
-      out.push_back({text, exclusion, target(nodes, name)});
+      out.push_back({text, exclusion, target(nodes, name), reading_tails::answers_of_part(text),
+                     exclusion ? reading_tails::answers_of_part(*exclusion) : nullptr});
     });
   }
 

@@ -91,11 +91,14 @@ struct ReArc {
   std::uint32_t target = 0;
 };
 
-// A morphology substring arc: "text¬exclusion" split at its first "¬".
+// A morphology substring arc: "text¬exclusion" split at its first "¬". With the answers by
+// tail number of each part that starts with ":" (reading_tails::answers_of_part), else null.
 struct MorphArc {
   std::string_view text;
   std::optional<std::string_view> exclusion;
   std::uint32_t target = 0;
+  reading_tails::TailAnswers* text_answers = nullptr;
+  reading_tails::TailAnswers* exclusion_answers = nullptr;
 };
 
 // Consecutive elements of a node's storage; Graph::arcs gives them.

@@ -139,6 +139,7 @@ TEST(NextNodes, MorphologySubstringsWithExclusions) {
       {"chat", "NUM", ""},
   };
   expect_steps(probe, cases);
+  expect_steps(probe, cases);  // the parts' answers kept by tail number
   // The token's own morphologies win over the lexicon's.
   engine::Token own = NodeProbe::token("chat");
   own.morph = std::make_shared<const lexicon::MorphList>(lexicon::MorphList{">x/:V/*"});

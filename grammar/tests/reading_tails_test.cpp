@@ -89,6 +89,29 @@ TEST(ReadingTails, ASearchByTailAnswersAsTheSearchOfTheReading) {
   }
 }
 
+// A part that starts with ":" answers by tail as the reading does, whatever the lemma holds;
+// one set of answers per part.
+TEST(ReadingTails, APartAnswersByTailAsTheReadingHoldsIt) {
+  EXPECT_EQ(reading_tails::answers_of_part("N:m"), nullptr);
+  EXPECT_EQ(reading_tails::answers_of_part(""), nullptr);
+  ASSERT_NE(reading_tails::answers_of_part(":N"), nullptr);
+  EXPECT_EQ(reading_tails::answers_of_part(":N"), reading_tails::answers_of_part(std::string(":N")));
+  EXPECT_NE(reading_tails::answers_of_part(":N"), reading_tails::answers_of_part(":N:"));
+  const char* parts[] = {":N", ":f", ":V1", ":3s/", ":b"};
+  // Readings that share a tail, one of them with a colon in its lemma, which moves its tail.
+  const char* readings[] = {">maison/:N:f:s/*", ">table/:N:f:s/*", ">rouge/:A:e:s/*", ">a:b/:N:m:s/*",
+                            ">b/:N:m:s/*",      ">N/:W/*",         ">a:N/:W/*",       ">x:f/:V1_i:Ip:3s/*"};
+  for (int round = 0; round < 2; ++round) {
+    for (const char* part : parts) {
+      reading_tails::TailAnswers& answers = *reading_tails::answers_of_part(part);
+      for (const std::string reading : readings) {
+        const bool holds = reading.find(part) != std::string::npos;
+        EXPECT_EQ(answers.get(reading_tails::number_of(reading), [&] { return holds; }), holds) << part << reading;
+      }
+    }
+  }
+}
+
 // A list's numbers are its readings' own, worked out again for every other list asked, and
 // none for no list.
 TEST(ReadingTails, AListGetsTheNumbersOfItsOwnReadings) {
