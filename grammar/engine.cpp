@@ -181,8 +181,8 @@ std::span<const std::uint32_t> Parser::reading_tails(const lexicon::Morphs& list
 const std::vector<std::string>& Parser::lexicon_lemmas(const engine::Token& t) const {
   if (t.lemmas_looked_up != t.value) {
     t.lexicon_lemmas = lexicon().get_lemma(*t.value);
-    t.lemma_hashes.clear();
-    for (const std::string& lemma : t.lexicon_lemmas) t.lemma_hashes.push_back(Graph::text_hash(lemma));
+    for (std::size_t i = 0; i < t.lemma_hashes.size() && i < t.lexicon_lemmas.size(); ++i)
+      t.lemma_hashes[i] = Graph::text_hash(t.lexicon_lemmas[i]);
     t.lemmas_looked_up = t.value;
   }
   return t.lexicon_lemmas;

@@ -82,7 +82,7 @@ class TokenFacts {
     if (t_.variants_of == t_.value) return variants;
     t_.variants_of = t_.value;
     variants.clear();
-    t_.value_hashes.assign(1, Graph::text_hash(v_));
+    t_.value_hashes[0] = Graph::text_hash(v_);
     // A word that starts with a lower-case ASCII letter is neither in title case nor upper case.
     if (!v_.empty() && v_[0] >= 'a' && v_[0] <= 'z') return variants;
     if (pyfn::py_istitle(pyfn::char_slice(v_, 0, 2))) {
@@ -91,20 +91,21 @@ class TokenFacts {
       variants.push_back(case_map::lower(v_));
       variants.push_back(case_map::upper_first_lower_rest(v_));
     }
-    for (const std::string& variant : variants) t_.value_hashes.push_back(Graph::text_hash(variant));
+    for (std::size_t i = 0; i < variants.size(); ++i) t_.value_hashes[i + 1] = Graph::text_hash(variants[i]);
     return variants;
   }
 
   // The hashes of the value then of each of case_variants().
-  std::span<const std::uint32_t> value_hashes() {
+  const std::array<std::uint32_t, 3>& value_hashes() {
     case_variants();
     return t_.value_hashes;
   }
 
   const std::vector<std::string>& lemmas() { return p_.lexicon_lemmas(t_); }
-  std::span<const std::uint32_t> lemma_hashes() {
-    lemmas();
-    return t_.lemma_hashes;
+  // The hash of lemmas()[i].
+  std::uint32_t lemma_hash(std::size_t i) {
+    const std::vector<std::string>& all = lemmas();
+    return i < t_.lemma_hashes.size() ? t_.lemma_hashes[i] : Graph::text_hash(all[i]);
   }
 
   // The hashes of the token's tags, worked out at the first node with tag arcs.
@@ -163,7 +164,7 @@ class NodeStepper {
 
   void value_arcs(const GraphNode& node) {
     if (node.values.empty()) return;
-    const std::span<const std::uint32_t> hashes = facts_.value_hashes();
+    const std::array<std::uint32_t, 3>& hashes = facts_.value_hashes();
     add(ArcKind::Value, g_.find(node.values, v_, hashes[0]));
     const std::vector<std::string>& variants = facts_.case_variants();
     for (std::size_t i = 0; i < variants.size(); ++i)
@@ -182,8 +183,8 @@ class NodeStepper {
   void word_arcs(const GraphNode& node) {
     if (!node.lemmas.empty()) {
       const std::vector<std::string>& lemmas = facts_.lemmas();
-      const std::span<const std::uint32_t> hashes = facts_.lemma_hashes();
-      for (std::size_t i = 0; i < lemmas.size(); ++i) add(ArcKind::Lemma, g_.find(node.lemmas, lemmas[i], hashes[i]));
+      for (std::size_t i = 0; i < lemmas.size(); ++i)
+        add(ArcKind::Lemma, g_.find(node.lemmas, lemmas[i], facts_.lemma_hash(i)));
     }
     for (const TextArc& arc : g_.arcs(node.phonetic)) {
       if (sounds_like(arc.text)) add(ArcKind::Phonetic, arc.target);

@@ -6,6 +6,7 @@
 #ifndef ELVARIN_GRAMMAR_TOKEN_H_
 #define ELVARIN_GRAMMAR_TOKEN_H_
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -49,15 +50,17 @@ struct Token {
   mutable lexicon::Morphs lexicon_morph;
   mutable SharedStr looked_up;
   // The same for its lemmas (Parser::lexicon_lemmas): valid while `value` is `lemmas_looked_up`.
-  // With them, their hashes in the graphs' maps (Graph::text_hash), in the same order.
+  // With them, the hashes of the first kHashedLemmas in the graphs' maps (Graph::text_hash),
+  // in the same order: kept in place, as an allocation per token would cost more than hashing.
+  static constexpr std::size_t kHashedLemmas = 4;
   mutable std::vector<std::string> lexicon_lemmas;
-  mutable std::vector<std::uint32_t> lemma_hashes;
+  mutable std::array<std::uint32_t, kHashedLemmas> lemma_hashes{};
   mutable SharedStr lemmas_looked_up;
   // The other case forms of `value` that the value arcs of the graphs look up
   // (graph_match.cpp), worked out once per value: valid while `value` is `variants_of`. With
-  // them, the hashes of `value` then of each form in the graphs' maps.
+  // them, the hashes of `value` then of each form (at most two) in the graphs' maps.
   mutable std::vector<std::string> case_variants;
-  mutable std::vector<std::uint32_t> value_hashes;
+  mutable std::array<std::uint32_t, 3> value_hashes{};
   mutable SharedStr variants_of;
   // The tail numbers of the token's readings (Parser::reading_tails), worked out once per list.
   mutable reading_tails::ListTails tails;
