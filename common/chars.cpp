@@ -4,7 +4,6 @@
 #include <unicode/uscript.h>
 
 #include "common/utf8.h"
-#include "common/white_space.h"
 
 namespace elvarin {
 
@@ -56,11 +55,6 @@ std::u32string code_points(std::string_view text) {
     pos += d.len;
   }
   return out;
-}
-
-bool at_sentence_start(std::string_view before) {
-  const auto last = last_char(trim_white_space_end(before));
-  return !last || is_one_of(*last, kSentenceEndChars);
 }
 
 }  // namespace elvarin

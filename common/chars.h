@@ -27,13 +27,6 @@ bool starts_upper(std::string_view text);
 // The characters of valid UTF-8 text.
 std::u32string code_points(std::string_view text);
 
-// Characters after which a word stands at the start of a sentence.
-inline constexpr std::u32string_view kSentenceEndChars = U".!?\u2026:\u00AB\"\u2013\u2014";
-
-// Whether `before` (the paragraph up to a word) with trailing white space removed is empty
-// or ends with one of kSentenceEndChars.
-bool at_sentence_start(std::string_view before);
-
 }  // namespace elvarin
 
 #endif  // ELVARIN_COMMON_CHARS_H_

@@ -10,8 +10,8 @@
 #include "common/case_map.h"
 #include "common/utf8.h"
 #include "common/chars.h"
+#include "common/sentences.h"
 #include "core/make_diag.h"
-#include "common/white_space.h"
 #include "common/pystr.h"
 
 namespace elvarin::core::style {
@@ -20,9 +20,6 @@ namespace {
 
 using spell::tokenizer::Token;
 using spell::tokenizer::TokenKind;
-
-constexpr std::u32string_view kTerminators = U".!?\u2026";
-constexpr std::u32string_view kClosing = U".!?\u2026\")\u00BB\u201D";
 
 // Keys that never count as repetitions.
 constexpr std::array<std::string_view, 75> kRepetitionStopWords = {
@@ -72,7 +69,7 @@ void long_sentences(std::string_view text, std::span<const StyleWord> words, con
                     std::vector<StyleNote>& notes) {
   // Sentences and words both come in text order: one pass over the words for all sentences.
   std::size_t first = 0;
-  for (const auto& [start, end] : sentences(text)) {
+  for (const auto& [start, end] : sentences::split(text, sentences::Cut::AtFinalSign)) {
     while (first < words.size() && words[first].start < start) ++first;
     std::vector<const StyleWord*> inside;
     std::size_t count = 0;
@@ -148,34 +145,6 @@ void overused_words(std::span<const StyleWord> words, std::vector<StyleNote>& no
 }
 
 }  // namespace
-
-std::vector<std::pair<std::size_t, std::size_t>> sentences(std::string_view text) {
-  std::vector<std::pair<std::size_t, std::size_t>> out;
-  std::size_t start = 0, pos = 0;
-  while (pos < text.size()) {
-    const auto d = utf8::decode_valid(text, pos);
-    pos += d.len;
-    if (!is_one_of(d.cp, kTerminators)) continue;
-    std::size_t run = pos;
-    while (run < text.size()) {
-      const auto c = utf8::decode_valid(text, run);
-      if (!is_one_of(c.cp, kClosing)) break;
-      run += c.len;
-    }
-    std::size_t end;
-    if (run == text.size()) {
-      end = run;
-    } else if (is_white_space(utf8::decode_valid(text, run).cp)) {
-      end = run;
-    } else {
-      continue;  // "3.5", "etc.,", "M.Dupont": no boundary
-    }
-    if (end > start) out.emplace_back(start, end);
-    start = pos = end;
-  }
-  if (!is_blank(text.substr(start))) out.emplace_back(start, text.size());
-  return out;
-}
 
 std::vector<StyleNote> analyze(std::string_view text, std::span<const StyleWord> words, const Params& params) {
   std::vector<StyleNote> notes;

@@ -44,11 +44,8 @@ struct Params {
   std::size_t repetition_window = 12;        // greatest distance of a close repetition, in words
 };
 
-// Sentence spans (start, end) of the paragraph, in order.
-std::vector<std::pair<std::size_t, std::size_t>> sentences(std::string_view text);
-
-// The notes sorted by (start, end) with a stable sort: long sentences, then repetitions,
-// then over-used words for equal spans.
+// The notes sorted by (start, end) with a stable sort: long sentences (as common/sentences.h
+// cuts them at final signs), then repetitions, then over-used words for equal spans.
 std::vector<StyleNote> analyze(std::string_view text, std::span<const StyleWord> words, const Params& params);
 
 // The style words of a paragraph: one per token of kind Word, keyed and flagged from the
