@@ -29,6 +29,8 @@ bool is_latin(char32_t c) {
   return uscript_getScript(static_cast<UChar32>(c), &error) == USCRIPT_LATIN && U_SUCCESS(error);
 }
 
+bool is_format(char32_t c) { return c >= 0x80 && u_charType(static_cast<UChar32>(c)) == U_FORMAT_CHAR; }
+
 std::optional<char32_t> first_char(std::string_view text) {
   if (text.empty()) return std::nullopt;
   return utf8::decode_valid(text, 0).cp;
