@@ -24,15 +24,16 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from rulec.errors import RuleError  # noqa: E402
-from rulec.source import Program, read_lines, take_lists  # noqa: E402
-from rulec.wordlists import PLAIN, REF  # noqa: E402
+from rulec.errors import RuleError, Where  # noqa: E402
+from rulec.scan import strip_comment  # noqa: E402
+from rulec.source import Program, read_lines, split_top, take_lists  # noqa: E402
+from rulec.wordlists import PLAIN, REF, capitalized  # noqa: E402
 
 RULES = os.path.join(HERE, "..", "..", "grammar", "rules")
 
 BAR = re.compile(r'"(\|[^"]*\|)"')
-BRACKET = re.compile(r"\[([^\[\]\"]*)\]")
-GROUP = re.compile(r"(?<!\\)\((\?:)?([\w’'§-]+(?:\|[\w’'§-]+)+)\)")
+GROUP = re.compile(r"(?<!\\)\((\?:)?([\w’'§^-]+(?:\|[\w’'§^-]+)+)\)")
+NOWHERE = Where("?", 0)
 VALUE = re.compile(r"[^~>#$@&/*\s\[\]|\"][^\s\[\]|\"]*")
 
 
@@ -41,24 +42,33 @@ def rule_files(folder):
 
 
 def literal_lists(line):
-    """(kind, start, end, words) of every literal list of one source line; start and end
-    delimit the words inside their quotes, brackets or parentheses."""
+    """(start, end, prefix, words) of every literal list of one source line: start and end
+    delimit the words inside their quotes, brackets or parentheses; prefix is « > » for the
+    alternatives of a token that are all lemmas."""
     out = []
     body = line.lstrip()
     if not line.startswith(" ") or body.startswith(("#", "faute", "correct")):
         return out
     for m in BAR.finditer(line):
-        out.append(("bar", m.start(1) + 1, m.end(1) - 1, m.group(1)[1:-1].split("|")))
-    if line.lstrip().startswith("motif"):
-        for m in BRACKET.finditer(line):
-            words = m.group(1).split("|")
-            if len(words) > 1 and all(VALUE.fullmatch(w) or REF.fullmatch(w) for w in words):
-                out.append(("arc", m.start(1), m.end(1), words))
+        out.append((m.start(1) + 1, m.end(1) - 1, "", m.group(1)[1:-1].split("|")))
+    bars = list(out)
+    if body.startswith("motif"):
+        cursor = line.index("motif") + len("motif")
+        for element in split_top(strip_comment(line.rstrip("\n"))[cursor:], NOWHERE):
+            cursor = line.index(element, cursor)
+            if element.startswith("["):
+                inner = element[1:-2] if element.endswith("?") else element[1:-1]
+                words = split_top(inner, NOWHERE, sep="|")
+                prefix = ">" if all(w.startswith(">") for w in words) else ""
+                words = [w[len(prefix):] for w in words]
+                if len(words) > 1:
+                    out.append((cursor + 1, cursor + 1 + len(inner), prefix, words))
+            cursor += len(element)
     for m in GROUP.finditer(line):
-        if not any(s <= m.start() < e for _, s, e, _ in out if _ == "bar"):
+        if not any(s <= m.start() < e for s, e, _, _ in bars):
             words = m.group(2).split("|")
             if all(PLAIN.fullmatch(w) or REF.fullmatch(w) for w in words):
-                out.append(("rx", m.start(2), m.end(2), words))
+                out.append((m.start(2), m.end(2), "", words))
     return out
 
 
@@ -76,16 +86,35 @@ def declared_lists(folder):
 
 def cover(words, lists):
     """The words of a literal list with the declared lists it holds named, largest first,
-    each where its first word stood."""
+    each where its first word stood; a list written with capital first letters is named
+    « §^NOM »."""
+    forms = []
+    for name, declared in lists.words_of.items():
+        forms.append((name, declared))
+        upper = capitalized(declared)
+        if upper != declared:
+            forms.append(("^" + name, upper))
     items = list(words)
-    for name, declared in sorted(lists.words_of.items(), key=lambda kv: (-len(kv[1]), kv[0])):
+    for name, declared in sorted(forms, key=lambda kv: (-len(kv[1]), kv[0])):
         plain = [w for w in items if not w.startswith("§")]
         if len(declared) < 2 or not set(declared) <= set(plain):
             continue
         first = min(items.index(w) for w in declared)
         items = [("§" + name if k == first else w) for k, w in enumerate(items)
                  if k == first or w not in declared]
+    if items != list(words):
+        # A word written twice beside a list is refused: keep its first place.
+        items = [w for k, w in enumerate(items) if w not in items[:k]]
     return items
+
+
+def cover_values(alternatives, lists):
+    """cover() of the words among the alternatives of a token; the other arcs (« @:V »,
+    « ~^x ») follow them as written."""
+    words = [a for a in alternatives if VALUE.fullmatch(a) or REF.fullmatch(a)]
+    if len(words) < 2:
+        return alternatives
+    return cover(words, lists) + [a for a in alternatives if a not in words]
 
 
 def apply(folder):
@@ -95,11 +124,19 @@ def apply(folder):
         with open(path, encoding="utf-8") as f:
             lines = f.read().split("\n")
         for no, line in enumerate(lines):
-            for kind, start, end, words in sorted(literal_lists(line), key=lambda x: -x[1]):
-                new = cover(words, lists)
-                if new != words:
-                    line = line[:start] + "|".join(new) + line[end:]
-                    changed += 1
+            # One list at a time, the line read again after each: lists may nest (a group
+            # of a pattern among the alternatives of a token).
+            done = set()
+            while True:
+                todo = [(start, end, prefix, words, cover_values(words, lists))
+                        for start, end, prefix, words in literal_lists(line)]
+                todo = [t for t in todo if t[4] != t[3] and t[0] not in done]
+                if not todo:
+                    break
+                start, end, prefix, words, new = max(todo)
+                line = line[:start] + "|".join(prefix + w for w in new) + line[end:]
+                done.add(start)
+                changed += 1
             lines[no] = line
         with open(path, "w", encoding="utf-8") as f:
             f.write("\n".join(lines))
@@ -109,7 +146,8 @@ def apply(folder):
             for no, line in enumerate(f, start=1):
                 for _, _, _, words in literal_lists(line):
                     try:
-                        lists.check_literal([w for w in words if not w.startswith("§")], _Where(path, no))
+                        lists.check_literal([w for w in words if VALUE.fullmatch(w) and not w.startswith("§")],
+                                            _Where(path, no))
                     except RuleError as e:
                         print(e)
 
@@ -127,8 +165,8 @@ def repeated(folder, min_words, min_copies):
     for path in rule_files(folder):
         with open(path, encoding="utf-8") as f:
             for no, line in enumerate(f, start=1):
-                for kind, _, _, words in literal_lists(line):
-                    plain = frozenset(w for w in words if not w.startswith("§"))
+                for _, _, _, words in literal_lists(line):
+                    plain = frozenset(w for w in words if VALUE.fullmatch(w) and not w.startswith("§"))
                     if len(plain) >= min_words:
                         copies[plain].append(f"{os.path.basename(path)}:{no}")
     rows = [(s, places) for s, places in copies.items() if len(places) >= min_copies]

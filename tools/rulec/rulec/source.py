@@ -853,8 +853,9 @@ def parse_elements(text, where, lists):
 
 
 # A list named in a token pattern: « §NOM » (its words as values), « >§NOM » (as lemmas), and
-# so on for the arcs that take a word: « #§NOM », « /§NOM », « $§NOM », « *§NOM ».
-LIST_ARC = re.compile(r"([>#/$*]?)§(\w+)")
+# so on for the arcs that take a word: « #§NOM », « /§NOM », « $§NOM », « *§NOM »; « §^NOM »
+# for its words with a capital first letter.
+LIST_ARC = re.compile(r"([>#/$*]?)(§\^?\w+)")
 
 
 def element_arcs(alts, where, lists):
@@ -867,8 +868,8 @@ def element_arcs(alts, where, lists):
         m = LIST_ARC.fullmatch(alt)
         if m:
             field = PREFIXES.get(m.group(1), "values")
-            written.setdefault(field, []).append("§" + m.group(2))
-            arcs += [(field, w, None) for w in lists.expand(["§" + m.group(2)], where)]
+            written.setdefault(field, []).append(m.group(2))
+            arcs += [(field, w, None) for w in lists.expand([m.group(2)], where)]
             continue
         arc = parse_arc(alt, where, lists)
         if arc[0] in WORD_FIELDS:

@@ -9,13 +9,17 @@ declared one, or most of it, is refused: the words of a concept are written once
 import re
 
 # A literal list repeats most of a declared list when it holds at least MOST_SHARED of the
-# declared list's words and at least three quarters of them (MOST_PART): a copy with a word
-# or two added, dropped or changed. Lists of fewer words are refused only when copied whole.
-MOST_SHARED = 4
-MOST_PART = (3, 4)
+# declared list's words and more than four fifths of them (MOST_PART): a copy with a word or
+# two dropped or changed. A list of fewer words is refused only when copied whole: among a
+# few close words, leaving one out is a choice (the days of the week but the next one, the
+# subject pronouns but « on »). A variant (a list declared with « sauf ») too is refused only
+# when copied whole: its base counts.
+MOST_SHARED = 8
+MOST_PART = (4, 5)
 
 NAME = re.compile(r"\w+")
-REF = re.compile(r"§(\w+)")
+# « §NOM », or « §^NOM » for its words with a capital first letter.
+REF = re.compile(r"§(\^?)(\w+)")
 # A plain word of a regular-expression alternation (no metacharacter).
 PLAIN = re.compile(r"[\w’'-]+")
 REGEX_META = set(".^$*+?()[]{}|\\")
@@ -75,21 +79,25 @@ class WordLists:
         while todo:
             items, removed, _ = self.decls[todo.pop()]
             for item in items + removed:
-                if item.startswith("§") and item[1:] not in out:
-                    out.add(item[1:])
-                    todo.append(item[1:])
+                m = REF.fullmatch(item)
+                if m and m.group(2) not in out:
+                    out.add(m.group(2))
+                    todo.append(m.group(2))
         return out
 
     def _union(self, items, where, stack=None):
         out, seen, origin = [], set(), {}
         for item in items:
-            if item.startswith("§"):
-                ref = item[1:]
+            m = REF.fullmatch(item)
+            if m:
+                ref = m.group(2)
                 if ref not in self.decls:
                     raise where.error(f"liste « {ref} » inconnue")
                 self.used.add(ref)
                 words = self._resolve(ref, stack) if stack is not None else self.words_of[ref]
-                src = f"la liste « {ref} »"
+                if m.group(1):
+                    words = capitalized(words)
+                src = f"la liste « {item[1:]} »"
             else:
                 words = (item,)
                 src = None
@@ -127,31 +135,45 @@ class WordLists:
             before = pattern[:m.start()]
             after = pattern[m.end():m.end() + 1]
             if not (before.endswith(("(", "(?:", "|")) and after in ("|", ")")):
-                raise where.error(f"« §{m.group(1)} » dans un motif : la liste s’écrit comme une "
+                raise where.error(f"« {m.group(0)} » dans un motif : la liste s’écrit comme une "
                                   "alternative d’un groupe, « (?:§NOM|…) »")
-            if m.group(1) not in self.decls:
-                raise where.error(f"liste « {m.group(1)} » inconnue")
-            self.used.add(m.group(1))
-            return "|".join(_escape(w) for w in self.words_of[m.group(1)])
+            if m.group(2) not in self.decls:
+                raise where.error(f"liste « {m.group(2)} » inconnue")
+            self.used.add(m.group(2))
+            words = self.words_of[m.group(2)]
+            return "|".join(_escape(w) for w in (capitalized(words) if m.group(1) else words))
 
         return REF.sub(repl, pattern)
 
     def check_literal(self, words, where, skip=()):
-        """Refuses a literal list that holds a declared list, or most of it (`skip`: the
-        lists not to compare with)."""
+        """Refuses a literal list that holds a declared list, or most of it, in its own
+        words or with capital first letters (`skip`: the lists not to compare with)."""
         if len(words) < 2:
             return
         literal = set(words)
         for name, declared in self.words_of.items():
             if name in skip:
                 continue
-            shared = sum(1 for w in declared if w in literal)
-            if shared == len(declared) and shared >= 2:
-                raise where.error(f"liste de mots qui reprend la liste « {name} » : écrivez §{name}")
-            if shared >= MOST_SHARED and shared * MOST_PART[1] >= len(declared) * MOST_PART[0]:
-                raise where.error(
-                    f"liste de mots qui reprend {shared} des {len(declared)} mots de la liste « {name} » : "
-                    f"écrivez §{name} avec les mots en plus, ou déclarez la variante (« sauf » pour les mots en moins)")
+            forms = [(name, declared)]
+            upper = capitalized(declared)
+            if upper != declared:
+                forms.append(("^" + name, upper))
+            for ref, form in forms:
+                shared = sum(1 for w in form if w in literal)
+                if shared == len(form) and shared >= 2:
+                    raise where.error(f"liste de mots qui reprend la liste « {ref} » : écrivez §{ref}")
+                # A variant (« sauf ») is most of its base already: only its base counts.
+                if self.decls[name][1]:
+                    continue
+                if shared >= MOST_SHARED and shared * MOST_PART[1] > len(form) * MOST_PART[0]:
+                    raise where.error(
+                        f"liste de mots qui reprend {shared} des {len(form)} mots de la liste « {ref} » : "
+                        f"écrivez §{ref} avec les mots en plus, ou déclarez la variante (« sauf » pour les mots en moins)")
+
+
+def capitalized(words):
+    """The words with a capital first letter (« l’ » → « L’ »)."""
+    return tuple(w[:1].upper() + w[1:] for w in words)
 
 
 def _escape(word):

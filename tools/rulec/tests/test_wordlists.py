@@ -1,6 +1,7 @@
 """Named word lists: declared once, used by name, compiled as if spelled out; the literal
 lists that repeat a declared one, or most of it, are refused."""
 
+import re
 import unittest
 
 from helpers import build_texts, check_error_cases, graph_rule, regex_rule, PASSES
@@ -40,6 +41,10 @@ class ExpansionTest(unittest.TestCase):
         ("a list alone", "motif [§articles] chat", "motif [le|la|les|l’] chat"),
         ("an optional list", "motif a [§articles]? chat", "motif a [le|la|les|l’]? chat"),
         ("a list as lemmas", "motif [>§articles] chat", "motif [>le|>la|>les|>l’] chat"),
+        ("capital first letters", "motif [§^articles|§articles] chat", "motif [Le|La|Les|L’|le|la|les|l’] chat"),
+        ("capital first letters in a word list", 'motif a\n    si g_value(\\1, "|§^articles|")',
+         'motif a\n    si g_value(\\1, "|Le|La|Les|L’|")'),
+        ("capital first letters in a pattern", "motif ~^(?:§^articles)$", "motif ~^(?:Le|La|Les|L’)$"),
         ("a list built on others", "motif [§pronoms_et_articles]",
          "motif [me|te|se|nous|le|la|les|l’|lui]"),
         ("a word list of a condition", 'motif a\n    si g_value(\\1, "|§articles|un|")',
@@ -57,7 +62,7 @@ class ExpansionTest(unittest.TestCase):
 
     def used_lists(self, text):
         # Every declared list must be used: declare only those the case names.
-        names = [n for n in ("articles", "pronoms", "pronoms_et_articles") if "§" + n in text]
+        names = [n for n in ("articles", "pronoms", "pronoms_et_articles") if re.search(f"§\\^?{n}\\b", text)]
         if "pronoms_et_articles" in names:
             names += ["articles", "pronoms"]
         blocks = [b for b in LISTS.split("\n\n") if b.split("\n")[0].split()[1] in names]
@@ -96,21 +101,23 @@ def lists_of(declarations):
 
 
 class RepeatTest(unittest.TestCase):
-    """« Most » of a declared list: at least 4 of its words and at least three quarters."""
+    """« Most » of a declared list: at least 8 of its words and more than four fifths."""
 
     def test_threshold(self):
-        words = [f"m{k}" for k in range(12)]
+        words = [f"m{k}" for k in range(20)]
         cases = [
             # (size of the declared list, words of it in the literal, extra words, refused)
-            (4, 4, 0, True),    # copied whole
-            (4, 3, 0, False),   # fewer than 4 shared
-            (2, 2, 3, True),    # a small list copied whole inside a longer one
+            (4, 4, 0, True),     # copied whole
+            (2, 2, 3, True),     # a small list copied whole inside a longer one
             (2, 1, 3, False),
-            (5, 4, 0, True),    # 80 %
-            (8, 6, 2, True),    # 75 % exactly, words added
-            (8, 5, 0, False),   # 62.5 %
-            (12, 9, 0, True),
-            (12, 8, 0, False),  # 67 %
+            (7, 6, 0, False),    # fewer than 8 shared: the days of the week but one
+            (9, 8, 0, True),     # 89 %
+            (9, 7, 2, False),    # 7 shared
+            (10, 9, 0, True),    # 90 %, words added or not
+            (10, 8, 5, False),   # 80 % is not more than four fifths
+            (12, 10, 0, True),   # 83 %
+            (20, 16, 0, False),  # 80 %
+            (20, 17, 1, True),   # 85 %
         ]
         for size, shared, extra, refused in cases:
             with self.subTest(size=size, shared=shared, extra=extra):
@@ -124,13 +131,35 @@ class RepeatTest(unittest.TestCase):
                 else:
                     lists.check_literal(literal, Where("r.rules", 9))
 
+    def test_capital_first_letters(self):
+        lists = lists_of({"articles": ["le", "la", "l’", "les"]})
+        with self.assertRaises(RuleError) as cm:
+            lists.check_literal(["Le", "La", "L’", "Les", "Un"], Where("r.rules", 2))
+        self.assertIn("écrivez §^articles", cm.exception.message)
+        lists.check_literal(["Le", "la", "L’", "les"], Where("r.rules", 2))
+
+    def test_variant_counts_only_whole(self):
+        """A variant is refused when copied whole only: its base counts for the rest."""
+        words = [f"m{k}" for k in range(10)]
+        lists = lists_of({"base": words})
+        lists.declare("variante", ["§base"], ["m0", "m1", "m2"], Where("t.rules", 3))
+        lists.resolve()
+        lists.check_literal(words[3:9] + ["x"], Where("r.rules", 4))  # 6 of the variant's 7
+        with self.assertRaises(RuleError) as cm:
+            lists.check_literal(words[3:] + ["x"], Where("r.rules", 4))
+        self.assertIn("reprend la liste « variante »", cm.exception.message)
+        with self.assertRaises(RuleError) as cm:
+            lists.check_literal(words[1:], Where("r.rules", 4))  # 9 of the base's 10
+        self.assertIn("9 des 10 mots de la liste « base »", cm.exception.message)
+
     def test_message_counts_the_words(self):
-        lists = lists_of({"l": ["a", "b", "c", "d", "e"]})
+        words = [f"m{k}" for k in range(10)]
+        lists = lists_of({"l": words})
         with self.assertRaises(RuleError) as cm:
-            lists.check_literal(["a", "b", "c", "d", "z"], Where("r.rules", 3))
-        self.assertIn("4 des 5 mots de la liste « l »", cm.exception.message)
+            lists.check_literal(words[:9] + ["z"], Where("r.rules", 3))
+        self.assertIn("9 des 10 mots de la liste « l »", cm.exception.message)
         with self.assertRaises(RuleError) as cm:
-            lists.check_literal(["e", "d", "c", "b", "a"], Where("r.rules", 3))
+            lists.check_literal(list(reversed(words)), Where("r.rules", 3))
         self.assertIn("reprend la liste « l » : écrivez §l", cm.exception.message)
 
     def test_variant_built_on_its_base_is_no_copy(self):
@@ -177,8 +206,8 @@ class ErrorTest(unittest.TestCase):
          {"g.rules": graph_rule('règle x\n  motif [la|le|les|l’|un]\n    -[1] "m."' + GEX),
           "zz.rules": "liste l\n  le la les l’\n"}, "g.rules", 4, "écrivez §l"),
         ("word list that copies most of a list",
-         {"g.rules": graph_rule('règle x\n  motif [§l]\n    si g_value(\\1, "|a|b|c|d|")\n    -[1] "m."' + GEX),
-          "zz.rules": "liste l\n  a b c d e\n"}, "g.rules", 5, "4 des 5 mots"),
+         {"g.rules": graph_rule('règle x\n  motif [§l]\n    si g_value(\\1, "|a|b|c|d|e|f|g|h|i|")\n    -[1] "m."' + GEX),
+          "zz.rules": "liste l\n  a b c d e f g h i j\n"}, "g.rules", 5, "9 des 10 mots"),
         ("regular expression that copies a list",
          {"g.rules": graph_rule('règle x\n  motif [§l]\n    si g_morph(\\1, ">(?:d|c|b|a)/")\n    -[1] "m."' + GEX),
           "zz.rules": "liste l\n  a b c d\n"}, "g.rules", 5, "écrivez §l"),
@@ -214,6 +243,8 @@ class CoverTest(unittest.TestCase):
             (["me", "le", "te", "la", "les"], ["§pronoms", "§articles"]),
             (["le", "la"], ["le", "la"]),
             (["§pronoms", "les", "le", "la"], ["§pronoms", "§articles"]),
+            (["Le", "La", "x", "Les", "le", "la", "les"], ["§^articles", "x", "§articles"]),
+            (["le", "la", "x", "les", "la"], ["§articles", "x"]),  # a word written twice
         ]
         for words, named in cases:
             with self.subTest(words=words):
