@@ -94,7 +94,15 @@ def cover(words, lists):
         upper = capitalized(declared)
         if upper != declared:
             forms.append(("^" + name, upper))
-    items = list(words)
+    # The lists already named count by their words: a larger list may hold them.
+    items = []
+    for w in words:
+        m = REF.fullmatch(w)
+        if m and m.group(2) in lists.words_of:
+            ref = lists.words_of[m.group(2)]
+            items += capitalized(ref) if m.group(1) else ref
+        else:
+            items.append(w)
     for name, declared in sorted(forms, key=lambda kv: (-len(kv[1]), kv[0])):
         plain = [w for w in items if not w.startswith("§")]
         if len(declared) < 2 or not set(declared) <= set(plain):
@@ -102,10 +110,9 @@ def cover(words, lists):
         first = min(items.index(w) for w in declared)
         items = [("§" + name if k == first else w) for k, w in enumerate(items)
                  if k == first or w not in declared]
-    if items != list(words):
-        # A word written twice beside a list is refused: keep its first place.
-        items = [w for k, w in enumerate(items) if w not in items[:k]]
-    return items
+    # A word written twice beside a list is refused: keep its first place.
+    items = [w for k, w in enumerate(items) if w not in items[:k]]
+    return items if items != [w for k, w in enumerate(words) if w not in words[:k]] else list(words)
 
 
 def cover_values(alternatives, lists):

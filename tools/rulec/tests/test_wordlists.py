@@ -245,6 +245,7 @@ class CoverTest(unittest.TestCase):
             (["§pronoms", "les", "le", "la"], ["§pronoms", "§articles"]),
             (["Le", "La", "x", "Les", "le", "la", "les"], ["§^articles", "x", "§articles"]),
             (["le", "la", "x", "les", "la"], ["§articles", "x"]),  # a word written twice
+            (["x", "§articles", "un", "une"], ["x", "§tous"]),  # a named list counts by its words
         ]
         for words, named in cases:
             with self.subTest(words=words):
