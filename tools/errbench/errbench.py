@@ -224,7 +224,9 @@ def sentence_sites(job):
     else:
         s, first_edition = Sentence.from_readings(text, row, source=source), True
     chosen = [i for i in kinds(first_edition) if types is None or i.type in types]
-    return chosen_sites(chosen, s, LEXICON, seed, every)
+    # What stands before each site, read while the sentence's words are at hand.
+    return [(type_id, e, None if first_edition else sites.before(s, e))
+            for type_id, e in chosen_sites(chosen, s, LEXICON, seed, every)]
 
 
 def inject(args, candidates, rows, lexicon):
@@ -241,13 +243,13 @@ def inject(args, candidates, rows, lexicon):
         found = pool.map(sentence_sites, jobs, chunksize=256)
     by_type = {inj.type: [] for inj in kinds(args.first_edition)}
     for c, chosen in zip(candidates, found):
-        for type_id, e in chosen:
-            by_type[type_id].append((c, e))
+        for type_id, e, before in chosen:
+            by_type[type_id].append((c, e, before))
     records = []
     for inj in kinds(args.first_edition):
         found_sites = by_type[inj.type]
         seeded(args.seed, inj.type).shuffle(found_sites)
-        for c, e in found_sites[:args.per_type]:
+        for c, e, before in found_sites[:args.per_type]:
             text = c["sentence"]
             start, end, new = e[:3]
             injected = text[:start] + new + text[end:]
@@ -256,8 +258,8 @@ def inject(args, candidates, rows, lexicon):
                 "injected": injected, "span": [start, start + len(new)], "expected": text[start:end],
                 "paragraph_index": c["index"], "sentences_with_site": len(found_sites),
                 "_c": c}
-            if len(e) > 3:
-                record["rule"], record["distance"] = e[3], e[4]
+            if before is not None:
+                record["rule"], record["distance"], record["before"] = e.rule, e.distance, before
             records.append(record)
     return records
 

@@ -1,10 +1,12 @@
-"""The tables of the benchmark: the body of its section of docs/measures/grammar.md (the
+"""The tables of the benchmark: the body of its section of docs/measures/errbench.md (the
 section itself is written by tools/measures/section.py, with the command, date and commit)."""
 
 import collections
 
+import positions
+
 NAME = "errbench"
-TITLE = "Error-injection benchmark, second edition"
+TITLE = "Error-injection benchmark, third edition"
 FIRST_TITLE = "Error-injection benchmark, first edition"
 PAGE = "Error-injection benchmark"
 # Words between the two words that decide: the bins of the distance table.
@@ -113,6 +115,24 @@ def rule_table(records, injectors):
                   "right first suggestion % of hits"], rows)
 
 
+def before_table(records, injectors):
+    """Per type and what stands before the site (positions.py): sites, recall, right first
+    suggestion; then every type together per class."""
+    by_class = collections.defaultdict(Tally)
+    for r in records:
+        by_class[(r["type"], r["before"])].add(r)
+        by_class[("all", r["before"])].add(r)
+    order = {c: k for k, c in enumerate(positions.CLASSES)}
+    rows = []
+    for type_id in [i.type for i in injectors] + ["all"]:
+        cells = sorted(((c, t) for (ty, c), t in by_class.items() if ty == type_id), key=lambda x: order[x[0]])
+        for c, t in cells:
+            name = "**all**" if type_id == "all" else f"`{type_id}`"
+            rows.append([name, c] + t.cells()[:3])
+    return table(["type", "what stands before", "sites", "recall % (alone / paragraph)",
+                  "right first suggestion % of hits"], rows)
+
+
 def distance_table(records, injectors):
     """Recall alone per type and distance bin, with the sites of each cell."""
     cells = collections.defaultdict(Tally)
@@ -155,6 +175,11 @@ def body(records, injectors, sources, run):
         lines += ["", "Per context rule of the site finders (`tools/errbench/sites.py`), for the types whose sites "
                   "come from more than one:", ""]
         lines += rule_table(records, injectors)
+        lines += ["", "Per what stands before the site: for the agreement types (the verb's number, the attribute, "
+                  "the participle, the epithet) what stands before the subject or the noun that the site agrees "
+                  "with, for the other types what stands before the edited word (`tools/errbench/positions.py`):",
+                  ""]
+        lines += before_table(records, injectors)
     drawn = ("the candidate sentences are the prose sentences, each the first time it is met, from which the "
              "injected ones are drawn" if second else "the clean sentences are the prose sentences with no finding, "
              "from which the injected ones are drawn")
