@@ -173,8 +173,11 @@ def check(cli, pairs, jobs):
     return [score(p, findings[i], findings[len(pairs) + i]) for i, p in enumerate(pairs)]
 
 
+def remarks_only(findings):
+    return bool(findings) and all(f["category"] in ("Style", "Regional") for f in findings)
+
+
 class Tally:
-    FIELDS = ("pairs", "found", "right", "good_any", "good_word", "remark_only")
 
     def __init__(self):
         self.counts = collections.Counter()
@@ -186,8 +189,9 @@ class Tally:
         c["right"] += bool(o.right)
         c["good_any"] += bool(o.on_good)
         c["good_word"] += bool(o.on_word)
-        # Found only by a style or regional remark: not a rule that saw the error.
-        c["remark_only"] += bool(o.found) and all(f["category"] in ("Style", "Regional") for f in o.found)
+        # Only a style or regional remark there: not a rule that judged the word.
+        c["remark_only"] += remarks_only(o.found)
+        c["good_word_remark_only"] += remarks_only(o.on_word)
 
     def __getitem__(self, field):
         return self.counts[field]
@@ -321,8 +325,10 @@ def shown_command(argv):
 
 def body(tallies, note):
     halves = [tallies[(h, "all")] for h in HALVES if (h, "all") in tallies]
-    total, remark_only = sum(t["pairs"] for t in halves), sum(t["remark_only"] for t in halves)
-    return (f"{total:,} single-word corrections that people made in the public history of French prose "
+
+    def total(field):
+        return f"{sum(t[field] for t in halves):,}"
+    return (f"{total('pairs')} single-word corrections that people made in the public history of French prose "
             "repositories (`../shared/real-corrections/real-corrections.tsv`; its README gives the sources, the "
             "kinds and the halves), each sentence checked alone before the correction (`bad`) and after it "
             "(`good`), default options, no settings of this machine. Found: a finding other than spelling "
@@ -333,7 +339,9 @@ def body(tallies, note):
             "(`--detail tune` lists its misses and false findings); the `measure` half is only counted. The "
             "kind `other` is the sentence-initial « A » → « À », a typography finding.\n\n"
             + table(tallies) +
-            f"\nFound only by a style or regional remark: {remark_only:,} pairs. {note}\n")
+            f"\nOnly a style or regional remark (a repetition, a long sentence…) finds the error of "
+            f"{total('remark_only')} pairs and flags the corrected word of {total('good_word_remark_only')} "
+            f"corrected sentences. {note}\n")
 
 
 def main(argv=None):

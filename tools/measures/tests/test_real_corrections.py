@@ -202,13 +202,16 @@ class Counts(unittest.TestCase):
             "| **measure** | **all** | **2** | **50.0** | **100.0** | **50.0** | **0.0** |",
         ])
 
-    def test_a_pair_found_only_by_a_style_remark_is_counted_apart(self):
+    def test_pairs_where_only_a_style_remark_is_over_the_word_are_counted_apart(self):
         p = pair("Les ⟦chat⟧ dorment.", "chats")
-        outcomes = [rc.score(p, [finding(4, 8, category="Style")], []),
-                    rc.score(p, [finding(4, 8, category="Style"), finding(0, 8)], []),
-                    rc.score(p, [finding(4, 8, category="Regional")], [])]
+        style, regional, grammar = (finding(4, 9, category=c) for c in ("Style", "Regional", "Grammar"))
+        outcomes = [rc.score(p, [style], [style]),
+                    rc.score(p, [style, grammar], [style, grammar]),
+                    rc.score(p, [regional], [finding(0, 3, category="Style")]),
+                    rc.score(p, [], [])]
         t = rc.tally(outcomes)[("tune", "all")]
         self.assertEqual((t["found"], t["remark_only"]), (3, 2))
+        self.assertEqual((t["good_word"], t["good_word_remark_only"]), (2, 1))
 
 
 class MeasureHalfIsNotPrinted(unittest.TestCase):
