@@ -178,6 +178,9 @@ def remarks_only(findings):
 
 
 class Tally:
+    """The counts of a group of pairs: pairs, found, right (first suggestion), good_any and
+    good_word (corrected sentences with a finding, and with one over the word), remark_only and
+    good_word_remark_only (only a style or regional remark over the word)."""
 
     def __init__(self):
         self.counts = collections.Counter()
@@ -220,15 +223,15 @@ def row_cells(t):
 
 
 def table(tallies):
+    """The table of the halves present: a row per kind present, then the half's total in bold."""
+    def line(cells, bold=False):
+        return "| " + " | ".join(f"**{c}**" if bold else c for c in cells) + " |"
     lines = [HEADER]
     for half in HALVES:
-        if (half, "all") not in tallies:
-            continue
-        for kind in KINDS:
-            if (half, kind) in tallies:
-                lines.append("| " + " | ".join([half, kind, *row_cells(tallies[(half, kind)])]) + " |")
-        lines.append("| " + " | ".join([f"**{half}**", "**all**", *(f"**{c}**" for c in
-                                                                     row_cells(tallies[(half, "all")]))]) + " |")
+        if (half, "all") in tallies:
+            kinds = [kind for kind in KINDS if (half, kind) in tallies]
+            lines += [line([half, kind, *row_cells(tallies[(half, kind)])]) for kind in kinds]
+            lines.append(line([half, "all", *row_cells(tallies[(half, "all")])], bold=True))
     return "\n".join(lines) + "\n"
 
 
@@ -385,15 +388,15 @@ def main(argv=None):
         if args.measures:
             command = shown_command(argv)
             state = section.tree_state()
-            section.write_section(args.measures, NAME, TITLE, command, body(tallies, choice_note(pairs, args.read)),
-                                  heading="Grammar measures", state=state)
+            text = body(tallies, choice_note(pairs, args.read))
+            section.write_section(args.measures, NAME, TITLE, command, text, heading="Grammar measures", state=state)
             headline = os.path.join(os.path.dirname(os.path.abspath(args.measures)), HEADLINE_PAGE)
             if args.limit is None and half in (None, "measure"):
                 section.write_row(headline, HEADLINE_ROW, headline_value(tallies[("measure", "all")]), command,
                                   state=state)
             else:
-                print(f"real_corrections : {headline} laissé tel quel (la moitié measure n'est pas mesurée entière)",
-                      file=sys.stderr)
+                print(f"real_corrections : {headline} laissé tel quel (la moitié measure n'est pas mesurée "
+                      "entière)", file=sys.stderr)
     except DataError as e:
         sys.exit(f"real_corrections : {e}")
     return 0
