@@ -329,6 +329,19 @@ def write_outputs(args, out, records, sources, seconds, load):
     if not args.no_report:
         section.write_section(args.report, report.NAME, title, command, text, heading=heading,
                               state=(commit, dirty), conditions=conditions)
+        headline = args.report.parent / report.HEADLINE_PAGE
+        if whole_measure_half(args) and headline.exists():
+            section.write_row(headline, report.HEADLINE_ROW, report.headline_value(records), command,
+                              state=(commit, dirty))
+        else:
+            log(f"{headline} laissé tel quel (la moitié measure n'est pas mesurée entière)")
+
+
+def whole_measure_half(args):
+    """Whether the run draws from the whole measure half: every source and type, every
+    paragraph, one site per sentence, third edition."""
+    return not (args.first_edition or args.types or args.all_sites or args.max_paragraphs) \
+        and args.sources == texts.ALL_SOURCES and args.half in ("all", "measure")
 
 
 def command_run(args):

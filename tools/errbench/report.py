@@ -12,6 +12,9 @@ PAGE = "Error-injection benchmark"
 # Words between the two words that decide: the bins of the distance table.
 BINS = (("0", 0, 0), ("1–2", 1, 2), ("3–5", 3, 5), ("6+", 6, None))
 MODES = ("alone", "paragraph")
+# The row of the benchmark on the page of grammar headline figures, beside the report.
+HEADLINE_PAGE = "grammar_headline.md"
+HEADLINE_ROW = "Error-injection benchmark, third edition, measure half"
 
 
 def pct(n, d):
@@ -187,3 +190,16 @@ def body(records, injectors, sources, run):
               "paragraph, then the prose sentences alone) are the false-alarm candidates; " + drawn + ".", ""]
     lines += source_table(sources, records)
     return "\n".join(lines) + "\n"
+
+
+def headline_value(records):
+    """The headline figure: recall over every type on the measure half, alone and inside the
+    paragraph, with the right first suggestions and the wrong findings."""
+    measure = [r for r in records if r["half"] == "measure"]
+    t = Tally()
+    for r in measure:
+        t.add(r)
+    return (f"found {pct(t.hits['alone'], t.sites)} % of {t.sites:,} injected sentences of "
+            f"{len({r['type'] for r in measure})} types ({pct(t.hits['paragraph'], t.sites)} % inside their "
+            f"paragraph); right first suggestion {pct(t.right['alone'], t.hits['alone'])} % of those found; "
+            f"{per100(t.wrong['alone'], t.sites)} wrong findings per 100 sentences")
