@@ -12,7 +12,7 @@ phrase, a conjunction.
 CLASSES = ("début de phrase", "phrase d’ouverture et virgule", "virgule après une proposition",
            "virgule après un groupe nominal", "ponctuation",
            "mot subordonnant", "pronom relatif", "conjonction", "pronom", "négation", "préposition", "déterminant",
-           "groupe nominal", "verbe", "adverbe", "autre")
+           "groupe nominal", "verbe", "adverbe", "mot inconnu du lexique", "autre")
 
 CONJUNCTIONS = {"et", "ou", "ni", "mais", "car", "donc", "or", "puis"}
 RELATIVES = {"qui", "dont", "où", "lequel", "laquelle", "lesquels", "lesquelles", "auquel", "auxquels",
@@ -79,16 +79,22 @@ def before(tokens, i):
         return "pronom relatif"
     if word in CONJUNCTIONS:
         return "conjonction"
+    if not prev.readings:
+        return "mot inconnu du lexique"
+    # « les », « leur », « en », « s’ » before a verb are pronouns, before a noun determiners,
+    # prepositions or « si ».
+    verb_here = here.has(r"^:V") and not here.has(r"^:[NA]") or here.low in AUXILIARY_FORMS
+    if prev.has(r"^:G:O") and verb_here:
+        return "pronom"
     if prev.has(r"^:G:Cs"):
         return "mot subordonnant"
-    # « les », « leur », « en » before a verb are pronouns, before a noun determiners or prepositions.
-    verb_here = here.has(r"^:V") and not here.has(r"^:[NA]") or here.low in AUXILIARY_FORMS
-    if prev.has(r"^:G:O") and (verb_here or not prev.has(r"^:G:[DR]")):
+    if prev.has(r"^:G:O") and not prev.has(r"^:G:[DR]"):
         return "pronom"
+    # « de » also reads as the partitive « du »; « du », « des » are determiners here.
+    if prev.has(r"^:G:R") and word not in ("du", "des", "au", "aux"):
+        return "préposition"
     if prev.has(r"^:G:D"):
         return "déterminant"
-    if prev.has(r"^:G:R"):
-        return "préposition"
     # A participle after « être » or « avoir » (« est destiné à ») ends a verb, not a noun phrase.
     auxiliary = i >= 2 and tokens[i - 2].has(r"^:V0[ea]") and tokens[i - 2].finite()
     if prev.has(r"^:[NAM]") and not (prev.finite() and i >= 2 and verb_context(tokens[i - 2])) \

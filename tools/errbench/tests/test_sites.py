@@ -214,6 +214,10 @@ POSITIONS = [
     ("Le fichier est souvent copié.", 4, "adverbe"),
     ("Le programme a copié le fichier.", 2, "groupe nominal"),
     ("Il ne programme rien.", 3, "verbe"),
+    # « de » also reads as the partitive, « s’ » as « si »: the word after them decides.
+    ("La taille de son fichier est grande.", 3, "préposition"),
+    ("Le fichier s'est ouvert.", 3, "pronom"),
+    ("Le programme Xcos est lancé.", 3, "mot inconnu du lexique"),
 ]
 
 
