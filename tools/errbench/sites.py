@@ -188,8 +188,9 @@ def noun_phrase(tokens, i, number=None):
     return j, k, n, gender
 
 
-def complement(tokens, k):
-    """The end of a noun complement at k (« de la machine », « des invités »), or None."""
+def complement_noun(tokens, k):
+    """The index of the noun of a noun complement at k (« de la machine », « des invités »,
+    « de configuration »), or None."""
     if low(tokens, k) not in ("de", "d’", "du", "des"):
         return None
     j = k + 1
@@ -197,7 +198,13 @@ def complement(tokens, k):
         j += 1
     while adjective(tokens, j):
         j += 1
-    if not noun_after_det(tokens, j):
+    return j if noun_after_det(tokens, j) else None
+
+
+def complement(tokens, k):
+    """The end of a noun complement at k, its adjectives included, or None."""
+    j = complement_noun(tokens, k)
+    if j is None:
         return None
     j += 1
     if noun(tokens, j):  # « du lundi matin »
@@ -1553,28 +1560,22 @@ def nouns_agree(t, gender, number):
 def epithets_after_complements(s):
     """(determiner index, head index, adjective index) of an adjective or a participle after
     the complements of its noun (« les fichiers de configuration modifiés », « la version du
-    paquet disponible »): one or two complements, then adjectives, none of them conjugated."""
+    paquet disponible »): one or two complements, then adjectives, none of them conjugated. The
+    adjectives right after the head are the near rule's."""
     tokens = s.tokens
     for d in range(len(tokens)):
         phrase = noun_phrase(tokens, d)
         if phrase is None:
             continue
         head, k, _, _ = phrase
-        nouns = 0
-        while low(tokens, k) in ("de", "d’", "du", "des") and nouns < 2:
-            j = k + 1
-            if low(tokens, k) in ("de", "d’") and low(tokens, j) in DETS:
-                j += 1
-            while adjective(tokens, j):
-                j += 1
-            if not noun_after_det(tokens, j):
+        for _ in range(2):
+            j = complement_noun(tokens, k)
+            if j is None:
                 break
-            nouns += 1
             k = j + 1
             while epithet(tokens, k):
                 yield d, head, k
                 k += 1
-        # the adjectives right after the head are the near type's
 
 
 def epithet(tokens, i):
