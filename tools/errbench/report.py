@@ -192,14 +192,39 @@ def body(records, injectors, sources, run):
     return "\n".join(lines) + "\n"
 
 
+# A cell of the table per type and what stands before counts in the headline from this many
+# sites, and holds when its recall alone reaches the floor: the draw favours the near positions
+# the rules were written for, so the recall over every type hides the positions they miss.
+CELL_SITES = 20
+CELL_FLOOR = 85.0
+
+
+def weak_cells(records):
+    """The (type, what stands before) cells of CELL_SITES sites or more, as (recall alone, type,
+    class, sites), and those under CELL_FLOOR, lowest first."""
+    cells = collections.defaultdict(Tally)
+    for r in records:
+        cells[(r["type"], r["before"])].add(r)
+    counted = [(100.0 * t.hits["alone"] / t.sites, ty, c, t.sites)
+               for (ty, c), t in cells.items() if t.sites >= CELL_SITES]
+    return counted, sorted(x for x in counted if x[0] < CELL_FLOOR)
+
+
 def headline_value(records):
     """The headline figure: recall over every type on the measure half, alone and inside the
-    paragraph, with the right first suggestions and the wrong findings."""
+    paragraph, with the right first suggestions and the wrong findings; then how many cells of
+    the table per type and what stands before reach the floor, and the lowest."""
     measure = [r for r in records if r["half"] == "measure"]
     t = Tally()
     for r in measure:
         t.add(r)
+    counted, weak = weak_cells(measure)
+    cells = (f"; {len(counted) - len(weak)} of {len(counted)} cells type × what stands before "
+             f"({CELL_SITES} sites or more) at {CELL_FLOOR:.0f} % or more")
+    if weak:
+        low = weak[0]
+        cells += f", lowest `{low[1]}` after « {low[2]} » {low[0]:.1f} % of {low[3]}"
     return (f"found {pct(t.hits['alone'], t.sites)} % of {t.sites:,} injected sentences of "
             f"{len({r['type'] for r in measure})} types ({pct(t.hits['paragraph'], t.sites)} % inside their "
             f"paragraph); right first suggestion {pct(t.right['alone'], t.hits['alone'])} % of those found; "
-            f"{per100(t.wrong['alone'], t.sites)} wrong findings per 100 sentences")
+            f"{per100(t.wrong['alone'], t.sites)} wrong findings per 100 sentences" + cells)

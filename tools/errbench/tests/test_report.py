@@ -29,7 +29,20 @@ class ReportTest(unittest.TestCase):
     def test_headline_counts_the_measure_half_only(self):
         self.assertEqual(report.headline_value(RECORDS),
                          "found 66.7 % of 3 injected sentences of 2 types (66.7 % inside their paragraph); right "
-                         "first suggestion 50.0 % of those found; 33.3 wrong findings per 100 sentences")
+                         "first suggestion 50.0 % of those found; 33.3 wrong findings per 100 sentences; 0 of 0 "
+                         "cells type × what stands before (20 sites or more) at 85 % or more")
+
+    def test_headline_names_the_weakest_position(self):
+        # 20 sentence starts found, 19 of 20 after a subordinating word, 10 of 20 after a comma:
+        # the cells of fewer than 20 sites (the tune half's, the odd one) do not count.
+        rows = ([record("verbe pl→sg", "measure", True)] * 20
+                + [record("verbe pl→sg", "measure", k > 0, before="mot subordonnant") for k in range(20)]
+                + [record("verbe sg→pl", "measure", k < 10, before="virgule") for k in range(20)]
+                + [record("verbe sg→pl", "measure", False, before="pronom")]
+                + [record("verbe sg→pl", "tune", False, before="mot subordonnant")] * 30)
+        value = report.headline_value(rows)
+        self.assertIn("; 2 of 3 cells type × what stands before (20 sites or more) at 85 % or more, "
+                      "lowest `verbe sg→pl` after « virgule » 50.0 % of 20", value)
 
     def test_table_per_type_and_what_stands_before(self):
         finders = [f for f in sites.FINDERS if f.type in ("verbe pl→sg", "verbe sg→pl")]
