@@ -62,7 +62,8 @@ TEST(DictionaryExamples, DatabaseThatCannotBeOpened) {
       continue;
     }
     if (r.status == "absent") {
-      EXPECT_TRUE(last_line(o.out).starts_with("Base lexicale indisponible : fichier elvarin-fr-2026.sqlite introuvable"))
+      EXPECT_TRUE(
+          last_line(o.out).starts_with("Base lexicale indisponible : fichier elvarin-fr-2026.sqlite introuvable"))
           << o.out;
       continue;
     }
@@ -76,24 +77,32 @@ TEST(DictionaryExamples, Definitions) {
   const struct {
     std::string_view example;
     std::string word;
-    std::vector<std::string> heads;  // the first line of each entry shown, in order
+    std::vector<std::string> heads;       // the first line of each entry shown, in order
     std::vector<std::string> lines = {};  // lines among the answer
   } rows[] = {
       {"« Été »: the typed spelling, then « été »", "Été", {"été (nom commun) e.te masculin", "été (forme de verbe) "}},
-      {"decomposed accents give the composed candidates", "e\u0301te\u0301",
+      {"decomposed accents give the composed candidates",
+       "e\u0301te\u0301",
        {"été (nom commun) e.te masculin", "été (forme de verbe) "}},
       {"« aujourd'hui » finds « aujourd’hui »", "aujourd'hui", {"aujourd’hui (adverbe) "}},
-      {"« aujourd’hui »: the link keeps the typographic apostrophe", "aujourd’hui", {"aujourd’hui (adverbe) "},
+      {"« aujourd’hui »: the link keeps the typographic apostrophe",
+       "aujourd’hui",
+       {"aujourd’hui (adverbe) "},
        {"  Source : Wiktionnaire — https://fr.wiktionary.org/wiki/aujourd’hui"}},
       {"« L’été »: no candidate has an entry", "L’ÉTÉ", {}},
-      {"a capitalised word without an entry finds its lower-case spelling", "Cheval",
+      {"a capitalised word without an entry finds its lower-case spelling",
+       "Cheval",
        {"cheval (nom commun) ʃə.val masculin"}},
       {"a capitalised word with an entry of its own finds that one", "Rose", {"Rose (prénom) féminin"}},
-      {"a plural with an entry of its own: that entry, then its lemma's", "chevaux",
+      {"a plural with an entry of its own: that entry, then its lemma's",
+       "chevaux",
        {"chevaux (forme de nom commun) ʃə.vo ", "cheval (nom commun) ʃə.val masculin"}},
-      {"« pomme de terre »: spaces become « _ » in the link", "pomme de terre", {"pomme de terre (nom commun) féminin"},
+      {"« pomme de terre »: spaces become « _ » in the link",
+       "pomme de terre",
+       {"pomme de terre (nom commun) féminin"},
        {"  Source : Wiktionnaire — https://fr.wiktionary.org/wiki/pomme_de_terre"}},
-      {"two examples of a sense at most; an example of a sense the entry lacks is not shown", "cheval",
+      {"two examples of a sense at most; an example of a sense the entry lacks is not shown",
+       "cheval",
        {"cheval (nom commun) ʃə.val masculin"},
        {"  1. Grand mammifère ongulé.", "       « Le cheval galope. »", "       « Monter à cheval. »",
         "  2. (figuré) Figure de bois représentant un cheval.", "       « Un cheval de bois. »"}},
@@ -127,59 +136,42 @@ TEST(DictionaryExamples, Definitions) {
   }
 }
 
-// Relations: one group per sense label and one without, in order of first appearance; the
-// thesaurus after the relations, for synonyms only; an inflected form through its lemmas.
-TEST(DictionaryExamples, Relations) {
+// The word commands on the database: relations (one group per sense label and one without,
+// in order of first appearance; the thesaurus after the relations, for synonyms only; an
+// inflected form through its lemmas), form analyses and provenance rows.
+TEST(DictionaryExamples, WordCommands) {
   const struct {
     std::string_view example;
     std::vector<std::string> args;
-    std::string answer;
+    std::vector<std::string> lines;  // the answer's lines, all of them
   } rows[] = {
       {"groups by label, a repeated word listed twice, the thesaurus after, a row of separators only",
        {"synonymes", "cheval"},
-       "[nom commun] (sens non précisé) : équidé, canasson (familier)  — Wiktionnaire\n"
-       "[nom commun] Animal : destrier (littéraire, vieilli), destrier  — Wiktionnaire\n"
-       "[nom] (sens non précisé) : équidé, monture  — Thésaurus\n"
-       "[nom] (sens non précisé) :   — Thésaurus\n"},
-      {"antonyms never read the thesaurus", {"antonymes", "cheval"}, "[nom commun] Animal : âne  — Wiktionnaire\n"},
+       {"[nom commun] (sens non précisé) : équidé, canasson (familier)  — Wiktionnaire",
+        "[nom commun] Animal : destrier (littéraire, vieilli), destrier  — Wiktionnaire",
+        "[nom] (sens non précisé) : équidé, monture  — Thésaurus", "[nom] (sens non précisé) :   — Thésaurus"}},
+      {"antonyms never read the thesaurus", {"antonymes", "cheval"}, {"[nom commun] Animal : âne  — Wiktionnaire"}},
       {"two entries of one word with the same label: two groups",
        {"antonymes", "été"},
-       "[nom commun] Saison : hiver  — Wiktionnaire\n[forme de verbe] Saison : non-être  — Wiktionnaire\n"},
+       {"[nom commun] Saison : hiver  — Wiktionnaire", "[forme de verbe] Saison : non-être  — Wiktionnaire"}},
       {"an inflected form without entries: the relations of its lemmas; the thesaurus row of the typed spelling",
        {"synonymes", "avions"},
-       "[nom commun] (sens non précisé) : aéroplane  — Wiktionnaire\n[forme] (sens non précisé) : volons  — Thésaurus\n"},
-      {"a capitalised word with entries of its own: only theirs", {"synonymes", "Rose"},
-       "[prénom] (sens non précisé) : Rosalie  — Wiktionnaire\n"},
-      {"the lemma's thesaurus rows when the typed spelling has none", {"synonymes", "chantait"},
-       "[verbe] (sens non précisé) : chantonner  — Wiktionnaire\n"
-       "[verbe] (sens non précisé) : fredonner, entonner  — Thésaurus\n"},
-  };
-  Cli cli;
-  cli.install_database(fixture_sql());
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.example);
-    const auto o = cli.run(r.args);
-    EXPECT_EQ(o.status, 0);
-    EXPECT_EQ(o.out, r.answer);
-  }
-}
-
-// Form analyses and provenance rows from the database.
-TEST(DictionaryExamples, AnalysesAndProvenance) {
-  const struct {
-    std::string_view example;
-    std::vector<std::string> args;
-    std::vector<std::string> lines;  // the first lines of the answer
-  } rows[] = {
-      {"« Chantait » with rows only for « chantait »: the lower-case candidate", {"analyser", "Chantait"},
+       {"[nom commun] (sens non précisé) : aéroplane  — Wiktionnaire",
+        "[forme] (sens non précisé) : volons  — Thésaurus"}},
+      {"a capitalised word with entries of its own: only theirs",
+       {"synonymes", "Rose"},
+       {"[prénom] (sens non précisé) : Rosalie  — Wiktionnaire"}},
+      {"the lemma's thesaurus rows when the typed spelling has none",
+       {"synonymes", "chantait"},
+       {"[verbe] (sens non précisé) : chantonner  — Wiktionnaire",
+        "[verbe] (sens non précisé) : fredonner, entonner  — Thésaurus"}},
+      {"« Chantait » with rows only for « chantait »: the lower-case candidate",
+       {"analyser", "Chantait"},
        {"chantait → chanter : verbe, indicatif imparfait, 3e personne du singulier"}},
-      {"the smaller source first, then the more frequent lemma; equal rows once", {"analyser", "avions"},
+      {"the smaller source first, then the more frequent lemma; equal rows once",
+       {"analyser", "avions"},
        {"avions → avionner : verbe, indicatif présent, 1re personne du pluriel",
         "avions → avoir : verbe, indicatif présent, 1re personne du pluriel", "avions → avion : nom masculin pluriel"}},
-      {"provenance rows in ascending id", {"provenance"},
-       {"- Définitions : Wiktionnaire extrait (2026-01-10), licence CC BY-SA 4.0, https://fr.wiktionary.org/, sha256 "
-        "cd34",
-        "- Formes fléchies : Lexique d’Elvarin 0.1.1 (2026-01-15), licence LGPL-LR, , sha256 ab12"}},
   };
   Cli cli;
   cli.install_database(fixture_sql());
@@ -187,11 +179,17 @@ TEST(DictionaryExamples, AnalysesAndProvenance) {
     SCOPED_TRACE(r.example);
     const auto o = cli.run(r.args);
     EXPECT_EQ(o.status, 0);
-    const auto printed = lines_of(o.out);
-    ASSERT_GE(printed.size(), r.lines.size()) << o.out;
-    EXPECT_EQ(std::vector<std::string>(printed.begin(), printed.begin() + static_cast<std::ptrdiff_t>(r.lines.size())),
-              r.lines);
+    EXPECT_EQ(lines_of(o.out), r.lines);
   }
+  // Provenance rows in ascending id, before the built-in entries.
+  const auto provenance = lines_of(cli.run({"provenance"}).out);
+  ASSERT_GE(provenance.size(), 2u);
+  EXPECT_EQ(
+      provenance[0],
+      "- Définitions : Wiktionnaire extrait (2026-01-10), licence CC BY-SA 4.0, https://fr.wiktionary.org/, sha256 "
+      "cd34");
+  EXPECT_EQ(provenance[1], "- Formes fléchies : Lexique d’Elvarin 0.1.1 (2026-01-15), licence LGPL-LR, , sha256 ab12");
+
   // One provenance row with a NULL column: no row of the database at all.
   Cli broken;
   broken.install_database(fixture_sql() + "UPDATE provenance SET sha256 = NULL WHERE id = 2;");
@@ -199,7 +197,6 @@ TEST(DictionaryExamples, AnalysesAndProvenance) {
   EXPECT_EQ(o.out.find("Définitions"), std::string::npos) << o.out;
   EXPECT_EQ(o.out.find("Formes fléchies"), std::string::npos) << o.out;
 }
-
 
 // Regional notes of a checked line, in the Québec profile or the international one. The
 // example's words give the documented note; the row holds ours.
@@ -217,47 +214,123 @@ TEST(DictionaryExamples, RegionalNotes) {
   } rows[] = {
       {"« magasiner », Québec profile: no note", "Il aime magasiner.", false, ""},
       {"« magasiner », international: Québécisme (Amérique du Nord, Canada, Québec), « faire des courses »…",
-       "Il aime magasiner.", true, "magasiner",
+       "Il aime magasiner.",
+       true,
+       "magasiner",
        "Québécisme : « magasiner » est propre au français d’Amérique du Nord (Québec, Canada, Amérique du Nord).",
-       "Suggestion", "QuebecStandard",
-       {"faire les magasins", "faire les boutiques", "faire du lèche-vitrine", "faire des courses"}, "regional-data"},
-      {"« party », both profiles: Anglicisme (Canada, Amérique du Nord), « fête », « partie »", "Un gros party.", false,
-       "party", "Anglicisme (Québec, Canada) : « party ».", "Warning", "Anglicism", {"fête", "soirée"},
+       "Suggestion",
+       "QuebecStandard",
+       {"faire les magasins", "faire les boutiques", "faire du lèche-vitrine", "faire des courses"},
        "regional-data"},
-      {"« party », international: the same note", "Un gros party.", true, "party",
-       "Anglicisme (Québec, Canada) : « party ».", "Warning", "Anglicism", {"fête", "soirée"}, "regional-data"},
-      {"a capitalised word finds its entry", "Party ce soir chez moi.", false, "Party",
-       "Anglicisme (Québec, Canada) : « party ».", "Warning", "Anglicism", {"fête", "soirée"}, "regional-data"},
-      {"« pogner »: the first popular sense, « se procurer »", "Il va pogner le bus.", false, "pogner",
-       "Particularité régionale (emploi populaire ou vulgaire, Québec) : « pogner ».", "Suggestion", "Slang",
-       {"se faire prendre"}, "regional-data"},
-      {"« Mon char est neuf »: the context pattern, emploi familier (Canada, Louisiane)", "Mon char est neuf.", false,
-       "char", "Particularité régionale (emploi familier, Québec, Canada, Louisiane) : « char ».", "Suggestion",
-       "Familiar", {"voiture", "automobile", "auto"}, "regional-data"},
-      {"« un char d’assaut »: excluded by the look-ahead, and « char » alone gives nothing", "Un char d’assaut.",
-       false, ""},
-      {"« Je suis tanné », Québec profile: no note, the span covered", "Je suis tanné.", false, "tanné",
-       "Particularité régionale (emploi familier, Québec) : « tanné ».", "Suggestion", "Familiar",
-       {"excédé", "las", "exaspéré"}, "regional-data"},
-      {"« Je suis tanné », international: Québécisme (Québec), « ennuyé », « exaspéré »", "Je suis tanné.", true,
-       "tanné", "Particularité régionale (emploi familier, Québec) : « tanné ».", "Suggestion", "Familiar",
-       {"excédé", "las", "exaspéré"}, "regional-data"},
+      {"« party », both profiles: Anglicisme (Canada, Amérique du Nord), « fête », « partie »",
+       "Un gros party.",
+       false,
+       "party",
+       "Anglicisme (Québec, Canada) : « party ».",
+       "Warning",
+       "Anglicism",
+       {"fête", "soirée"},
+       "regional-data"},
+      {"« party », international: the same note",
+       "Un gros party.",
+       true,
+       "party",
+       "Anglicisme (Québec, Canada) : « party ».",
+       "Warning",
+       "Anglicism",
+       {"fête", "soirée"},
+       "regional-data"},
+      {"a capitalised word finds its entry",
+       "Party ce soir chez moi.",
+       false,
+       "Party",
+       "Anglicisme (Québec, Canada) : « party ».",
+       "Warning",
+       "Anglicism",
+       {"fête", "soirée"},
+       "regional-data"},
+      {"« pogner »: the first popular sense, « se procurer »",
+       "Il va pogner le bus.",
+       false,
+       "pogner",
+       "Particularité régionale (emploi populaire ou vulgaire, Québec) : « pogner ».",
+       "Suggestion",
+       "Slang",
+       {"se faire prendre"},
+       "regional-data"},
+      {"« Mon char est neuf »: the context pattern, emploi familier (Canada, Louisiane)",
+       "Mon char est neuf.",
+       false,
+       "char",
+       "Particularité régionale (emploi familier, Québec, Canada, Louisiane) : « char ».",
+       "Suggestion",
+       "Familiar",
+       {"voiture", "automobile", "auto"},
+       "regional-data"},
+      {"« un char d’assaut »: excluded by the look-ahead, and « char » alone gives nothing", "Un char d’assaut.", false,
+       ""},
+      {"« Je suis tanné », Québec profile: no note, the span covered",
+       "Je suis tanné.",
+       false,
+       "tanné",
+       "Particularité régionale (emploi familier, Québec) : « tanné ».",
+       "Suggestion",
+       "Familiar",
+       {"excédé", "las", "exaspéré"},
+       "regional-data"},
+      {"« Je suis tanné », international: Québécisme (Québec), « ennuyé », « exaspéré »",
+       "Je suis tanné.",
+       true,
+       "tanné",
+       "Particularité régionale (emploi familier, Québec) : « tanné ».",
+       "Suggestion",
+       "Familiar",
+       {"excédé", "las", "exaspéré"},
+       "regional-data"},
       {"« à cause que »: one note over the three words, emploi familier (Québec, Poitou)",
-       "Il est venu à cause que il pleuvait.", false, "à cause que",
-       "Particularité régionale (emploi familier, Québec, Acadie) : « à cause que ».", "Suggestion", "Familiar",
-       {"parce que"}, "regional-data"},
+       "Il est venu à cause que il pleuvait.",
+       false,
+       "à cause que",
+       "Particularité régionale (emploi familier, Québec, Acadie) : « à cause que ».",
+       "Suggestion",
+       "Familiar",
+       {"parce que"},
+       "regional-data"},
       {"« fin de semaine », Québec profile: no note", "La fin de semaine arrive.", false, ""},
-      {"« fin de semaine », international: Québécisme (Canada), « week-end »…", "La fin de semaine arrive.", true,
-       "fin de semaine", "Québécisme : « fin de semaine » est propre au français d’Amérique du Nord (Québec, Canada).",
-       "Suggestion", "QuebecStandard", {"week-end"}, "regional-data"},
-      {"a conjugated form is reported under its lemma's entry, with its own span", "Elle magasinait hier.", true,
+      {"« fin de semaine », international: Québécisme (Canada), « week-end »…",
+       "La fin de semaine arrive.",
+       true,
+       "fin de semaine",
+       "Québécisme : « fin de semaine » est propre au français d’Amérique du Nord (Québec, Canada).",
+       "Suggestion",
+       "QuebecStandard",
+       {"week-end"},
+       "regional-data"},
+      {"a conjugated form is reported under its lemma's entry, with its own span",
+       "Elle magasinait hier.",
+       true,
        "magasinait",
        "Québécisme : « magasiner » est propre au français d’Amérique du Nord (Québec, Canada, Amérique du Nord).",
-       "Suggestion", "QuebecStandard",
+       "Suggestion",
+       "QuebecStandard",
        {"faire les magasins", "faire les boutiques", "faire du lèche-vitrine", "faire des courses"}},
-      {"a straight apostrophe finds an entry written with « ’ »", "Du beurre d'arachide.", true, "beurre d'arachide",
-       "Québécisme : « beurre d’arachide » est propre au français d’Amérique du Nord (Québec, Canada).", "Suggestion",
-       "QuebecStandard", {"beurre de cacahuète"}},
+      {"a dated use, Québec profile: not reported", "Il a vu un besson.", false, ""},
+      {"a dated use, international: reported with the register « Dated »",
+       "Il a vu un besson.",
+       true,
+       "besson",
+       "Particularité régionale (emploi vieilli, Québec) : « besson ».",
+       "Suggestion",
+       "Dated",
+       {"jumeau"}},
+      {"a straight apostrophe finds an entry written with « ’ »",
+       "Du beurre d'arachide.",
+       true,
+       "beurre d'arachide",
+       "Québécisme : « beurre d’arachide » est propre au français d’Amérique du Nord (Québec, Canada).",
+       "Suggestion",
+       "QuebecStandard",
+       {"beurre de cacahuète"}},
   };
   for (const bool international : {false, true}) {
     std::vector<std::string> lines;
@@ -268,8 +341,8 @@ TEST(DictionaryExamples, RegionalNotes) {
         of_profile.push_back(&r);
       }
     Cli cli;
-    const auto found = cli.check_lines(lines, international ? std::vector<std::string>{"--international"}
-                                                            : std::vector<std::string>{});
+    const auto found = cli.check_lines(
+        lines, international ? std::vector<std::string>{"--international"} : std::vector<std::string>{});
     for (std::size_t i = 0; i < of_profile.size(); ++i) {
       const auto& r = *of_profile[i];
       SCOPED_TRACE(std::string(r.example) + " — " + r.line);

@@ -60,9 +60,8 @@ std::vector<std::vector<Shown>> Cli::check_lines(std::span<const std::string> li
   }
   for (const nlohmann::json& f : found) {
     const std::size_t start = f.at("start").get<std::size_t>();
-    const std::size_t line = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), start) -
-                                                      starts.begin()) -
-                             1;
+    const std::size_t line =
+        static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), start) - starts.begin()) - 1;
     Shown s{.rule_id = f.at("rule_id"),
             .category = f.at("category"),
             .severity = f.at("severity"),
@@ -116,14 +115,16 @@ void check_rows(Cli& cli, std::span<const FindingRow> rows, std::string_view rea
     if (!r.departure.empty()) {
       EXPECT_TRUE(departure_written(readme, r.departure)) << r.departure << " in " << readme;
     }
+    const bool none = r.rule.empty() || r.rule.starts_with('!');
+    std::string_view rule = r.rule.starts_with('!') ? r.rule.substr(1) : r.rule;
+    const bool prefix = rule.ends_with('*');
+    if (prefix) rule.remove_suffix(1);
     std::vector<Shown> on_text;
     for (const Shown& s : found[i]) {
       if (!r.text.empty() && s.text != r.text) continue;
-      const bool prefix = r.rule.ends_with('*');
-      const std::string_view rule = prefix ? r.rule.substr(0, r.rule.size() - 1) : r.rule;
-      if (r.rule.empty() || (prefix ? s.rule_id.starts_with(rule) : s.rule_id == rule)) on_text.push_back(s);
+      if (rule.empty() || (prefix ? s.rule_id.starts_with(rule) : s.rule_id == rule)) on_text.push_back(s);
     }
-    if (r.rule.empty()) {
+    if (none) {
       EXPECT_TRUE(on_text.empty()) << on_text.front().rule_id << " on « " << on_text.front().text << " »";
       continue;
     }
@@ -148,6 +149,10 @@ std::vector<Shown> of_rule(const std::vector<Shown>& line, std::string_view rule
 }
 
 bool departure_written(std::string_view readme, std::string_view entry) {
+  if (const std::size_t hash = entry.find('#'); hash != std::string_view::npos) {
+    readme = entry.substr(0, hash);
+    entry = entry.substr(hash + 1);
+  }
   const std::string text = dictionary::testing::read_source_file(readme);
   return text.find("\n| `" + std::string(entry) + "` |") != std::string::npos;
 }

@@ -77,17 +77,19 @@ struct Suggestions {
 struct FindingRow {
   std::string_view example;
   std::string line;
-  std::string text;       // empty: the whole line
-  std::string_view rule;  // the rule identifier (a beginning when it ends with "*"); empty: no finding
+  std::string text;  // empty: the whole line
+  // The rule identifier (a beginning when it ends with "*"); after "!", no finding of that
+  // rule; empty: no finding at all.
+  std::string_view rule;
   std::optional<Suggestions> suggestions = std::nullopt;
-  std::string_view departure = {};  // the entry of the README's departures list
-  std::string_view severity = {};   // "Error", "Warning" or "Suggestion", when the row says
+  std::string_view departure = {};                       // the entry of the README's departures list
+  std::string_view severity = {};                        // "Error", "Warning" or "Suggestion", when the row says
   std::optional<std::size_t> start_char = std::nullopt;  // in the line, when the row says
 };
 
 // Checks all the rows' lines at once (`verifier` with `options`), then each row: with a
 // rule, exactly one finding of that rule on the text, with its severity, place and suggestions;
-// without, no finding on the text at all. A departure must be written in `readme`.
+// with "!" or without a rule, no such finding on the text. A departure must be written in `readme`.
 void check_rows(Cli& cli, std::span<const FindingRow> rows, std::string_view readme,
                 const std::vector<std::string>& options = {});
 
@@ -96,7 +98,9 @@ void check_rows(Cli& cli, std::span<const FindingRow> rows, std::string_view rea
 std::vector<Shown> of_rule(const std::vector<Shown>& line, std::string_view rule_prefix);
 
 // Whether `entry` names an entry of the departures list in the README at `readme` (a path
-// from the repository root): the list's rows begin with the entry's name in backquotes.
+// from the repository root), or in the README that the entry names before a "#"
+// ("spell/README.md#frequency-ranking"): the list's rows begin with the entry's name in
+// backquotes.
 bool departure_written(std::string_view readme, std::string_view entry);
 
 // Whether the build tree holds a lexical database: the search reaches it last and it cannot
