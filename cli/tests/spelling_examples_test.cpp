@@ -129,6 +129,16 @@ TEST(SpellingExamples, ReadableAnalyses) {
       {"« le »: [mot grammatical] pronom personnel objet, 3ᵉ pers., masculin singulier",
        "le",
        {"le → le : [mot grammatical] pronom personnel objet, 3ᵉ pers., masculin singulier"}},
+      {"« Avions »: the readings of « Avions » (none), then those of « avions »",
+       "Avions",
+       {"Avions → avion : nom, masculin pluriel", "Avions → avoir : verbe, imparfait, 1ʳᵉ p. pl., [avoir]"}},
+      {"« ÉTÉ »: the readings of « ÉTÉ », then « été », then « Été »",
+       "ÉTÉ",
+       {"ÉTÉ → été : nom, masculin singulier", "ÉTÉ → être : participe passé, épicène invariable [être :  verbe]"}},
+      {"the lemmas of « as »: « as », « s » (a unit), « avoir »",
+       "as",
+       {"as → as : nom, masculin invariable", "as → avoir : verbe, présent, 2ᵉ p. sg., [avoir]"},
+       "lexicon-content"},
   };
   Cli cli;
   for (const auto& r : rows) {
