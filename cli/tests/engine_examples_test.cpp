@@ -182,9 +182,9 @@ TEST(EngineExamples, FindingsOfAParagraph) {
     std::string rule, category, severity, explanation;
   } rows[] = {
       {"an error of option « notype » is a typography warning", 1, "doublon", "Typography", "Warning",
-       "Règle doublon (#17716p), option « notype » d'Elvarin."},
+       "Règle doublon (#18125p), option « notype » d'Elvarin."},
       {"« date » is a grammar warning", 2, "date_jour_semaine", "Grammar", "Warning",
-       "Règle date_jour_semaine (#17803p), option « date » d'Elvarin."},
+       "Règle date_jour_semaine (#18212p), option « date » d'Elvarin."},
       {"« neg » is a style suggestion", 3, "g2__neg_ne_manquant__b1_a1_1", "Style", "Suggestion",
        "Règle g2__neg_ne_manquant__b1_a1_1 (#2930), option « neg » d'Elvarin."},
   };

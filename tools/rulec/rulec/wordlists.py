@@ -11,9 +11,9 @@ import re
 # A literal list repeats most of a declared list when it holds at least MOST_SHARED of the
 # declared list's words and more than four fifths of them (MOST_PART): a copy with a word or
 # two dropped or changed. A list of fewer words is refused only when copied whole: among a
-# few close words, leaving one out is a choice (the days of the week but the next one, the
-# subject pronouns but « on »). A variant (a list declared with « sauf ») too is refused only
-# when copied whole: its base counts.
+# few close words, leaving one out is a choice (the days of the week but the next one, « me
+# te se » beside « me te se nous vous »). A variant (a list declared with « sauf ») too is
+# refused only when copied whole: its base counts.
 MOST_SHARED = 8
 MOST_PART = (4, 5)
 
