@@ -62,17 +62,22 @@ def replace_section(text, name, section, heading):
     return text.rstrip("\n") + "\n\n" + section
 
 
-def write_section(path, name, title, command, body, heading=None, today=None, state=None, conditions=None):
-    today = today or datetime.date.today().isoformat()
-    commit, dirty = state or tree_state()
+def rewrite(path, change):
+    """Writes change(text) over the file's text ("" when the file is missing)."""
     try:
         with open(path, encoding="utf-8") as f:
             text = f.read()
     except FileNotFoundError:
         text = ""
-    section = render(name, title, command, body, today, commit, dirty, conditions)
     with open(path, "w", encoding="utf-8") as f:
-        f.write(replace_section(text, name, section, heading or title))
+        f.write(change(text))
+
+
+def write_section(path, name, title, command, body, heading=None, today=None, state=None, conditions=None):
+    today = today or datetime.date.today().isoformat()
+    commit, dirty = state or tree_state()
+    section = render(name, title, command, body, today, commit, dirty, conditions)
+    rewrite(path, lambda text: replace_section(text, name, section, heading or title))
 
 
 def main(argv):
