@@ -6,6 +6,8 @@
 // engine's own tests. Departures: core/README.md (and the README an entry names).
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "cli/tests/examples.h"
 #include "core/tests/engine_database.h"
 
@@ -182,11 +184,11 @@ TEST(EngineExamples, FindingsOfAParagraph) {
     std::string rule, category, severity, explanation;
   } rows[] = {
       {"an error of option « notype » is a typography warning", 1, "doublon", "Typography", "Warning",
-       "Règle doublon (#18125p), option « notype » d'Elvarin."},
+       "Règle doublon (#…p), option « notype » d'Elvarin."},
       {"« date » is a grammar warning", 2, "date_jour_semaine", "Grammar", "Warning",
-       "Règle date_jour_semaine (#18212p), option « date » d'Elvarin."},
+       "Règle date_jour_semaine (#…p), option « date » d'Elvarin."},
       {"« neg » is a style suggestion", 3, "g2__neg_ne_manquant__b1_a1_1", "Style", "Suggestion",
-       "Règle g2__neg_ne_manquant__b1_a1_1 (#2930), option « neg » d'Elvarin."},
+       "Règle g2__neg_ne_manquant__b1_a1_1 (#…), option « neg » d'Elvarin."},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.example);
@@ -195,7 +197,10 @@ TEST(EngineExamples, FindingsOfAParagraph) {
     EXPECT_EQ(s.rule_id, r.rule);
     EXPECT_EQ(s.category, r.category);
     EXPECT_EQ(s.severity, r.severity);
-    EXPECT_EQ(s.explanation, r.explanation);  // without a link: the rule, its line and its option
+    // Without a link: the rule, its line and its option. The line identifier moves whenever a
+    // line is added above the rule: only its place in the text is compared.
+    static const std::regex line_number(R"(#[0-9]+)");
+    EXPECT_EQ(std::regex_replace(s.explanation.value_or(""), line_number, "#…"), r.explanation);
     EXPECT_EQ(s.url, std::nullopt);
   }
   EXPECT_TRUE(of_rule(cli.check_lines(std::vector<std::string>{lines[3]}, {"--sans-style"})[0], "g2__neg").empty());
