@@ -2,8 +2,7 @@
 
 import unittest
 
-from helpers import PASSES, build_texts, graph_rule, regex_rule
-from rulec.errors import RuleError
+from helpers import PASSES, build_texts, check_error_cases, graph_rule, regex_rule
 
 EX = '\n  faute "{{a}}"\n  correct "b"\n'
 GEX = '\n  faute "{{a}}"\n  correct "b"\n'
@@ -161,15 +160,7 @@ class ErrorTest(unittest.TestCase):
     ]
 
     def test_cases(self):
-        for name, files, path, line, text in self.CASES:
-            with self.subTest(name):
-                with self.assertRaises(RuleError) as cm:
-                    build_texts(files)
-                e = cm.exception
-                self.assertTrue(e.path.endswith(path), f"{e.path}:{e.line} : {e.message}")
-                self.assertEqual(e.line, line, e.message)
-                self.assertIn(text, e.message)
-                self.assertTrue(str(e).startswith(f"{e.path}:{line} : "))
+        check_error_cases(self, self.CASES)
 
     def test_clean_sources_build(self):
         """The snippets above fail for the stated reason only: their clean forms build."""
