@@ -134,7 +134,7 @@ std::expected<std::shared_ptr<EngineImpl>, EngineError> EngineImpl::create(const
       hooks.morph_cache_shard_entries.value_or(spell::MorphCache::kMaxShardEntries));
   auto lexicon = grammar_lexicon(speller);
   Parts parts{std::move(speller),
-              grammar::GrammarChecker{grammar::Rules::load(), std::move(lexicon)},
+              grammar::GrammarChecker(std::move(lexicon)),
               nullptr,
               std::nullopt,
               std::nullopt,
@@ -172,7 +172,7 @@ EngineImpl::EngineImpl(Key, Parts parts, EngineHooks hooks)
       driver_(std::move(hooks.driver)) {}
 
 grammar::Options EngineImpl::grammar_options(const AnalysisOptions& options) const {
-  return grammar_option_map(grammar_.rules.option_defaults, options.rule_options);
+  return grammar_option_map(grammar_.option_defaults(), options.rule_options);
 }
 
 std::optional<std::vector<Diagnostic>> EngineImpl::analyze_text_cancellable(std::string_view text,

@@ -1,7 +1,6 @@
 #include "core/grammar_phase.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -15,17 +14,7 @@ namespace {
 
 using grammar::GrammarError;
 
-constexpr std::array<std::string_view, 19> kTypographyOptions = {
-    "typo", "apos", "esp",   "tab",  "nbsp", "tu",   "maj",   "num",     "virg",  "unit",
-    "nf",   "liga", "mapos", "chim", "ocr",  "eepi", "minis", "poncfin", "notype"};
-constexpr std::array<std::string_view, 4> kStyleSuggestionOptions = {"pleo", "neg", "redon1", "redon2"};
-
-template <std::size_t N>
-bool listed(const std::array<std::string_view, N>& list, std::string_view s) {
-  return std::find(list.begin(), list.end(), s) != list.end();
-}
-
-bool is_grammar(const GrammarError& e) { return classify_option(e.error_type).category == Category::Grammar; }
+bool is_grammar(const GrammarError& e) { return e.kind.category == grammar::FindingCategory::Grammar; }
 
 bool is_unread_sentence(const GrammarError& e) { return e.error_type == grammar::kUnreadSentenceOption; }
 
@@ -126,12 +115,19 @@ std::string explanation_of(const GrammarError& e) {
 
 }  // namespace
 
-Classification classify_option(std::string_view option) {
-  if (listed(kTypographyOptions, option)) return {Category::Typography, Severity::Warning};
-  if (option == "bs") return {Category::Style, Severity::Warning};
-  if (listed(kStyleSuggestionOptions, option)) return {Category::Style, Severity::Suggestion};
-  if (option == "date" || option == grammar::kUnreadSentenceOption) return {Category::Grammar, Severity::Warning};
-  return {Category::Grammar, Severity::Error};
+Classification classify(grammar::FindingKind kind) {
+  Classification c{Category::Grammar, Severity::Error};
+  switch (kind.category) {
+    case grammar::FindingCategory::Grammar: c.category = Category::Grammar; break;
+    case grammar::FindingCategory::Typography: c.category = Category::Typography; break;
+    case grammar::FindingCategory::Style: c.category = Category::Style; break;
+  }
+  switch (kind.severity) {
+    case grammar::FindingSeverity::Error: c.severity = Severity::Error; break;
+    case grammar::FindingSeverity::Warning: c.severity = Severity::Warning; break;
+    case grammar::FindingSeverity::Suggestion: c.severity = Severity::Suggestion; break;
+  }
+  return c;
 }
 
 bool category_switched_on(Category category, const AnalysisOptions& options) {
@@ -166,7 +162,7 @@ void add_grammar_findings(std::string_view paragraph, const AnalysisOptions& opt
   }
   const utf8::CharIndex chars(paragraph);
   for (GrammarError& e : errors) {
-    const auto [category, severity] = classify_option(e.error_type);
+    const auto [category, severity] = classify(e.kind);
     // A notice of an unread sentence stays, code or not: nothing else tells of it.
     if (!category_switched_on(category, options) || e.start >= e.end || e.end > paragraph.size() ||
         (!is_unread_sentence(e) && touches_code(code, e.start, e.end)))

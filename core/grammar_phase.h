@@ -1,6 +1,6 @@
 // Grammar, typography and style findings of the rule engine. One engine checks all three;
-// each error names the rule option it belongs to, and classify_option maps that option to a
-// category and a severity, so the three switches filter the engine's output. With grammar
+// each error carries the category and severity that the rule base declares for its option,
+// so the three switches filter the engine's output. With grammar
 // on, a second pass checks a copy of the paragraph with the first pass's grammar corrections
 // applied, and adds the new grammar errors that map back exactly onto unchanged text.
 #ifndef ELVARIN_CORE_GRAMMAR_PHASE_H_
@@ -27,8 +27,8 @@ struct Classification {
   bool operator==(const Classification&) const = default;
 };
 
-// Category and severity of an error by its option identifier (exact bytes).
-Classification classify_option(std::string_view option);
+// The finding's category and severity of an error of that kind.
+Classification classify(grammar::FindingKind kind);
 
 // Whether the options keep findings of this category (Style and Regional by check_style).
 bool category_switched_on(Category category, const AnalysisOptions& options);

@@ -7,13 +7,27 @@
 namespace elvarin::core {
 namespace {
 
+using grammar::FindingCategory;
+using grammar::FindingKind;
+using grammar::FindingSeverity;
 using grammar::GrammarError;
+
+// What the fake engine's rule base declares of the findings of each error type.
+FindingKind declared(std::string_view type) {
+  if (type == "typo" || type == "tab" || type == "notype")
+    return {FindingCategory::Typography, FindingSeverity::Warning};
+  if (type == "neg" || type == "pleo") return {FindingCategory::Style, FindingSeverity::Suggestion};
+  if (type == "bs") return {FindingCategory::Style, FindingSeverity::Warning};
+  if (type == "date") return {FindingCategory::Grammar, FindingSeverity::Warning};
+  return {};
+}
 
 GrammarError error(std::size_t start, std::size_t end, std::string type, std::vector<std::string> suggestions = {},
                    std::string rule = "regle") {
   GrammarError e;
   e.start = start;
   e.end = end;
+  e.kind = declared(type);
   e.error_type = std::move(type);
   e.suggestions = std::move(suggestions);
   e.rule_id = std::move(rule);
@@ -42,16 +56,21 @@ std::vector<std::pair<std::size_t, std::size_t>> spans(const std::vector<Grammar
   return out;
 }
 
-TEST(ClassifyOption, EachOptionHasItsCategoryAndSeverity) {
-  for (std::string_view o : {"typo", "apos", "esp", "tab", "nbsp", "tu", "maj", "num", "virg", "unit", "nf", "liga",
-                             "mapos", "chim", "ocr", "eepi", "minis", "poncfin", "notype"})
-    EXPECT_EQ(classify_option(o), (Classification{Category::Typography, Severity::Warning})) << o;
-  EXPECT_EQ(classify_option("bs"), (Classification{Category::Style, Severity::Warning}));
-  for (std::string_view o : {"pleo", "neg", "redon1", "redon2"})
-    EXPECT_EQ(classify_option(o), (Classification{Category::Style, Severity::Suggestion})) << o;
-  EXPECT_EQ(classify_option("date"), (Classification{Category::Grammar, Severity::Warning}));
-  for (std::string_view o : {"conj", "gn", "", "Typo", "typo "})
-    EXPECT_EQ(classify_option(o), (Classification{Category::Grammar, Severity::Error})) << o;
+TEST(Classify, EachKindGivesItsCategoryAndSeverity) {
+  const struct {
+    FindingKind kind;
+    Classification expected;
+  } cases[] = {
+      {{FindingCategory::Grammar, FindingSeverity::Error}, {Category::Grammar, Severity::Error}},
+      {{FindingCategory::Grammar, FindingSeverity::Warning}, {Category::Grammar, Severity::Warning}},
+      {{FindingCategory::Grammar, FindingSeverity::Suggestion}, {Category::Grammar, Severity::Suggestion}},
+      {{FindingCategory::Typography, FindingSeverity::Error}, {Category::Typography, Severity::Error}},
+      {{FindingCategory::Typography, FindingSeverity::Warning}, {Category::Typography, Severity::Warning}},
+      {{FindingCategory::Style, FindingSeverity::Warning}, {Category::Style, Severity::Warning}},
+      {{FindingCategory::Style, FindingSeverity::Suggestion}, {Category::Style, Severity::Suggestion}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(classify(c.kind), c.expected) << static_cast<int>(c.kind.category) << static_cast<int>(c.kind.severity);
 }
 
 // "Ils mange les pomme ici." — "mange" 4..9, "pomme" 14..19, "ici" 20..23.
