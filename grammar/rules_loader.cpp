@@ -390,9 +390,9 @@ class RulesLoader {
       const std::uint32_t nodes = graph_index_->node_count(i);
       if (!r_.ok() || count != nodes || at() != (nodes == 0 ? e.end : graph_index_->node_start(i, 0)))
         return broken(fmt::format("nœuds du graphe {} décalés", i));
-      rules_.graphs_[name].set(GraphReader::deferred({image_, graph_index_->node_start_bytes(i),
-                                                      graph_index_->laid_start_bytes(i), graph_index_->laid_area(),
-                                                      nodes, e.end, texts_, rules_.patterns_.get(), name}));
+      rules_.graphs_[name].set(
+          GraphReader::deferred({image_, graph_index_->node_start_bytes(i), graph_index_->laid_start_bytes(i),
+                                 graph_index_->laid_area(), nodes, e.end, texts_, rules_.patterns_.get(), name}));
       r_.skip(e.end - at());
     }
     if (at() != graph_index_->end()) broken("fin des graphes décalée");
@@ -426,8 +426,8 @@ class RulesLoader {
     const auto s = std::ranges::find(kSeverities, severity, &decltype(kSeverities)::value_type::first);
     if (c == kCategories.end() || s == kSeverities.end()) {
       if (!invalid_)
-        invalid_ = fmt::format("règles binaires invalides: constat « {} {} » de l’option « {} »", category, severity,
-                               option);
+        invalid_ =
+            fmt::format("règles binaires invalides: constat « {} {} » de l’option « {} »", category, severity, option);
       return;
     }
     rules_.option_findings.insert_or_assign(Rules::error_type(option), FindingKind{c->second, s->second});
@@ -666,4 +666,3 @@ FindingKind Rules::finding_kind(std::string_view error_type) const {
 }
 
 }  // namespace elvarin::grammar
-
