@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "common/utf8.h"
+#include "grammar/cut_tokens.h"
 #include "grammar/reading_tails.h"
 #include "grammar/running_text.h"
 #include "grammar/text.h"
@@ -92,6 +93,16 @@ std::vector<OptionEntry> GrammarChecker::option_layout() const {
 
 std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Options& options,
                                                 std::string_view country) const {
+  return check(text, options, country, nullptr);
+}
+
+std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Options& options, std::string_view country,
+                                                const CutText& cut) const {
+  return check(text, options, country, &cut);
+}
+
+std::vector<GrammarError> GrammarChecker::check(std::string_view text, const Options& options, std::string_view country,
+                                                const CutText* cut) const {
   if (!utf8::is_valid(text)) return {};
   Parser p(*this, text, options, country);
   // The pass works on p.text itself and leaves its result there.
@@ -126,7 +137,9 @@ std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Opt
     p.sentence_offset = s;
     p.sentence_map.reset();
     p.token_sentence_map.reset();
-    p.tokens = Parser::tokenize(*lexicon_, *p.sentence);
+    std::optional<std::vector<engine::TokenRef>> cut_tokens;
+    if (cut != nullptr) cut_tokens = tokens_from_cut(*cut, p.paragraph_pos(map_pos(p.norm_map, s)), sentence);
+    p.tokens = cut_tokens ? std::move(*cut_tokens) : Parser::tokenize(*lexicon_, *p.sentence);
     p.rebuild_token_pos();
     const engine::SharedStr sentence0 = p.sentence0;  // kept alive for the pass that reads it
     p.parse_text(std::string(*p.sentence), *sentence0, false, s, rules_->sentence_groups);

@@ -49,8 +49,26 @@ struct GrammarError {
 // The notice is a grammar warning.
 inline constexpr std::string_view kUnreadSentenceOption = "phrase_longue";
 inline constexpr std::string_view kUnreadSentenceRule = "phrase_trop_longue";
+inline bool is_unread_sentence_notice(const GrammarError& e) { return e.error_type == kUnreadSentenceOption; }
 // The longest sentence, in characters, that the sentence pass reads.
 inline constexpr std::size_t kMaxSentenceChars = 2'999;
+
+// A token of a paragraph as the caller cut it with the lexicon's own tokenizer (without the
+// markers), in byte offsets of that paragraph.
+struct TextToken {
+  std::string_view value;  // NFC form of the span
+  std::string_view kind;   // a static type name: "WORD", "PUNC", …
+  std::size_t start = 0;
+  std::size_t end = 0;
+};
+
+// A paragraph as the caller has already cut it: its text (the text given to the check, or the
+// same before spans of it were masked or corrected) and every one of its tokens in order.
+// Views, valid for the check.
+struct CutText {
+  std::string_view text;
+  std::span<const TextToken> tokens;
+};
 
 // One option as the settings list it: the layout category it is placed in, its label (its
 // name when the rule base gives none) and description (empty when none). Views into the rule
@@ -84,6 +102,12 @@ class GrammarChecker {
   // regular-expression groups and graph actions; country is "CA" or "FR". Text that is not
   // valid UTF-8 gives no error.
   std::vector<GrammarError> parse(std::string_view text, const Options& options, std::string_view country) const;
+  // The same, a sentence that the cut text holds byte for byte at the sentence's place in
+  // `text` (the paragraph pass and the normalisation left it as it was) taking its tokens from
+  // the cut instead of cutting it again. The errors are those of the call above, whatever the
+  // cut.
+  std::vector<GrammarError> parse(std::string_view text, const Options& options, std::string_view country,
+                                  const CutText& cut) const;
   // The lexicon the checker was built with.
   const lexicon::Lexicon& lexicon() const { return *lexicon_; }
   // The rule base's default of every option it declares.
@@ -97,6 +121,9 @@ class GrammarChecker {
  private:
   friend class Parser;
   friend const Rules& rules_of(const GrammarChecker& checker);
+
+  std::vector<GrammarError> check(std::string_view text, const Options& options, std::string_view country,
+                                  const CutText* cut) const;
 
   std::unique_ptr<const Rules> rules_;
   std::shared_ptr<const lexicon::Lexicon> lexicon_;
