@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "common/ascii.h"
 #include "common/case_map.h"
 #include "common/utf8.h"
 #include "common/chars.h"
@@ -57,13 +56,6 @@ constexpr std::array<OverusedWord, 11> kOverusedWords = {{
     {"littéralement", "Adverbe souvent employé à tort comme intensif."},
 }};
 
-// « du » and « au » in any case, tested on the bytes: every word of the paragraph comes here.
-bool is_contracted_article(std::string_view w) {
-  if (w.size() != 2 || ascii::to_lower(w[1]) != 'u') return false;
-  const char first = ascii::to_lower(w[0]);
-  return first == 'd' || first == 'a';
-}
-
 bool is_stop_word(std::string_view key) {
   return std::find(kRepetitionStopWords.begin(), kRepetitionStopWords.end(), key) != kRepetitionStopWords.end();
 }
@@ -75,12 +67,9 @@ void long_sentences(std::string_view text, std::span<const StyleWord> words, con
   for (const auto& [start, end] : sentences(text)) {
     while (first < words.size() && words[first].start < start) ++first;
     std::vector<const StyleWord*> inside;
-    std::size_t count = 0;
     for (std::size_t i = first; i < words.size() && words[i].start < end; ++i)
-      if (words[i].end <= end) {
-        inside.push_back(&words[i]);
-        count += words[i].count;
-      }
+      if (words[i].end <= end) inside.push_back(&words[i]);
+    const std::size_t count = inside.size();
     if (count <= params.long_sentence_threshold) continue;
     StyleNote note;
     note.rule_id = "style_phrase_longue";
@@ -98,14 +87,12 @@ void long_sentences(std::string_view text, std::span<const StyleWord> words, con
 void repetitions(std::span<const StyleWord> words, const Params& params, std::vector<StyleNote>& notes) {
   std::unordered_map<std::string_view, std::size_t> latest;  // key -> index of its last word
   std::vector<std::size_t> noted;                            // ascending: words are visited in order
-  std::vector<std::size_t> at(words.size());                 // position in counted words
-  for (std::size_t i = 0, pos = 0; i < words.size(); pos += words[i].count, ++i) at[i] = pos;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const StyleWord& w = words[i];
     if (w.skip || utf8::count_chars(w.key) < 4 || is_stop_word(w.key)) continue;
     if (const auto it = latest.find(w.key); it != latest.end()) {
       const std::size_t p = it->second;
-      const std::size_t distance = at[i] - at[p];
+      const std::size_t distance = i - p;
       if (distance <= params.repetition_window && !std::binary_search(noted.begin(), noted.end(), p)) {
         notes.push_back({.message = fmt::format("Répétition rapprochée : « {} » (déjà employé {} mots plus tôt).",
                                                 w.text, distance),
@@ -195,7 +182,6 @@ std::vector<StyleWord> style_words(std::span<const Token> tokens, const MorphLoo
     const MorphList list = morphs(t.value);
     const auto m = morphs_of(list);
     StyleWord w{.text = t.value, .key = {}, .start = t.start, .end = t.end, .skip = m.empty()};
-    if (is_contracted_article(t.value)) w.count = 2;
     const bool by_lemma = !m.empty() && m.front().starts_with('>');
     w.key = case_map::lower(by_lemma ? lemma_of(m.front()) : std::string_view(t.value));
     for (const std::string& s : m)

@@ -24,10 +24,6 @@ struct StyleWord {
   std::size_t start = 0;
   std::size_t end = 0;
   bool skip = false;  // left out of the repetition check
-  // Words it stands for: 2 for the contracted articles « du » and « au » (« de le », « à le »),
-  // so that a sentence's length and the distance of a repetition do not change with the
-  // gender of a noun (« du fichier », « de la liste »).
-  std::size_t count = 1;
 };
 
 struct StyleNote {

@@ -100,10 +100,13 @@ bool Ibdawg::may_suggest_one_edit_from(std::string_view word) const {
     return true;
   if (has_word_one_edit_from(stem)) return true;
   // Two words one edit from a stem without a space or an apostrophe: the separator is the
-  // edit, put in place of a character of the stem or between two, the rest as written.
+  // edit, put in place of a character of the stem or between two, the rest as written. An
+  // elided word that the graph keeps with its apostrophe (« jusqu’ ») is a left side too.
   const std::u32string chars = to_chars(stem);
   for (std::size_t i = 1; i < chars.size(); ++i) {
-    if (!is_valid(from_chars(chars.substr(0, i)))) continue;
+    const std::string left = from_chars(chars.substr(0, i));
+    if (is_french_ && is_valid(left + std::string(kApostrophe)) && is_valid(from_chars(chars.substr(i)))) return true;
+    if (!is_valid(left)) continue;
     if (is_valid(from_chars(chars.substr(i)))) return true;
     if (i + 1 < chars.size() && is_valid(from_chars(chars.substr(i + 1)))) return true;
   }

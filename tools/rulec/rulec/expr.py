@@ -800,6 +800,7 @@ FUNCTIONS = {
     "is_valid": (ANY, 1, 1, _is_valid),
     "g_agreement": (G_ALL, 2, 3, _g_agreement),
     "g_agreement_before": (G_ALL, 2, 3, _g_agreement_before),
+    "g_agreement_across_name": (G_ALL, 2, 2, _token_test("g_agreement_across_name")),
     "g_subject_attribute": (G_ALL, 2, 2, _token_test("g_subject_attribute")),
     "g_subject_opens": (G_ALL, 1, 1, _token_test("g_subject_opens")),
     "apposition": (ANY, 2, 2, _word_test("apposition", 2)),
