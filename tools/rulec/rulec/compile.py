@@ -90,6 +90,9 @@ class Compiler:
                 raise opt.where.error(f"option « {opt.key} » déclarée deux fois")
             self.options[opt.key] = opt
             base.option_defaults.append((opt.key, opt.default))
+            base.option_findings.append((opt.key,) + opt.finding)
+        if prog.no_option_finding is not None:
+            base.option_findings.append(("",) + prog.no_option_finding[0])
         labelled = {}
         for key, label, desc, where in prog.labels:
             if key in labelled:

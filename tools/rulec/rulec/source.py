@@ -68,11 +68,20 @@ def read_lines(path, text, offset):
 # --- declarations ----------------------------------------------------------------------
 
 
+# What the findings of an option are: their category, and the severity each category takes
+# unless the option line names another.
+FINDING_CATEGORIES = {"grammaire": "erreur", "typographie": "avertissement", "style": "suggestion"}
+FINDING_SEVERITIES = ("erreur", "avertissement", "suggestion")
+# « option aucune CATÉGORIE »: the findings of the rules that no option gates.
+NO_OPTION = "aucune"
+
+
 class OptionDecl:
-    def __init__(self, key, default, where):
+    def __init__(self, key, default, where, finding=("grammaire", "erreur")):
         self.key = key
         self.default = default
         self.where = where
+        self.finding = finding  # (category, severity)
 
 
 class Program:
@@ -81,6 +90,7 @@ class Program:
         self.labels = []           # [(key, label, description, where)] (field 7 order)
         self.layout = []           # [(category, [[option]], where)]
         self.outside_options = {}  # name -> where: tested by conditions, set by the caller
+        self.no_option_finding = None  # ((category, severity), where) of « option aucune »
         self.paragraph = None      # [(name, where)]
         self.sentence = None       # [("group", name, where) | ("graphs", [(graph, id, where)], where)]
         self.groups = {}           # name -> GroupDecl
@@ -316,15 +326,41 @@ class FileReader:
         if key == "externe" and s.at("id"):
             self.outside_option(s, line)
             return
+        if key == NO_OPTION and s.at("id") and s.peek().value in FINDING_CATEGORIES:
+            self.no_option(s, line)
+            return
         default = s.expect("id", what="« oui » ou « non »").value
         if default not in ("oui", "non"):
             raise line.where.error(f"valeur par défaut « {default} » : écrivez « oui » ou « non »")
-        self.prog.options.append(OptionDecl(key, default == "oui", line.where))
+        finding = self.finding(s, line) if s.at("id") else ("grammaire", "erreur")
+        self.prog.options.append(OptionDecl(key, default == "oui", line.where, finding))
         if s.at("str"):
             label = s.next().value
             desc = s.expect("str", what="description entre guillemets").value
             self.prog.labels.append((key, label, desc, line.where))
         s.expect("end")
+        self.no_body(line)
+
+    def finding(self, s, line):
+        """« CATÉGORIE [GRAVITÉ] » after an option's default: what its findings are."""
+        category = s.next().value
+        if category not in FINDING_CATEGORIES:
+            raise line.where.error(f"catégorie de constat « {category} » : écrivez {', '.join(FINDING_CATEGORIES)}")
+        severity = FINDING_CATEGORIES[category]
+        if s.at("id"):
+            severity = s.next().value
+            if severity not in FINDING_SEVERITIES:
+                raise line.where.error(f"gravité « {severity} » : écrivez {', '.join(FINDING_SEVERITIES)}")
+        return category, severity
+
+    def no_option(self, s, line):
+        """« option aucune CATÉGORIE [GRAVITÉ] »: what the findings of the rules without an
+        option are."""
+        finding = self.finding(s, line)
+        s.expect("end")
+        if self.prog.no_option_finding is not None:
+            raise line.where.error("« option aucune » déclarée deux fois")
+        self.prog.no_option_finding = (finding, line.where)
         self.no_body(line)
 
     def outside_option(self, s, line):
