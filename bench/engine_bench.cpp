@@ -6,7 +6,9 @@
 //   repeated to 300,000 words with every check on, on 8 workers and on 1, against the
 //   tokenizer alone and the pipeline run serially without the driver;
 // - the re-analysis after editing one paragraph, against the re-analysis of the unchanged text;
-// - one long paragraph of a repeated piece, at two lengths: its cost must grow as its length.
+// - one long paragraph of a repeated piece, at two lengths: its cost must grow as its length;
+// - the grammar phase's two parses, each alone: the first parse of every paragraph, and the
+//   corrected-text parse on the first parse's errors.
 // Benchmarks run in registration order; the two first ones must run first.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -18,7 +20,9 @@
 #include <vector>
 
 #include "bench/corpus.h"
+#include "core/corrected_text_parse.h"
 #include "core/engine_impl.h"
+#include "core/engine_links.h"
 #include "core/paragraphs.h"
 #include "core/regional_phase.h"
 #include "grammar/rules.h"
@@ -217,5 +221,74 @@ BENCHMARK(BM_LongParagraph)
     ->ArgsProduct({{0, 1, 2, 3, 4}, {1000, 4000}})
     ->ArgNames({"piece", "copies"})
     ->Unit(benchmark::kMillisecond);
+
+// The paragraphs of the large text with their tokens and the first parse's errors, as the
+// grammar phase has them (every check on, nothing masked), on a new engine whose grammar has
+// read them all once.
+struct GrammarParses {
+  std::shared_ptr<EngineImpl> engine = new_engine();
+  elvarin::grammar::Options options = engine->grammar_options({});
+  struct Paragraph {
+    std::string text;
+    std::vector<elvarin::spell::tokenizer::Token> tokens;
+    std::vector<elvarin::grammar::TextToken> cut;
+    std::vector<elvarin::grammar::GrammarError> first;
+  };
+  std::vector<Paragraph> paragraphs;
+
+  GrammarParses() {
+    for (const elvarin::core::Paragraph& p : split_paragraphs(large_text())) {
+      if (p.text.empty()) continue;
+      Paragraph& q = paragraphs.emplace_back();
+      q.text = std::string(p.text);
+    }
+    for (Paragraph& q : paragraphs) {
+      q.tokens = engine->speller().get_tokenizer().gen_tokens(q.text, false);
+      q.cut = grammar_tokens(q.tokens);
+      q.first = parse(q);
+    }
+  }
+  std::vector<elvarin::grammar::GrammarError> parse(const Paragraph& q, std::string_view text) const {
+    return grammar_errors(engine->grammar(), text, options, "CA", {q.text, q.cut});
+  }
+  std::vector<elvarin::grammar::GrammarError> parse(const Paragraph& q) const { return parse(q, q.text); }
+};
+
+// Made once for both benchmarks below.
+const GrammarParses& grammar_parses() {
+  static const GrammarParses parses;
+  return parses;
+}
+
+// Baseline of the corrected-text parse: the first parse of every paragraph, serially.
+void BM_GrammarFirstParse(benchmark::State& state) {
+  const GrammarParses& g = grammar_parses();
+  for (auto _ : state)
+    for (const auto& q : g.paragraphs) benchmark::DoNotOptimize(g.parse(q));
+  set_rate(state, elvarin::bench::word_count(large_text()));
+}
+BENCHMARK(BM_GrammarFirstParse)->Unit(benchmark::kMillisecond);
+
+// The corrected-text parse of every paragraph, serially, on the first parse's errors.
+void BM_CorrectedTextParse(benchmark::State& state) {
+  const GrammarParses& g = grammar_parses();
+  std::size_t corrected = 0;
+  for (const auto& q : g.paragraphs) {
+    bool asked = false;
+    (void)corrected_text_errors(q.text, q.first, [&](std::string_view text) {
+      asked = true;
+      return g.parse(q, text);
+    });
+    corrected += asked ? 1 : 0;
+  }
+  for (auto _ : state)
+    for (const auto& q : g.paragraphs)
+      benchmark::DoNotOptimize(
+          corrected_text_errors(q.text, q.first, [&](std::string_view text) { return g.parse(q, text); }));
+  set_rate(state, elvarin::bench::word_count(large_text()));
+  state.counters["paragraphs"] = static_cast<double>(g.paragraphs.size());
+  state.counters["corrected"] = static_cast<double>(corrected);
+}
+BENCHMARK(BM_CorrectedTextParse)->Unit(benchmark::kMillisecond);
 
 }  // namespace

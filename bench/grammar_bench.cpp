@@ -208,7 +208,7 @@ std::shared_ptr<const elvarin::grammar::lexicon::Lexicon> all_spellings() {
 
 // The analysis engine's options: the defaults, "apos", "nbsp" and "unit" off, "neg" on.
 Options engine_options(const GrammarChecker& checker) {
-  Options options = checker.rules.option_defaults;
+  Options options = checker.option_defaults();
   for (const char* off : {"apos", "nbsp", "unit"}) options.insert_or_assign(off, false);
   options.insert_or_assign("neg", true);
   return options;

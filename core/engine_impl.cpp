@@ -133,7 +133,7 @@ std::expected<std::shared_ptr<EngineImpl>, EngineError> EngineImpl::create(const
       hooks.morph_cache_shard_entries.value_or(spell::MorphCache::kMaxShardEntries));
   auto lexicon = grammar_lexicon(speller);
   Parts parts{std::move(speller),
-              grammar::GrammarChecker{grammar::Rules::load(), std::move(lexicon)},
+              grammar::GrammarChecker(std::move(lexicon)),
               nullptr,
               std::nullopt,
               std::nullopt,
@@ -171,7 +171,7 @@ EngineImpl::EngineImpl(Key, Parts parts, EngineHooks hooks)
       driver_(std::move(hooks.driver)) {}
 
 grammar::Options EngineImpl::grammar_options(const AnalysisOptions& options) const {
-  return grammar_option_map(grammar_.rules.option_defaults, options.rule_options);
+  return grammar_option_map(grammar_.option_defaults(), options.rule_options);
 }
 
 std::optional<std::vector<Diagnostic>> EngineImpl::analyze_text_cancellable(std::string_view text,
@@ -212,8 +212,8 @@ std::shared_ptr<const spell::SpellChecker> EngineImpl::variant_checker(SpellingV
 }
 
 std::vector<grammar::GrammarError> EngineImpl::parse(std::string_view text, const grammar::Options& options,
-                                                     Profile profile) const {
-  return grammar_errors(grammar_, text, options, country_of(profile));
+                                                     Profile profile, const grammar::CutText& cut) const {
+  return grammar_errors(grammar_, text, options, country_of(profile), cut);
 }
 
 std::vector<Diagnostic> EngineImpl::analyze_paragraph(std::string_view paragraph, const AnalysisOptions& options,
@@ -239,7 +239,10 @@ std::vector<Diagnostic> EngineImpl::analyze_paragraph(std::string_view paragraph
     add_sms_c(paragraph, tokens, variant_morphs, out);
   }
   if (options.check_grammar || options.check_typography || options.check_style) {
-    const GrammarPass pass = [&](std::string_view text) { return parse(text, grammar_options, options.profile); };
+    // The rules read the paragraph's own tokens where a sentence is left as it was.
+    const std::vector<grammar::TextToken> grammar_cut = grammar_tokens(tokens);
+    const grammar::CutText cut{paragraph, grammar_cut};
+    const GrammarPass pass = [&](std::string_view text) { return parse(text, grammar_options, options.profile, cut); };
     add_grammar_findings(paragraph, options, pass, out, grammar_code(paragraph, code, grammar_options));
   }
   if (options.check_grammar) quantifier::add_quantifier_findings(paragraph, tokens, all_morphs, out);

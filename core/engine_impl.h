@@ -94,6 +94,8 @@ class EngineImpl final : public Engine {
   }
   // The all-spellings checker the analyses use (owned by the engine).
   const spell::SpellChecker& speller() const { return *speller_; }
+  // The grammar checker the analyses use (owned by the engine).
+  const grammar::GrammarChecker& grammar() const { return grammar_; }
 
   std::vector<std::string> user_words() const override;
   std::expected<void, EngineError> add_user_word(std::string_view word) override;
@@ -127,8 +129,8 @@ class EngineImpl final : public Engine {
   const quebec::QuebecLexicon& regional() const {
     return regional_ != nullptr ? *regional_ : quebec::QuebecLexicon::embedded();
   }
-  std::vector<grammar::GrammarError> parse(std::string_view text, const grammar::Options& options,
-                                           Profile profile) const;
+  std::vector<grammar::GrammarError> parse(std::string_view text, const grammar::Options& options, Profile profile,
+                                           const grammar::CutText& cut) const;
   // Applies the change to the personal words and their file, then publishes them; on a
   // failed save the words stay as they were.
   std::expected<void, EngineError> change_user_words(std::span<const WordChange> changes);

@@ -14,8 +14,13 @@ std::shared_ptr<const grammar::lexicon::Lexicon> grammar_lexicon(std::shared_ptr
 }
 
 std::vector<grammar::GrammarError> grammar_errors(const grammar::GrammarChecker& checker, std::string_view text,
-                                                  const grammar::Options& options, std::string_view country) {
-  return checker.parse(text, options, country);
+                                                  const grammar::Options& options, std::string_view country,
+                                                  const grammar::CutText& cut) {
+  return checker.parse(text, options, country, cut);
+}
+
+std::vector<grammar::TextToken> grammar_tokens(std::span<const spell::tokenizer::Token> tokens) {
+  return grammar::spell_lexicon::text_tokens(tokens);
 }
 
 }  // namespace elvarin::core

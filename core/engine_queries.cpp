@@ -44,10 +44,8 @@ std::string EngineImpl::dictionary_status() const {
   return dictionary_error_.value_or(std::string());
 }
 
-grammar::Options EngineImpl::effective_default_options() const {
-  return core::effective_default_options(grammar_.rules);
-}
+grammar::Options EngineImpl::effective_default_options() const { return core::effective_default_options(grammar_); }
 
-std::vector<RuleOption> EngineImpl::rule_options() const { return core::rule_options(grammar_.rules); }
+std::vector<RuleOption> EngineImpl::rule_options() const { return core::rule_options(grammar_); }
 
 }  // namespace elvarin::core

@@ -1,8 +1,7 @@
 // Grammar, typography and style findings of the rule engine. One engine checks all three;
-// each error names the rule option it belongs to, and classify_option maps that option to a
-// category and a severity, so the three switches filter the engine's output. With grammar
-// on, a second pass checks a copy of the paragraph with the first pass's grammar corrections
-// applied, and adds the new grammar errors that map back exactly onto unchanged text.
+// each error carries the category and severity that the rule base declares for its option,
+// so the three switches filter the engine's output. With grammar on, the corrected-text parse
+// (core/corrected_text_parse.h) adds the errors that the first pass's corrections uncover.
 #ifndef ELVARIN_CORE_GRAMMAR_PHASE_H_
 #define ELVARIN_CORE_GRAMMAR_PHASE_H_
 
@@ -11,15 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "prose_code/code_span.h"
+#include "core/corrected_text_parse.h"
 #include "core/types.h"
 #include "grammar/engine.h"
+#include "prose_code/code_span.h"
 
 namespace elvarin::core {
-
-// One check of a text by the rule engine, with the call's options and country: the errors
-// ordered by start, then end, in byte offsets of the text.
-using GrammarPass = std::function<std::vector<grammar::GrammarError>(std::string_view text)>;
 
 struct Classification {
   Category category;
@@ -27,19 +23,13 @@ struct Classification {
   bool operator==(const Classification&) const = default;
 };
 
-// Category and severity of an error by its option identifier (exact bytes).
-Classification classify_option(std::string_view option);
+// The finding's category and severity of an error of that kind.
+Classification classify(grammar::FindingKind kind);
 
 // Whether the options keep findings of this category (Style and Regional by check_style).
 bool category_switched_on(Category category, const AnalysisOptions& options);
 
-// The second pass: the extra grammar errors, in paragraph offsets, that a check of the
-// corrected paragraph finds outside every corrected span and every first-pass error.
-std::vector<grammar::GrammarError> dependent_errors(std::string_view paragraph,
-                                                    std::span<const grammar::GrammarError> first,
-                                                    const GrammarPass& parse);
-
-// The phase: the first pass, the second when check_grammar is on, and one finding per
+// The phase: the first pass, the corrected-text parse when check_grammar is on, and one finding per
 // error whose category is switched on and whose range is not empty. The rules read the
 // paragraph with its code spans masked; an error on or next to code is dropped.
 void add_grammar_findings(std::string_view paragraph, const AnalysisOptions& options, const GrammarPass& parse,

@@ -41,8 +41,15 @@ std::vector<quebec::WordToken> regional_words(std::span<const spell::tokenizer::
     quebec::WordToken w{t.value, {}, t.start, t.end};
     // The lemmas come from the morphology cache the spelling phase has filled; the validity
     // walk, which is not cached, only runs where it can reject a word that has some.
-    w.lemmas = all_spellings.get_lemma(t.value);
+    const spell::CacheEntry entry = all_spellings.entry(t.value);
+    if (entry.lemmas) w.lemmas = *entry.lemmas;
     if (!w.lemmas.empty() && validity_may_differ(t.value) && !all_spellings.is_valid_token(t.value)) w.lemmas.clear();
+    // A reading is ">lemma/:tags": a verb's tags start with ":V" after the lemma.
+    w.known_not_verb = !w.lemmas.empty() && entry.morphs && !entry.morphs->empty() &&
+                       std::ranges::none_of(*entry.morphs, [](const std::string& m) {
+                         const auto tags = m.find("/:");
+                         return tags != std::string::npos && m.compare(tags + 1, 2, ":V") == 0;
+                       });
     words.push_back(std::move(w));
   }
   return words;

@@ -29,7 +29,6 @@ constexpr std::size_t kProperNounLimit = 5;
 constexpr std::size_t kLookalikeLimit = 10;
 constexpr std::size_t kMaxLookalikeChars = 4;
 constexpr std::size_t kMaxLookalikes = 4;
-constexpr std::size_t kMinNameChars = 5;
 
 std::string_view variant_label(SpellingVariant v) {
   switch (v) {
@@ -142,26 +141,13 @@ Finding sentence_start_noun(const Token& t, const std::vector<std::string>& look
   return f;
 }
 
-// A capitalised word that reads as a name rather than a mistyped common word: five letters or
-// more (« Debian », « Samba ») or capitals inside it (« LilyPond », « GNU »).
-bool looks_like_name(std::string_view w) {
-  const std::u32string chars = code_points(w);
-  if (chars.size() >= kMinNameChars) return true;
-  return std::any_of(chars.begin() + 1, chars.end(), [](char32_t c) { return is_upper(c); });
-}
-
-// One of the suggestions is a common word one edit away from the word.
-bool mistyped_common_word(std::string_view w, std::span<const std::string> suggestions,
-                          const spell::SpellChecker& checker) {
-  const std::string key = dictionary::normalize::word_key(w);
-  return std::any_of(suggestions.begin(), suggestions.end(), [&](const std::string& s) {
-    return checker.is_valid_token(case_map::lower(s)) && edit_distance(key, dictionary::normalize::word_key(s)) <= 1;
-  });
-}
-
-// A name's typing error changes a letter or two: suggestions further away from the name than
-// one edit in four characters (at least one) are no help (« LilyPond » → « Millions »).
-std::vector<std::string> close_to_name(std::string_view name, std::vector<std::string> suggestions) {
+// A name's typing error changes a letter or two: the word graph's suggestions further away
+// from the name than one edit in four characters (at least one) are no help (« LilyPond » →
+// « Millions »). The built-in suggestions of an abbreviation or an ordinal are far from the
+// word by nature (« Bcp » → « Beaucoup », « XIVème » → « XIVᵉ ») and are all kept.
+std::vector<std::string> name_suggestions(std::string_view name, const SpellingContext& c) {
+  std::vector<std::string> suggestions = c.suggest(name, kProperNounLimit);
+  if (c.checker.built_in_suggestions(name)) return suggestions;
   const std::string key = dictionary::normalize::word_key(name);
   const std::size_t limit = std::max<std::size_t>(1, code_points(key).size() / 4);
   std::erase_if(suggestions,
@@ -184,14 +170,9 @@ std::optional<Finding> judge(std::string_view paragraph, const Token& t, const S
     if (lookalikes.empty()) return std::nullopt;
     return sentence_start_noun(t, lookalikes);
   }
-  // A capitalised word is a name inside a sentence, and at its start unless it is a short word
-  // one edit away from a common word (« Lse » for « Les ») or missing an apostrophe (« Lami »).
-  if (up) {
-    std::vector<std::string> suggestions = c.suggest(w, kProperNounLimit);
-    if (!at_start || looks_like_name(w) ||
-        !(mistyped_common_word(w, suggestions, c.checker) || !elided_forms(w, c.checker, c.suggest).first_rank.empty()))
-      return proper_noun(t, close_to_name(w, std::move(suggestions)));
-  }
+  // A capitalised word inside a sentence may be a name; opening a sentence, its capital tells
+  // nothing: an unknown word there is an error (« Bonjuor tout le monde. »).
+  if (up && !at_start) return proper_noun(t, name_suggestions(w, c));
   return unknown_word(t, unknown_word_suggestions(w, accent(), c), c.variant);
 }
 

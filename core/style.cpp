@@ -54,13 +54,6 @@ constexpr std::array<OverusedWord, 11> kOverusedWords = {{
     {"littéralement", "Adverbe souvent employé à tort comme intensif."},
 }};
 
-// « du » and « au » in any case, tested on the bytes: every word of the paragraph comes here.
-bool is_contracted_article(std::string_view w) {
-  if (w.size() != 2 || ascii::to_lower(w[1]) != 'u') return false;
-  const char first = ascii::to_lower(w[0]);
-  return first == 'd' || first == 'a';
-}
-
 bool is_stop_word(std::string_view key) {
   return std::find(kRepetitionStopWords.begin(), kRepetitionStopWords.end(), key) != kRepetitionStopWords.end();
 }
@@ -112,7 +105,7 @@ void ParagraphCounts::add(std::span<const StyleWord> words) {
     if (w.end <= sentence_end_) {
       if (inside_ == 0) first_start_ = w.start;
       if (++inside_ == 6) sixth_end_ = w.end;
-      words_ += w.count;
+      ++words_;
     }
     if (const auto k = overused_index(w.text)) ++overused_[*k];
   }
@@ -140,15 +133,14 @@ std::vector<StyleNote> ParagraphNotes::part(std::size_t, std::size_t end, std::s
   // Close repetitions: the latest earlier word of the same key within the window, unless it
   // was noted itself (a chain of close occurrences is noted at every other one).
   for (const StyleWord& w : words) {
-    const std::size_t index = index_++, position = position_;
-    position_ += w.count;
-    std::erase_if(recent_, [&](const Recent& r) { return position - r.position > params.repetition_window; });
+    const std::size_t index = index_++;
+    std::erase_if(recent_, [&](const Recent& r) { return index - r.index > params.repetition_window; });
     if (w.skip || utf8::count_chars(w.key) < 4 || is_stop_word(w.key)) continue;
     bool noted = false;
     const auto earlier =
         std::find_if(recent_.rbegin(), recent_.rend(), [&](const Recent& r) { return r.key == w.key; });
     if (earlier != recent_.rend() && !earlier->noted) {
-      const std::size_t distance = position - earlier->position;
+      const std::size_t distance = index - earlier->index;
       notes.push_back(
           {.message = fmt::format("Répétition rapprochée : « {} » (déjà employé {} mots plus tôt).", w.text, distance),
            .explanation = fmt::format("Le mot « {} » reprend « {} » employé peu avant. Si la "
@@ -161,7 +153,7 @@ std::vector<StyleNote> ParagraphNotes::part(std::size_t, std::size_t end, std::s
            .end = w.end});
       noted = true;
     }
-    recent_.push_back({w.key, w.text, index, position, noted});
+    recent_.push_back({w.key, w.text, index, noted});
   }
   // Over-used words from their third occurrence in the paragraph, each with the paragraph's
   // count, one table word after the other.
@@ -192,12 +184,7 @@ std::vector<StyleNote> analyze(std::string_view text, std::span<const StyleWord>
 }
 
 StyleWord counted_word(const Token& token) {
-  return {.text = token.value,
-          .key = {},
-          .start = token.start,
-          .end = token.end,
-          .skip = false,
-          .count = is_contracted_article(token.value) ? std::size_t{2} : std::size_t{1}};
+  return {.text = token.value, .key = {}, .start = token.start, .end = token.end, .skip = false};
 }
 
 std::vector<StyleWord> style_words(std::span<const Token> tokens, const MorphLookup& morphs) {

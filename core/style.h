@@ -27,10 +27,6 @@ struct StyleWord {
   std::size_t start = 0;
   std::size_t end = 0;
   bool skip = false;  // left out of the repetition check
-  // Words it stands for: 2 for the contracted articles « du » and « au » (« de le », « à le »),
-  // so that a sentence's length and the distance of a repetition do not change with the
-  // gender of a noun (« du fichier », « de la liste »).
-  std::size_t count = 1;
 };
 
 struct StyleNote {
@@ -53,7 +49,7 @@ std::vector<StyleNote> analyze(std::string_view text, std::span<const StyleWord>
 
 // What the notes of a paragraph need to know of all of it before they note a part: how often
 // each over-used word comes, and which sentences are long. Given the paragraph's words in
-// order, a part at a time (their text, offsets and count are read; keys and flags are not).
+// order, a part at a time (their text and offsets are read; keys and flags are not).
 class ParagraphCounts {
  public:
   // `paragraph` must outlive this object and the ParagraphNotes made of it.
@@ -93,15 +89,13 @@ class ParagraphNotes {
   struct Recent {
     std::string key;
     std::string text;
-    std::size_t index = 0;     // among all the words
-    std::size_t position = 0;  // in counted words
+    std::size_t index = 0;  // among all the words
     bool noted = false;
   };
 
   ParagraphCounts counts_;
   std::size_t next_long_ = 0;   // first long sentence not yet noted
   std::size_t index_ = 0;       // words seen
-  std::size_t position_ = 0;    // counted words seen
   std::vector<Recent> recent_;  // in order, none older than the window
   std::vector<std::size_t> overused_seen_;
 };

@@ -1,5 +1,6 @@
 #include "core/text_driver.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "common/siphash.h"
 #include "common/utf8.h"
+#include "core/list_items.h"
 #include "core/paragraphs.h"
 #include "common/white_space.h"
 
@@ -145,11 +147,23 @@ void TextDriver::for_ranges(std::size_t n, bool parallel,
 
 std::vector<Diagnostic> TextDriver::reassemble(std::string_view text, const std::vector<Paragraph>& paragraphs,
                                                std::vector<SharedFindings> results) const {
+  // A paragraph that the one before announces (a list item, a term's description) opens no
+  // sentence: the findings that ask for one go (list_items.h). The cached lists stay whole.
+  std::vector<char> announced(paragraphs.size(), 0);
+  for (std::size_t i = 0, last = paragraphs.size(); i < paragraphs.size(); ++i) {
+    if (is_blank(paragraphs[i].text)) continue;
+    announced[i] = last < i && announces_items(paragraphs[last].text);
+    last = i;
+  }
+  const auto kept = [&](std::size_t i, const Diagnostic& d) { return !announced[i] || !needs_sentence_opening(d); };
   // Where each paragraph's findings go, and how many characters come before it.
   std::vector<std::size_t> first(paragraphs.size() + 1, 0), chars_before(paragraphs.size(), 0);
   std::size_t chars = 0, counted_to = 0;
   for (std::size_t i = 0; i < paragraphs.size(); ++i) {
-    const std::size_t n = results[i] ? results[i]->size() : 0;
+    std::size_t n = results[i] ? results[i]->size() : 0;
+    if (announced[i] && n != 0)
+      n = static_cast<std::size_t>(
+          std::count_if(results[i]->begin(), results[i]->end(), [&](const Diagnostic& d) { return kept(i, d); }));
     first[i + 1] = first[i] + n;
     if (n == 0) continue;
     chars += utf8::count_chars(text.substr(counted_to, paragraphs[i].offset - counted_to));
@@ -164,6 +178,7 @@ std::vector<Diagnostic> TextDriver::reassemble(std::string_view text, const std:
       if (!results[i]) continue;
       std::size_t k = first[i];
       for (const Diagnostic& d : *results[i]) {
+        if (!kept(i, d)) continue;
         Diagnostic& copy = out[k++] = d;
         copy.start += paragraphs[i].offset;
         copy.end += paragraphs[i].offset;

@@ -21,14 +21,13 @@ void check(bool ok) {
 }
 
 const grammar::GrammarChecker& checker() {
-  static const grammar::GrammarChecker c{
-      grammar::Rules::load(), grammar::spell_lexicon::make(spell::SpellChecker::with_dictionaries(
-                                  "fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All)))};
+  static const grammar::GrammarChecker c{grammar::spell_lexicon::make(spell::SpellChecker::with_dictionaries(
+      "fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All)))};
   return c;
 }
 
 void check_paragraph(std::string_view text) {
-  grammar::Options options = checker().rules.option_defaults;
+  grammar::Options options = checker().option_defaults();
   for (const char* on : {"tab", "esp", "typo", "conf"}) options.insert_or_assign(on, true);
   const auto errors = checker().parse(text, options, "CA");
   for (std::size_t i = 0; i < errors.size(); ++i) {

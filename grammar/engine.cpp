@@ -8,6 +8,7 @@
 
 #include "common/sentences.h"
 #include "common/utf8.h"
+#include "grammar/cut_tokens.h"
 #include "grammar/reading_tails.h"
 #include "grammar/running_text.h"
 #include "grammar/text.h"
@@ -50,17 +51,63 @@ GrammarError unread_sentence(std::string_view norm_text, std::size_t s, std::siz
       grouped(chars), grouped(kMaxSentenceChars));
   notice.start = start;
   notice.end = end;
+  notice.kind = {FindingCategory::Grammar, FindingSeverity::Warning};
   return notice;
 }
 
 }  // namespace
 
+GrammarChecker::GrammarChecker(std::shared_ptr<const lexicon::Lexicon> lexicon)
+    : GrammarChecker(Rules::load(), std::move(lexicon)) {}
+
+GrammarChecker::GrammarChecker(Rules rules, std::shared_ptr<const lexicon::Lexicon> lexicon)
+    : rules_(std::make_unique<const Rules>(std::move(rules))), lexicon_(std::move(lexicon)) {}
+
+GrammarChecker::GrammarChecker(GrammarChecker&&) noexcept = default;
+GrammarChecker& GrammarChecker::operator=(GrammarChecker&&) noexcept = default;
+GrammarChecker::~GrammarChecker() = default;
+
+const Rules& rules_of(const GrammarChecker& checker) { return *checker.rules_; }
+
+const Options& GrammarChecker::option_defaults() const { return rules_->option_defaults; }
+
+FindingKind GrammarChecker::finding_kind(std::string_view error_type) const { return rules_->finding_kind(error_type); }
+
+std::vector<OptionEntry> GrammarChecker::option_layout() const {
+  std::vector<OptionEntry> out;
+  const auto label_of = [&](std::string_view key) {
+    const auto it = rules_->option_labels.find(key);
+    return it == rules_->option_labels.end() ? OptionLabel{key, {}} : it->second;
+  };
+  for (const OptionCategory& category : rules_->option_layout) {
+    const auto found = rules_->option_labels.find(category.category);
+    const std::string_view category_label =
+        found == rules_->option_labels.end() ? category.category : found->second.label;
+    for (const auto& row : category.rows)
+      for (const std::string_view option : row) {
+        const OptionLabel label = label_of(option);
+        out.push_back({category.category, category_label, option, label.label, label.description});
+      }
+  }
+  return out;
+}
+
 std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Options& options,
                                                 std::string_view country) const {
+  return check(text, options, country, nullptr);
+}
+
+std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Options& options, std::string_view country,
+                                                const CutText& cut) const {
+  return check(text, options, country, &cut);
+}
+
+std::vector<GrammarError> GrammarChecker::check(std::string_view text, const Options& options, std::string_view country,
+                                                const CutText* cut) const {
   if (!utf8::is_valid(text)) return {};
   Parser p(*this, text, options, country);
   // The pass works on p.text itself and leaves its result there.
-  p.parse_text(std::move(p.text), p.original_text(), true, 0, rules.paragraph_groups);
+  p.parse_text(std::move(p.text), p.original_text(), true, 0, rules_->paragraph_groups);
 
   // The sentence pass reads a normalised paragraph; norm_map takes it back to p.text.
   text::Normalised norm;
@@ -91,10 +138,12 @@ std::vector<GrammarError> GrammarChecker::parse(std::string_view text, const Opt
     p.sentence_offset = s;
     p.sentence_map.reset();
     p.token_sentence_map.reset();
-    p.tokens = Parser::tokenize(*lexicon, *p.sentence);
+    std::optional<std::vector<engine::TokenRef>> cut_tokens;
+    if (cut != nullptr) cut_tokens = tokens_from_cut(*cut, p.paragraph_pos(map_pos(p.norm_map, s)), sentence);
+    p.tokens = cut_tokens ? std::move(*cut_tokens) : Parser::tokenize(*lexicon_, *p.sentence);
     p.rebuild_token_pos();
     const engine::SharedStr sentence0 = p.sentence0;  // kept alive for the pass that reads it
-    p.parse_text(std::string(*p.sentence), *sentence0, false, s, rules.sentence_groups);
+    p.parse_text(std::string(*p.sentence), *sentence0, false, s, rules_->sentence_groups);
     if (!p.trace.empty()) {
       std::fputs(p.trace.c_str(), stderr);
       p.trace.clear();

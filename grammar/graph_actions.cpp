@@ -115,12 +115,13 @@ class ActionRun {
     }
     GrammarError err{std::string(rule.line_id),
                      std::string(id),
-                     rule.option.empty() ? std::string("notype") : std::string(rule.option),
+                     std::string(Rules::error_type(rule.option)),
                      message(rule),
                      std::move(sugg),
                      std::string(rule.url),
                      start,
-                     end};
+                     end,
+                     p_.rules().finding_kind(Rules::error_type(rule.option))};
     p_.report(std::move(err), rule.priority);
     trace::error_reported(p_, id, start, end);
   }

@@ -21,8 +21,6 @@ using engine::Pointer;
 // A jump node's own jump is followed this deep at most (the built rule base needs one).
 constexpr int kMaxJumpDepth = 16;
 
-constexpr std::string_view kNot = "\xC2\xAC";  // "¬" in a type arc: a list of excluded types
-
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 // Whether the reading holds `part`, by the part's answers for the reading's tail when it has some.

@@ -20,6 +20,15 @@ namespace elvarin::grammar {
 
 class Parser;
 
+namespace engine {
+
+// Whether ELVA_GC_DEBUG is present (any value), read once per process: then every
+// regular-expression rule that matches writes one line on the standard error stream, and the
+// graphs write theirs below.
+bool debug_enabled();
+
+}  // namespace engine
+
 namespace trace {
 
 // Whether the trace is on.

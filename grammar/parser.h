@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "grammar/engine.h"
+#include "grammar/graph_walk.h"
 #include "grammar/lexicon.h"
 #include "grammar/posmap.h"
 #include "grammar/rules.h"
@@ -67,8 +68,8 @@ class Parser {
   // The errors in start order, moved out of the parser.
   std::vector<GrammarError> take_errors();
 
-  const Rules& rules() const { return checker.rules; }
-  const lexicon::Lexicon& lexicon() const { return *checker.lexicon; }
+  const Rules& rules() const { return *checker.rules_; }
+  const lexicon::Lexicon& lexicon() const { return *checker.lexicon_; }
   // Whether the option is on in this check (absent: off).
   bool option(std::string_view name) const { return option_on(options, name); }
   // option() for a name that the rule base holds, remembered by the name's address: the rule

@@ -180,12 +180,13 @@ class RegexPass {
     }
     GrammarError error{std::string(rule.line_id),
                        std::string(rule.rule_id),
-                       rule.option.empty() ? std::string("notype") : std::string(rule.option),
+                       std::string(Rules::error_type(rule.option)),
                        message(action, m),
                        std::move(sugg),
                        std::string(action.url),
                        key,
-                       paragraph_pos(adjust(m.end(g)))};
+                       paragraph_pos(adjust(m.end(g))),
+                       p_.rules().finding_kind(Rules::error_type(rule.option))};
     p_.report(std::move(error), rule.priority);
   }
 

@@ -46,6 +46,13 @@ std::shared_ptr<const lexicon::Lexicon> make(std::shared_ptr<const spell::SpellC
   return std::make_shared<const SpellLexicon>(std::move(checker));
 }
 
+std::vector<TextToken> text_tokens(std::span<const spell::tokenizer::Token> tokens) {
+  std::vector<TextToken> out;
+  out.reserve(tokens.size());
+  for (const spell::tokenizer::Token& t : tokens) out.push_back({t.value, type_name(t.kind), t.start, t.end});
+  return out;
+}
+
 std::string_view type_name(TokenKind kind) {
   static constexpr std::array<std::string_view, 21> kNames = {
       "FOLDERUNIX", "FOLDERWIN", "PUNC",    "WORD_ACRONYM", "LINK", "HASHTAG", "HTML",

@@ -4,14 +4,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <vector>
 
+#include "grammar/engine.h"
 #include "grammar/lexicon.h"
 
 namespace elvarin::spell {
 class SpellChecker;
 namespace tokenizer {
 enum class TokenKind : std::uint8_t;
+struct Token;
 }  // namespace tokenizer
 }  // namespace elvarin::spell
 
@@ -24,6 +28,10 @@ std::shared_ptr<const lexicon::Lexicon> make(std::shared_ptr<const spell::SpellC
 
 // The grammar engine's name of a token kind ("WORD", "PUNC", "INFO", …).
 std::string_view type_name(spell::tokenizer::TokenKind kind);
+
+// The tokens of a paragraph that the spell checker's tokenizer cut (without markers), as the
+// grammar checker reads them (CutText): views into `tokens`, which must outlive them.
+std::vector<TextToken> text_tokens(std::span<const spell::tokenizer::Token> tokens);
 
 }  // namespace elvarin::grammar::spell_lexicon
 

@@ -431,8 +431,9 @@ std::vector<CodeSpan> named_signs(const Paragraph& paragraph) {
   const std::span<const std::string_view> chunks = paragraph.words();
   std::vector<CodeSpan> out;
   std::string previous, before_previous;
-  bool listing = false;  // the chunk before was « et » or « ou » right after a named sign
-  bool named_before = false;
+  bool listing = false;       // the chunk before was « et » or « ou » right after a named sign or key
+  bool listing_sign = false;  // the same, after a named sign only
+  bool named_before = false, sign_before = false;
   // How many of each doubled sign stand in the paragraph, counted once per sign: counted at
   // each one, a paragraph of them cost the square of its length.
   std::vector<std::pair<std::string_view, std::size_t>> doubles;
@@ -440,6 +441,13 @@ std::vector<CodeSpan> named_signs(const Paragraph& paragraph) {
     const auto known = std::find_if(doubles.begin(), doubles.end(), [&](const auto& d) { return d.first == c; });
     if (known != doubles.end()) return known->second;
     return doubles.emplace_back(c, lone_doubles(chunks, c)).second;
+  };
+  // A key letter found before (« tapez q », « la touche q »): a sign coordinated with it is
+  // named too (« tapez q ou . »).
+  const auto key_letter = [&](const Range& chunk) {
+    return std::any_of(paragraph.found().begin(), paragraph.found().end(), [&](const CodeSpan& s) {
+      return s.kind == CodeKind::Key && s.start == chunk.start && s.end >= chunk.end - 1;
+    });
   };
   for (std::size_t i = 0; i < chunks.size(); ++i) {
     const std::string_view c = chunks[i];
@@ -455,9 +463,14 @@ std::vector<CodeSpan> named_signs(const Paragraph& paragraph) {
                           : announced || ascii::one_of(kCharacterWords, previous) ||
                                 (named_double(c, previous, ascii::to_lower(next)) && lone(c) == 1);
     }
+    // A letter coordinated with a named sign is a key too (« tapez . ou q »).
+    if (!named && listing_sign && c.size() == 1 && ascii::letter(c[0])) named = true;
     if (named) out.push_back({chunk.start, chunk.end, CodeKind::Key});
-    listing = named_before && (c == "et" || c == "ou");
-    named_before = named;
+    const bool coordination = c == "et" || c == "ou";
+    listing = (named_before || key_letter(chunk)) && coordination;
+    listing_sign = named_before && sign_before && coordination;
+    sign_before = named && sign_chunk(c);
+    named_before = named || key_letter(chunk);
     for (std::string_view key : kModifierKeys)
       if (c.size() >= key.size() + 2 && c.starts_with(key) && has(kSigns, c[key.size()]) &&
           has(kSigns, c[key.size() + 1]))

@@ -26,8 +26,9 @@ std::vector<CodeSpan> backquoted_code(const Paragraph& paragraph);
 // echo "texte" >fichier: the string before a redirection found before.
 std::vector<CodeSpan> redirected_strings(const Paragraph& paragraph);
 
-// A sign alone named as a key or a character (« la touche + », « l’option -- »), the first of
-// two signs glued to a modifier key (« Ctrl;. »).
+// A sign alone named as a key or a character (« la touche + », « l’option -- »), or coordinated
+// with a key letter found before (« tapez q ou . », and the letter after « tapez . ou »); the
+// first of two signs glued to a modifier key (« Ctrl;. »).
 std::vector<CodeSpan> named_signs(const Paragraph& paragraph);
 
 // The code strings of `code_strings` that no span found before blocks: "$HOME" stays a

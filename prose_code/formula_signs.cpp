@@ -75,6 +75,39 @@ bool math_terms(std::string_view left, std::string_view right) {
   return l.size() == 1 && r.size() == 1 && ascii::letter(l[0]) && ascii::letter(r[0]);
 }
 
+// A bracketed operation is short: « (n + 1) », « (largeur * 2) ».
+constexpr std::size_t kMaxBracketedBytes = 48;
+
+// Whether [open, close] of the paragraph is a bracketed operation: the brackets hold a sign of
+// arithmetic between spaces (« (n + 1) »), not words of an aside (« (voir plus haut) »).
+bool operation_inside(std::string_view p, std::size_t open, std::size_t close) {
+  if (close <= open || close - open > kMaxBracketedBytes) return false;
+  const std::string_view inside = p.substr(open + 1, close - open - 1);
+  for (std::string_view sign : {" + ", " - ", " * ", " / ", " × ", " = "})
+    if (inside.find(sign) != std::string_view::npos) return true;
+  return false;
+}
+
+// The term left of the sign at `at` closes a bracketed operation (« (n + 1) - 2 »), or the term
+// right of it opens one (« 2 - (n * 3) »).
+bool bracketed_before(std::string_view p, std::size_t at) {
+  if (at == 0 || p[at - 1] != ')') return false;
+  const std::size_t open = p.rfind('(', at - 1);
+  return open != std::string_view::npos && operation_inside(p, open, at - 1);
+}
+bool bracketed_after(std::string_view p, std::size_t right) {
+  if (right >= p.size() || p[right] != '(') return false;
+  const std::size_t close = p.find(')', right);
+  return close != std::string_view::npos && operation_inside(p, right, close);
+}
+
+// A term that an operation may stand beside: a number, a name of one letter or two, or a
+// marked term.
+bool operand(std::string_view t) {
+  const std::string_view u = unbracketed(t);
+  return plain_number(u) || short_name(u) || math_marks(u);
+}
+
 }  // namespace
 
 std::vector<CodeSpan> formula_signs(const Paragraph& paragraph) {
@@ -87,7 +120,9 @@ std::vector<CodeSpan> formula_signs(const Paragraph& paragraph) {
     const std::size_t right_end = std::min(p.find(' ', sign + 2), p.size());
     const std::string_view left = p.substr(from, at - from);
     const std::string_view right = p.substr(sign + 2, right_end - sign - 2);
-    if (math_terms(left, right)) out.push_back({sign, sign + 1, CodeKind::Pattern});
+    const bool operation = (bracketed_before(p, at) && (bracketed_after(p, sign + 2) || operand(right))) ||
+                           (bracketed_after(p, sign + 2) && operand(left));
+    if (operation || math_terms(left, right)) out.push_back({sign, sign + 1, CodeKind::Pattern});
   }
   return out;
 }

@@ -5,6 +5,7 @@
 
 #include "common/ascii.h"
 #include "common/case_map.h"
+#include "common/chars.h"
 
 namespace elvarin::prose_code {
 
@@ -72,13 +73,27 @@ class Reader {
   }
 
   // After a word that names it, in a list of signs or characters, or coordinated with a sign
-  // (« les jokers * et ?, », « les commandes / et !. »).
+  // (« les jokers * et ?, », « les commandes / et !. »); a colon that ends an interface label
+  // (« les boutons À :, Cc : », « le champ Où :. »).
   bool named(std::size_t i) const {
     const std::string_view previous = at(i - 1);
+    if (chunks_[i].size() == 2 && chunks_[i][0] == ':' && label_before(i)) return true;
     if (ascii::one_of(kNamingWords, case_map::lower(previous))) return true;
     if (previous.ends_with(',') && (sign_item(previous) || one_character_item(previous))) return true;
     if ((previous == "et" || previous == "ou") && sign_item(at(i - 2))) return true;
     return sign_item(at(i + 1));
+  }
+
+  // Whether the word before the colon at i is an interface label written with the French space
+  // before its colon: it begins with a capital (after an opening bracket) and a word of the
+  // sentence goes before it, so that it does not open the sentence (« Attention :, » does).
+  bool label_before(std::size_t i) const {
+    if (i < 2) return false;
+    std::string_view label = at(i - 1);
+    while (!label.empty() && label.front() == '(') label.remove_prefix(1);
+    if (!starts_upper(label)) return false;
+    const std::string_view before = at(i - 2);
+    return !before.empty() && std::string_view(".!?").find(before.back()) == std::string_view::npos;
   }
 
   // The length of « $? » at the start of the chunk when nothing but a comma, a full stop, a

@@ -2,7 +2,9 @@
 // « séparés par l’un des opérateurs ;, &, && ou || », « le caractère d’historique, généralement
 // !, doit être protégé », « inversée par !. », « au lieu de ;;, », « les jokers * et ?, ou »;
 // the special parameters of the shell (« $?, $!, $# »); a scheme or a prompt named with its
-// colon (« en faveur de celui news:. », « l’invite boot:, »); a run of question or exclamation
+// colon (« en faveur de celui news:. », « l’invite boot:, »); the colon that ends an interface
+// label, written with the French space before it (« les boutons À :, Cc : », « le champ
+// Où :. »: a capitalised word that does not open the sentence); a run of question or exclamation
 // marks standing alone between French quotation marks (« renseigné avec « ??? » »). The
 // typography rules would read the sign and the punctuation as punctuation doubled by mistake;
 // after a word that does not name a sign (« des choses non portables !. ») the doubled

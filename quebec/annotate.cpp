@@ -1,5 +1,6 @@
 // Annotation of one paragraph: context patterns, then expressions, then single words.
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include <unicode/uchar.h>
@@ -116,6 +117,28 @@ bool only_spaces(std::string_view between) {
   return true;
 }
 
+// Whether every sense of the entry is a verb or a verbal locution.
+bool verbal(const QcEntry& entry) {
+  return !entry.senses.empty() && std::ranges::all_of(entry.senses, [](const QcSense& s) {
+    return s.pos.starts_with("verbe") || s.pos.starts_with("locution verbale");
+  });
+}
+
+// Words after which an inflected form is no verb: determiners (« un fait sûr », « le fait ») and
+// the prepositions of adverbial locutions (« tout à fait », « en fait », « au fait »). An
+// infinitive may follow the same words as a verb (« à faire », « le faire »).
+constexpr auto kNotBeforeVerbForm = std::to_array<std::string_view>(
+    {"un",  "une", "le", "la", "les", "l’",  "l'",  "ce",  "cet",   "cette", "ces", "du",  "des",   "au", "aux", "mon",
+     "ton", "son", "ma", "ta", "sa",  "mes", "tes", "ses", "notre", "votre", "nos", "vos", "leurs", "à",  "en"});
+
+// Whether the token at i, the first word `word` of a verbal expression, is an inflected form
+// that the word before it reads as no verb.
+bool not_a_verb_here(std::span<const WordToken> tokens, std::size_t i, std::string_view word) {
+  if (i == 0 || norm_key(tokens[i].text) == word) return false;
+  const std::string before = norm_key(tokens[i - 1].text);
+  return std::ranges::find(kNotBeforeVerbForm, before) != kNotBeforeVerbForm.end();
+}
+
 // The first expression, longest first, that starts at token i.
 std::optional<KeyImage::Expression> expression_at(const KeyImage& index, const std::vector<TokenKeys>& keys,
                                                   std::string_view paragraph, std::span<const WordToken> tokens,
@@ -189,8 +212,12 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
       }
       const std::size_t s = tokens[i].start;
       const std::size_t end = tokens[i + e->word_count - 1].end;
+      const QcEntry& entry = this->entry(e->key);
+      if (verbal(entry) && not_a_verb_here(tokens, i, keys_.expression_word(*e, 0))) {
+        ++i;
+        continue;
+      }
       if (!covered.overlaps(s, end) && !sorted_spans::overlaps(code, s, end)) {
-        const QcEntry& entry = this->entry(e->key);
         keep(out, make_annotation(s, end, entry.word, entry.senses, international, false));
         covered.add(s, end);
       }
@@ -204,6 +231,9 @@ std::vector<Annotation> QuebecLexicon::annotate(std::string_view paragraph, std:
     const QcEntry* entry = single_word_entry(*this, keys[i]);
     // An acronym and a lower-case word are different words, whichever is the entry.
     if (entry == nullptr || is_capitalised_word(t.text) != is_capitalised_word(entry->word)) continue;
+    // A verb of the table that the spelling lexicon knows as another word (« le tuner radio »):
+    // only a context pattern reads the verb there.
+    if (t.known_not_verb && verbal(*entry)) continue;
     keep(out,
          make_annotation(t.start, t.end, entry->word, entry->senses, international, entry->has_non_regional_sense));
   }

@@ -20,6 +20,9 @@ struct WordToken {
   std::vector<std::string> lemmas;  // from the spelling lexicon; empty for unknown words
   std::size_t start = 0;            // byte offsets in the paragraph
   std::size_t end = 0;
+  // The spelling lexicon knows the word and reads it as no verb (« tuner », a noun): a verb of
+  // the regional table written the same is a standard reading there.
+  bool known_not_verb = false;
 };
 
 // A byte range of the paragraph, end excluded.

@@ -108,9 +108,10 @@ bool Ibdawg::may_suggest_one_edit_from(std::string_view word, SearchWork* work) 
     return true;
   if (has_word_one_edit_from(stem)) return true;
   // Two words one edit from the stem: the separator is the edit, put in place of a character
-  // of the stem or between two, the rest as written. The first word is a path of the graph
-  // from the root, one character longer at each split point, so it is walked once; the walk
-  // stops where no word goes on. The second is the rest of the stem, read in place.
+  // of the stem or between two, the rest as written; an elided word that the graph keeps with
+  // its apostrophe (« jusqu’ ») is a left side too. The left side is a path of the graph from
+  // the root, one character longer at each split point, so it is walked once; the walk stops
+  // where no word goes on. The right side is the rest of the stem, read in place.
   std::uint32_t node = 0;
   for (std::size_t at = 0; at < stem.size();) {
     const auto [c, len] = utf8::decode_valid(stem, at);
@@ -118,10 +119,15 @@ bool Ibdawg::may_suggest_one_edit_from(std::string_view word, SearchWork* work) 
     if (!next) break;
     node = *next;
     at += len;
-    if (at == stem.size() || !is_final(node)) continue;
+    if (at == stem.size()) break;
     const std::string_view rest = std::string_view(stem).substr(at);
-    const std::size_t skipped = utf8::sequence_length(static_cast<unsigned char>(rest.front()));
     if (work != nullptr) work->bytes += 2 * rest.size();
+    if (is_french_) {
+      const auto elided = child(node, U'\u2019');
+      if (elided && is_final(*elided) && is_valid(rest)) return true;
+    }
+    if (!is_final(node)) continue;
+    const std::size_t skipped = utf8::sequence_length(static_cast<unsigned char>(rest.front()));
     if (is_valid(rest) || (skipped < rest.size() && is_valid(rest.substr(skipped)))) return true;
   }
   return false;

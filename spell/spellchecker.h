@@ -87,6 +87,10 @@ class SpellChecker {
   // filtered by lexgraph_fr::is_valid_sugg), then the community graph's and the personal
   // graph's, when present, of at most limit / 2 + 1 each. Built-in lists are not cut.
   std::vector<std::vector<std::string>> suggest(std::string_view word, std::size_t limit) const;
+  // The built-in suggestions that suggest() gives as the main list of a French checker: those
+  // of the word as typed, else, for a word in title case or in capitals, those of its lower
+  // case in that case; none for another checker or a word the table lacks.
+  std::optional<std::vector<std::string>> built_in_suggestions(std::string_view word) const;
   // Whether suggest(word, …) may give a suggestion one edit away from `word` (one deletion,
   // insertion or substitution of a character, as written): false proves that none is,
   // without the searches.

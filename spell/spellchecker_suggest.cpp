@@ -47,7 +47,7 @@ std::vector<std::vector<std::string>> SpellChecker::suggest(std::string_view wor
   std::vector<std::vector<std::string>> lists;
   if (!is_french_) {
     lists.push_back(main_->suggest(w, limit, true));
-  } else if (auto defaults = default_suggestions(w)) {
+  } else if (auto defaults = built_in_suggestions(w)) {
     lists.push_back(std::move(*defaults));
   } else {
     const lexgraph_fr::MorphTest has_morph = [this](std::string_view m, std::string_view pattern) {
@@ -68,6 +68,11 @@ std::vector<std::vector<std::string>> SpellChecker::suggest(std::string_view wor
   if (community_) lists.push_back(community_->suggest(w, side_limit, false));
   if (personal_) lists.push_back(personal_->suggest(w, side_limit, false));
   return lists;
+}
+
+std::optional<std::vector<std::string>> SpellChecker::built_in_suggestions(std::string_view word) const {
+  if (!is_french_) return std::nullopt;
+  return default_suggestions(word);
 }
 
 bool SpellChecker::may_suggest_one_edit_from(std::string_view word) const {

@@ -26,6 +26,7 @@ namespace elvarin::spell {
 namespace {
 
 constexpr std::string_view kApostrophe = "’";
+constexpr char32_t kApostropheChar = U'’';
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 // Tails are looked for this deep below a final node: one to three characters.
 constexpr unsigned kTailDepth = 2;
@@ -44,10 +45,22 @@ struct SuggBudget {
 };
 
 // Words that elide before a vowel ("jusqu" in "jusqu’a").
+constexpr std::array<std::string_view, 14> kElided = {"c", "d",  "j",     "l",      "m",      "n",      "s",
+                                                      "t", "qu", "jusqu", "lorsqu", "puisqu", "quoiqu", "quelqu"};
+
 bool is_elided_word(std::string_view lowered) {
-  static constexpr std::array<std::string_view, 14> kElided = {
-      "c", "d", "j", "l", "m", "n", "s", "t", "qu", "jusqu", "lorsqu", "puisqu", "quoiqu", "quelqu"};
   return std::find(kElided.begin(), kElided.end(), lowered) != kElided.end();
+}
+
+// The same test on the characters of a path, ASCII letters in either case: asked at many
+// steps of the search, so it builds no text.
+bool is_elided_word(std::u32string_view typed) {
+  return std::any_of(kElided.begin(), kElided.end(), [&](std::string_view e) {
+    if (e.size() != typed.size()) return false;
+    for (std::size_t i = 0; i < e.size(); ++i)
+      if (typed[i] >= 0x80 || static_cast<char>(typed[i] | 0x20) != e[i]) return false;
+    return true;
+  });
 }
 
 bool is_vowel(char32_t c) {
@@ -134,7 +147,10 @@ class Search {
     return !x || !y || g_.two_gram_count() == 0 || g_.has_two_gram(*x, *y);
   }
 
-  void offer(std::string_view candidate) { result_.add_sugg(candidate); }
+  // An elided word alone (« jusqu’ ») replaces no word: never offered.
+  void offer(std::string_view candidate) {
+    if (!candidate.ends_with(kApostrophe)) result_.add_sugg(candidate);
+  }
 
   // Ibdawg::is_valid of the characters. A word that begins with neither a capital nor a
   // digit is valid only as it stands, which a walk settles without building its text.
@@ -165,6 +181,18 @@ class Search {
         written_in_lower_case(typed, lowered, rest)) {
       offer(typed + " " + rest);
     }
+  }
+
+  // The lexicon keeps an elided word with its apostrophe (« jusqu’ »): when the path spells
+  // one but for the apostrophe and the rest of the input is a word beginning with a vowel, the
+  // two come back elided (« jusqua » → « jusqu’a »), as from a final node above. Only words of
+  // several letters come here (a letter alone is a word of its own, met at a final node), so
+  // the apostrophe put back is a sure rewrite of the input.
+  void try_elision(std::u32string_view word, std::uint32_t node) {
+    if (!is_elided_word(new_word_) || !is_vowel(word.front())) return;
+    const auto elided = g_.child(node, kApostropheChar);
+    if (!elided || !is_final(*elided) || !typed_begins_input() || !is_valid(word)) return;
+    result_.add_sugg(from_chars(new_word_) + std::string(kApostrophe) + from_chars(word), SuggResult::Origin::Rewrite);
   }
 
   // Whether the typed letters, lower-cased, begin the input's lower-case form. Most splits
@@ -232,6 +260,8 @@ class Search {
         return;
       }
       if (new_word_.size() + word.size() == result_.word_chars().size()) try_split(word);
+    } else if (g_.is_french() && !word.empty() && new_word_.size() + word.size() == result_.word_chars().size()) {
+      try_elision(word, node);
     }
     if (dist > result_.dist_limit()) return;
 

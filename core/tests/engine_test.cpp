@@ -399,7 +399,7 @@ TEST(EngineOffsets, FindingsAfterMultibyteParagraphs) {
   CountingEngine c;
   const auto found = c.engine->analyze_text("à\nà\nZorglub", {});
   ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(rules_of(found));
-  EXPECT_EQ(found[0].rule_id, "spell_nom_propre");  // a name opening the paragraph
+  EXPECT_EQ(found[0].rule_id, "spell");  // an unknown word opening the paragraph
   EXPECT_EQ(found[0].start, 6u);
   EXPECT_EQ(found[0].end, 13u);
   EXPECT_EQ(found[0].start_char, 4u);

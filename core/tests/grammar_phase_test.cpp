@@ -2,106 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include "core/tests/fake_grammar.h"
 
 namespace elvarin::core {
 namespace {
 
-using grammar::GrammarError;
+using namespace testing;
 
-GrammarError error(std::size_t start, std::size_t end, std::string type, std::vector<std::string> suggestions = {},
-                   std::string rule = "regle") {
-  GrammarError e;
-  e.start = start;
-  e.end = end;
-  e.error_type = std::move(type);
-  e.suggestions = std::move(suggestions);
-  e.rule_id = std::move(rule);
-  e.line_id = "#1p";
-  e.message = "Message.";
-  return e;
-}
-
-// A rule engine that answers from a table of texts and records what it was asked.
-struct FakeEngine {
-  std::map<std::string, std::vector<GrammarError>, std::less<>> answers;
-  std::vector<std::string> asked;
-
-  GrammarPass pass() {
-    return [this](std::string_view text) {
-      asked.emplace_back(text);
-      const auto it = answers.find(text);
-      return it == answers.end() ? std::vector<GrammarError>{} : it->second;
-    };
-  }
-};
-
-std::vector<std::pair<std::size_t, std::size_t>> spans(const std::vector<GrammarError>& errors) {
-  std::vector<std::pair<std::size_t, std::size_t>> out;
-  for (const auto& e : errors) out.emplace_back(e.start, e.end);
-  return out;
-}
-
-TEST(ClassifyOption, EachOptionHasItsCategoryAndSeverity) {
-  for (std::string_view o : {"typo", "apos", "esp", "tab", "nbsp", "tu", "maj", "num", "virg", "unit", "nf", "liga",
-                             "mapos", "chim", "ocr", "eepi", "minis", "poncfin", "notype"})
-    EXPECT_EQ(classify_option(o), (Classification{Category::Typography, Severity::Warning})) << o;
-  EXPECT_EQ(classify_option("bs"), (Classification{Category::Style, Severity::Warning}));
-  for (std::string_view o : {"pleo", "neg", "redon1", "redon2"})
-    EXPECT_EQ(classify_option(o), (Classification{Category::Style, Severity::Suggestion})) << o;
-  EXPECT_EQ(classify_option("date"), (Classification{Category::Grammar, Severity::Warning}));
-  for (std::string_view o : {"conj", "gn", "", "Typo", "typo "})
-    EXPECT_EQ(classify_option(o), (Classification{Category::Grammar, Severity::Error})) << o;
-}
-
-// "Ils mange les pomme ici." — "mange" 4..9, "pomme" 14..19, "ici" 20..23.
-constexpr std::string_view kParagraph = "Ils mange les pomme ici.";
-constexpr std::string_view kCorrected = "Ils mangent les pomme ici.";
-
-TEST(DependentErrors, NewErrorsOfUnchangedTextMapBack) {
-  FakeEngine engine;
-  const std::vector<GrammarError> first = {error(4, 9, "conj", {"mangent"}), error(20, 23, "typo", {"ICI"})};
-  engine.answers[std::string(kCorrected)] = {
-      error(16, 21, "gn"),    // « pomme »: kept, moved back by the 2 added bytes
-      error(4, 11, "conj"),   // the corrected span itself
-      error(0, 11, "gn"),     // across the corrected span
-      error(22, 25, "gn"),    // « ici », on a first-pass typography error
-      error(22, 25, "typo"),  // not grammar
-      error(0, 3, "gn"),      // « Ils », before the correction
+TEST(Classify, EachKindGivesItsCategoryAndSeverity) {
+  const struct {
+    FindingKind kind;
+    Classification expected;
+  } cases[] = {
+      {{FindingCategory::Grammar, FindingSeverity::Error}, {Category::Grammar, Severity::Error}},
+      {{FindingCategory::Grammar, FindingSeverity::Warning}, {Category::Grammar, Severity::Warning}},
+      {{FindingCategory::Grammar, FindingSeverity::Suggestion}, {Category::Grammar, Severity::Suggestion}},
+      {{FindingCategory::Typography, FindingSeverity::Error}, {Category::Typography, Severity::Error}},
+      {{FindingCategory::Typography, FindingSeverity::Warning}, {Category::Typography, Severity::Warning}},
+      {{FindingCategory::Style, FindingSeverity::Warning}, {Category::Style, Severity::Warning}},
+      {{FindingCategory::Style, FindingSeverity::Suggestion}, {Category::Style, Severity::Suggestion}},
   };
-  const auto extra = dependent_errors(kParagraph, first, engine.pass());
-  EXPECT_EQ(engine.asked, (std::vector<std::string>{std::string(kCorrected)}));
-  EXPECT_EQ(spans(extra), (std::vector<std::pair<std::size_t, std::size_t>>{{14, 19}, {0, 3}}));
-}
-
-TEST(DependentErrors, OnlyUsableGrammarCorrectionsAreApplied) {
-  FakeEngine engine;
-  // Overlapping corrections: the smaller start wins, then the earlier of equal starts; a
-  // correction past the end, an empty suggestion and a typography one are not applied.
-  (void)dependent_errors(kParagraph,
-                         std::vector<GrammarError>{error(6, 12, "conj", {"Y"}), error(4, 9, "conj", {"X"}),
-                                                   error(4, 9, "gn", {"W"}), error(20, 99, "conj", {"Z"}),
-                                                   error(14, 19, "gn", {""}), error(20, 23, "typo", {"ICI"})},
-                         engine.pass());
-  EXPECT_EQ(engine.asked, (std::vector<std::string>{"Ils X les pomme ici."}));
-
-  engine.asked.clear();
-  EXPECT_TRUE(dependent_errors(kParagraph,
-                               std::vector<GrammarError>{error(4, 9, "conj", {""}), error(4, 9, "typo", {"x"})},
-                               engine.pass())
-                  .empty());
-  EXPECT_TRUE(engine.asked.empty());  // nothing to correct: no second pass
-}
-
-TEST(DependentErrors, SpansOnCharacterBoundariesOnly) {
-  FakeEngine engine;
-  // "Elle mangé là." → "Elle mange là.", one byte shorter: « là » is 11..14 in the
-  // corrected text and 12..15 in the paragraph; an error that maps back inside « à » is dropped.
-  const std::string_view paragraph = "Elle mangé là.";
-  engine.answers["Elle mange là."] = {error(11, 14, "gn"), error(13, 14, "gn")};
-  const auto extra =
-      dependent_errors(paragraph, std::vector<GrammarError>{error(5, 11, "conj", {"mange"})}, engine.pass());
-  EXPECT_EQ(spans(extra), (std::vector<std::pair<std::size_t, std::size_t>>{{12, 15}}));
+  for (const auto& c : cases)
+    EXPECT_EQ(classify(c.kind), c.expected) << static_cast<int>(c.kind.category) << static_cast<int>(c.kind.severity);
 }
 
 std::vector<std::string> rules_of(const std::vector<Diagnostic>& findings) {

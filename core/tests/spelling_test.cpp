@@ -25,13 +25,14 @@ const spell::SpellChecker& all_spellings() {
   return *c;
 }
 
-// Suggestions by word, at most `limit` of them.
+// Suggestions by word, at most `limit` of them unless the checker has built-in suggestions
+// for the word (those are never cut).
 Suggester table_suggester(std::map<std::string, std::vector<std::string>, std::less<>> table) {
   return [table = std::move(table)](std::string_view word, std::size_t limit) {
     const auto it = table.find(word);
     if (it == table.end()) return std::vector<std::string>{};
     std::vector<std::string> out = it->second;
-    if (out.size() > limit) out.resize(limit);
+    if (out.size() > limit && !all_spellings().built_in_suggestions(word)) out.resize(limit);
     return out;
   };
 }
@@ -74,6 +75,11 @@ class SpellingTest : public ::testing::Test {
       {"Lse", {"Use", "Les"}},
       {"LilyPond", {"Millions", "LilyPonds", "Million"}},
       {"Debian", {"Débina", "Devin", "Dublin"}},
+      // The built-in suggestions of the checker (lexgraph_fr), far from the words they fix.
+      {"Ss", {"Se", "Sa", "Si", "SS", "Sans", "Sous"}},
+      {"XIVème", {"XIVᵉ"}},
+      {"VIÈME", {"Vᵉ", "VIᵉ"}},
+      {"Bcp", {"Beaucoup"}},
   });
 
  private:
@@ -142,8 +148,8 @@ TEST_F(SpellingTest, AccentVariantNeedsTheSameKey) {
   EXPECT_EQ(accent_variant("zorglub", suggest_), std::nullopt);  // only case differs
 }
 
-// A capitalised unknown word is a name (a warning) inside a sentence and at its start, unless
-// it is short and one edit away from a common word: then a typing error (an error).
+// A capitalised unknown word is a name (a warning) inside a sentence; at the start of a
+// sentence it is an unknown word (an error), whatever its length or its capitals.
 TEST_F(SpellingTest, CapitalisedUnknownWordByPosition) {
   struct Case {
     std::string_view paragraph;
@@ -152,11 +158,13 @@ TEST_F(SpellingTest, CapitalisedUnknownWordByPosition) {
     Severity severity;
   };
   for (const auto& c : {Case{"Hier, Zorglub est venu.", "Zorglub", "spell_nom_propre", Severity::Warning},
-                        Case{"Zorglub est venu.", "Zorglub", "spell_nom_propre", Severity::Warning},
-                        Case{"Il part. Zorglub est venu.", "Zorglub", "spell_nom_propre", Severity::Warning},
-                        Case{"Il dit : « Zorglub est venu.", "Zorglub", "spell_nom_propre", Severity::Warning},
-                        Case{"Il part.   Zorglub est venu.", "Zorglub", "spell_nom_propre", Severity::Warning},
-                        Case{"Xorg démarre.", "Xorg", "spell_nom_propre", Severity::Warning},
+                        Case{"Zorglub est venu.", "Zorglub", "spell", Severity::Error},
+                        Case{"Il part. Zorglub est venu.", "Zorglub", "spell", Severity::Error},
+                        Case{"Il dit : « Zorglub est venu.", "Zorglub", "spell", Severity::Error},
+                        Case{"Il part.   Zorglub est venu.", "Zorglub", "spell", Severity::Error},
+                        Case{"Il part (Zorglub est venu).", "Zorglub", "spell_nom_propre", Severity::Warning},
+                        Case{"Xorg démarre.", "Xorg", "spell", Severity::Error},
+                        Case{"LilyPond grave la partition.", "LilyPond", "spell", Severity::Error},
                         Case{"Lse paquets sont là.", "Lse", "spell", Severity::Error},
                         Case{"Hier, Lse paquets sont là.", "Lse", "spell_nom_propre", Severity::Warning}}) {
     const auto found = check(c.paragraph, false);
@@ -168,14 +176,32 @@ TEST_F(SpellingTest, CapitalisedUnknownWordByPosition) {
   const auto noun = check("Hier, Zorglub est venu.", false);
   EXPECT_EQ(noun[0].message, "Nom propre ou mot inconnu : « Zorglub ».");
   EXPECT_EQ(noun[0].suggestions, (std::vector<std::string>{"Zorglub", "zorglub"}));
+  // At the start of a sentence: the unknown word's message and all its suggestions.
+  const auto opening = check("LilyPond grave la partition.", false);
+  EXPECT_EQ(opening[0].message, "Mot inconnu : « LilyPond ».");
+  EXPECT_EQ(opening[0].suggestions, (std::vector<std::string>{"Millions", "LilyPonds", "Million"}));
 }
 
-// A name's suggestions are the close ones only.
+// Inside a sentence a name's suggestions from the word graph are the close ones only; the
+// built-in suggestions of an abbreviation or an ordinal are all kept, in every case form.
 TEST_F(SpellingTest, NamesKeepCloseSuggestionsOnly) {
-  const auto found = check("LilyPond grave la partition, et Debian la publie.", false);
+  const auto found = check("Hier, LilyPond grave la partition, et Debian la publie.", false);
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].suggestions, (std::vector<std::string>{"LilyPonds"}));
   EXPECT_EQ(found[1].suggestions, (std::vector<std::string>{"Débina"}));
+
+  struct Case {
+    std::string_view paragraph;
+    std::vector<std::string> suggestions;
+  };
+  for (const auto& c :
+       {Case{"Il a dit Ss merci.", {"Se", "Sa", "Si", "SS", "Sans", "Sous"}}, Case{"Le XIVème siècle.", {"XIVᵉ"}},
+        Case{"Le VIÈME siècle.", {"Vᵉ", "VIᵉ"}}, Case{"Il en a Bcp.", {"Beaucoup"}}}) {
+    const auto names = check(c.paragraph, false);
+    ASSERT_EQ(names.size(), 1u) << c.paragraph;
+    EXPECT_EQ(names[0].rule_id, "spell_nom_propre") << c.paragraph;
+    EXPECT_EQ(names[0].suggestions, c.suggestions) << c.paragraph;
+  }
 }
 
 TEST(WordEdits, EditDistanceCountsSwapsOnce) {

@@ -113,22 +113,23 @@ TEST(StyleRepetition, LemmaWindowAndSkippedWords) {
   EXPECT_EQ(notes("Vraiment ou vraiment").size(), 1u);
 }
 
-// « du » and « au » stand for two words (« de le », « à le »): a sentence or a repetition gives the
-// same count with « du » as with « de la », whatever the case of the article.
-TEST(StyleCount, ContractedArticlesCountAsTwoWords) {
+// Words are counted as written: « du » and « au » are one word each, as « des » and « aux »
+// are, whatever the case; « de la » is two.
+TEST(StyleCount, ContractedArticlesCountAsOneWord) {
   struct Case {
     std::string paragraph;
     std::vector<std::string> messages;
   } cases[] = {
-      {words_sentence(38).insert(4, "du "), {}},
-      {words_sentence(39).insert(4, "du "), {"Phrase longue (41 mots)."}},
+      {words_sentence(39).insert(4, "du "), {}},
+      {words_sentence(40).insert(4, "du "), {"Phrase longue (41 mots)."}},
+      {words_sentence(39).insert(4, "Au "), {}},
+      {words_sentence(40).insert(4, "Au "), {"Phrase longue (41 mots)."}},
       {words_sentence(38).insert(4, "de la "), {}},
       {words_sentence(39).insert(4, "de la "), {"Phrase longue (41 mots)."}},
-      {words_sentence(39).insert(4, "Au "), {"Phrase longue (41 mots)."}},
       {words_sentence(39).insert(4, "des "), {}},
-      {"maison" + filler(10) + " du maison", {}},
+      {"maison" + filler(11) + " du maison", {}},
+      {"maison" + filler(10) + " du maison", {"Répétition rapprochée : « maison » (déjà employé 12 mots plus tôt)."}},
       {"maison" + filler(10) + " de la maison", {}},
-      {"maison" + filler(9) + " du maison", {"Répétition rapprochée : « maison » (déjà employé 12 mots plus tôt)."}},
       {"maison" + filler(9) + " de la maison", {"Répétition rapprochée : « maison » (déjà employé 12 mots plus tôt)."}},
       {"maison" + filler(10) + " dur maison", {"Répétition rapprochée : « maison » (déjà employé 12 mots plus tôt)."}},
   };

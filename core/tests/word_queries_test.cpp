@@ -4,6 +4,7 @@
 
 #include "core/provenance.h"
 #include "core/rule_options.h"
+#include "grammar/rules.h"
 
 namespace elvarin::core {
 namespace {
@@ -60,7 +61,7 @@ TEST(BuiltinProvenance, OurRulesAndOurLexicons) {
   EXPECT_EQ(rows[2].sha256.size(), 64u);
 }
 
-grammar::Rules rules_with_options() {
+grammar::GrammarChecker rules_with_options() {
   grammar::Rules rules;
   rules.option_defaults = {{"typo", true}, {"apos", true}, {"conj", true}, {"gn", false}, {"dbg", true}};
   rules.option_labels = {{"typo", {"Typographie", "Signes et espaces"}},
@@ -69,7 +70,7 @@ grammar::Rules rules_with_options() {
   rules.option_layout = {{"cat_typo", {{"typo", "apos"}, {"nbsp"}}},
                          {"debug", {{"dbg"}}},
                          {"cat_gram", {{"conj", "gn"}, {"neg", "conj"}}}};
-  return rules;
+  return grammar::GrammarChecker(std::move(rules), nullptr);
 }
 
 TEST(RuleOptions, EffectiveDefaults) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/case_map.h"
+#include "common/chars.h"
 #include "grammar/cregex.h"
 #include "grammar/functions/text.h"
 
@@ -128,7 +129,31 @@ bool determined(const Parser& parser, std::size_t head) {
   return has(*parser.token_morph(*parser.tokens[head - 1]), ":D") && !in(PREPOSITIONS, word) && !in(CONTRACTED, word);
 }
 
+// How far before the group an interface name may open: « Utiliser un vrai dossier ».
+constexpr std::size_t MAX_NAME_WORDS = 4;
+
+// Whether the token is a word: its first character is a letter.
+bool word_token(const Parser& parser, std::size_t position) {
+  const std::optional<char32_t> first = first_char(*parser.tokens[position]->value);
+  return first && is_alphabetic(*first);
+}
+
 }  // namespace
+
+bool g_agreement_across_name(const Parser& parser, std::int64_t first, std::int64_t word) {
+  const std::size_t start = parser.token_index(first);
+  const lexicon::Morphs agreeing = parser.token_morph(*parser.token(word));
+  for (std::size_t name = start; name >= 2 && start - name <= MAX_NAME_WORDS; --name) {
+    if (name < start && !word_token(parser, name)) return false;
+    if (name == start || !starts_upper(*parser.tokens[name]->value)) continue;
+    const std::size_t noun = name - 1;
+    const std::string& value = *parser.tokens[noun]->value;
+    if (!word_token(parser, noun) || starts_upper(value) || nouns_at(parser, noun).empty() || !determined(parser, noun))
+      return false;
+    return agrees_with(parser, noun, *agreeing);
+  }
+  return false;
+}
 
 bool g_agreement_before(const Parser& parser, std::int64_t first, std::int64_t word, bool across_gender) {
   const std::size_t start = parser.token_index(first);

@@ -26,6 +26,15 @@ namespace elvarin::grammar::functions {
 // there. Reads only; thread safe as the parser is.
 bool g_agreement_before(const Parser& parser, std::int64_t first, std::int64_t word, bool across_gender = false);
 
+// Whether `word` agrees with the noun that an interface name follows, the group that starts at
+// `first` being inside that name or its complement: the name opens with a capitalised word, at
+// most a few words before `first` and with no punctuation between, right after a lower-case
+// noun that a determiner opens (« le bouton Toute la journée situé », « l’option Utiliser un
+// vrai dossier correspondante », « le menu Options des fichiers situé »). Such a word goes with
+// the noun of the interface rather than with a noun of its name. Reads only; thread safe as
+// the parser is.
+bool g_agreement_across_name(const Parser& parser, std::int64_t first, std::int64_t word);
+
 }  // namespace elvarin::grammar::functions
 
 #endif  // ELVARIN_GRAMMAR_FUNCTIONS_COMPLEMENT_HEAD_H_

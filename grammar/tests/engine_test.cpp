@@ -37,8 +37,39 @@ struct LeChat {
   const GrammarChecker checker = make_checker();
   const Options options;
   Parser p{checker, "le chat", options, "CA"};
-  LeChat() { p.tokens = tokens_of(*checker.lexicon, "le chat"); }
+  LeChat() { p.tokens = tokens_of(checker.lexicon(), "le chat"); }
 };
+
+// What the compiled-in rule base declares of the findings of its options: the settings and
+// the findings' categories read it.
+TEST(EngineTest, TheRuleBaseDeclaresTheFindingsOfEachOption) {
+  const GrammarChecker checker = make_checker();
+  const FindingKind typography{FindingCategory::Typography, FindingSeverity::Warning};
+  for (std::string_view o : {"typo", "apos", "esp", "tab", "nbsp", "tu", "maj", "num", "virg", "unit", "nf", "liga",
+                             "mapos", "chim", "ocr", "eepi", "minis", "poncfin", "notype"})
+    EXPECT_EQ(checker.finding_kind(o), typography) << o;
+  EXPECT_EQ(checker.finding_kind("bs"), (FindingKind{FindingCategory::Style, FindingSeverity::Warning}));
+  for (std::string_view o : {"pleo", "neg", "redon1", "redon2"})
+    EXPECT_EQ(checker.finding_kind(o), (FindingKind{FindingCategory::Style, FindingSeverity::Suggestion})) << o;
+  EXPECT_EQ(checker.finding_kind("date"), (FindingKind{FindingCategory::Grammar, FindingSeverity::Warning}));
+  for (std::string_view o : {"conj", "gn", "eleu", "", "Typo", "typo "})
+    EXPECT_EQ(checker.finding_kind(o), (FindingKind{FindingCategory::Grammar, FindingSeverity::Error})) << o;
+}
+
+// The layout as the settings list it: in order, each option with its category's label.
+TEST(EngineTest, TheLayoutListsEachOptionWithItsCategory) {
+  const GrammarChecker checker = make_checker();
+  const std::vector<OptionEntry> layout = checker.option_layout();
+  ASSERT_GE(layout.size(), 3u);
+  EXPECT_EQ(layout[0].category, "basic");
+  EXPECT_EQ(layout[0].category_label, "Typographie");
+  EXPECT_EQ(layout[0].option, "typo");
+  EXPECT_EQ(layout[0].label, "Signes typographiques");
+  EXPECT_EQ(layout[1].option, "apos");
+  EXPECT_TRUE(layout[1].description.starts_with("Correction des apostrophes droites."));
+  EXPECT_EQ(layout.back().category, "debug");
+  EXPECT_EQ(layout.back().option, "idrule");
+}
 
 TEST(EngineTest, PosMapLookupsAreClamped) {
   const PosMap empty;
@@ -66,7 +97,7 @@ TEST(EngineTest, ANewParserHoldsTheParagraph) {
   EXPECT_TRUE(p.option("typo"));
   EXPECT_FALSE(p.option("tab"));
   EXPECT_FALSE(p.option("absente"));
-  EXPECT_EQ(&p.rules(), &checker.rules);
+  EXPECT_EQ(&p.rules(), &rules_of(checker));
 }
 
 // Names that share an address but not a length are told apart, and asked again give the

@@ -141,7 +141,7 @@ const GrammarChecker& checker() {
 }
 
 std::vector<GrammarError> measured_errors(const Corpus& corpus, const std::string& text) {
-  Options options = checker().rules.option_defaults;
+  Options options = checker().option_defaults();
   for (const auto& o : corpus.options) options[o] = true;
   auto errors = checker().parse(text, options, "CA");
   std::erase_if(errors, [&](const GrammarError& e) {

@@ -33,10 +33,10 @@ struct SentenceRun {
       : fixture(d), options(std::move(o)), parser(fixture.checker(), sentence, options, "CA") {
     parser.sentence = engine::make_shared_str(sentence);
     parser.sentence0 = parser.sentence;
-    parser.tokens = Parser::tokenize(*fixture.checker().lexicon, sentence);
+    parser.tokens = Parser::tokenize(fixture.checker().lexicon(), sentence);
     parser.rebuild_token_pos();
   }
-  bool run(std::string_view graph) { return parser.parse_graph(*fixture.checker().rules.graph(graph)); }
+  bool run(std::string_view graph) { return parser.parse_graph(*rules_of(fixture.checker()).graph(graph)); }
   std::string values() const {
     std::string out;
     for (const auto& t : parser.tokens) out += (out.empty() ? "" : "|") + *t->value;

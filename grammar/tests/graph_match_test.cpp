@@ -21,7 +21,7 @@ class NodeProbe {
   // by the letters of the rule language (a value shown as "v").
   std::string steps(const engine::Token& t) const {
     std::vector<NodeStep> out;
-    parser_.next_nodes(*fixture_.checker().rules.graph("g"), t, 0, false, out);
+    parser_.next_nodes(*rules_of(fixture_.checker()).graph("g"), t, 0, false, out);
     std::string s;
     for (const NodeStep& step : out) {
       if (!s.empty()) s += ",";

@@ -19,7 +19,7 @@ TEST(GraphTrace, DescribesTokensRulesConditionsAndDisambiguation) {
       "fr", spell::spellchecker::embedded_dictionary(spell::SpellingVariant::All));
   const GrammarChecker checker{Rules::load(), spell_lexicon::make(speller)};
   ::testing::internal::CaptureStderr();
-  checker.parse("Il hésite et le montre enfin.", checker.rules.option_defaults, "CA");
+  checker.parse("Il hésite et le montre enfin.", checker.option_defaults(), "CA");
   const std::string trace = ::testing::internal::GetCapturedStderr();
 
   // The REGEX lines come first, unchanged; then the graphs of the sentence.

@@ -131,6 +131,13 @@ struct OptionCategoryData {
   bool operator==(const OptionCategoryData&) const = default;
 };
 
+struct OptionFindingData {
+  std::string option;  // "" for the rules without an option
+  std::string category;
+  std::string severity;
+  bool operator==(const OptionFindingData&) const = default;
+};
+
 struct RulesData {
   std::vector<GroupData> paragraph_groups;
   std::vector<GroupData> sentence_groups;
@@ -140,6 +147,7 @@ struct RulesData {
   std::vector<OptionDefaultData> option_defaults;
   std::vector<OptionLabelData> option_labels;
   std::vector<OptionCategoryData> option_layout;
+  std::vector<OptionFindingData> option_findings;
   bool operator==(const RulesData&) const = default;
 };
 

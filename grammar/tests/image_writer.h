@@ -57,6 +57,11 @@ class ImageWriter {
       text(c.category);
       sequence(c.rows, [&](const auto& row) { sequence(row, [&](const auto& o) { text(o); }); });
     });
+    sequence(d.option_findings, [&](const auto& f) {
+      text(f.option);
+      text(f.category);
+      text(f.severity);
+    });
   }
 
   void group(const GroupData& g) {

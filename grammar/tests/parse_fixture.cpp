@@ -139,12 +139,18 @@ RulesData sentence_rules(std::vector<GraphData> graphs, std::vector<GraphActionD
   return d;
 }
 
-ParseFixture::ParseFixture(const RulesData& data, Words words) {
+namespace {
+
+Rules decoded(const RulesData& data) {
   auto rules = Rules::decode(encode(data), fake_tables());
   EXPECT_TRUE(rules.has_value()) << (rules ? "" : rules.error());
-  if (rules) checker_.rules = std::move(*rules);
-  checker_.lexicon = std::make_shared<const FakeLexicon>(std::move(words));
+  return rules ? std::move(*rules) : Rules{};
 }
+
+}  // namespace
+
+ParseFixture::ParseFixture(const RulesData& data, Words words)
+    : checker_(decoded(data), std::make_shared<const FakeLexicon>(std::move(words))) {}
 
 std::vector<Found> found(const std::vector<GrammarError>& errors) {
   std::vector<Found> out;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "grammar/engine.h"
+#include "grammar/rules.h"
 #include "grammar/tests/fake_lexicon.h"
 #include "grammar/tests/image_model.h"
 

@@ -86,6 +86,31 @@ TEST(Parse, ATableTooLongForTheGrammarHasNoNotice) {
   EXPECT_EQ(found(f.parse(prose)), (std::vector<Found>{{0, 2, std::string(kUnreadSentenceRule)}}));
 }
 
+// Every error carries what the rule base declares of its option's findings; the notice of an
+// unread sentence is a grammar warning.
+TEST(Parse, ErrorsCarryTheFindingsOfTheirOption) {
+  RulesData d;
+  d.paragraph_groups = {RegexGroupData{"typo", {regex_rule("T", "t", {regex_error(0)})}},
+                        RegexGroupData{"", {regex_rule("N", "n", {regex_error(0)})}},
+                        RegexGroupData{"conf", {regex_rule("C", "c", {regex_error(0)})}}};
+  d.option_findings = {{"typo", "style", "suggestion"}, {"", "typographie", "avertissement"}};
+  const ParseFixture f(d);
+  std::string text = "T N C";
+  while (text.size() < 3'000) text += " le mot suivant";
+  const auto errors = f.parse(text, {{"typo", true}, {"conf", true}});
+  ASSERT_EQ(errors.size(), 4u);
+  const std::vector<std::pair<std::string, FindingKind>> kinds = {
+      {"t", {FindingCategory::Style, FindingSeverity::Suggestion}},
+      {std::string(kUnreadSentenceRule), {FindingCategory::Grammar, FindingSeverity::Warning}},  // on « T »
+      {"n", {FindingCategory::Typography, FindingSeverity::Warning}},
+      {"c", {FindingCategory::Grammar, FindingSeverity::Error}}};  // "conf" is not declared here
+  std::vector<std::pair<std::string, FindingKind>> got;
+  for (const GrammarError& e : errors) got.emplace_back(e.rule_id, e.kind);
+  EXPECT_EQ(got, kinds);
+  EXPECT_EQ(f.checker().finding_kind("typo"), kinds[0].second);
+  EXPECT_EQ(f.checker().finding_kind("notype"), kinds[2].second);
+}
+
 TEST(Parse, NormalisedTextMapsBackToTheParagraphAsGiven) {
   struct Case {
     const char* pattern;

@@ -28,7 +28,7 @@ struct ParagraphPass {
   Parser parser;
   ParagraphPass(const RulesData& d, std::string_view text)
       : fixture(d), parser(fixture.checker(), text, options, "CA") {
-    parser.parse_text(std::string(text), parser.original_text(), true, 0, fixture.checker().rules.paragraph_groups);
+    parser.parse_text(std::string(text), parser.original_text(), true, 0, rules_of(fixture.checker()).paragraph_groups);
   }
 };
 
@@ -56,7 +56,7 @@ TEST(RegexPass, AnErrorCarriesTheRulesFields) {
   rule.line_id = "#357p";
   const auto typed = ParseFixture(one_rule(rule, "typo")).parse("ab", {{"typo", true}});
   ASSERT_EQ(typed.size(), 1u);
-  EXPECT_EQ(typed[0], (GrammarError{"#357p", "r_ab", "typo", "Message ab.", {}, "https://lien", 0, 2}));
+  EXPECT_EQ(typed[0], (GrammarError{"#357p", "r_ab", "typo", "Message ab.", {}, "https://lien", 0, 2, FindingKind{}}));
 
   const auto plain = ParseFixture(one_rule(regex_rule("ab", "r", {regex_error(0)}))).parse("ab");
   ASSERT_EQ(plain.size(), 1u);

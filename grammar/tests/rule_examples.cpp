@@ -50,7 +50,7 @@ ExampleRun run_rule_examples(const char* examples_path) {
     const std::string rule = ex["rule"].get<std::string>();
     const std::string text = ex["text"].get<std::string>();
     const bool flagged = ex["flagged"].get<bool>();
-    Options options = checker.rules.option_defaults;
+    Options options = checker.option_defaults();
     for (const auto& o : ex["options"]) options[o.get<std::string>()] = true;
     const auto errors = checker.parse(text, options, ex["country"].get<std::string>());
     ++run.checked;

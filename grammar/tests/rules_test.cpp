@@ -63,6 +63,10 @@ RulesData fixture() {
   d.option_defaults = {{"typo", true}, {"neg", false}};
   d.option_labels = {{"typo", "Signes typographiques", ""}};
   d.option_layout = {{"basic", {{"typo", "apos"}}}};
+  d.option_findings = {{"typo", "typographie", "avertissement"},
+                       {"neg", "style", "suggestion"},
+                       {"", "typographie", "avertissement"},
+                       {"neg", "style", "avertissement"}};  // a later option wins
   return d;
 }
 
@@ -206,6 +210,37 @@ TEST(RulesTest, ReadsFieldsAsTheLoaderSays) {
   EXPECT_EQ(rules->option_layout[0].rows[0], (std::vector<std::string_view>{"typo", "apos"}));
 }
 
+// Each option's findings as the image declares them; the errors of the rules without an
+// option (kNoOptionType) are those the image declares for "", and an error type it does not
+// declare is a grammar error.
+TEST(RulesTest, TellsTheFindingsOfEachErrorType) {
+  const auto rules = load(fixture());
+  ASSERT_TRUE(rules) << rules.error();
+  const struct {
+    std::string_view error_type;
+    FindingKind kind;
+  } cases[] = {
+      {"typo", {FindingCategory::Typography, FindingSeverity::Warning}},
+      {"neg", {FindingCategory::Style, FindingSeverity::Warning}},
+      {kNoOptionType, {FindingCategory::Typography, FindingSeverity::Warning}},
+      {"conf", {FindingCategory::Grammar, FindingSeverity::Error}},
+      {"", {FindingCategory::Grammar, FindingSeverity::Error}},  // no error type is empty
+      {"Typo", {FindingCategory::Grammar, FindingSeverity::Error}},
+      {"typo ", {FindingCategory::Grammar, FindingSeverity::Error}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rules->finding_kind(c.error_type), c.kind) << c.error_type;
+}
+
+TEST(RulesTest, RefusesAnUnknownFinding) {
+  const FaultCase cases[] = {
+      {"category", [](RulesData& d) { d.option_findings[0].category = "orthographe"; },
+       "règles binaires invalides: constat « orthographe avertissement » de l’option « typo »"},
+      {"severity", [](RulesData& d) { d.option_findings[2].severity = "Erreur"; },
+       "règles binaires invalides: constat « typographie Erreur » de l’option «  »"},
+  };
+  expect_load_fails(cases);
+}
+
 TEST(RulesTest, BuildsGraphNodes) {
   const auto rules = load(fixture());
   ASSERT_TRUE(rules) << rules.error();
@@ -280,6 +315,7 @@ TEST(RulesTest, InvalidBytesStopTheLoadBeforeAnyBinding) {
   tables_only.option_defaults = bad_arg.option_defaults;
   tables_only.option_labels = bad_arg.option_labels;
   tables_only.option_layout = bad_arg.option_layout;
+  tables_only.option_findings = bad_arg.option_findings;
   const std::size_t tail = encode(tables_only).size() - 4;  // without its four empty fields
   ASSERT_EQ(bad_arg_bytes[bad_arg_bytes.size() - tail - 2], 0x01);
   bad_arg_bytes[bad_arg_bytes.size() - tail - 2] = 0x04;
@@ -398,7 +434,7 @@ TEST(RulesTest, EmptyValuesTakeOneByteEach) {
   ImageWriter w;
   w.node(NodeData{});
   EXPECT_EQ(w.bytes, std::vector<std::uint8_t>(12, 0x00));  // eleven empty sequences, an absent jump
-  const std::vector<std::uint8_t> empty(8, 0x00);
+  const std::vector<std::uint8_t> empty(9, 0x00);           // the image's nine fields
   EXPECT_EQ(encode(RulesData{}), empty);
   const auto rules = Rules::decode(empty, kTables);
   ASSERT_TRUE(rules);

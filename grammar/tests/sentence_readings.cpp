@@ -45,12 +45,12 @@ GrammarChecker preparing_checker() {
 }
 
 std::vector<TokenReadings> sentence_readings(const GrammarChecker& checker, std::string_view sentence, bool passes) {
-  const std::span<const RuleGroup> groups = passes ? checker.rules.sentence_groups : std::span<const RuleGroup>();
-  const Options options = checker.rules.option_defaults;
+  const std::span<const RuleGroup> groups = passes ? rules_of(checker).sentence_groups : std::span<const RuleGroup>();
+  const Options options = checker.option_defaults();
   Parser p(checker, sentence, options, "CA");
   p.sentence = engine::make_shared_str(sentence);
   p.sentence0 = p.sentence;
-  p.tokens = Parser::tokenize(*checker.lexicon, sentence);
+  p.tokens = Parser::tokenize(checker.lexicon(), sentence);
   p.rebuild_token_pos();
   const engine::SharedStr sentence0 = p.sentence0;
   p.parse_text(std::string(sentence), *sentence0, false, 0, groups);

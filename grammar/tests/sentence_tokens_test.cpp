@@ -16,11 +16,11 @@ struct Tokens {
 
   void make(std::string_view sentence) {
     parser.sentence = engine::make_shared_str(sentence);
-    parser.tokens = Parser::tokenize(*fixture.checker().lexicon, sentence);
+    parser.tokens = Parser::tokenize(fixture.checker().lexicon(), sentence);
     parser.rebuild_token_pos();
   }
   std::vector<engine::TokenRef> fresh(std::string_view sentence) const {
-    return Parser::tokenize(*fixture.checker().lexicon, sentence);
+    return Parser::tokenize(fixture.checker().lexicon(), sentence);
   }
   engine::Token& at(std::size_t i) { return *parser.tokens[i]; }
 };

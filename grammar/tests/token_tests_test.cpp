@@ -394,6 +394,43 @@ TEST(MorphTest, AgreementBeforeAComplement) {
   }
 }
 
+// An interface name between a noun and the word that agrees with it: the name opens with a
+// capital right after a lower-case noun that a determiner opens, a few words before the group
+// and with no punctuation between.
+TEST(MorphTest, AgreementAcrossAnInterfaceName) {
+  ParserFixture f({{"le", {">le/:D:m:s/*"}},
+                   {"les", {">le/:D:e:p/*"}},
+                   {"la", {">le/:D:f:s/*"}},
+                   {"des", {">du/:D:e:p/*"}},
+                   {"bouton", {">bouton/:N:m:s/*"}},
+                   {"boutons", {">bouton/:N:m:p/*"}},
+                   {"menu", {">menu/:N:m:s/*"}},
+                   {"Toute", {">tout/:D:f:s/*"}},
+                   {"Options", {">option/:N:f:p/*"}},
+                   {"journée", {">journée/:N:f:s/*"}},
+                   {"fichiers", {">fichier/:N:m:p/*"}},
+                   {"situé", {">situer/:V1_t:Q:A:m:s/*"}},
+                   {"situées", {">situer/:V1_t:Q:A:f:p/*"}},
+                   {"de", {">de/:R/*"}}});
+  struct Case {
+    std::string_view sentence;
+    std::int64_t first, word;
+    bool agrees;
+  };
+  for (const Case& c :
+       {Case{"le bouton Toute la journée situé", 4, 6, true}, Case{"le menu Options des fichiers situé", 4, 6, true},
+        // The word agrees with none of the nouns before the name.
+        Case{"le bouton Toute la journée situées", 4, 6, false},
+        Case{"les boutons Toute la journée situé", 4, 6, false},
+        // No noun with its determiner before the capital; a capital opening
+        // the text; the group's own first word is no name.
+        Case{"de bouton Toute la journée situé", 4, 6, false}, Case{"Toute la journée situé", 2, 4, false},
+        Case{"le bouton la journée situé", 3, 5, false}}) {
+    const Parser& p = f.parse(c.sentence);
+    EXPECT_EQ(g_agreement_across_name(p, c.first, c.word), c.agrees) << c.sentence;
+  }
+}
+
 TEST(MorphTest, FeminineAndMasculineForms) {
   FakeTables tables;
   tables.verb("aimer", {{":Q", ":m:s", "2é"}, {":Q", ":f:s", "2ée"}})

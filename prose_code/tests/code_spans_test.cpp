@@ -14,7 +14,7 @@ const std::set<std::string, std::less<>> kFrench = {
     "et",   "ou",       "lecture", "écriture", "fichier",  "le",         "la",      "taper", "touche",  "tapez",
     "puis", "voir",     "mot",     "dire",     "variable", "s",          "appuyez", "sur",   "du",      "type",
     "une",  "commande", "est",     "un",       "argument", "l’argument", "ligne",   "les",   "suivent", "sont",
-    "là",   "module",   "à",       "place",    "de",       "entre",      "lettre",  "été",   "envoyée"};
+    "là",   "module",   "à",       "place",    "de",       "entre",      "lettre",  "été",   "envoyée", "pour"};
 
 std::vector<std::pair<std::string, CodeKind>> spans_of(std::string_view text) {
   spell::tokenizer::Tokenizer tokenizer("fr");
@@ -68,6 +68,14 @@ TEST(CodeSpans, Recognised) {
       {"la touche + et la touche - ou appuyez sur . et , puis sur Ctrl;.",
        {{"+", K::Key}, {"-", K::Key}, {".", K::Key}, {",", K::Key}, {";", K::Key}}},
       {"du type ? et la touche q, puis le mot . et ,", {{"?", K::Key}, {"q", K::Key}}},
+      // A sign coordinated with a key letter: « tapez q ou . », « tapez . ou q ».
+      {"tapez q ou . pour la", {{"q", K::Key}, {".", K::Key}}},
+      {"tapez . ou q pour la", {{".", K::Key}, {"q", K::Key}}},
+      {"la touche q et , puis", {{"q", K::Key}, {",", K::Key}}},
+      // After a key letter and « et », a letter is a word (« la touche q et y »).
+      {"la touche q et y", {{"q", K::Key}, {"y", K::UnknownWord}}},
+      // A full stop after a word and « ou » stays the sentence's (« demain . ou pas »).
+      {"le mot . ou la ligne", {}},
       {"la lettre a et la lettre b", {{"a", K::Key}, {"b", K::Key}}},
       // « a » before « été » is the verb (a word this list does not know), not the letter.
       {"la lettre a été envoyée et la lettre a", {{"a", K::UnknownWord}, {"a", K::Key}}},

@@ -28,6 +28,9 @@ TEST(FormulaSigns, MinusBetweenTermsOfMathematics) {
       {"l'erreur locale yn(m) - yn(0) et", {22}},
       {"Faisceau matriciel A - s.B", {21}},
       {"La valeur renvoyée est x - n * y, où", {26}},
+      // A bracketed sum on one side and a number or a letter on the other: arithmetic.
+      {"Le résultat vaut (n + 1) - 2 dans ce cas.", {26}},
+      {"Le décalage vaut 2 - (n * 3) ici.", {20}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(signs_of(text), expected) << text;
 }
@@ -41,6 +44,7 @@ TEST(FormulaSigns, DashesOfProseStay) {
       "Clément David - Scilab",
       "Le module - et ses outils - est prêt.",
       "A1 (facultatif) - si paramétré sur 0",
+      "(voir plus haut) - 2 fichiers restent",  // a bracketed aside of words, not a sum
       "(Format - Page)",
       "Lignes 3D - Ce sous-type connecte les points",
       "un fichier secret.htm - il s'agit du nom",

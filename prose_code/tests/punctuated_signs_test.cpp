@@ -28,11 +28,20 @@ TEST(PunctuatedSigns, NamedOrLeft) {
       {"Le mécanisme nntp: est déconseillé en faveur de celui news:. Les autres restent.", {"news:"}},
       {"Tapez-le à l’invite de commande boot:, sans guillemets.", {"boot:"}},
       {"Le champ est renseigné avec « ??? » quand le terminal manque.", {"???"}},
+      // An interface label that ends with its colon, written with the French space before it,
+      // and the sentence's comma or full stop glued to that colon.
+      {"Cliquez sur les boutons À :, Cc : ou Cci : pour choisir.", {":"}},
+      {"Saisissez une adresse dans le champ Où :.", {":"}},
+      {"Déplacez-les dans les cases adéquates (À :, Cc :, Cci :).", {":", ":"}},
+      {"Cliquez sur la ligne À : ou Cc :, ou sur les points.", {":"}},
       // Doubled punctuation after words that name no sign, money, a colon glued to a French
       // word: faults of the text, left to the rules.
       {"Ne faites pas de choses non portables !. Les autres restent.", {}},
       {"Il part demain ?, dit-elle en riant.", {}},
       {"Voyez par exemple:, la suite du texte.", {}},
+      {"Voyez par exemple :, la suite du texte.", {}},
+      {"Attention :, la suite du texte.", {}},
+      {"Le fichier est prêt. Note :, la suite du texte.", {}},
       {"Le prix est de 12 $, payable d’avance.", {}},
       {"Chaque jouet coûte $2, somme à laquelle s’ajoutent $10 000 par an.", {}},
       {"Il a crié « au secours ! » en partant.", {}},

@@ -277,6 +277,28 @@ TEST(Suggest, AnElidedWordGluedToTheNext) {
   }
 }
 
+// The lexicon keeps an elided word with its apostrophe (« jusqu’ », « lorsqu’ »): glued to
+// the next word it comes back elided, first; the elided form alone is never offered, since
+// it replaces no word.
+TEST(Suggest, AnElidedWordOfTheLexiconGluedToTheNext) {
+  const struct {
+    std::string_view word, first;
+  } cases[] = {
+      {"jusqua", "jusqu’a"},
+      {"lorsquil", "lorsqu’il"},
+      {"Jusqua", "Jusqu’a"},
+      {"puisquon", "puisqu’on"},
+  };
+  for (const auto& c : cases) {
+    const Texts got = dev().suggest(c.word, 5, true);
+    ASSERT_FALSE(got.empty()) << c.word;
+    EXPECT_EQ(got.front(), c.first) << c.word;
+    for (const std::string& s : got) EXPECT_FALSE(s.ends_with("’")) << c.word << " → " << s;
+  }
+  for (std::string_view word : {"jusqua", "jusqus", "lorsquo"})
+    for (const std::string& s : dev().suggest(word, 20, true)) EXPECT_FALSE(s.ends_with("’")) << word << " → " << s;
+}
+
 TEST(Suggest, WordsRunTogetherSplitOnlyIntoWordsWrittenInLowerCase) {
   // Both sides are common words: the split comes back in the case of the input.
   const struct {
@@ -371,9 +393,10 @@ TEST(OneEdit, WordsOfTheGraphOneEditAway) {
 // together, with an elided prefix, a pronoun suffix, capitals, digits and apostrophes.
 TEST(OneEdit, NoSuggestionOneEditAwayWhenItSaysSo) {
   const std::string_view words[] = {
-      "amix",  "lesamis",    "lesxamis", "samot",  "zzzz",  "l’amix",  "l’zzzz", "nonmot",   "avionn", "qsdfgh",
-      "aimw",  "amiwa",      "jusqua",   "Amix",   "AMIX",  "kg2",     "abcdee", "ookahead", "evice",  "chantee-le",
-      "homes", "imprimente", "ebianisé", "l'amix", "mots.", "mot’non", "aime",   "xyzw",     "reseau", "debian",
+      "amix",   "lesamis",    "lesxamis", "samot",      "zzzz",     "l’amix",     "l’zzzz", "nonmot",  "avionn",
+      "qsdfgh", "aimw",       "amiwa",    "jusqua",     "Amix",     "AMIX",       "kg2",    "abcdee",  "ookahead",
+      "evice",  "chantee-le", "homes",    "imprimente", "ebianisé", "l'amix",     "mots.",  "mot’non", "aime",
+      "xyzw",   "reseau",     "debian",   "lorsquil",   "puisquon", "lorsquavec",
   };
   for (const Ibdawg* g : {&few_words(), &dev()}) {
     for (const std::string_view w : words) {
@@ -385,6 +408,9 @@ TEST(OneEdit, NoSuggestionOneEditAwayWhenItSaysSo) {
   // Two words run together, one edit by their space alone; a prefix that comes back around.
   for (const std::string_view w : {"lesamis", "lesxamis", "samot", "l’amix"})
     EXPECT_TRUE(few_words().may_suggest_one_edit_from(w)) << w;
+  // An elided word of the lexicon glued to the next: the apostrophe put back is the edit.
+  for (const std::string_view w : {"lorsquil", "puisquon", "jusqua"})
+    EXPECT_TRUE(dev().may_suggest_one_edit_from(w)) << w;
   for (const std::string_view w : {"zzzz", "l’zzzz", "qsdfgh"})
     EXPECT_FALSE(few_words().may_suggest_one_edit_from(w)) << w;
 }

@@ -7,7 +7,9 @@ UNPACKED is the folder that fetch.sh fills: one folder per package (UNPACKED/PAC
 One text file per source (all of SOURCES, all of FRESH_SOURCES with --fresh, or those named)
 is written to OUT_DIR, one paragraph per line. Code, commands and program output are left
 out: only running text is wanted. Shared by the quantifier table and the error-injection
-benchmark (SOURCES), and by the fresh precision measure (FRESH_SOURCES).
+benchmark (SOURCES), and by the fresh precision measure (FRESH_SOURCES; the sets of earlier
+rounds in EARLIER_FRESH_SOURCES). Readers: HTML, Mallard and DocBook XML, man pages, and the
+HTML pages of a Java help archive.
 
 The packages kept apart for an independent check of Elvarin are never added to either table;
 their list is kept outside this tree.
@@ -37,10 +39,17 @@ SOURCES = {
 }
 
 # The fresh measure set, same shape as SOURCES: texts that no rule writer reads. They are
-# checked and their findings counted and drawn for the precision review
-# (docs/measures/precision.md), at the start and at the end of a round of mends only; no
-# tuning step, benchmark draw or rule test reads them, so they stay out of SOURCES.
+# checked and their findings read for the precision review (docs/measures/precision.md), at
+# the start and at the end of a round of mends only; no tuning step, benchmark draw or rule
+# test reads them, so they stay out of SOURCES. A set serves one round: once its classes are
+# mended it moves to EARLIER_FRESH_SOURCES (still extracted by name, never taken again as
+# fresh) and the next round takes packages that no table here names.
 FRESH_SOURCES = {
+    "evolution": (("evolution-common",), "usr/share/help/fr/evolution", "*.page", "mallard"),
+    "mate-user-guide": (("mate-user-guide",), "usr/share/help/fr/mate-user-guide", "*.xml", "docbook"),
+    "orca": (("orca",), "usr/share/help/fr/orca", "*.page", "mallard"),
+}
+EARLIER_FRESH_SOURCES = {
     "installation-guide-amd64": (("installation-guide-amd64",), "usr/share/doc/installation-guide-amd64/fr",
                                  "*.html", "html"),
     "ubuntu-packaging-guide-html-fr": (("ubuntu-packaging-guide-html-fr",),
@@ -54,30 +63,42 @@ BLOCKS = {"p", "li", "dd", "dt", "td", "th", "h1", "h2", "h3", "h4", "h5", "h6",
           "section", "title", "desc", "item", "note", "br", "tr", "table", "blockquote"}
 
 
-class TextExtractor(html.parser.HTMLParser):
-    """Running text of HTML or Mallard XML, one block per line."""
+# DocBook's names for the same: its code, commands, file and program names, typed input and
+# index entries are left out as the HTML and Mallard ones are; interface labels and key names
+# stay, as Mallard's « gui » and « key » do.
+DOCBOOK_SKIPPED = SKIPPED | {"programlisting", "literal", "command", "filename", "application", "userinput",
+                             "computeroutput", "systemitem", "envar", "option", "replaceable", "varname",
+                             "function", "prompt", "indexterm", "textobject"}
+DOCBOOK_BLOCKS = BLOCKS | {"para", "simpara", "entry", "listitem", "term", "varlistentry", "glossterm",
+                           "glossdef", "row", "tip", "warning", "important", "caution", "step", "member",
+                           "caption", "chapter"}
 
-    def __init__(self):
+
+class TextExtractor(html.parser.HTMLParser):
+    """Running text of HTML, Mallard or DocBook XML, one block per line."""
+
+    def __init__(self, skipped=SKIPPED, blocks=BLOCKS):
         super().__init__(convert_charrefs=True)
+        self.skipped, self.blocks = skipped, blocks
         self.skip = 0
         self.lines = [[]]
 
     def handle_starttag(self, tag, attrs):
         tag = tag.split(":")[-1]
-        if tag in SKIPPED:
+        if tag in self.skipped:
             self.skip += 1
-        if tag in BLOCKS:
+        if tag in self.blocks:
             self.lines.append([])
 
     def handle_startendtag(self, tag, attrs):
-        if tag.split(":")[-1] in BLOCKS:
+        if tag.split(":")[-1] in self.blocks:
             self.lines.append([])
 
     def handle_endtag(self, tag):
         tag = tag.split(":")[-1]
-        if tag in SKIPPED and self.skip:
+        if tag in self.skipped and self.skip:
             self.skip -= 1
-        if tag in BLOCKS:
+        if tag in self.blocks:
             self.lines.append([])
 
     def handle_data(self, data):
@@ -135,8 +156,8 @@ def man_lines(source):
     return cleaned
 
 
-def html_lines(markup):
-    parser = TextExtractor()
+def html_lines(markup, skipped=SKIPPED, blocks=BLOCKS):
+    parser = TextExtractor(skipped, blocks)
     parser.feed(markup)
     parser.close()
     return parser.text()
@@ -150,12 +171,18 @@ def read_file(path, kind):
         with zipfile.ZipFile(path) as archive:
             return [line for member in sorted(archive.namelist()) if member.endswith(".html")
                     for line in html_lines(archive.read(member).decode("utf-8", errors="replace"))]
-    return html_lines(path.read_text(encoding="utf-8", errors="replace"))
+    markup = path.read_text(encoding="utf-8", errors="replace")
+    if kind == "docbook":
+        return html_lines(markup, DOCBOOK_SKIPPED, DOCBOOK_BLOCKS)
+    return html_lines(markup)
 
 
 def source_entry(name):
-    """The (packages, folder, pattern, reader) of a source of either table."""
-    return SOURCES[name] if name in SOURCES else FRESH_SOURCES[name]
+    """The (packages, folder, pattern, reader) of a source of any table."""
+    for table in (SOURCES, FRESH_SOURCES, EARLIER_FRESH_SOURCES):
+        if name in table:
+            return table[name]
+    raise KeyError(name)
 
 
 def source_files(unpacked, name):
@@ -180,7 +207,7 @@ def main():
     names = sys.argv[3:]
     fresh = "--fresh" in names
     names = [name for name in names if name != "--fresh"] or list(FRESH_SOURCES if fresh else SOURCES)
-    unknown = [name for name in names if name not in SOURCES and name not in FRESH_SOURCES]
+    unknown = [name for name in names if not any(name in t for t in (SOURCES, FRESH_SOURCES, EARLIER_FRESH_SOURCES))]
     if unknown:
         sys.exit(f"extract_text.py : source inconnue : {', '.join(unknown)}")
     out_dir.mkdir(parents=True, exist_ok=True)

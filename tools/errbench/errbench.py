@@ -224,7 +224,9 @@ def sentence_sites(job):
     else:
         s, first_edition = Sentence.from_readings(text, row, source=source), True
     chosen = [i for i in kinds(first_edition) if types is None or i.type in types]
-    return chosen_sites(chosen, s, LEXICON, seed, every)
+    # What stands before each site, read while the sentence's words are at hand.
+    return [(type_id, e, None if first_edition else sites.before(s, e))
+            for type_id, e in chosen_sites(chosen, s, LEXICON, seed, every)]
 
 
 def inject(args, candidates, rows, lexicon):
@@ -241,13 +243,13 @@ def inject(args, candidates, rows, lexicon):
         found = pool.map(sentence_sites, jobs, chunksize=256)
     by_type = {inj.type: [] for inj in kinds(args.first_edition)}
     for c, chosen in zip(candidates, found):
-        for type_id, e in chosen:
-            by_type[type_id].append((c, e))
+        for type_id, e, before in chosen:
+            by_type[type_id].append((c, e, before))
     records = []
     for inj in kinds(args.first_edition):
         found_sites = by_type[inj.type]
         seeded(args.seed, inj.type).shuffle(found_sites)
-        for c, e in found_sites[:args.per_type]:
+        for c, e, before in found_sites[:args.per_type]:
             text = c["sentence"]
             start, end, new = e[:3]
             injected = text[:start] + new + text[end:]
@@ -256,8 +258,8 @@ def inject(args, candidates, rows, lexicon):
                 "injected": injected, "span": [start, start + len(new)], "expected": text[start:end],
                 "paragraph_index": c["index"], "sentences_with_site": len(found_sites),
                 "_c": c}
-            if len(e) > 3:
-                record["rule"], record["distance"] = e[3], e[4]
+            if before is not None:
+                record["rule"], record["distance"], record["before"] = e.rule, e.distance, before
             records.append(record)
     return records
 
@@ -327,6 +329,19 @@ def write_outputs(args, out, records, sources, seconds, load):
     if not args.no_report:
         section.write_section(args.report, report.NAME, title, command, text, heading=heading,
                               state=(commit, dirty), conditions=conditions)
+        headline = args.report.parent / report.HEADLINE_PAGE
+        if whole_measure_half(args) and headline.exists():
+            section.write_row(headline, report.HEADLINE_ROW, report.headline_value(records), command,
+                              state=(commit, dirty))
+        else:
+            log(f"{headline} laissé tel quel (la moitié measure n'est pas mesurée entière)")
+
+
+def whole_measure_half(args):
+    """Whether the run draws from the whole measure half: every source and type, every
+    paragraph, one site per sentence, third edition."""
+    return not (args.first_edition or args.types or args.all_sites or args.max_paragraphs) \
+        and args.sources == texts.ALL_SOURCES and args.half in ("all", "measure")
 
 
 def command_run(args):

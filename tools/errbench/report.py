@@ -1,15 +1,20 @@
-"""The tables of the benchmark: the body of its section of docs/measures/grammar.md (the
+"""The tables of the benchmark: the body of its section of docs/measures/errbench.md (the
 section itself is written by tools/measures/section.py, with the command, date and commit)."""
 
 import collections
 
+import positions
+
 NAME = "errbench"
-TITLE = "Error-injection benchmark, second edition"
+TITLE = "Error-injection benchmark, third edition"
 FIRST_TITLE = "Error-injection benchmark, first edition"
 PAGE = "Error-injection benchmark"
 # Words between the two words that decide: the bins of the distance table.
 BINS = (("0", 0, 0), ("1–2", 1, 2), ("3–5", 3, 5), ("6+", 6, None))
 MODES = ("alone", "paragraph")
+# The row of the benchmark on the page of grammar headline figures, beside the report.
+HEADLINE_PAGE = "grammar_headline.md"
+HEADLINE_ROW = "Error-injection benchmark, third edition, measure half"
 
 
 def pct(n, d):
@@ -113,6 +118,24 @@ def rule_table(records, injectors):
                   "right first suggestion % of hits"], rows)
 
 
+def before_table(records, injectors):
+    """Per type and what stands before the site (positions.py): sites, recall, right first
+    suggestion; then every type together per class."""
+    by_class = collections.defaultdict(Tally)
+    for r in records:
+        by_class[(r["type"], r["before"])].add(r)
+        by_class[("all", r["before"])].add(r)
+    order = {c: k for k, c in enumerate(positions.CLASSES)}
+    rows = []
+    for type_id in [i.type for i in injectors] + ["all"]:
+        cells = sorted(((c, t) for (ty, c), t in by_class.items() if ty == type_id), key=lambda x: order[x[0]])
+        for c, t in cells:
+            name = "**all**" if type_id == "all" else f"`{type_id}`"
+            rows.append([name, c] + t.cells()[:3])
+    return table(["type", "what stands before", "sites", "recall % (alone / paragraph)",
+                  "right first suggestion % of hits"], rows)
+
+
 def distance_table(records, injectors):
     """Recall alone per type and distance bin, with the sites of each cell."""
     cells = collections.defaultdict(Tally)
@@ -155,6 +178,11 @@ def body(records, injectors, sources, run):
         lines += ["", "Per context rule of the site finders (`tools/errbench/sites.py`), for the types whose sites "
                   "come from more than one:", ""]
         lines += rule_table(records, injectors)
+        lines += ["", "Per what stands before the site: for the agreement types (the verb's number, the attribute, "
+                  "the participle, the epithet) what stands before the subject or the noun that the site agrees "
+                  "with, for the other types what stands before the edited word (`tools/errbench/positions.py`):",
+                  ""]
+        lines += before_table(records, injectors)
     drawn = ("the candidate sentences are the prose sentences, each the first time it is met, from which the "
              "injected ones are drawn" if second else "the clean sentences are the prose sentences with no finding, "
              "from which the injected ones are drawn")
@@ -162,3 +190,41 @@ def body(records, injectors, sources, run):
               "paragraph, then the prose sentences alone) are the false-alarm candidates; " + drawn + ".", ""]
     lines += source_table(sources, records)
     return "\n".join(lines) + "\n"
+
+
+# A cell of the table per type and what stands before counts in the headline from this many
+# sites, and holds when its recall alone reaches the floor: the draw favours the near positions
+# the rules were written for, so the recall over every type hides the positions they miss.
+CELL_SITES = 20
+CELL_FLOOR = 85.0
+
+
+def weak_cells(records):
+    """The (type, what stands before) cells of CELL_SITES sites or more, as (recall alone, type,
+    class, sites), and those under CELL_FLOOR, lowest first."""
+    cells = collections.defaultdict(Tally)
+    for r in records:
+        cells[(r["type"], r["before"])].add(r)
+    counted = [(100.0 * t.hits["alone"] / t.sites, ty, c, t.sites)
+               for (ty, c), t in cells.items() if t.sites >= CELL_SITES]
+    return counted, sorted(x for x in counted if x[0] < CELL_FLOOR)
+
+
+def headline_value(records):
+    """The headline figure: recall over every type on the measure half, alone and inside the
+    paragraph, with the right first suggestions and the wrong findings; then how many cells of
+    the table per type and what stands before reach the floor, and the lowest."""
+    measure = [r for r in records if r["half"] == "measure"]
+    t = Tally()
+    for r in measure:
+        t.add(r)
+    counted, weak = weak_cells(measure)
+    cells = (f"; {len(counted) - len(weak)} of {len(counted)} cells type × what stands before "
+             f"({CELL_SITES} sites or more) at {CELL_FLOOR:.0f} % or more")
+    if weak:
+        low = weak[0]
+        cells += f", lowest `{low[1]}` after « {low[2]} » {low[0]:.1f} % of {low[3]}"
+    return (f"found {pct(t.hits['alone'], t.sites)} % of {t.sites:,} injected sentences of "
+            f"{len({r['type'] for r in measure})} types ({pct(t.hits['paragraph'], t.sites)} % inside their "
+            f"paragraph); right first suggestion {pct(t.right['alone'], t.hits['alone'])} % of those found; "
+            f"{per100(t.wrong['alone'], t.sites)} wrong findings per 100 sentences" + cells)

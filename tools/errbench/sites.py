@@ -12,10 +12,13 @@ doubt; a miss of the benchmark is then a miss of the checker, not of the finder.
 import collections
 import re
 
+import positions
 from injectors import AVOIR_FORMS, COLLECTIVES, ELIDING, ETRE_FORMS, VOWEL_START, case_like, registrar
 from lexicon import slot
 
-Site = collections.namedtuple("Site", "start end new rule distance")
+# anchor: the character offset of the word before which « what stands before » is read (the
+# subject or noun the site agrees with, else the edited word).
+Site = collections.namedtuple("Site", "start end new rule distance anchor")
 
 FINDERS = []
 finder = registrar(FINDERS)
@@ -38,8 +41,15 @@ def gap(tokens, a, b):
     return sum(1 for t in tokens[a + 1:b] if t.is_word())
 
 
-def site(t, new, rule, distance, end=None):
-    return Site(t.start, end if end is not None else t.end, case_like(t.text, new), rule, distance)
+def site(t, new, rule, distance, end=None, anchor=None):
+    return Site(t.start, end if end is not None else t.end, case_like(t.text, new), rule, distance,
+                (anchor or t).start)
+
+
+def before(s, e):
+    """The class of what stands before the site `e` of sentence `s` (positions.py)."""
+    i = next(k for k, t in enumerate(s.tokens) if t.start == e.anchor)
+    return positions.before(s.tokens, i)
 
 
 def elision_changes(tokens, i, new):
@@ -178,8 +188,9 @@ def noun_phrase(tokens, i, number=None):
     return j, k, n, gender
 
 
-def complement(tokens, k):
-    """The end of a noun complement at k (« de la machine », « des invités »), or None."""
+def complement_noun(tokens, k):
+    """The index of the noun of a noun complement at k (« de la machine », « des invités »,
+    « de configuration »), or None."""
     if low(tokens, k) not in ("de", "d’", "du", "des"):
         return None
     j = k + 1
@@ -187,7 +198,13 @@ def complement(tokens, k):
         j += 1
     while adjective(tokens, j):
         j += 1
-    if not noun_after_det(tokens, j):
+    return j if noun_after_det(tokens, j) else None
+
+
+def complement(tokens, k):
+    """The end of a noun complement at k, its adjectives included, or None."""
+    j = complement_noun(tokens, k)
+    if j is None:
         return None
     j += 1
     if noun(tokens, j):  # « du lundi matin »
@@ -218,11 +235,86 @@ def clause_end(s, j, longest=8):
 ASIDE_STOP = {"et", "ou", "ni", "comme", "ainsi", "avec", "non", "plus", "moins", "mais", "sauf", "excepté"}
 
 
+# Words after which a noun phrase opens a clause as its subject.
+SUBORDINATORS = {"que", "qu’", "lorsque", "lorsqu’", "quand", "puisque", "puisqu’", "si", "comme", "dont", "où",
+                 "quoique", "quoiqu’"}
+# Before « que », words of comparison (« plus que », « ainsi que »): the noun phrase after it
+# may be a second subject or a compared term.
+COMPARATIVES = {"plus", "moins", "autant", "aussi", "ainsi", "même", "mêmes", "autre", "autres", "tel", "telle",
+                "tels", "telles", "davantage", "mieux", "pire", "plutôt", "sinon", "tant", "si"}
+# Conjunctions that only join clauses, and those that may also join two subjects.
+CLAUSE_CONJUNCTIONS = {"mais", "car", "puis", "donc", "or"}
+SUBJECT_CONJUNCTIONS = {"et", "ou", "ni"}
+
+Subject = collections.namedtuple("Subject", "rule head number gender verb start")
+
+
+def opening_segment(tokens, comma):
+    """Whether the words before the comma at `comma`, since the start or the last comma,
+    open the clause after it (positions.opening_word): « Le fichier, le dossier est… » is a
+    list whose verb may take the plural."""
+    j = comma
+    while j > 0 and tokens[j - 1].low not in (",",) + tuple(positions.BOUNDARIES):
+        j -= 1
+    return j < comma and positions.opening_word(tokens[j])
+
+
+def clause_openings(tokens):
+    """The token indices where a subject noun phrase may open a clause: the sentence start;
+    after a subordinating word or a relative pronoun (« lorsque », « dont », « où », « que »
+    unless it ends a comparison or a « ne … que »); after « mais », « car », « puis », or after
+    « et », « ou », « ni » that follow a comma or a verb (not a noun, which they could join to
+    the subject); after an opening phrase and its comma."""
+    out = [0]
+    for i, t in enumerate(tokens[:-1]):
+        if t.low in ("que", "qu’"):
+            if low(tokens, i - 1) in COMPARATIVES or any(x.low in ("ne", "n’") for x in tokens[:i]):
+                continue
+            out.append(i + 1)
+        elif t.low in SUBORDINATORS or t.low in CLAUSE_CONJUNCTIONS and i > 0 and low(tokens, i - 1) != "je":
+            out.append(i + 1)
+        elif t.low in SUBJECT_CONJUNCTIONS and i > 0 and (
+                low(tokens, i - 1) == "," or finite_only(tokens, i - 1) or infinitive_only(tokens, i - 1)):
+            out.append(i + 1)
+        elif t.low == "," and opening_segment(tokens, i):
+            out.append(i + 1)
+    return out
+
+
+def name_phrase(tokens, i):
+    """A proper name of the lexicon opening a clause inside the sentence (« Marie »), read as
+    a singular noun phrase: (name index, end, number, gender), or None."""
+    if i == 0 or not word_or_name(tokens, i) or not tokens[i].only(r"^:M"):
+        return None
+    numbers = {tags.split(":")[3] for _, tags in tokens[i].readings if len(tags.split(":")) > 3}
+    if not numbers or not numbers <= {"s", "i"}:
+        return None
+    genders = {tags.split(":")[2] for _, tags in tokens[i].readings if len(tags.split(":")) > 3}
+    return i, i + 1, "s", genders.pop() if len(genders) == 1 and genders <= {"m", "f"} else None
+
+
+def word_or_name(tokens, i):
+    t = at(tokens, i)
+    return t is not None and t.is_word() and bool(t.readings)
+
+
 def subjects(s):
-    """(rule, subject noun index, number, gender, verb index) of the sentence's opening
-    noun phrase and its verb, through one of the separations the checker must see over."""
+    """Every Subject of the sentence: a noun phrase (or a name) that opens a clause, and its
+    verb, next to it or through one of the separations the checker must see over (a noun
+    complement, a relative clause, an aside between commas); object pronouns before the
+    verb allowed, and named in the rule."""
+    out, seen = [], set()
+    for start in clause_openings(s.tokens):
+        for found in subjects_at(s, start):
+            if (found.head, found.verb) not in seen:
+                seen.add((found.head, found.verb))
+                out.append(found)
+    return out
+
+
+def subjects_at(s, start):
     tokens = s.tokens
-    phrase = noun_phrase(tokens, 0)
+    phrase = noun_phrase(tokens, start) or name_phrase(tokens, start)
     if phrase is None:
         return []
     head, k, number, gender = phrase
@@ -232,9 +324,9 @@ def subjects(s):
         j0 = j
         while low(tokens, j) in CLITICS - {"nous", "vous"}:
             j += 1
-        if j > j0 and low(tokens, j0) not in ("ne", "n’") and rule != "contigu":
-            return
-        out.append((rule, head, number, gender, j))
+        if any(low(tokens, x) not in ("ne", "n’") for x in range(j0, j)):
+            rule += ", pronom avant le verbe"
+        out.append(Subject(rule, head, number, gender, j, start))
 
     verb_at(k, "contigu")
     end = complement(tokens, k)
@@ -304,15 +396,16 @@ def renumbered(lexicon, t, number):
 
 def number_sites(s, lexicon, subject_number, new_number, rules=None):
     out = []
-    for rule, head, number, _, v in subjects(s):
-        if number != subject_number or (rules and rule not in rules) or not subject_verb(s, v):
+    for subject in subjects(s):
+        v = subject.verb
+        if subject.number != subject_number or (rules and subject.rule not in rules) or not subject_verb(s, v):
             continue
         t = s.tokens[v]
-        if verb_number(t) != number:
+        if verb_number(t) != subject.number:
             continue
         form = renumbered(lexicon, t, new_number)
         if form and not elision_changes(s.tokens, v, form):
-            out.append(site(t, form, rule, gap(s.tokens, head, v)))
+            out.append(site(t, form, subject.rule, gap(s.tokens, subject.head, v), anchor=s.tokens[subject.start]))
     return out + inverted_sites(s, lexicon, subject_number, new_number)
 
 
@@ -338,7 +431,7 @@ def inverted_sites(s, lexicon, subject_number, new_number):
             continue
         form = renumbered(lexicon, tokens[v], new_number)
         if form and not elision_changes(tokens, v, form):
-            out.append(site(tokens[v], form, "inversion", gap(tokens, v, head)))
+            out.append(site(tokens[v], form, "inversion", gap(tokens, v, head), anchor=t))
     return out
 
 
@@ -352,38 +445,55 @@ def verb_singular_to_plural(s, lexicon):
     return number_sites(s, lexicon, "s", "p") + pronoun_number_sites(s, lexicon, "s", "p")
 
 
-def pronoun_number_sites(s, lexicon, subject_number, new_number):
-    out = []
+def pronoun_subjects(s):
+    """(pronoun index, number, gender, verb index) of each subject « il », « ils », « elle »,
+    « elles » and its verb, object pronouns and negation between."""
     for i, t in enumerate(s.tokens):
-        if t.low not in ("il", "ils", "elle", "elles") or SUBJECT_PRONOUNS[t.low][0] != subject_number:
+        # After a preposition « elle » is the stressed pronoun (« pour elle »), not a subject.
+        if t.low not in ("il", "ils", "elle", "elles") or low(s.tokens, i - 1) in PREPOSITIONS:
             continue
         v = i + 1
         while low(s.tokens, v) in CLITICS - {"nous", "vous"}:
             v += 1
-        if not subject_verb(s, v) or verb_number(s.tokens[v]) != subject_number:
+        if subject_verb(s, v):
+            yield (i,) + SUBJECT_PRONOUNS[t.low] + (v,)
+
+
+def pronoun_number_sites(s, lexicon, subject_number, new_number):
+    out = []
+    for i, number, _, v in pronoun_subjects(s):
+        if number != subject_number or verb_number(s.tokens[v]) != subject_number:
             continue
         form = renumbered(lexicon, s.tokens[v], new_number)
         if form and not elision_changes(s.tokens, v, form):
-            out.append(site(s.tokens[v], form, "pronom sujet", gap(s.tokens, i, v)))
+            out.append(site(s.tokens[v], form, "pronom sujet", gap(s.tokens, i, v), anchor=s.tokens[i]))
     return out
+
+
+def coordinated_subjects(s):
+    """(start, first head, index of « et », verb index) of two noun phrases joined by « et »
+    that open a clause, right before their verb in the plural."""
+    tokens = s.tokens
+    for start in clause_openings(tokens):
+        first = noun_phrase(tokens, start)
+        if first is None or low(tokens, first[1]) != "et":
+            continue
+        second = noun_phrase(tokens, first[1] + 1)
+        if second is None:
+            continue
+        v = second[1]
+        if subject_verb(s, v) and verb_number(tokens[v]) == "p":
+            yield start, first[0], first[1], v
 
 
 @finder("verbe coordination", "verbs", "a verb in the singular after two nouns joined by « et »")
 def verb_after_coordination(s, lexicon):
-    tokens = s.tokens
-    first = noun_phrase(tokens, 0)
-    if first is None or low(tokens, first[1]) != "et":
-        return []
-    second = noun_phrase(tokens, first[1] + 1)
-    if second is None:
-        return []
-    v = second[1]
-    if not subject_verb(s, v) or verb_number(tokens[v]) != "p":
-        return []
-    form = renumbered(lexicon, tokens[v], "s")
-    if not form or elision_changes(tokens, v, form):
-        return []
-    return [site(tokens[v], form, "deux noms et", gap(tokens, first[0], v))]
+    out, tokens = [], s.tokens
+    for start, head, _, v in coordinated_subjects(s):
+        form = renumbered(lexicon, tokens[v], "s")
+        if form and not elision_changes(tokens, v, form):
+            out.append(site(tokens[v], form, "deux noms et", gap(tokens, head, v), anchor=tokens[start]))
+    return out
 
 
 # --- Attribute and participle after « être » -----------------------------------------------
@@ -391,20 +501,53 @@ def verb_after_coordination(s, lexicon):
 COPULAS = {"être", "sembler", "devenir", "paraître", "rester", "demeurer"}
 
 
+# Verbs before an infinitive copula (« peut être », « va être », « doivent rester »).
+CHAIN_VERBS = {"pouvoir", "devoir", "aller", "sembler", "paraître", "vouloir"}
+CHAIN_INFINITIVES = {"être", "devenir", "rester", "demeurer", "paraître", "sembler"}
+
+
+def skip_adverbs(tokens, k):
+    while adverb(tokens, k):
+        k += 1
+    return k
+
+
+def attribute_start(s, v):
+    """(index of the attribute's place, what comes between) after the conjugated verb at v:
+    a copula; « a été »; a verb and an infinitive copula (« peut être », « va devenir »,
+    « doivent avoir été »). None after any other verb."""
+    tokens = s.tokens
+    t = tokens[v]
+    k = skip_adverbs(tokens, v + 1)
+    if t.low in AVOIR_FORMS:
+        return (skip_adverbs(tokens, k + 1), " + « été »") if low(tokens, k) == "été" else None
+    if t.lemmas() & CHAIN_VERBS:
+        if low(tokens, k) == "avoir" and low(tokens, skip_adverbs(tokens, k + 1)) == "été":
+            return skip_adverbs(tokens, skip_adverbs(tokens, k + 1) + 1), " + verbe et « avoir été »"
+        if low(tokens, k) in CHAIN_INFINITIVES:
+            return skip_adverbs(tokens, k + 1), " + verbe et « " + low(tokens, k) + " »"
+    if t.lemmas() & COPULAS:
+        return k, ""
+    return None
+
+
 def attribute_sites(s):
-    """(rule, subject index, number, gender, attribute index) after a copula that
-    agrees with the opening noun phrase."""
-    for rule, head, number, gender, v in subjects(s):
+    """(rule, subject index, number, gender, attribute index, subject start) after a copula
+    or a chain of verbs ending in one, agreeing with a subject noun phrase or pronoun."""
+    found = [(x.rule, x.head, x.number, x.gender, x.verb, x.start) for x in subjects(s)]
+    found += [("pronom sujet", i, number, gender, v, i) for i, number, gender, v in pronoun_subjects(s)]
+    for rule, head, number, gender, v, start in found:
         t = at(s.tokens, v)
-        if not subject_verb(s, v) or verb_number(t) != number or not (t.lemmas() & COPULAS):
+        if not subject_verb(s, v) or verb_number(t) != number:
             continue
-        k = v + 1
-        while adverb(s.tokens, k):
-            k += 1
+        place = attribute_start(s, v)
+        if place is None:
+            continue
+        k, chain = place
         a = at(s.tokens, k)
         if lower_word(a) and a.has(r"^:A|:Q") and not a.has(r"^:V[^:]*:(?:Ip|Iq|Is|If|K|Sp|Sq|E|Y):") \
                 and not noun(s.tokens, k + 1) and a.low not in ("été", "tout", "tous", "toute", "toutes"):
-            yield rule, head, number, gender, k
+            yield rule + chain, head, number, gender, k, start
 
 
 def agreeing(t, pattern, gender, number):
@@ -443,33 +586,33 @@ def retargeted(lexicon, t, pattern, gender, number):
 @finder("attribut pl→sg", "nouns", "the plural dropped from an attribute after « être », « sembler », « rester »…")
 def attribute_plural_dropped(s, lexicon):
     out = []
-    for rule, head, number, gender, k in attribute_sites(s):
+    for rule, head, number, gender, k, start in attribute_sites(s):
         t = s.tokens[k]
         if number != "p" or t.has(r":Q") or not agreeing(t, r"^:A", gender, "p"):
             continue
         form = retargeted(lexicon, t, r"^:A", None, "s")
         if form and not reads_as(lexicon, form, r"^:[AN].*:[pi]$"):
-            out.append(site(t, form, rule, gap(s.tokens, head, k)))
+            out.append(site(t, form, rule, gap(s.tokens, head, k), anchor=s.tokens[start]))
     return out
 
 
 @finder("attribut f→m", "nouns", "the feminine dropped from an attribute after « être », « sembler », « rester »…")
 def attribute_feminine_dropped(s, lexicon):
     out = []
-    for rule, head, number, gender, k in attribute_sites(s):
+    for rule, head, number, gender, k, start in attribute_sites(s):
         t = s.tokens[k]
         if gender != "f" or t.has(r":Q") or not agreeing(t, r"^:A", "f", number) or t.has(r"^:[AN]:[me]"):
             continue
         form = retargeted(lexicon, t, r"^:A", "m", None)
         if form and not reads_as(lexicon, form, r"^:A:[fe]"):
-            out.append(site(t, form, rule, gap(s.tokens, head, k)))
+            out.append(site(t, form, rule, gap(s.tokens, head, k), anchor=s.tokens[start]))
     return out
 
 
 @finder("ppas être", "verbs", "a participle after « être » that does not agree with its subject, near or far")
 def participle_with_etre(s, lexicon):
     out = []
-    for rule, head, number, gender, k in attribute_sites(s):
+    for rule, head, number, gender, k, start in attribute_sites(s):
         t = s.tokens[k]
         if not t.has(r":Q") or (number == "s" and gender is None) or not agreeing(t, r":Q", gender, number):
             continue
@@ -482,12 +625,14 @@ def participle_with_etre(s, lexicon):
         form = retargeted(lexicon, t, r":Q", *target)
         if form and not reads_as(lexicon, form, r":Q:(?:A:)?[" + ("fe" if gender == "f" else "me") + "]:["
                                  + number + "i]"):
-            out.append(site(t, form, rule, gap(s.tokens, head, k)))
+            out.append(site(t, form, rule, gap(s.tokens, head, k), anchor=s.tokens[start]))
     return out
 
 
+# Words that are not French (« on », « a », « an », « set » are, and stay out).
 ENGLISH = {"the", "of", "and", "is", "you", "to", "with", "for", "this", "that", "are", "be", "it", "can",
-           "when", "your", "will", "which", "from"}
+           "when", "your", "will", "which", "from", "all", "by", "not", "its", "into", "has", "have", "been", "was",
+           "were", "these", "those"}
 
 
 def english(s):
@@ -511,7 +656,25 @@ def fixed_before(s, i, phrases):
                 None)
 
 
-SUBJECT_A = {"il", "elle", "on", "cela", "ça", "y", "n’"}
+SUBJECT_A = {"il", "elle", "on", "cela", "ça", "y", "n’", "qui"}
+# Object pronouns between the subject and « a » (« il les a », « on le lui a »).
+OBJECT_PRONOUNS = {"le", "la", "l’", "les", "lui", "leur", "nous", "vous", "en", "y", "me", "m’", "te", "t’"}
+# Before an object pronoun: a subject pronoun or the negation.
+SUBJECT_WORDS = set(SUBJECT_PRONOUNS) | {"cela", "ça", "ceci", "qui", "ne", "n’"}
+
+
+def object_pronouns_before(tokens, i):
+    """The index of the first of one or two object pronouns right before token i, after a
+    subject pronoun, the negation or a noun; None when there are none."""
+    j = i
+    while j > 0 and i - j < 2 and low(tokens, j - 1) in OBJECT_PRONOUNS:
+        j -= 1
+    if j == i or j == 0:
+        return None
+    subject = tokens[j - 1]
+    if subject.low in SUBJECT_WORDS or lower_word(subject) and subject.only(r"^:N"):
+        return j
+    return None
 
 
 @finder("a→à", "homophones", "the auxiliary or the verb « a » written « à »")
@@ -524,16 +687,54 @@ def a_to_a_grave(s, lexicon):
         if before in SUBJECT_A and i > 0:
             out.append(site(t, "à", "après « " + before + " »", 0))
             continue
-        j = i + 1
-        while adverb(tokens, j):
-            j += 1
+        pronouns = object_pronouns_before(tokens, i)
+        if pronouns is not None:
+            out.append(site(t, "à", "après pronom complément", i - pronouns))
+            continue
+        j = skip_adverbs(tokens, i + 1)
         if participle_only(tokens, j) or low(tokens, j) in ("été", "eu", "dû", "pu", "su", "fait"):
             out.append(site(t, "à", "avant participe", gap(tokens, i, j)))
     return out
 
 
-LOCUTIONS_A = ("grâce", "jusqu’", "quant", "face", "par rapport", "à partir", "à cause", "à l’aide", "à côté",
-               "à travers", "à condition", "à propos")
+RELATIVE_WORDS = {"qui", "que", "qu’", "dont", "où", "quoi", "quiconque", "lequel", "laquelle", "lesquels",
+                  "lesquelles"}
+
+
+def verb_before_a(s, i):
+    """The kind of verb right before « à » at i, adverbs between allowed: a conjugated verb,
+    an infinitive after a preposition or a verb, or a participle after « être » or « avoir »;
+    None when there is none, or when a relative word stands earlier in the clause (« Celui
+    qui pense à la fin » → « Celui qui pense a la fin » is right: its subject is the clause)."""
+    tokens = s.tokens
+    j = i - 1
+    while adverb(tokens, j):
+        j -= 1
+    if j < 1:
+        return None
+    k = j
+    while k > 0 and tokens[k - 1].is_word():
+        k -= 1
+        if tokens[k].low in RELATIVE_WORDS:
+            return None
+    if finite_only(tokens, j):
+        return "verbe conjugué"
+    if infinitive_only(tokens, j):
+        b = j - 1
+        while low(tokens, b) in CLITICS - {"ne", "n’"}:
+            b -= 1
+        if low(tokens, b) in PREPOSITIONS or finite_only(tokens, b):
+            return "infinitif"
+    if participle_only(tokens, j) and auxiliary_before(s, j)[0]:
+        return "participe"
+    return None
+
+
+def place_name(tokens, i):
+    """A capitalised word inside the sentence that the lexicon lists as a place name (« Paris »,
+    also the plural of « pari » in lower case)."""
+    t = at(tokens, i)
+    return i > 0 and t is not None and t.is_word() and t.text[:1].isupper() and t.has(r"^:MP")
 
 
 @finder("à→a", "homophones", "the preposition « à » written « a »")
@@ -542,14 +743,46 @@ def a_grave_to_a(s, lexicon):
     for i, t in word_sites(s, "à"):
         if t.text != "à":  # « A l’aide » : a capital may drop its accent
             continue
+        j = i + 1
+        while j < i + 3 and low(tokens, j) in OBJECT_PRONOUNS | {"se", "s’"}:
+            j += 1
         if infinitive_only(tokens, i + 1):
             out.append(site(t, "a", "avant infinitif", 0))
+        elif j > i + 1 and infinitive_only(tokens, j):
+            out.append(site(t, "a", "avant pronom et infinitif", 0))
         elif fixed_before(s, i, ("grâce", "jusqu’", "quant", "face", "par rapport")):
             out.append(site(t, "a", "locution", 0))
         elif low(tokens, i + 1) in ("partir", "cause", "travers", "propos", "condition") or \
                 (low(tokens, i + 1) == "l’" and low(tokens, i + 2) == "aide"):
             out.append(site(t, "a", "locution", 0))
+        else:
+            after = at(tokens, i + 1)
+            if after is None or not after.is_word():
+                continue
+            if after.has(r"^:G:D") and not after.has(r"^:V"):
+                what = "déterminant"
+            elif after.has(r"^:B"):
+                what = "nombre"
+            elif place_name(tokens, i + 1):
+                what = "nom de lieu"
+            else:
+                continue
+            verb = verb_before_a(s, i)
+            if verb:
+                out.append(site(t, "a", "après " + verb + ", avant " + what, 0))
     return out
+
+
+def attribute_after(tokens, i):
+    """A participle or an adjective after token i, adverbs between allowed: after it « et »
+    cannot stand for « est »."""
+    k = skip_adverbs(tokens, i + 1)
+    return participle_only(tokens, k) or adjective(tokens, k)
+
+
+# Pronouns after which « et » for « est » is wrong only when an attribute follows (« elle et
+# lui » is right).
+ATTRIBUTE_PRONOUNS = ("elle", "qui", "cela", "ceci", "ça")
 
 
 @finder("est→et", "homophones", "the verb « est » written « et »")
@@ -561,17 +794,20 @@ def est_to_et(s, lexicon):
             out.append(site(t, "et", "après « " + before + " »", 0))
         elif i > 0 and tokens[i - 1].low == "-" or low(tokens, i + 1) in ("-ce", "-il", "-elle", "-on"):
             out.append(site(t, "et", "inversion", 0))
-        else:
-            for rule, head, number, _, v in subjects(s):
-                if v == i and number == "s" and rule in ("contigu", "complément du nom") and \
-                        (participle_only(tokens, i + 1) or adjective(tokens, i + 1)):
-                    out.append(site(t, "et", "nom " + rule + " et attribut", gap(tokens, head, i)))
+        elif before in ATTRIBUTE_PRONOUNS and i > 0 and attribute_after(tokens, i):
+            out.append(site(t, "et", "après « " + before + " » et attribut", 0))
+        elif attribute_after(tokens, i):
+            for subject in subjects(s):
+                if subject.verb == i and subject.number == "s":
+                    out.append(site(t, "et", "nom " + subject.rule + " et attribut", gap(tokens, subject.head, i)))
+                    break
     return out
 
 
 @finder("et→est", "homophones", "the conjunction « et » written « est »")
 def et_to_est(s, lexicon):
     out, tokens = [], s.tokens
+    joined = {e: head for _, head, e, _ in coordinated_subjects(s)}
     for i, t in word_sites(s, "et"):
         after = low(tokens, i + 1)
         if i == 0:
@@ -580,6 +816,9 @@ def et_to_est(s, lexicon):
             out.append(site(t, "est", "avant pronom sujet", 0))
         elif finite_only(tokens, i + 1) and after not in ETRE_FORMS:
             out.append(site(t, "est", "avant verbe conjugué", 0))
+        elif i in joined:
+            # « Le nom et l’adresse sont affichés » → « Le nom est l’adresse sont… »: two verbs.
+            out.append(site(t, "est", "entre deux sujets", gap(tokens, joined[i], i)))
     return out
 
 
@@ -618,28 +857,56 @@ def after_preposition(s, i):
     return low(s.tokens, i - 1) in PREPOSITIONS - {"des", "du", "aux", "au"}
 
 
+SUBORDINATING_WORDS = {"que", "lorsque", "puisque", "quand", "si", "comme", "quoique"}
+
+
 @finder("son→sont", "homophones", "the possessive « son » written « sont »")
 def son_to_sont(s, lexicon):
-    out = []
+    """« sont » before a noun needs a plural subject before it and an attribute noun without
+    a determiner (« ils sont membres »): never after a preposition, a verb, an infinitive, a
+    subordinating word, a conjunction or a comma."""
+    out, tokens = [], s.tokens
     for i, t in word_sites(s, "son"):
-        if not noun(s.tokens, i + 1) or "m" not in noun_features(s.tokens[i + 1])[0] and \
-                not VOWEL_START.match(low(s.tokens, i + 1)):
+        if not noun(tokens, i + 1) or "m" not in noun_features(tokens[i + 1])[0] and \
+                not VOWEL_START.match(low(tokens, i + 1)):
             continue
+        before = low(tokens, i - 1)
         if after_preposition(s, i):
             out.append(site(t, "sont", "après préposition", 0))
         elif i == 0:
             out.append(site(t, "sont", "début de phrase", 0))
+        elif finite_only(tokens, i - 1):
+            out.append(site(t, "sont", "après verbe conjugué", 0))
+        elif infinitive_only(tokens, i - 1) and i > 1:
+            out.append(site(t, "sont", "après infinitif", 0))
+        elif before in SUBORDINATING_WORDS:
+            out.append(site(t, "sont", "après mot subordonnant", 0))
+        elif before in ("et", "ou", "mais"):
+            out.append(site(t, "sont", "après conjonction", 0))
+        elif before == ",":
+            out.append(site(t, "sont", "après virgule", 0))
     return out
 
 
 @finder("sont→son", "homophones", "the verb « sont » written « son »")
 def sont_to_son(s, lexicon):
+    """« son » needs a noun after it and no subject before it."""
     out, tokens = [], s.tokens
+    subject_of = {x.verb: x for x in subjects(s) if x.number == "p"}
     for i, t in word_sites(s, "sont"):
-        if low(tokens, i - 1) in ("ils", "elles", "qui") and i > 0:
-            out.append(site(t, "son", "après « " + low(tokens, i - 1) + " »", 0))
-        elif participle_only(tokens, i + 1) and i > 0:
+        before = low(tokens, i - 1)
+        if i == 0:
+            continue
+        if before in ("ils", "elles", "qui", "ne", "se", "y"):
+            out.append(site(t, "son", "après « " + before + " »", 0))
+        elif participle_only(tokens, i + 1):
             out.append(site(t, "son", "avant participe", 0))
+        elif i in subject_of:
+            out.append(site(t, "son", "sujet " + subject_of[i].rule, gap(tokens, subject_of[i].head, i)))
+        elif (low(tokens, i + 1) in ("le", "la", "l’", "les", "un", "une", "des", "du") or determiner(tokens, i + 1)
+              and tokens[i + 1].only(r"^:G:D|^:G:O")) and before not in ("ce", "c’", "leur", "en") \
+                and not determiner(tokens, i - 1):
+            out.append(site(t, "son", "avant déterminant", 0))
     return out
 
 
@@ -734,7 +1001,7 @@ def sest_to_cest(s, lexicon):
             continue
         if low(s.tokens, i - 1) in ("il", "elle", "on"):
             out.append(site(t, "c" + t.text[1:], "après pronom sujet", 0))
-        elif any(rule == "contigu" and v == i for rule, _, _, _, v in subjects(s)):
+        elif any(x.rule == "contigu" and x.verb == i for x in subjects(s)):
             out.append(site(t, "c" + t.text[1:], "après sujet nominal", 0))
     return out
 
@@ -1279,6 +1546,80 @@ def noun_plural_dropped(s, lexicon):
     return out
 
 
+def nouns_agree(t, gender, number):
+    """Whether a noun reading of t (or a name's) agrees with that gender and number, « e »
+    and « i » on either side agreeing with both (« spécifique » with « commande »)."""
+    for _, tags in t.readings:
+        f = tags.split(":")
+        if tags.startswith((":N:", ":M")) and len(f) > 3 and (gender == f[2] or "e" in (gender, f[2])) \
+                and (number == f[3] or "i" in (number, f[3])):
+            return True
+    return False
+
+
+def epithets_after_complements(s):
+    """(determiner index, head index, adjective index) of an adjective or a participle after
+    the complements of its noun (« les fichiers de configuration modifiés », « la version du
+    paquet disponible »): one or two complements, then adjectives, none of them conjugated. The
+    adjectives right after the head are the near rule's."""
+    tokens = s.tokens
+    for d in range(len(tokens)):
+        phrase = noun_phrase(tokens, d)
+        if phrase is None:
+            continue
+        head, k, _, _ = phrase
+        for _ in range(2):
+            j = complement_noun(tokens, k)
+            if j is None:
+                break
+            k = j + 1
+            while epithet(tokens, k):
+                yield d, head, k
+                k += 1
+
+
+def epithet(tokens, i):
+    return adjective(tokens, i) or participle_only(tokens, i) and not tokens[i].finite()
+
+
+def nearest_nouns(tokens, i):
+    """The nouns and names before token i back to the last punctuation, conjugated verb or
+    conjunction: those an adjective at i could agree with."""
+    out = []
+    for t in reversed(tokens[:i]):
+        if not t.is_word() or t.low in positions.CONJUNCTIONS or t.finite() and t.only(r"^:V"):
+            break
+        if t.has(r"^:N|^:M") and not t.has(r"^:G"):  # « la » is also a noun (the note)
+            out.append(t)
+    return out
+
+
+def epithet_far_sites(s, lexicon, gender, number, rule="après les compléments du nom"):
+    """The sites of an epithet after its noun's complements given `gender` and `number`
+    (None: kept): the head's agreement dropped, the new form agreeing with no noun before
+    it, so that it cannot be the complement's epithet."""
+    out, tokens = [], s.tokens
+    for d, head, i in epithets_after_complements(s):
+        t = tokens[i]
+        genders, numbers = noun_features(tokens[head])
+        if len(genders) != 1 or len(numbers) != 1 or not genders <= {"m", "f"} or not numbers <= {"s", "p"}:
+            continue
+        g, n = next(iter(genders)), next(iter(numbers))
+        if number and n != "p" or gender and g != "f" or not agreeing(t, r"^:A|:Q", g, n):
+            continue
+        form = retargeted(lexicon, t, r"^:A|:Q", gender, number)
+        # « modifié » is also the inverted « modifié-je », only ever written with its hyphen.
+        if not form or reads_as(lexicon, form, r"^:V[^:]*:(?:Ip|Iq|Is|If|K|Sp|Sq|E):(?!1ś)"):
+            continue
+        new = [slot(tags) for tags in lexicon.tags_of(form) if re.search(r"^:A|:Q", tags)]
+        if any(key and key[0] in ("A", "Q") and nouns_agree(x, key[1], key[2]) for key in new
+               for x in nearest_nouns(tokens, i)) or any(key and key[1] in ("e", g) and key[2] in ("i", n)
+                                                        for key in new):
+            continue
+        out.append(site(t, form, rule, gap(tokens, head, i), anchor=tokens[d]))
+    return out
+
+
 @finder("adj pl→sg", "nouns", "the plural dropped from an adjective agreeing with a plural noun")
 def adjective_plural_dropped(s, lexicon):
     out = []
@@ -1291,8 +1632,9 @@ def adjective_plural_dropped(s, lexicon):
             continue
         form = retargeted(lexicon, t, r"^:A", None, "s")
         if form and not reads_as(lexicon, form, r":[pi]$") and not reads_as(lexicon, form, r"^:V[^:]*:(?:Ip|Iq|Is|If|K|Sp|Sq):"):
-            out.append(site(t, form, "après le nom" if before else "avant le nom", 0))
-    return out
+            out.append(site(t, form, "après le nom" if before else "avant le nom", 0,
+                            anchor=s.tokens[i - 2 if before else i - 1]))
+    return out + epithet_far_sites(s, lexicon, None, "s")
 
 
 FEMININE_DETS = {"la", "une", "cette", "ma", "ta", "sa"}
@@ -1311,8 +1653,9 @@ def adjective_feminine_dropped(s, lexicon):
             continue
         form = retargeted(lexicon, t, r"^:A", "m", None)
         if form and not reads_as(lexicon, form, r"^:A:[fe]") and not reads_as(lexicon, form, r"^:V[^:]*:(?:Ip|Iq|Is|If|K|Sp|Sq):"):
-            out.append(site(t, form, "après le nom" if before else "avant le nom", 0))
-    return out
+            out.append(site(t, form, "après le nom" if before else "avant le nom", 0,
+                            anchor=s.tokens[i - 2 if before else i - 1]))
+    return out + epithet_far_sites(s, lexicon, "m", None)
 
 
 def gender_swap(s, pairs, rule):

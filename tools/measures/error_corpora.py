@@ -64,15 +64,36 @@ def thousands(n):
     return f"{n:,}"
 
 
+def total(figures):
+    """The figures of all the files together: the counts behind each file's percentages (its
+    errors found, its right first suggestions, its false alarms, to the nearest sentence) added
+    up, the percentages made again from them."""
+    errors = sum(f[0] for f in figures.values())
+    found = sum(round(f[0] * f[1] / 100) for f in figures.values())
+    right = sum(round(round(f[0] * f[1] / 100) * f[2] / 100) for f in figures.values())
+    correct = sum(f[3] for f in figures.values())
+    false = sum(round(f[3] * f[4] / 100) for f in figures.values())
+
+    def share(part, whole):
+        return 100.0 * part / whole if whole else 0.0
+
+    return errors, share(found, errors), share(right, found), correct, share(false, correct)
+
+
 def table(figures, rules):
     rows = ["| corpus (`grammar/tests/data/corpus/`) | rules | errors | found | right first suggestion "
             "| correct sentences | false alarms |",
             "|---|---|---:|---:|---:|---:|---:|"]
+
+    def row(name, prefixes, figures_of):
+        errors, found, right, correct, false = figures_of
+        return (f"| {name} | {prefixes} | {thousands(errors)} | {found:.1f} % "
+                f"| {right:.1f} % | {thousands(correct)} | {false:.1f} % |")
+
     for stem in sorted(figures):
-        errors, found, right, correct, false = figures[stem]
-        prefixes = " ".join(f"`{p}`" for p in rules.get(stem, []))
-        rows.append(f"| `{stem}.txt` | {prefixes} | {thousands(errors)} | {found:.1f} % "
-                    f"| {right:.1f} % | {thousands(correct)} | {false:.1f} % |")
+        rows.append(row(f"`{stem}.txt`", " ".join(f"`{p}`" for p in rules.get(stem, [])), figures[stem]))
+    if figures:
+        rows.append(row(f"total ({len(figures)} files)", "", total(figures)))
     return "\n".join(rows) + "\n"
 
 

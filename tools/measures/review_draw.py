@@ -4,7 +4,7 @@ from its judgements.
 
   python3 tools/measures/review_draw.py draw --seed PREFIX --count PACKAGE=N|all ... \\
       [--exclude READ.tsv ...] [--leave-out RULE_PREFIX ...] DIR/PACKAGE.json ... > DRAWN.tsv
-  python3 tools/measures/review_draw.py rates --words DIR JUDGED.tsv DIR/PACKAGE.json ...
+  python3 tools/measures/review_draw.py rates [--whole] --words DIR JUDGED.tsv DIR/PACKAGE.json ...
 
 `draw` takes, per package, the grammar and typography findings of `elvarin-cli verifier
 DIR/PACKAGE.txt --json` (one paragraph per line of the text), sorted by start, end and rule,
@@ -20,7 +20,9 @@ finding at a hole of the extraction).
 start, end and rule), and prints per package: words (of DIR/PACKAGE.txt, as `wc -w` counts
 them), findings per 10,000 words, the reviewed count, the judgements, each judgement's share
 times the package's findings per 10,000 words, and the exact binomial 95 % interval of the
-false share on the same scale.
+false share on the same scale; with --whole, for a package whose every finding was judged, the
+exact Poisson 95 % interval of its false count per 10,000 words instead (a count, not a share
+of a draw).
 """
 import argparse
 import collections
@@ -88,6 +90,33 @@ def clopper_pearson(k, n, level=0.95):
     return low, high
 
 
+def poisson_cdf(k, mean):
+    """P(X <= k) for X Poisson of the given mean."""
+    if k < 0:
+        return 0.0
+    if mean <= 0.0:
+        return 1.0
+    return sum(math.exp(i * math.log(mean) - mean - math.lgamma(i + 1)) for i in range(k + 1))
+
+
+def poisson_interval(k, level=0.95):
+    """The exact 95 % interval of the mean of a Poisson count k (found by bisection): the range
+    of a count of findings that every one of a package's findings was read to make."""
+    alpha = (1 - level) / 2
+
+    def solve(test, hi):
+        lo = 0.0
+        for _ in range(80):
+            mid = (lo + hi) / 2
+            lo, hi = (mid, hi) if test(mid) else (lo, mid)
+        return (lo + hi) / 2
+
+    top = 10.0 * (k + 10)
+    low = 0.0 if k == 0 else solve(lambda m: 1 - poisson_cdf(k - 1, m) < alpha, top)
+    high = solve(lambda m: poisson_cdf(k, m) > alpha, top)
+    return low, high
+
+
 def read_json(path):
     with open(path, encoding="utf-8") as f:
         return json.load(f)
@@ -126,7 +155,7 @@ def command_draw(args):
                           ""])
 
 
-def rates(judged, findings_by_package, words_by_package):
+def rates(judged, findings_by_package, words_by_package, whole=False):
     """Rows of (package, words, per 10k, reviewed, counts by judgement, true, false, debatable
     per 10k, false interval per 10k) from the judged rows still found."""
     present = {key(p, f) for p, fs in findings_by_package.items() for f in counted(fs)}
@@ -145,9 +174,16 @@ def rates(judged, findings_by_package, words_by_package):
             rows.append((package, words, rate, 0, tally, None, None, None, None))
             continue
         true = tally["vrai"] + tally["trou"]
-        low, high = clopper_pearson(tally["faux"], reviewed)
+        if whole and reviewed == n_findings:
+            # Every finding read: the false count is a count, its range that of a Poisson count
+            # over the package's words.
+            low, high = poisson_interval(tally["faux"])
+            interval = (low * 10000 / words, high * 10000 / words)
+        else:
+            low, high = clopper_pearson(tally["faux"], reviewed)
+            interval = (rate * low, rate * high)
         rows.append((package, words, rate, reviewed, tally, rate * true / reviewed, rate * tally["faux"] / reviewed,
-                     rate * tally["discutable"] / reviewed, (rate * low, rate * high)))
+                     rate * tally["discutable"] / reviewed, interval))
     return rows
 
 
@@ -161,7 +197,7 @@ def command_rates(args):
           "| false /10k | debatable /10k | false /10k, 95 % |")
     print("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
     for package, w, rate, reviewed, t, true, false, debatable, interval in rates(read_tsv([args.judged]), findings,
-                                                                                 words):
+                                                                                 words, args.whole):
         if not reviewed:
             print(f"| {package} | {w:,} | {rate:.1f} | 0 | | | | | | | | |")
             continue
@@ -182,6 +218,8 @@ def main(argv=None):
     d.add_argument("json", nargs="+")
     r = sub.add_parser("rates", help="chiffres d'une relecture jugée")
     r.add_argument("--words", required=True, help="dossier des textes PAQUET.txt")
+    r.add_argument("--whole", action="store_true",
+                   help="tout a été lu : intervalle de Poisson du compte des faux (paquets lus en entier)")
     r.add_argument("judged")
     r.add_argument("json", nargs="+")
     args = ap.parse_args(argv)

@@ -15,6 +15,10 @@ created with TITLE as its heading). Everything outside the section is kept byte 
 
 or, from Python, write_section(path, name, title, command, body). CONDITIONS, when given, is
 written after the commit (for timings: the load average at the start, load_average()).
+
+A page of headline figures holds one table row per measure instead, `| MEASURE | value |
+`command` | date | commit |`; write_row(path, measure, value, command) rewrites the row whose
+first cell is MEASURE and nothing else.
 """
 import datetime
 import os
@@ -62,17 +66,48 @@ def replace_section(text, name, section, heading):
     return text.rstrip("\n") + "\n\n" + section
 
 
+def read_page(path):
+    """The text of a measures page, empty when it does not exist yet."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
+
+
 def write_section(path, name, title, command, body, heading=None, today=None, state=None, conditions=None):
     today = today or datetime.date.today().isoformat()
     commit, dirty = state or tree_state()
-    try:
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
-    except FileNotFoundError:
-        text = ""
     section = render(name, title, command, body, today, commit, dirty, conditions)
+    text = replace_section(read_page(path), name, section, heading or title)
     with open(path, "w", encoding="utf-8") as f:
-        f.write(replace_section(text, name, section, heading or title))
+        f.write(text)
+
+
+def render_row(measure, value, command, today, commit, dirty):
+    tree = f"`{commit}`" + (" with uncommitted changes" if dirty else "")
+    return f"| {measure} | {value} | `{command}` | {today} | {tree} |"
+
+
+def replace_row(text, measure, row):
+    """`text` with the table row whose first cell is `measure` replaced by `row`; None when no
+    row, or more than one, has that first cell."""
+    pattern = re.compile(rf"^\| {re.escape(measure)} \|.*$", re.M)
+    if len(pattern.findall(text)) != 1:
+        return None
+    return pattern.sub(lambda _: row, text, count=1)
+
+
+def write_row(path, measure, value, command, today=None, state=None):
+    """Rewrites the row of `measure` in the headline page `path`; exits with a French message
+    when the page or the row is missing (a row is added by hand, where it belongs)."""
+    today = today or datetime.date.today().isoformat()
+    commit, dirty = state or tree_state()
+    replaced = replace_row(read_page(path), measure, render_row(measure, value, command, today, commit, dirty))
+    if replaced is None:
+        sys.exit(f"section.py : {path} n'a pas une et une seule ligne « {measure} »")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(replaced)
 
 
 def main(argv):

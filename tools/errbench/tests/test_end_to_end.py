@@ -11,6 +11,7 @@ import unittest
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
+import positions  # noqa: E402
 import report  # noqa: E402
 import texts  # noqa: E402
 
@@ -55,6 +56,7 @@ class EndToEndTest(unittest.TestCase):
             self.assertIn(r["half"], ("tune", "measure"))
             self.assertTrue(r["rule"])
             self.assertGreaterEqual(r["distance"], 0)
+            self.assertIn(r["before"], positions.CLASSES)
             for mode in report.MODES:
                 self.assertLessEqual(r[mode]["harmful"], r[mode]["wrong"])
                 self.assertFalse(r[mode]["right"] and not r[mode]["hit"])
@@ -68,7 +70,8 @@ class EndToEndTest(unittest.TestCase):
         self.assertIn("Command: `bench/errbench.sh ", section)
         rows = [line for line in section.splitlines() if line.startswith("| `")]
         self.assertTrue(any("corpus-technique" in line for line in rows))
-        for header in ("| type | family |", "| type | 0 words between |", "| type | context rule |", "| source |"):
+        for header in ("| type | family |", "| type | 0 words between |", "| type | context rule |",
+                       "| type | what stands before |", "| source |"):
             self.assertEqual(section.count(header), 1, header)
 
     def test_review_draws_from_the_tune_half_only(self):

@@ -31,8 +31,16 @@ class ErrorCorpora(unittest.TestCase):
         text = error_corpora.table({"b": (1548, 96.2, 99.8, 1364, 0.4), "a": (5, 100.0, 80.0, 9, 11.1)},
                                    {"b": ["gv1__", "g3__gn_"]})
         rows = text.splitlines()[2:]
-        self.assertEqual(rows, ["| `a.txt` |  | 5 | 100.0 % | 80.0 % | 9 | 11.1 % |",
-                                "| `b.txt` | `gv1__` `g3__gn_` | 1,548 | 96.2 % | 99.8 % | 1,364 | 0.4 % |"])
+        self.assertEqual(rows[:2], ["| `a.txt` |  | 5 | 100.0 % | 80.0 % | 9 | 11.1 % |",
+                                    "| `b.txt` | `gv1__` `g3__gn_` | 1,548 | 96.2 % | 99.8 % | 1,364 | 0.4 % |"])
+
+    def test_the_total_row_adds_up_the_counts_behind_the_percentages(self):
+        # a: 5 errors, 5 found, 4 right, 9 correct, 1 false alarm; b: 1,548 errors, 1,489 found,
+        # 1,486 right, 1,364 correct, 5 false alarms.
+        text = error_corpora.table({"b": (1548, 96.2, 99.8, 1364, 0.4), "a": (5, 100.0, 80.0, 9, 11.1)}, {})
+        self.assertEqual(text.splitlines()[-1], "| total (2 files) |  | 1,553 | 96.2 % | 99.7 % | 1,373 | 0.4 % |")
+        self.assertEqual(error_corpora.total({"a": (4, 50.0, 100.0, 0, 0.0)}), (4, 50.0, 100.0, 0, 0.0))
+        self.assertEqual(error_corpora.table({}, {}).count("total"), 0)
 
 
 if __name__ == "__main__":

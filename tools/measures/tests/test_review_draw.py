@@ -1,3 +1,4 @@
+import math
 import os
 import random
 import sys
@@ -62,6 +63,37 @@ class Interval(unittest.TestCase):
             self.assertAlmostEqual(review_draw.binomial_cdf(k, n, high), 0.025, places=6)
             self.assertAlmostEqual(1 - review_draw.binomial_cdf(k - 1, n, low), 0.025, places=6)
 
+
+class PoissonInterval(unittest.TestCase):
+    def test_a_count_of_none_has_its_closed_form(self):
+        low, high = review_draw.poisson_interval(0)
+        self.assertEqual(low, 0.0)
+        self.assertAlmostEqual(high, -math.log(0.025), places=6)
+
+    def test_the_tails_beyond_the_count_hold_two_and_a_half_percent(self):
+        for k in (1, 3, 11, 41):
+            low, high = review_draw.poisson_interval(k)
+            self.assertLess(low, k)
+            self.assertGreater(high, k)
+            self.assertAlmostEqual(review_draw.poisson_cdf(k, high), 0.025, places=6)
+            self.assertAlmostEqual(1 - review_draw.poisson_cdf(k - 1, low), 0.025, places=6)
+
+
+class Rates(unittest.TestCase):
+    def test_a_package_read_whole_gets_the_poisson_range_of_its_count(self):
+        findings = {"p": [finding(s) for s in (10, 20, 30, 40)]}
+        judged = [["p", "10", "13", "g3__r", "", "", "vrai"], ["p", "20", "23", "g3__r", "", "", "faux"],
+                  ["p", "30", "33", "g3__r", "", "", "trou"], ["p", "40", "43", "g3__r", "", "", "faux"]]
+        (row,) = review_draw.rates(judged, findings, {"p": 20000}, whole=True)
+        low, high = review_draw.poisson_interval(2)
+        self.assertAlmostEqual(row[6], 1.0)  # 2 false findings in 20,000 words
+        self.assertAlmostEqual(row[8][0], low / 2)
+        self.assertAlmostEqual(row[8][1], high / 2)
+        # One finding left unread: the binomial range of the share again.
+        (row,) = review_draw.rates(judged[:3], findings, {"p": 20000}, whole=True)
+        low, high = review_draw.clopper_pearson(1, 3)
+        self.assertAlmostEqual(row[8][0], 2.0 * low)
+        self.assertAlmostEqual(row[8][1], 2.0 * high)
 
 class Rates(unittest.TestCase):
     def test_judgements_of_findings_gone_are_left_out_and_shares_scale_the_packages_rate(self):

@@ -14,7 +14,9 @@ def write(path, name, body, state=STATE, conditions=None):
                           today="2026-01-02", state=state, conditions=conditions)
 
 
-class WriteSection(unittest.TestCase):
+class PageTest(unittest.TestCase):
+    """A measures page in a scratch folder."""
+
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
         self.path = os.path.join(self.dir.name, "mesures.md")
@@ -25,6 +27,9 @@ class WriteSection(unittest.TestCase):
     def read(self):
         with open(self.path, encoding="utf-8") as f:
             return f.read()
+
+
+class WriteSection(PageTest):
 
     def test_new_file_gets_heading_section_and_provenance(self):
         write(self.path, "compte", "| a | b |\n|---|---|\n| 1 | 2 |\n")
@@ -56,6 +61,40 @@ class WriteSection(unittest.TestCase):
         write(self.path, "u", "troisième")
         self.assertEqual(self.read().count("<!-- section "), 3)
         self.assertIn("premier, mesuré à nouveau", self.read())
+
+
+class WriteRow(PageTest):
+    PAGE = ("# Chiffres\n\nTexte.\n\n| measure | value | command | date | commit |\n|---|---|---|---|---|\n"
+            "| [Un](a.md#un), moitié | not yet measured | | | |\n"
+            "| [Un](a.md#un), moitié entière | not yet measured | | | |\n"
+            "| Deux | 3 % | `autre` | 2025-01-01 | `0000000` |\n\nFin.\n")
+
+    def setUp(self):
+        super().setUp()
+        with open(self.path, "w", encoding="utf-8") as f:
+            f.write(self.PAGE)
+
+    def test_only_the_row_of_the_measure_changes(self):
+        # The first cell is matched whole: a measure whose name starts another's is another row.
+        section.write_row(self.path, "[Un](a.md#un), moitié", "41.0 %", "outil --measures", today="2026-01-02",
+                          state=STATE)
+        self.assertEqual(self.read(), self.PAGE.replace(
+            "| [Un](a.md#un), moitié | not yet measured | | | |",
+            "| [Un](a.md#un), moitié | 41.0 % | `outil --measures` | 2026-01-02 | `abc1234` |"))
+        section.write_row(self.path, "[Un](a.md#un), moitié", "42.0 %", "outil --measures", today="2026-01-03",
+                          state=("def5678", True))
+        self.assertIn("| [Un](a.md#un), moitié | 42.0 % | `outil --measures` | 2026-01-03 | `def5678` with "
+                      "uncommitted changes |\n| [Un](a.md#un), moitié entière | not yet measured |", self.read())
+
+    def test_a_missing_or_doubled_row_stops_without_writing(self):
+        for measure, page in (("Trois", self.PAGE), ("Deux", self.PAGE + "| Deux | 4 % | | | |\n")):
+            with self.subTest(measure=measure):
+                with open(self.path, "w", encoding="utf-8") as f:
+                    f.write(page)
+                with self.assertRaises(SystemExit) as caught:
+                    section.write_row(self.path, measure, "1 %", "outil", today="2026-01-02", state=STATE)
+                self.assertIn(f"une et une seule ligne « {measure} »", str(caught.exception.code))
+                self.assertEqual(self.read(), page)
 
 
 if __name__ == "__main__":

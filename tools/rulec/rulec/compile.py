@@ -72,6 +72,7 @@ class Compiler:
         self.check_tags()
         base.graphs = sorted(graphs, key=lambda g: g[0].encode("utf-8"))
         self.finish_actions(actions)
+        self.prog.lists.check_unused()
         return self.out
 
     # ----- options
@@ -89,6 +90,9 @@ class Compiler:
                 raise opt.where.error(f"option « {opt.key} » déclarée deux fois")
             self.options[opt.key] = opt
             base.option_defaults.append((opt.key, opt.default))
+            base.option_findings.append((opt.key,) + opt.finding)
+        if prog.no_option_finding is not None:
+            base.option_findings.append(("",) + prog.no_option_finding[0])
         labelled = {}
         for key, label, desc, where in prog.labels:
             if key in labelled:
@@ -214,7 +218,7 @@ class Compiler:
 
     def expr_compiler(self, ctx, where, refmap=None, groups=0):
         return E.Compiler(ctx, where, self.out.pats, self.cond_options, refmap=refmap, groups=groups,
-                          tags_read=self.tags_read, lint=lint)
+                          tags_read=self.tags_read, lint=lint, lists=self.prog.lists)
 
     # ----- examples
     def add_examples(self, rule, rule_id, pass_name, options, has_error):

@@ -9,6 +9,7 @@ parse() builds a small tree of tuples; Compiler.emit() type-checks it and writes
 """
 
 from .scan import Stream, tokenize
+from .wordlists import WordLists
 from . import target as T
 
 # --- parsing ---------------------------------------------------------------------------
@@ -214,7 +215,7 @@ class Compiler:
     `tags_read` collects the tags a condition reads (tag, where)."""
 
     def __init__(self, ctx, where, pats, options, refmap=None, groups=0, tags_read=None,
-                 lint=None):
+                 lint=None, lists=None):
         self.ctx = ctx
         self.where = where
         self.pats = pats
@@ -223,6 +224,7 @@ class Compiler:
         self.groups = groups
         self.tags_read = tags_read if tags_read is not None else []
         self.lint = lint  # callable(pattern, where, morph: bool)
+        self.lists = lists if lists is not None else WordLists()  # the declared word lists
 
     def err(self, message):
         return self.where.error(message)
@@ -327,7 +329,7 @@ class Compiler:
         return node[1]
 
     def as_pat(self, node, morph=True):
-        pattern = self.literal(node, "motif entre guillemets")
+        pattern = self.lists.expand_pattern(self.literal(node, "motif entre guillemets"), self.where)
         if pattern == "":
             return T.EMPTY_PAT
         if self.lint:
@@ -349,6 +351,11 @@ class Compiler:
             raise self.err(f"liste de mots mal formée « {words} » : écrivez « |mot1|mot2| »")
         if "||" in words:
             raise self.err(f"alternative vide dans la liste « {words} »")
+        items = words[1:-1].split("|")
+        if any(w.startswith("§") for w in items):
+            words = "|" + "|".join(self.lists.expand(items, self.where)) + "|"
+        else:
+            self.lists.check_literal(items, self.where)
         return cpp_string(words)
 
     def option_name(self, node):
@@ -800,6 +807,7 @@ FUNCTIONS = {
     "is_valid": (ANY, 1, 1, _is_valid),
     "g_agreement": (G_ALL, 2, 3, _g_agreement),
     "g_agreement_before": (G_ALL, 2, 3, _g_agreement_before),
+    "g_agreement_across_name": (G_ALL, 2, 2, _token_test("g_agreement_across_name")),
     "g_subject_attribute": (G_ALL, 2, 2, _token_test("g_subject_attribute")),
     "g_subject_opens": (G_ALL, 1, 1, _token_test("g_subject_opens")),
     "apposition": (ANY, 2, 2, _word_test("apposition", 2)),

@@ -79,7 +79,7 @@ GRAPH_INDEX_VERSION = 5
 
 
 def write_image(base):
-    """`base` is a RuleBase (model.py). Returns the image bytes, eight fields in order."""
+    """`base` is a RuleBase (model.py). Returns the image bytes, nine fields in order."""
     return write_image_and_graph_index(base)[0]
 
 
@@ -141,6 +141,7 @@ def write_image_and_graph_index(base):
     w.sequence(base.option_defaults, lambda kv: (w.text(kv[0]), w.boolean(kv[1])))
     w.sequence(base.option_labels, lambda t: (w.text(t[0]), w.text(t[1]), w.text(t[2])))
     w.sequence(base.option_layout, lambda c: _category(w, c))
+    w.sequence(base.option_findings, lambda t: (w.text(t[0]), w.text(t[1]), w.text(t[2])))
     image = w.bytes()
     numbers = [GRAPH_INDEX_VERSION, len(image), begin, end, actions_end, len(extents)]
     numbers += [n for extent in extents for n in extent]

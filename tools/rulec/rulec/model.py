@@ -11,6 +11,7 @@ class RuleBase:
         self.option_defaults = []    # [(option, default)]
         self.option_labels = []      # [(key, label, description)]
         self.option_layout = []      # [(category, [[option]])]
+        self.option_findings = []    # [(option, category, severity)]; option "": rules without one
 
 
 class Group:

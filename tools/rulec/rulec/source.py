@@ -6,10 +6,12 @@ not closed continues on the next line. See grammar/rules/LANGUAGE.md for the lan
 """
 
 import os
+import re
 
 from .errors import Where
 from . import expr as E
 from .scan import read_string, strip_comment, bracket_balance, tokenize, Stream
+from .wordlists import WordLists
 
 
 class Line:
@@ -66,11 +68,20 @@ def read_lines(path, text, offset):
 # --- declarations ----------------------------------------------------------------------
 
 
+# What the findings of an option are: their category, and the severity each category takes
+# unless the option line names another.
+FINDING_CATEGORIES = {"grammaire": "erreur", "typographie": "avertissement", "style": "suggestion"}
+FINDING_SEVERITIES = ("erreur", "avertissement", "suggestion")
+# « option aucune CATÉGORIE »: the findings of the rules that no option gates.
+NO_OPTION = "aucune"
+
+
 class OptionDecl:
-    def __init__(self, key, default, where):
+    def __init__(self, key, default, where, finding=("grammaire", "erreur")):
         self.key = key
         self.default = default
         self.where = where
+        self.finding = finding  # (category, severity)
 
 
 class Program:
@@ -79,11 +90,13 @@ class Program:
         self.labels = []           # [(key, label, description, where)] (field 7 order)
         self.layout = []           # [(category, [[option]], where)]
         self.outside_options = {}  # name -> where: tested by conditions, set by the caller
+        self.no_option_finding = None  # ((category, severity), where) of « option aucune »
         self.paragraph = None      # [(name, where)]
         self.sentence = None       # [("group", name, where) | ("graphs", [(graph, id, where)], where)]
         self.groups = {}           # name -> GroupDecl
         self.graphs = {}           # name -> GraphDecl
         self.order = []            # groups and graphs in source order
+        self.lists = WordLists()   # « liste NOM » declarations, read before every rule
 
 
 class GroupDecl:
@@ -185,26 +198,82 @@ class GraphRuleDecl:
 
 
 def read_program(folder):
-    """Reads every *.rules file of `folder`, in file-name order."""
+    """Reads every *.rules file of `folder`, in file-name order. The word lists of every
+    file are read first, so that a rule may name a list declared in any file."""
     names = sorted(n for n in os.listdir(folder) if n.endswith(".rules"))
     prog = Program()
     offset = 0
+    files = []
     for name in names:
         path = os.path.join(folder, name)
         with open(path, encoding="utf-8") as f:
             text = f.read()
         display = os.path.relpath(path)
-        read_file(prog, display, text, offset)
+        files.append(take_lists(prog, read_lines(display, text, offset)))
         offset += text.count("\n") + 1
+    prog.lists.resolve()
+    for lines in files:
+        FileReader(prog, lines).run()
     return prog
 
 
 def read_file(prog, path, text, offset=0):
-    lines = read_lines(path, text, offset)
+    lines = take_lists(prog, read_lines(path, text, offset))
+    prog.lists.resolve()
     FileReader(prog, lines).run()
 
 
-KEYWORDS_TOP = ("titre", "option", "catégorie", "disposition", "passe", "groupe", "graphe", "suite", "règle")
+def take_lists(prog, lines):
+    """Declares the « liste NOM » directives of a file; returns its other lines.
+
+    liste NOM
+      mot mot §AUTRE …        # words and other lists, in order
+      sauf mot §AUTRE …       # words taken out
+    """
+    rest = []
+    i = 0
+    while i < len(lines):
+        line = lines[i]
+        i += 1
+        if line.indent != 0 or line.text.split(" ", 1)[0] != "liste":
+            rest.append(line)
+            continue
+        parts = line.text.split()
+        if len(parts) != 2:
+            raise line.where.error("« liste NOM » attendu, les mots suivent, indentés")
+        items, removed = [], []
+        while i < len(lines) and lines[i].indent > 0:
+            sub = lines[i]
+            i += 1
+            words = list_items(sub.text, sub.where)
+            if words[0] == "sauf":
+                removed += words[1:]
+            else:
+                items += words
+        prog.lists.declare(parts[1], items, removed, line.where)
+    return rest
+
+
+def list_items(text, where):
+    """The words of a line of a list: separated by spaces, « "…" » for a word that holds
+    one, « §NOM » for another list."""
+    out, i = [], 0
+    while i < len(text):
+        if text[i] == " ":
+            i += 1
+        elif text[i] == '"':
+            word, i = read_string(text, i, where)
+            out.append(word)
+        else:
+            j = text.find(" ", i)
+            j = len(text) if j < 0 else j
+            out.append(text[i:j])
+            i = j
+    return out
+
+
+KEYWORDS_TOP = ("titre", "option", "catégorie", "disposition", "passe", "groupe", "graphe", "suite", "règle",
+                "liste")
 
 
 class FileReader:
@@ -257,15 +326,41 @@ class FileReader:
         if key == "externe" and s.at("id"):
             self.outside_option(s, line)
             return
+        if key == NO_OPTION and s.at("id") and s.peek().value in FINDING_CATEGORIES:
+            self.no_option(s, line)
+            return
         default = s.expect("id", what="« oui » ou « non »").value
         if default not in ("oui", "non"):
             raise line.where.error(f"valeur par défaut « {default} » : écrivez « oui » ou « non »")
-        self.prog.options.append(OptionDecl(key, default == "oui", line.where))
+        finding = self.finding(s, line) if s.at("id") else ("grammaire", "erreur")
+        self.prog.options.append(OptionDecl(key, default == "oui", line.where, finding))
         if s.at("str"):
             label = s.next().value
             desc = s.expect("str", what="description entre guillemets").value
             self.prog.labels.append((key, label, desc, line.where))
         s.expect("end")
+        self.no_body(line)
+
+    def finding(self, s, line):
+        """« CATÉGORIE [GRAVITÉ] » after an option's default: what its findings are."""
+        category = s.next().value
+        if category not in FINDING_CATEGORIES:
+            raise line.where.error(f"catégorie de constat « {category} » : écrivez {', '.join(FINDING_CATEGORIES)}")
+        severity = FINDING_CATEGORIES[category]
+        if s.at("id"):
+            severity = s.next().value
+            if severity not in FINDING_SEVERITIES:
+                raise line.where.error(f"gravité « {severity} » : écrivez {', '.join(FINDING_SEVERITIES)}")
+        return category, severity
+
+    def no_option(self, s, line):
+        """« option aucune CATÉGORIE [GRAVITÉ] »: what the findings of the rules without an
+        option are."""
+        finding = self.finding(s, line)
+        s.expect("end")
+        if self.prog.no_option_finding is not None:
+            raise line.where.error("« option aucune » déclarée deux fois")
+        self.prog.no_option_finding = (finding, line.where)
         self.no_body(line)
 
     def outside_option(self, s, line):
@@ -376,9 +471,9 @@ class FileReader:
             raise line.where.error("règle hors de tout groupe ou graphe : écrivez d’abord « groupe » ou « graphe »")
         body = self.body()
         if isinstance(self.current, GroupDecl):
-            self.current.rules.append(RegexRuleReader(line, body).read())
+            self.current.rules.append(RegexRuleReader(line, body, self.prog.lists).read())
         else:
-            self.current.rules.append(GraphRuleReader(line, body).read())
+            self.current.rules.append(GraphRuleReader(line, body, self.prog.lists).read())
 
 
 def header_attributes(s, rule, graph):
@@ -424,9 +519,10 @@ def split_line_id(text, where, suffixes):
 class RuleBodyReader:
     KINDS = "-~>"
 
-    def __init__(self, line, body):
+    def __init__(self, line, body, lists):
         self.line = line
         self.body = body
+        self.lists = lists
         self.pending_cond = None
 
     def example(self, sub, rule, bad):
@@ -587,7 +683,7 @@ class RegexRuleReader(RuleBodyReader):
         s = Stream(tokenize(sub.text, sub.where, len("motif")), sub.where)
         if s.accept("id", "i"):
             rule.case_insensitive = True
-        rule.pattern = s.expect("str", what="motif entre guillemets").value
+        rule.pattern = self.lists.expand_pattern(s.expect("str", what="motif entre guillemets").value, sub.where)
         s.expect("end")
         rule.pattern_where = sub.where
         if rule.case_insensitive and not rule.pattern.startswith("(?i)"):
@@ -640,7 +736,7 @@ class GraphRuleReader(RuleBodyReader):
             if word == "motif":
                 self.check_done()
                 text, lid = split_line_id(sub.text[len("motif"):].strip(), sub.where, ("",))
-                branch = Branch(parse_elements(text, sub.where), sub.where, sub.number, lid)
+                branch = Branch(parse_elements(text, sub.where, self.lists), sub.where, sub.number, lid)
                 rule.branches.append(branch)
             elif word == "si" or sub.text.startswith("si@"):
                 if branch is None:
@@ -762,7 +858,7 @@ def split_top(text, where, sep=None, depth0=0):
     return parts if sep is not None else [p for p in parts if p]
 
 
-def parse_elements(text, where):
+def parse_elements(text, where, lists):
     elements = []
     for word in split_top(text, where):
         if word in ("…", "..."):
@@ -775,15 +871,14 @@ def parse_elements(text, where):
             alts = split_top(inner, where, sep="|")
             if any(a == "" for a in alts):
                 raise where.error(f"alternative vide dans « {word} »")
-            arcs = [parse_arc(a, where) for a in alts]
         elif len(word) > 1 and word.endswith("?"):
             # « @:[NA]? » is the optional token, as « [@:[NA]]? »: the « ? » is never part of a
             # pattern written without quotes (write « @":[NA]?" » for that).
             optional = True
-            arcs = [parse_arc(word[:-1], where)]
+            alts = [word[:-1]]
         else:
-            arcs = [parse_arc(word, where)]
-        elements.append(Element(arcs, optional=optional))
+            alts = [word]
+        elements.append(Element(element_arcs(alts, where, lists), optional=optional))
     if not elements:
         raise where.error("motif vide")
     if elements[0].gap or elements[-1].gap:
@@ -793,6 +888,40 @@ def parse_elements(text, where):
     return elements
 
 
+# A list named in a token pattern: « §NOM » (its words as values), « >§NOM » (as lemmas), and
+# so on for the arcs that take a word: « #§NOM », « /§NOM », « $§NOM », « *§NOM »; « §^NOM »
+# for its words with a capital first letter.
+LIST_ARC = re.compile(r"([>#/$*]?)(§\^?\w+)")
+
+
+def element_arcs(alts, where, lists):
+    """The arcs of one token position: its alternatives, each list named among them replaced
+    by one arc per word, in the written order. The words written out must not repeat a list,
+    nor, beside a list, one of its words (checked field by field)."""
+    written = {}  # field -> [words and « §NOM »]
+    arcs = []
+    for alt in alts:
+        m = LIST_ARC.fullmatch(alt)
+        if m:
+            field = PREFIXES.get(m.group(1), "values")
+            written.setdefault(field, []).append(m.group(2))
+            arcs += [(field, w, None) for w in lists.expand([m.group(2)], where)]
+            continue
+        arc = parse_arc(alt, where, lists)
+        if arc[0] in WORD_FIELDS:
+            written.setdefault(arc[0], []).append(arc[1])
+        arcs.append(arc)
+    for items in written.values():
+        if any(i.startswith("§") for i in items):
+            lists.expand(items, where)
+        else:
+            lists.check_literal(items, where)
+    return arcs
+
+
+WORD_FIELDS = ("values", "lemmas", "phonetic", "tags", "morphs", "token_types")
+
+
 def _unquote(text, where):
     if text.startswith('"') or text.startswith('#"'):
         value, end = read_string(text, 0, where)
@@ -800,7 +929,7 @@ def _unquote(text, where):
     return None, text
 
 
-def parse_arc(item, where):
+def parse_arc(item, where, lists):
     """One alternative: (field, key, exclusion or None)."""
     quoted, rest = _unquote(item, where)
     if quoted is not None:
@@ -817,17 +946,18 @@ def parse_arc(item, where):
         pat, rest = _unquote(body, where)
         if pat is None:
             pat, sep, excl = body.partition("¬")
-            return (field, pat, excl if sep else None)
-        if not rest:
-            return (field, pat, None)
-        if not rest.startswith("¬"):
-            raise where.error(f"« ¬ » attendu après le motif de « {item} »")
-        excl, rest2 = _unquote(rest[1:], where)
-        if excl is None:
-            excl, rest2 = rest[1:], ""
-        if rest2:
-            raise where.error(f"texte en trop après « {item} »")
-        return (field, pat, excl)
+            excl = excl if sep else None
+        elif not rest:
+            excl = None
+        else:
+            if not rest.startswith("¬"):
+                raise where.error(f"« ¬ » attendu après le motif de « {item} »")
+            excl, rest2 = _unquote(rest[1:], where)
+            if excl is None:
+                excl, rest2 = rest[1:], ""
+            if rest2:
+                raise where.error(f"texte en trop après « {item} »")
+        return (field, lists.expand_pattern(pat, where), excl and lists.expand_pattern(excl, where))
     value, rest = _unquote(body, where)
     if value is None:
         value = body

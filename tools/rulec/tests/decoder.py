@@ -75,6 +75,7 @@ def decode(data):
     out["option_defaults"] = r.seq(lambda: (r.text(), r.boolean()))
     out["option_labels"] = r.seq(lambda: (r.text(), r.text(), r.text()))
     out["option_layout"] = r.seq(lambda: (r.text(), r.seq(lambda: r.seq(r.text))))
+    out["option_findings"] = r.seq(lambda: (r.text(), r.text(), r.text()))
     return out
 
 

@@ -61,3 +61,18 @@ def graph_rule(body):
 
 def regex_rule(body):
     return "groupe r\n" + body
+
+
+def check_error_cases(test, cases):
+    """Each case (name, files, file, line, part of the message) fails to build with that
+    message at that file and line."""
+    from rulec.errors import RuleError
+    for name, files, path, line, text in cases:
+        with test.subTest(name):
+            with test.assertRaises(RuleError) as cm:
+                build_texts(files)
+            e = cm.exception
+            test.assertTrue(e.path.endswith(path), f"{e.path}:{e.line} : {e.message}")
+            test.assertEqual(e.line, line, e.message)
+            test.assertIn(text, e.message)
+            test.assertTrue(str(e).startswith(f"{e.path}:{line} : "))

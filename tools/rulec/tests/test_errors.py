@@ -2,8 +2,7 @@
 
 import unittest
 
-from helpers import PASSES, build_texts, graph_rule, regex_rule
-from rulec.errors import RuleError
+from helpers import PASSES, build_texts, check_error_cases, graph_rule, regex_rule
 
 EX = '\n  faute "{{a}}"\n  correct "b"\n'
 GEX = '\n  faute "{{a}}"\n  correct "b"\n'
@@ -155,21 +154,21 @@ class ErrorTest(unittest.TestCase):
         ("laid out option without label",
          {"options.rules": 'option conf oui\noption typo oui "T" ""\ncatégorie basic "B" ""\ndisposition\n  basic: conf\n'},
          "options.rules", 5, "n’a pas de libellé"),
+        ("unknown finding category of an option",
+         {"options.rules": 'option conf oui orthographe "C" ""\noption typo oui\n'},
+         "options.rules", 1, "catégorie de constat « orthographe »"),
+        ("unknown severity of an option",
+         {"options.rules": 'option conf oui grammaire grave "C" ""\noption typo oui\n'},
+         "options.rules", 1, "gravité « grave »"),
+        ("findings of the rules without an option declared twice",
+         {"x.rules": "option aucune typographie\noption aucune style\n"}, "x.rules", 2, "« option aucune » déclarée deux fois"),
         ("unknown option in the layout",
          {"options.rules": 'option conf oui "C" ""\noption typo oui\ncatégorie basic "B" ""\ndisposition\n  basic: zzz\n'},
          "options.rules", 5, "option inconnue « zzz »"),
     ]
 
     def test_cases(self):
-        for name, files, path, line, text in self.CASES:
-            with self.subTest(name):
-                with self.assertRaises(RuleError) as cm:
-                    build_texts(files)
-                e = cm.exception
-                self.assertTrue(e.path.endswith(path), f"{e.path}:{e.line} : {e.message}")
-                self.assertEqual(e.line, line, e.message)
-                self.assertIn(text, e.message)
-                self.assertTrue(str(e).startswith(f"{e.path}:{line} : "))
+        check_error_cases(self, self.CASES)
 
     def test_clean_sources_build(self):
         """The snippets above fail for the stated reason only: their clean forms build."""

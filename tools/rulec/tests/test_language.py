@@ -37,6 +37,32 @@ def functions_of(files):
     return out
 
 
+class OptionFindingsTest(unittest.TestCase):
+    def test_category_and_severity_of_each_option(self):
+        """An option without a category is grammar; a category without a severity takes its
+        own; « option aucune » names the findings of the rules without an option."""
+        options = ('option conf oui "C" ""\n'
+                   'option typo oui typographie "T" ""\n'
+                   'option bs oui style avertissement\n'
+                   'option pleo non style\n'
+                   'option date oui grammaire avertissement\n'
+                   'option aucune typographie\n'
+                   'catégorie basic "B" ""\ndisposition\n  basic: conf typo\n')
+        image = decode(build_texts({"options.rules": options})["rules.bin"])
+        self.assertEqual(image["option_findings"], [
+            ("conf", "grammaire", "erreur"), ("typo", "typographie", "avertissement"),
+            ("bs", "style", "avertissement"), ("pleo", "style", "suggestion"),
+            ("date", "grammaire", "avertissement"), ("", "typographie", "avertissement")])
+        self.assertEqual([k for k, _ in image["option_defaults"]], ["conf", "typo", "bs", "pleo", "date"])
+
+    def test_an_option_named_like_the_keyword(self):
+        """« aucune » followed by a default is an ordinary option."""
+        image = decode(build_texts({"x.rules": "option aucune non\n"})["rules.bin"])
+        self.assertIn(("aucune", False), image["option_defaults"])
+        self.assertIn(("aucune", "grammaire", "erreur"), image["option_findings"])
+        self.assertNotIn("", [k for k, _, _ in image["option_findings"]])
+
+
 class ExpressionTest(unittest.TestCase):
     def test_formulas(self):
         cases = [

@@ -69,6 +69,26 @@ class RealRulesTest(unittest.TestCase):
         self.assertEqual(labels["nbsp"][0], "Espaces insécables")
         self.assertEqual(self.image["option_layout"], LAYOUT)
 
+    def test_option_findings(self):
+        """What the findings of each option are: typography warnings, style suggestions and
+        warnings, grammar errors and warnings; the rules without an option are typography."""
+        findings = {k: (c, s) for k, c, s in self.image["option_findings"]}
+        self.assertEqual(set(findings), set(dict(self.image["option_defaults"])) | {""})
+        typography = {"typo", "apos", "esp", "tab", "nbsp", "tu", "maj", "num", "virg", "unit", "nf", "liga",
+                      "mapos", "chim", "ocr", "eepi", "minis", "poncfin", ""}
+        style = {"bs": "avertissement", "pleo": "suggestion", "neg": "suggestion", "redon1": "suggestion",
+                 "redon2": "suggestion"}
+        for key, finding in findings.items():
+            with self.subTest(option=key):
+                if key in typography:
+                    self.assertEqual(finding, ("typographie", "avertissement"))
+                elif key in style:
+                    self.assertEqual(finding, ("style", style[key]))
+                elif key == "date":
+                    self.assertEqual(finding, ("grammaire", "avertissement"))
+                else:
+                    self.assertEqual(finding, ("grammaire", "erreur"))
+
     def test_told_rules(self):
         rules = {r["rule_id"]: r for g in self.image["paragraph_groups"] + self.image["sentence_groups"]
                  for r in g.get("rules", [])}
@@ -262,7 +282,7 @@ class GraphIndexTest(unittest.TestCase):
         self.assertLess(end, actions_end)
         whole = decode(image)
         tail = decode(bytes([0, 0, 0, 0]) + image[actions_end:])
-        for field in ("links", "option_defaults", "option_labels", "option_layout"):
+        for field in ("links", "option_defaults", "option_labels", "option_layout", "option_findings"):
             self.assertEqual(tail[field], whole[field], field)
 
 

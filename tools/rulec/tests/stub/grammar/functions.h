@@ -51,6 +51,7 @@ bool g_tagbefore(const Parser&, std::int64_t, std::string_view);
 bool g_tagafter(const Parser&, std::int64_t, std::string_view);
 bool g_agreement(const Parser&, std::int64_t, std::int64_t, bool = false);
 bool g_agreement_before(const Parser&, std::int64_t, std::int64_t, bool = false);
+bool g_agreement_across_name(const Parser&, std::int64_t, std::int64_t);
 bool g_subject_attribute(const Parser&, std::int64_t, std::int64_t);
 bool g_subject_opens(const Parser&, std::int64_t);
 bool apposition(const Parser&, std::string_view, std::string_view);
