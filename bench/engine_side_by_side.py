@@ -9,7 +9,8 @@ load average before and after. The builds must have the same build type.
 On a loaded machine the rounds spread widely: compare instructions (callgrind) there.
 
 Usage: engine_side_by_side.py BUILD [BUILD…] [--rounds N] [--core C] [--cores LIST]
-(ELVARIN_CORPUS: the corpus, ../shared/corpus/technique-fr.txt by default)
+(ELVARIN_CORPUS: the corpus, technique-fr.txt of the shared corpora beside the repository or
+beside the folder of its work trees by default)
 """
 import argparse
 import json
@@ -38,8 +39,13 @@ def main():
     parser.add_argument("--cores", default="6-13", help="the eight cores of the eight-worker runs")
     args = parser.parse_args()
     if "ELVARIN_CORPUS" not in os.environ:
+        # The shared corpora beside the repository, or beside the folder of its work trees.
         root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-        os.environ["ELVARIN_CORPUS"] = os.path.join(root, "..", "shared", "corpus", "technique-fr.txt")
+        for shared in (os.path.join(root, ".."), os.path.join(root, "..", "..")):
+            corpus = os.path.join(shared, "shared", "corpus", "technique-fr.txt")
+            if os.path.exists(corpus):
+                break
+        os.environ["ELVARIN_CORPUS"] = corpus
 
     print(f"charge avant : {os.getloadavg()[0]:.1f}")
     results = {(b, w): [] for b in args.builds for w in (1, 8)}

@@ -8,8 +8,12 @@
 #   dialogue in English quotes of 1 MB and of 4 MB (goal: 4 MB within 4.5 times 1 MB),
 #   200,000 « ” » and 200,000 « “ » on one line, 400,000 « ) » and 400,000 « ]} » (goal:
 #   under 2 s each);
-# - "anti-oubli" on a mail whose body is one 5 MB line (goal: under 5 s), and on one whose
-#   body holds a line of 200,000 « ) »;
+# - on one core, one word run together without a space after « Gardez le » (50 KB, 200 KB and
+#   1 MiB) and 1 MiB of random lower-case letters after « le » (goal: each within 3 times
+#   prose-1M);
+# - "anti-oubli" on a mail whose body is one 5 MB line (goal: under 5 s), on one whose body
+#   holds a line of 200,000 « ) », and on one whose body is the 1 MiB run-together word (goal:
+#   within 3 times prose-1M);
 # - on one core, paired marks of each kind (« », “ ”, ‘ ’, ( ), [ ], the (C` (C' of manual
 #   pages), nested and unclosed with one closer at the end, and a line of dialogue whose
 #   quotes close only at its end, 1 and 2 MB each (goal: 2 MB within 2.5 times 1 MB), and
@@ -69,6 +73,12 @@ for mb in (1, 2):
 files["tabulations.txt"] = ("Le chat dort sur le canap\u00E9.\t" + "Il sont l\u00E0.\t") * 76 + "\n"
 files["phrase-200K-espaces.txt"] = "Il sont" + " " * 200_000 + "l\u00E0.\n"
 files["maison-64Mio.txt"] = "maison " * ((64 << 20) // 7 - 1) + "\n"
+# One word run together after a valid word, and random lower-case letters: the suggestion
+# search's test for one edit away once read the whole word again at every split point.
+for name, size in (("50K", 50_000), ("200K", 200_000), ("1Mio", 1 << 20)):
+    files[f"colle-{name}.txt"] = sized("Gardez le " + "maison" * (size // 6 + 1), size) + "\n"
+random.seed(2)
+files["aleatoire-1Mio.txt"] = "le " + "".join(random.choices("abcdefghijklmnopqrstuvwxyz", k=(1 << 20) - 3)) + "\n"
 dialogue = "\u201CTu viens ?\u201D demanda-t-elle. \u201COui, j\u2019arrive\u201D, r\u00E9pondit-il. "
 for mb in (1, 4):
     files[f"dialogue-{mb}M.txt"] = sized(dialogue, mb * 1_000_000) + "\n"
@@ -81,6 +91,8 @@ mail = {"to": [{"name": "Jean", "address": "jean@exemple.org"}], "subject": "Ess
 open(f"{work}/courriel-5M.json", "w", encoding="utf-8").write(json.dumps(mail, ensure_ascii=False))
 mail["body"] = "Bonjour Jean,\n" + files["parentheses-400K.txt"][:200_000] + "\n"
 open(f"{work}/courriel-parentheses.json", "w", encoding="utf-8").write(json.dumps(mail, ensure_ascii=False))
+mail["body"] = "Bonjour Jean,\n" + files["colle-1Mio.txt"]
+open(f"{work}/courriel-colle-1Mio.json", "w", encoding="utf-8").write(json.dumps(mail, ensure_ascii=False))
 PY
 
 # Runs the command; prints the label, seconds, MB/s of the input and peak memory, and adds
@@ -126,6 +138,9 @@ for mb in 1 2; do
   measure "verifier fermants-simples-${mb}M (1 cœur)" "$work/fermants-simples-${mb}M.txt" $one_core "$cli" verifier \
     "$work/fermants-simples-${mb}M.txt"
 done
+for f in colle-50K colle-200K colle-1Mio aleatoire-1Mio; do
+  measure "verifier $f (1 cœur)" "$work/$f.txt" $one_core "$cli" verifier "$work/$f.txt"
+done
 for f in tabulations phrase-200K-espaces; do
   count=$("$cli" verifier "$work/$f.txt" | grep -c "(grammaire)" || true)
   echo "verifier $f : $count remarques de grammaire"
@@ -135,6 +150,8 @@ measure "verifier --json maison-64Mio (une ligne)" "$work/maison-64Mio.txt" "$cl
 measure "anti-oubli courriel-5M (corps d'une ligne)" "$work/courriel-5M.json" "$cli" anti-oubli "$work/courriel-5M.json"
 measure "anti-oubli courriel de 200 000 « ) »" "$work/courriel-parentheses.json" "$cli" anti-oubli \
   "$work/courriel-parentheses.json"
+measure "anti-oubli courriel d'un mot collé de 1 Mio (1 cœur)" "$work/courriel-colle-1Mio.json" $one_core "$cli" \
+  anti-oubli "$work/courriel-colle-1Mio.json"
 measure "verifier --json prose-64M" "$work/prose-64M.txt" "$cli" verifier "$work/prose-64M.txt" --json
 
 if $measures; then
@@ -142,7 +159,9 @@ if $measures; then
     echo "Whole process, \`/usr/bin/time -v\`; rates beside ordinary prose (the first row) in the same run."
     echo "Goals: \`anti-oubli\` on a 5 MB line under 5 s, \`verifier --json\` on 64 MB under 1 GB,"
     echo "dialogue-4M within 4.5 times dialogue-1M, 400,000 « ) » under 2 s on one core, each kind of"
-    echo "paired marks at 2 MB within 2.5 times 1 MB, 64 MiB of « maison » on one line under 512 MiB."
+    echo "paired marks at 2 MB within 2.5 times 1 MB, 64 MiB of « maison » on one line under 512 MiB,"
+    echo "a word run together (50 KB to 1 MiB, also in a mail) and 1 MiB of random letters each within 3"
+    echo "times prose-1M."
     echo
     echo "| input | time | rate | peak resident memory |"
     echo "|---|---|---|---|"

@@ -15,7 +15,6 @@
 #include "cli/measure.h"
 #include "cli/output.h"
 #include "cli/report.h"
-#include "cli/text_slices.h"
 #include "cli/usage.h"
 #include "cli/word_commands.h"
 #include "common/process_exit.h"
@@ -27,6 +26,10 @@ namespace elvarin::cli {
 namespace {
 
 using core::Engine;
+
+// "verifier" checks a text a part of about 1 MiB at a time, a longer line cut into parts of
+// at most 1 MiB, so that any accepted input is checked within a bounded memory.
+constexpr core::PartLimits kVerifyParts{.paragraph_bytes = std::size_t{1} << 20, .run_bytes = std::size_t{1} << 20};
 
 void print_usage(std::FILE* stream) {
   print(stream, usage_text());
@@ -51,26 +54,20 @@ int run_verify(const Engine& engine, const Arguments& args) {
   const core::AnalysisOptions options = verify_options(args);
   const std::atomic<bool> never{false};
   bool error = false;
-  const std::string_view whole = *text;
-  std::size_t counted = 0, chars_before = 0;  // characters before `counted`
-  for (const Slice& slice : text_slices(whole)) {
-    chars_before += utf8::count_chars(whole.substr(counted, slice.start - counted));
-    counted = slice.start;
-    auto findings = engine.analyze_text_cancellable(whole.substr(slice.start, slice.end - slice.start), options, never)
-                        .value_or(std::vector<core::Diagnostic>{});
-    for (core::Diagnostic& d : findings) {
-      d.start += slice.start;
-      d.end += slice.start;
-      d.start_char += chars_before;
-      d.end_char += chars_before;
-      error = error || d.severity == core::Severity::Error;
-      if (json) {
-        json_writer->add(d);
-      } else {
-        report_writer->add(d);
-      }
-    }
-  }
+  // Each part's findings are written before the next part is read.
+  engine.analyze_text_in_parts(
+      *text, options, kVerifyParts,
+      [&](std::vector<core::Diagnostic> findings, std::size_t) {
+        for (const core::Diagnostic& d : findings) {
+          error = error || d.severity == core::Severity::Error;
+          if (json) {
+            json_writer->add(d);
+          } else {
+            report_writer->add(d);
+          }
+        }
+      },
+      never);
   if (json) {
     json_writer->finish();
     print(stdout, "\n");

@@ -4,7 +4,6 @@
 #include <unicode/uscript.h>
 
 #include "common/utf8.h"
-#include "common/white_space.h"
 
 namespace elvarin {
 
@@ -29,6 +28,8 @@ bool is_latin(char32_t c) {
   UErrorCode error = U_ZERO_ERROR;
   return uscript_getScript(static_cast<UChar32>(c), &error) == USCRIPT_LATIN && U_SUCCESS(error);
 }
+
+bool is_format(char32_t c) { return c >= 0x80 && u_charType(static_cast<UChar32>(c)) == U_FORMAT_CHAR; }
 
 std::optional<char32_t> first_char(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -56,11 +57,6 @@ std::u32string code_points(std::string_view text) {
     pos += d.len;
   }
   return out;
-}
-
-bool at_sentence_start(std::string_view before) {
-  const auto last = last_char(trim_white_space_end(before));
-  return !last || is_one_of(*last, kSentenceEndChars);
 }
 
 }  // namespace elvarin

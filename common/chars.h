@@ -14,6 +14,7 @@ bool is_alphabetic(char32_t c);    // ASCII letters, or the Unicode Alphabetic p
 bool is_alphanumeric(char32_t c);  // alphabetic, ASCII digits, or a Unicode number (N*)
 bool is_digit(char32_t c);         // a decimal digit (general category Nd)
 bool is_latin(char32_t c);         // a character of the Latin script
+bool is_format(char32_t c);        // general category Cf: U+200B, U+2060, the soft hyphen, U+FEFF…
 
 // First and last characters of valid UTF-8 text; nullopt for the empty text.
 std::optional<char32_t> first_char(std::string_view text);
@@ -26,13 +27,6 @@ bool starts_upper(std::string_view text);
 
 // The characters of valid UTF-8 text.
 std::u32string code_points(std::string_view text);
-
-// Characters after which a word stands at the start of a sentence.
-inline constexpr std::u32string_view kSentenceEndChars = U".!?\u2026:\u00AB\"\u2013\u2014";
-
-// Whether `before` (the paragraph up to a word) with trailing white space removed is empty
-// or ends with one of kSentenceEndChars.
-bool at_sentence_start(std::string_view before);
 
 }  // namespace elvarin
 

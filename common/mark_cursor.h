@@ -11,17 +11,14 @@
 #include <cstddef>
 #include <string_view>
 
-namespace elvarin {
+#include "common/search_work.h"
 
-// Bytes read by the searches of one or more cursors: the work done, which tests check grows
-// with the text's length and not its square.
-struct SearchWork {
-  std::size_t bytes = 0;
-};
+namespace elvarin {
 
 class MarkCursor {
  public:
-  // `mark` must not be empty. `work`, when given, is added the bytes each search reads.
+  // `mark` must not be empty. `work`, when given, is added the bytes each search reads (the
+  // searches of several cursors may add to one).
   MarkCursor(std::string_view text, std::string_view mark, SearchWork* work = nullptr)
       : text_(text), mark_(mark), work_(work) {}
 

@@ -25,6 +25,7 @@
 
 #include "core/data_location.h"
 #include "core/engine_error.h"
+#include "core/part_limits.h"
 #include "core/text_driver.h"
 #include "core/types.h"
 
@@ -62,6 +63,10 @@ struct EngineHooks {
   std::optional<std::size_t> morph_cache_shard_entries;          // in every spelling checker; none: its own bound
 };
 
+// Takes the findings of one part of a text checked a part at a time (in whole-text offsets,
+// sorted), and the byte offset up to which the text is now checked.
+using PartFindings = std::function<void(std::vector<Diagnostic> findings, std::size_t checked_to)>;
+
 // The analysis engine: one per process, shared by the callers through a shared_ptr.
 // The personal word members (add_user_word, remove_user_word, add_user_words,
 // sync_user_words) may run beside analyses: a paragraph is checked with the words before or
@@ -87,6 +92,15 @@ class Engine {
                                                                           const AnalysisOptions& options,
                                                                           const std::atomic<bool>& cancel) const = 0;
   virtual std::vector<Diagnostic> analyze_text(std::string_view text, const AnalysisOptions& options) const = 0;
+  // The findings of the whole text a part at a time (core/text_parts.h: runs of whole
+  // paragraphs, and each paragraph longer than `limits.paragraph_bytes` cut where a sentence
+  // ends, else between two words), each part's handed to `take` before the next part is
+  // checked, so that neither a long text's findings nor the work between two looks at `cancel`
+  // grow with it. A paragraph cut into parts gives the findings it gives whole, but for rules
+  // that span a cut: nothing at a cut reads as the edge of a line, and its style notes count
+  // over the whole paragraph. False when `cancel` was seen set (the parts handed stay handed).
+  virtual bool analyze_text_in_parts(std::string_view text, const AnalysisOptions& options, const PartLimits& limits,
+                                     const PartFindings& take, const std::atomic<bool>& cancel) const = 0;
 
   // Empties the paragraph cache and the remembered spelling suggestions.
   virtual void clear_cache() const = 0;

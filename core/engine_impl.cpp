@@ -58,10 +58,6 @@ spell::SpellingVariant graph_of(SpellingVariant v) {
 
 std::string_view country_of(Profile p) { return p == Profile::International ? "FR" : "CA"; }
 
-MorphLookup morphs_from(const spell::SpellChecker& checker) {
-  return [&checker](std::string_view w) { return checker.get_morph(w); };
-}
-
 // The database found by the search, or why there is none.
 void open_database(const EngineConfig& config, const DataPlaces& places, EngineImpl::Parts& parts) {
   const auto found = find_dictionary(config.data_path, places);
@@ -105,7 +101,12 @@ void drop_inside_english(std::span<const spell::tokenizer::Token> tokens, const 
   });
 }
 
-// Ill-formed bytes become U+001A one for one, so that byte offsets are kept.
+}  // namespace
+
+MorphLookup morph_lookup(const spell::SpellChecker& checker) {
+  return [&checker](std::string_view w) { return checker.get_morph(w); };
+}
+
 std::string with_ill_formed_bytes_replaced(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -120,8 +121,6 @@ std::string with_ill_formed_bytes_replaced(std::string_view text) {
   }
   return out;
 }
-
-}  // namespace
 
 std::expected<std::shared_ptr<Engine>, EngineError> Engine::create(const EngineConfig& config, EngineHooks hooks) {
   return EngineImpl::create(config, std::move(hooks));
@@ -225,8 +224,8 @@ std::vector<Diagnostic> EngineImpl::analyze_paragraph(std::string_view paragraph
   }
   const auto variant = variant_checker(options.variant);
   const auto tokens = speller_->get_tokenizer().gen_tokens(paragraph, false);
-  const MorphLookup variant_morphs = morphs_from(*variant);
-  const MorphLookup all_morphs = morphs_from(*speller_);
+  const MorphLookup variant_morphs = morph_lookup(*variant);
+  const MorphLookup all_morphs = morph_lookup(*speller_);
   const prose_code::KnownWord known = [&](std::string_view w) { return known_word(*speller_, regional(), w); };
   const std::vector<prose_code::CodeSpan> code = prose_code::find_code_spans(paragraph, tokens, known);
   std::vector<Diagnostic> out;

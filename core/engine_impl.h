@@ -29,6 +29,7 @@
 
 #include "core/attestation.h"
 #include "core/engine.h"
+#include "core/morph_lookup.h"
 #include "core/personal_dictionary.h"
 #include "core/rule_options.h"
 #include "core/suggestion_cache.h"
@@ -43,6 +44,13 @@
 
 namespace elvarin::core {
 
+// The morphologies of a word by `checker` (which must outlive the lookup).
+MorphLookup morph_lookup(const spell::SpellChecker& checker);
+
+// The paragraph with each ill-formed byte replaced by U+001A, one for one, so that byte offsets
+// are kept: what the checks read of a paragraph that is not UTF-8.
+std::string with_ill_formed_bytes_replaced(std::string_view text);
+
 class EngineImpl final : public Engine {
   struct Key {
     explicit Key() = default;
@@ -56,6 +64,9 @@ class EngineImpl final : public Engine {
   std::optional<std::vector<Diagnostic>> analyze_text_cancellable(std::string_view text, const AnalysisOptions& options,
                                                                   const std::atomic<bool>& cancel) const override;
   std::vector<Diagnostic> analyze_text(std::string_view text, const AnalysisOptions& options) const override;
+  // core/engine_parts.cpp.
+  bool analyze_text_in_parts(std::string_view text, const AnalysisOptions& options, const PartLimits& limits,
+                             const PartFindings& take, const std::atomic<bool>& cancel) const override;
 
   // The findings of one paragraph (one line), offsets relative to it, sorted by start
   // ascending, then end descending; ill-formed bytes are checked as U+001A, one for one.

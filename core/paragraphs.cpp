@@ -26,6 +26,14 @@ std::pair<std::size_t, std::size_t> next_end(std::string_view text, std::size_t 
 
 }  // namespace
 
+NextParagraph paragraph_at(std::string_view text, std::size_t from) {
+  const auto [at, length] = next_end(text, from);
+  if (at == std::string_view::npos) return {{from, text.substr(from)}, text.size()};
+  std::size_t end = at;
+  if (length == 1 && end > from && text[end - 1] == '\r') --end;
+  return {{from, text.substr(from, end - from)}, at + length};
+}
+
 std::vector<Paragraph> split_paragraphs(std::string_view text) {
   std::vector<Paragraph> out;
   std::size_t start = 0;

@@ -20,6 +20,14 @@ struct Paragraph {
 // ends the text is kept in the last paragraph.
 std::vector<Paragraph> split_paragraphs(std::string_view text);
 
+// The paragraph of split_paragraphs that starts at `from` (0 or where the one before it
+// ended), and where the next one starts (the text's size after the last).
+struct NextParagraph {
+  Paragraph paragraph;
+  std::size_t next = 0;
+};
+NextParagraph paragraph_at(std::string_view text, std::size_t from);
+
 }  // namespace elvarin::core
 
 #endif  // ELVARIN_CORE_PARAGRAPHS_H_

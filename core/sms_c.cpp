@@ -9,6 +9,7 @@
 #include "common/case_map.h"
 #include "common/utf8.h"
 #include "common/chars.h"
+#include "common/sentences.h"
 #include "core/make_diag.h"
 #include "common/white_space.h"
 #include "common/pystr.h"
@@ -69,7 +70,7 @@ bool stands_for_cest(std::string_view paragraph, const Token& t, const Token& n)
   const std::string prev = trailing_letters(before);
   if (std::find(kLetterContextWords.begin(), kLetterContextWords.end(), prev) != kLetterContextWords.end())
     return false;
-  return t.value == "c" || at_sentence_start(before);
+  return t.value == "c" || sentences::starts_sentence(before);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/sorted_spans.h"
 #include "common/utf8.h"
 #include "common/chars.h"
+#include "common/sentences.h"
 #include "core/elision.h"
 #include "core/make_diag.h"
 #include "core/word_edits.h"
@@ -158,7 +159,7 @@ std::vector<std::string> name_suggestions(std::string_view name, const SpellingC
 std::optional<Finding> judge(std::string_view paragraph, const Token& t, const SpellingContext& c) {
   const std::string& w = t.value;
   const bool up = starts_upper(w);
-  const bool at_start = t.start == 0 || at_sentence_start(paragraph.substr(0, t.start));
+  const bool at_start = t.start == 0 || sentences::starts_sentence(paragraph.substr(0, t.start));
   const bool accent_possible = may_lack_accent(w);
   const auto accent = [&] { return accent_possible ? accent_variant(w, c.suggest) : std::nullopt; };
 

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <optional>
 
 #include <fmt/format.h>
 
+#include "common/ascii.h"
 #include "common/case_map.h"
 #include "common/utf8.h"
 #include "common/chars.h"
+#include "common/sentences.h"
 #include "core/make_diag.h"
-#include "common/white_space.h"
 #include "common/pystr.h"
 
 namespace elvarin::core::style {
@@ -19,9 +20,6 @@ namespace {
 
 using spell::tokenizer::Token;
 using spell::tokenizer::TokenKind;
-
-constexpr std::u32string_view kTerminators = U".!?\u2026";
-constexpr std::u32string_view kClosing = U".!?\u2026\")\u00BB\u201D";
 
 // Keys that never count as repetitions.
 constexpr std::array<std::string_view, 75> kRepetitionStopWords = {
@@ -60,119 +58,133 @@ bool is_stop_word(std::string_view key) {
   return std::find(kRepetitionStopWords.begin(), kRepetitionStopWords.end(), key) != kRepetitionStopWords.end();
 }
 
-void long_sentences(std::string_view text, std::span<const StyleWord> words, const Params& params,
-                    std::vector<StyleNote>& notes) {
-  // Sentences and words both come in text order: one pass over the words for all sentences.
-  std::size_t first = 0;
-  for (const auto& [start, end] : sentences(text)) {
-    while (first < words.size() && words[first].start < start) ++first;
-    std::vector<const StyleWord*> inside;
-    for (std::size_t i = first; i < words.size() && words[i].start < end; ++i)
-      if (words[i].end <= end) inside.push_back(&words[i]);
-    const std::size_t count = inside.size();
-    if (count <= params.long_sentence_threshold) continue;
-    StyleNote note;
-    note.rule_id = "style_phrase_longue";
-    note.start = inside.empty() ? start : inside.front()->start;
-    note.end = inside.size() >= 6 ? inside[5]->end : end;
-    note.message = fmt::format("Phrase longue ({} mots).", count);
-    note.explanation = fmt::format(
-        "Cette phrase compte {} mots (seuil réglable : {}). Une phrase plus courte est souvent plus facile à "
-        "lire ; envisagez de la scinder.",
-        count, params.long_sentence_threshold);
-    notes.push_back(std::move(note));
-  }
+// The row of kOverusedWords that the word is, written in any case. Every word of the paragraph
+// comes here: only one of 4 to 14 bytes starting with a letter of the table is lowered (no
+// other lowers to a word of it).
+std::optional<std::size_t> overused_index(std::string_view text) {
+  if (text.size() < 4 || text.size() > 14) return std::nullopt;
+  const char first = ascii::to_lower(text[0]);
+  if (first != 'v' && first != 't' && first != 'c' && first != 'a' && first != 'l' &&
+      static_cast<unsigned char>(first) != 0xC3)  // « é », « É »
+    return std::nullopt;
+  const std::string lower = case_map::lower(text);
+  for (std::size_t k = 0; k < kOverusedWords.size(); ++k)
+    if (kOverusedWords[k].word == lower) return k;
+  return std::nullopt;
 }
 
-void repetitions(std::span<const StyleWord> words, const Params& params, std::vector<StyleNote>& notes) {
-  std::unordered_map<std::string_view, std::size_t> latest;  // key -> index of its last word
-  std::vector<std::size_t> noted;                            // ascending: words are visited in order
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const StyleWord& w = words[i];
-    if (w.skip || utf8::count_chars(w.key) < 4 || is_stop_word(w.key)) continue;
-    if (const auto it = latest.find(w.key); it != latest.end()) {
-      const std::size_t p = it->second;
-      const std::size_t distance = i - p;
-      if (distance <= params.repetition_window && !std::binary_search(noted.begin(), noted.end(), p)) {
-        notes.push_back({.message = fmt::format("Répétition rapprochée : « {} » (déjà employé {} mots plus tôt).",
-                                                w.text, distance),
-                         .explanation = fmt::format("Le mot « {} » reprend « {} » employé peu avant. Si la "
-                                                    "répétition n’est pas voulue, un synonyme ou une "
-                                                    "reformulation peut alléger le texte.",
-                                                    w.text, words[p].text),
-                         .suggestions = {},
-                         .rule_id = "style_repetition",
-                         .start = w.start,
-                         .end = w.end});
-        noted.push_back(i);
-      }
-    }
-    latest[w.key] = i;
-  }
+std::size_t sentence_end_from(std::string_view paragraph, std::size_t start) {
+  const auto end = sentences::next_end(paragraph, start, sentences::Cut::AtFinalSign);
+  return end ? end->end : paragraph.size();
 }
 
-void overused_words(std::span<const StyleWord> words, std::vector<StyleNote>& notes) {
-  std::array<std::vector<const StyleWord*>, kOverusedWords.size()> seen;
-  for (const StyleWord& w : words) {
-    const std::string lower = case_map::lower(w.text);
-    for (std::size_t k = 0; k < kOverusedWords.size(); ++k)
-      if (kOverusedWords[k].word == lower) seen[k].push_back(&w);
-  }
-  for (std::size_t k = 0; k < kOverusedWords.size(); ++k) {
-    const auto& occurrences = seen[k];
-    for (std::size_t j = 2; j < occurrences.size(); ++j) {
-      notes.push_back({.message = fmt::format("« {} » est employé {} fois dans ce paragraphe.", occurrences[j]->text,
-                                              occurrences.size()),
-                       .explanation = fmt::format("{} Variez ou supprimez certaines occurrences si elles "
-                                                  "n’apportent rien.",
-                                                  kOverusedWords[k].explanation),
-                       .suggestions = {},
-                       .rule_id = "style_mot_surutilise",
-                       .start = occurrences[j]->start,
-                       .end = occurrences[j]->end});
-    }
-  }
-}
+bool by_span(const StyleNote& a, const StyleNote& b) { return a.start != b.start ? a.start < b.start : a.end < b.end; }
 
 }  // namespace
 
-std::vector<std::pair<std::size_t, std::size_t>> sentences(std::string_view text) {
-  std::vector<std::pair<std::size_t, std::size_t>> out;
-  std::size_t start = 0, pos = 0;
-  while (pos < text.size()) {
-    const auto d = utf8::decode_valid(text, pos);
-    pos += d.len;
-    if (!is_one_of(d.cp, kTerminators)) continue;
-    std::size_t run = pos;
-    while (run < text.size()) {
-      const auto c = utf8::decode_valid(text, run);
-      if (!is_one_of(c.cp, kClosing)) break;
-      run += c.len;
+ParagraphCounts::ParagraphCounts(std::string_view paragraph, const Params& params)
+    : paragraph_(paragraph),
+      params_(params),
+      overused_(kOverusedWords.size(), 0),
+      sentence_end_(sentence_end_from(paragraph, 0)) {}
+
+void ParagraphCounts::close_sentence() {
+  if (words_ > params_.long_sentence_threshold)
+    long_.push_back({inside_ > 0 ? first_start_ : sentence_start_, inside_ >= 6 ? sixth_end_ : sentence_end_, words_});
+  words_ = inside_ = 0;
+}
+
+void ParagraphCounts::add(std::span<const StyleWord> words) {
+  for (const StyleWord& w : words) {
+    // Sentences and words both come in text order: one pass over the words for all sentences.
+    while (w.start >= sentence_end_ && sentence_end_ < paragraph_.size()) {
+      close_sentence();
+      sentence_start_ = sentence_end_;
+      sentence_end_ = sentence_end_from(paragraph_, sentence_start_);
     }
-    std::size_t end;
-    if (run == text.size()) {
-      end = run;
-    } else if (is_white_space(utf8::decode_valid(text, run).cp)) {
-      end = run;
-    } else {
-      continue;  // "3.5", "etc.,", "M.Dupont": no boundary
+    if (w.end <= sentence_end_) {
+      if (inside_ == 0) first_start_ = w.start;
+      if (++inside_ == 6) sixth_end_ = w.end;
+      ++words_;
     }
-    if (end > start) out.emplace_back(start, end);
-    start = pos = end;
+    if (const auto k = overused_index(w.text)) ++overused_[*k];
   }
-  if (!is_blank(text.substr(start))) out.emplace_back(start, text.size());
-  return out;
+}
+
+ParagraphNotes::ParagraphNotes(ParagraphCounts counts)
+    : counts_(std::move(counts)), overused_seen_(kOverusedWords.size(), 0) {
+  counts_.close_sentence();
+}
+
+std::vector<StyleNote> ParagraphNotes::part(std::size_t, std::size_t end, std::span<const StyleWord> words) {
+  std::vector<StyleNote> notes;
+  const Params& params = counts_.params_;
+  for (; next_long_ < counts_.long_.size() && counts_.long_[next_long_].start < end; ++next_long_) {
+    const auto& sentence = counts_.long_[next_long_];
+    notes.push_back({.message = fmt::format("Phrase longue ({} mots).", sentence.words),
+                     .explanation = fmt::format("Cette phrase compte {} mots (seuil réglable : {}). Une phrase plus "
+                                                "courte est souvent plus facile à lire ; envisagez de la scinder.",
+                                                sentence.words, params.long_sentence_threshold),
+                     .suggestions = {},
+                     .rule_id = "style_phrase_longue",
+                     .start = sentence.start,
+                     .end = sentence.end});
+  }
+  // Close repetitions: the latest earlier word of the same key within the window, unless it
+  // was noted itself (a chain of close occurrences is noted at every other one).
+  for (const StyleWord& w : words) {
+    const std::size_t index = index_++;
+    std::erase_if(recent_, [&](const Recent& r) { return index - r.index > params.repetition_window; });
+    if (w.skip || utf8::count_chars(w.key) < 4 || is_stop_word(w.key)) continue;
+    bool noted = false;
+    const auto earlier =
+        std::find_if(recent_.rbegin(), recent_.rend(), [&](const Recent& r) { return r.key == w.key; });
+    if (earlier != recent_.rend() && !earlier->noted) {
+      const std::size_t distance = index - earlier->index;
+      notes.push_back(
+          {.message = fmt::format("Répétition rapprochée : « {} » (déjà employé {} mots plus tôt).", w.text, distance),
+           .explanation = fmt::format("Le mot « {} » reprend « {} » employé peu avant. Si la "
+                                      "répétition n’est pas voulue, un synonyme ou une "
+                                      "reformulation peut alléger le texte.",
+                                      w.text, earlier->text),
+           .suggestions = {},
+           .rule_id = "style_repetition",
+           .start = w.start,
+           .end = w.end});
+      noted = true;
+    }
+    recent_.push_back({w.key, w.text, index, noted});
+  }
+  // Over-used words from their third occurrence in the paragraph, each with the paragraph's
+  // count, one table word after the other.
+  std::array<std::vector<const StyleWord*>, kOverusedWords.size()> third_on;
+  for (const StyleWord& w : words)
+    if (const auto k = overused_index(w.text); k && ++overused_seen_[*k] >= 3) third_on[*k].push_back(&w);
+  for (std::size_t k = 0; k < kOverusedWords.size(); ++k) {
+    for (const StyleWord* w : third_on[k]) {
+      notes.push_back(
+          {.message = fmt::format("« {} » est employé {} fois dans ce paragraphe.", w->text, counts_.overused_[k]),
+           .explanation = fmt::format("{} Variez ou supprimez certaines occurrences si elles "
+                                      "n’apportent rien.",
+                                      kOverusedWords[k].explanation),
+           .suggestions = {},
+           .rule_id = "style_mot_surutilise",
+           .start = w->start,
+           .end = w->end});
+    }
+  }
+  std::stable_sort(notes.begin(), notes.end(), by_span);
+  return notes;
 }
 
 std::vector<StyleNote> analyze(std::string_view text, std::span<const StyleWord> words, const Params& params) {
-  std::vector<StyleNote> notes;
-  long_sentences(text, words, params, notes);
-  repetitions(words, params, notes);
-  overused_words(words, notes);
-  std::stable_sort(notes.begin(), notes.end(), [](const StyleNote& a, const StyleNote& b) {
-    return a.start != b.start ? a.start < b.start : a.end < b.end;
-  });
-  return notes;
+  ParagraphCounts counts(text, params);
+  counts.add(words);
+  return ParagraphNotes(std::move(counts)).part(0, text.size(), words);
+}
+
+StyleWord counted_word(const Token& token) {
+  return {.text = token.value, .key = {}, .start = token.start, .end = token.end, .skip = false};
 }
 
 std::vector<StyleWord> style_words(std::span<const Token> tokens, const MorphLookup& morphs) {
@@ -181,7 +193,8 @@ std::vector<StyleWord> style_words(std::span<const Token> tokens, const MorphLoo
     if (t.kind != TokenKind::Word) continue;
     const MorphList list = morphs(t.value);
     const auto m = morphs_of(list);
-    StyleWord w{.text = t.value, .key = {}, .start = t.start, .end = t.end, .skip = m.empty()};
+    StyleWord w = counted_word(t);
+    w.skip = m.empty();
     const bool by_lemma = !m.empty() && m.front().starts_with('>');
     w.key = case_map::lower(by_lemma ? lemma_of(m.front()) : std::string_view(t.value));
     for (const std::string& s : m)
@@ -193,18 +206,23 @@ std::vector<StyleWord> style_words(std::span<const Token> tokens, const MorphLoo
   return words;
 }
 
+Params pipeline_params(std::size_t long_sentence_words) {
+  return {.long_sentence_threshold = std::max<std::size_t>(long_sentence_words, 5), .repetition_window = 12};
+}
+
+Diagnostic style_diagnostic(const utf8::CharIndex& paragraph, StyleNote note) {
+  Finding f(note.start, note.end, Category::Style, Severity::Suggestion, note.rule_id, std::move(note.message));
+  f.explanation = std::move(note.explanation);
+  f.suggestions = std::move(note.suggestions);
+  return make_diag(paragraph, std::move(f));
+}
+
 void add_style_findings(std::string_view paragraph, std::span<const Token> tokens, const MorphLookup& morphs,
                         std::size_t long_sentence_words, std::vector<Diagnostic>& out) {
   const std::vector<StyleWord> words = style_words(tokens, morphs);
-  const Params params{.long_sentence_threshold = std::max<std::size_t>(long_sentence_words, 5),
-                      .repetition_window = 12};
   const utf8::CharIndex chars(paragraph);
-  for (StyleNote& note : analyze(paragraph, words, params)) {
-    Finding f(note.start, note.end, Category::Style, Severity::Suggestion, note.rule_id, std::move(note.message));
-    f.explanation = std::move(note.explanation);
-    f.suggestions = std::move(note.suggestions);
-    out.push_back(make_diag(chars, std::move(f)));
-  }
+  for (StyleNote& note : analyze(paragraph, words, pipeline_params(long_sentence_words)))
+    out.push_back(style_diagnostic(chars, std::move(note)));
 }
 
 }  // namespace elvarin::core::style

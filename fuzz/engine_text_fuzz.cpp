@@ -1,7 +1,9 @@
 // The whole engine (without database) on arbitrary bytes, ill-formed UTF-8 included, with
 // options taken from the first byte. Every finding must lie inside the text, copy as many
 // bytes as it covers (exactly those bytes when the text is valid UTF-8), and a second
-// analysis must give the same findings from the cache.
+// analysis must give the same findings from the cache. Checked a part at a time, with parts
+// small enough that paragraphs are cut, every finding holds the same, the parts come in
+// order and their findings in the order of the text.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/utf8.h"
 #include "core/engine.h"
@@ -60,5 +63,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!first) std::abort();
   for (const Diagnostic& d : *first) check(text, valid, d);
   if (engine()->analyze_text(text, options) != *first) std::abort();
+  std::size_t checked = 0, last_start = 0;
+  const bool done = engine()->analyze_text_in_parts(
+      text, options, {.paragraph_bytes = 64, .run_bytes = 64},
+      [&](std::vector<Diagnostic> findings, std::size_t checked_to) {
+        if (checked_to <= checked || checked_to > text.size()) std::abort();
+        for (const Diagnostic& d : findings) {
+          check(text, valid, d);
+          if (d.start < last_start || d.start >= checked_to) std::abort();
+          last_start = d.start;
+        }
+        checked = checked_to;
+      },
+      cancel);
+  if (!done) std::abort();
   return 0;
 }

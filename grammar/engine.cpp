@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "common/sentences.h"
 #include "common/utf8.h"
 #include "grammar/cut_tokens.h"
 #include "grammar/reading_tails.h"
@@ -119,7 +120,7 @@ std::vector<GrammarError> GrammarChecker::check(std::string_view text, const Opt
   const std::string_view norm_original_text = normalised ? std::string_view(norm.original_text) : p.original_text();
 
   std::vector<GrammarError> notices;
-  for (const auto& [s, e] : text::sentence_boundaries(norm_text)) {
+  for (const auto& [s, e] : sentences::split(norm_text, sentences::Cut::BeforeCapital)) {
     const std::string_view sentence = norm_text.substr(s, e - s);
     const std::size_t chars = utf8::count_chars(sentence);
     if (chars > kMaxSentenceChars) {

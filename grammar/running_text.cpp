@@ -27,7 +27,9 @@ constexpr std::u32string_view kOpening = U"«(\"“‘";
 constexpr std::u32string_view kClosing = U",.;:!?)»”’\"…";
 
 Piece read_piece(std::string_view text) {
-  const std::u32string piece = code_points(text);
+  // Zero-width and other format characters show nothing: a word is read without them.
+  std::u32string piece = code_points(text);
+  std::erase_if(piece, is_format);
   Piece out;
   for (char32_t c : piece) out.word = out.word || is_alphanumeric(c);
   std::size_t first = 0, last = piece.size();

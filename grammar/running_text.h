@@ -14,7 +14,8 @@ namespace elvarin::grammar::text {
 // mostly such words; a character table (« 241 161 A1 ¡ POINT D'EXCLAMATION RENVERSÉ »), a
 // list of function names (« fclose(3), fopen(3) ») or an option synopsis is not. A span
 // reads as running text when at least half of its words are words of running text, or
-// when it has no word (nothing then tells it from a sentence). Valid UTF-8.
+// when it has no word (nothing then tells it from a sentence). Format characters (U+200B,
+// U+2060, the soft hyphen…) are left out of the words. Valid UTF-8.
 bool reads_as_running_text(std::string_view span);
 
 }  // namespace elvarin::grammar::text

@@ -7,24 +7,6 @@
 
 namespace elvarin::grammar::text {
 
-// After the final sign, a tab, a line separator (U+2028), a next-line (U+0085), a form feed
-// or a vertical tab parts sentences as a space does.
-constinit const StaticPat END_OF_SENTENCE(
-    "[.?!…]+[»”’)]?[ \t\f\v\u00A0\u202F\u2028\u0085]+[»”’]?"
-    "(?=[«\"“‘–— \t\f\v\u00A0\u202F\u2028\u0085]*[A-ZÀÂÉÈÊÎÔÇ])"
-    "|[:;][ \u00A0\u202F]+");
-
-std::vector<std::pair<std::size_t, std::size_t>> sentence_boundaries(std::string_view text) {
-  std::vector<std::pair<std::size_t, std::size_t>> out;
-  std::size_t start = 0;
-  for (const Caps& m : END_OF_SENTENCE.find_iter(text)) {
-    out.emplace_back(start, m.end());
-    start = m.end();
-  }
-  out.emplace_back(start, text.size());
-  return out;
-}
-
 namespace {
 
 constexpr std::string_view kHyphen = "\u2010";

@@ -1,4 +1,5 @@
-// Paragraph text before the sentence pass: normalisation and sentence boundaries.
+// Paragraph text before the sentence pass: normalisation (the sentences it is cut into are
+// common/sentences.h's, Cut::BeforeCapital).
 #ifndef ELVARIN_GRAMMAR_TEXT_H_
 #define ELVARIN_GRAMMAR_TEXT_H_
 
@@ -9,20 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "grammar/pattern.h"
 #include "grammar/posmap.h"
 
 namespace elvarin::grammar::text {
-
-// A sentence ends after ".", "?", "!" or "…" (then a closing quote or parenthesis, spaces,
-// a closing quote) when an upper-case letter follows, maybe behind opening quotes and
-// dashes; or after ":" or ";" and spaces. Tabs, form feeds, vertical tabs, U+2028 and U+0085
-// after the final sign count as its spaces.
-extern constinit const StaticPat END_OF_SENTENCE;
-
-// The sentence ranges (start, end) of a text in byte offsets, in order: each match of
-// END_OF_SENTENCE closes one; the last range runs to the end (it may be empty).
-std::vector<std::pair<std::size_t, std::size_t>> sentence_boundaries(std::string_view text);
 
 // The paragraph as the sentence pass reads it.
 struct Normalised {

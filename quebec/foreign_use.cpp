@@ -8,6 +8,7 @@
 #include "common/case_map.h"
 #include "common/code_nouns.h"
 #include "common/english_words.h"
+#include "common/sentences.h"
 #include "common/utf8.h"
 #include "quebec/chars.h"
 #include "quebec/text.h"
@@ -73,13 +74,6 @@ char32_t previous_char(std::string_view p, std::size_t pos) {
     if (!chars::is_space(d.cp)) return d.cp;
   }
   return U'\0';
-}
-
-// The word starts a sentence: nothing but spaces before it, a sentence end or an opening
-// dash or quote (« Merci ! — Bienvenue ! »).
-bool sentence_start(std::string_view paragraph, std::size_t start) {
-  const char32_t c = previous_char(paragraph, start);
-  return c == U'\0' || std::u32string_view(U".!?:\u2014\u2013\u00AB\"\u201C").find(c) != std::u32string_view::npos;
 }
 
 // Titles written before a name, abbreviated with a full stop: « Mr. Patate », « M. Tremblay ».
@@ -290,24 +284,35 @@ bool english_around(std::string_view p, std::span<const WordToken> tokens, std::
   return words >= 4 && static_cast<std::size_t>(unknown) * 2 > words;
 }
 
-// Characters that end a sentence: a word beyond them is in another one.
-constexpr std::string_view kSentenceEnd = ".!?;";
 // Characters that end a clause of a list or a reference: « …, the package tracker, (… ».
-constexpr std::string_view kPieceEnd = ".!?;:,()";
+constexpr std::u32string_view kPieceEnd = U".!?…;:,()";
+
+// Whether the text between two words holds one of `signs`.
+bool holds_one_of(std::string_view between, std::u32string_view signs) {
+  for (std::size_t i = 0; i < between.size();) {
+    const auto d = chars::at(between, i);
+    if (signs.find(d.cp) != std::u32string_view::npos) return true;
+    i += d.len;
+  }
+  return false;
+}
+
+// A word beyond a final sign or « ; » is in another sentence.
+bool sentence_apart(std::string_view between) {
+  return holds_one_of(between, sentences::kFinalSigns) || holds_one_of(between, U";");
+}
 
 // A word French lacks with an English ending, five letters at least: « removed », « formatted ».
 bool english_inflection(const WordToken& t, std::string_view lower) {
   return t.lemmas.empty() && english_words::verb_ending(lower);
 }
 
-// Whether the words around tokens[i], up to a character of `ends`, hold a word `tells` takes
-// for English and no French function word; an elided word (« l’ », « C’ ») is French.
-template <class Tells>
-bool english_span(std::string_view p, std::span<const WordToken> tokens, std::size_t i, std::string_view ends,
-                  Tells tells) {
-  const auto apart = [&](std::size_t k) {
-    return p.substr(tokens[k].end, tokens[k + 1].start - tokens[k].end).find_first_of(ends) != std::string_view::npos;
-  };
+// Whether the words around tokens[i], up to a text between two words that `ends`, hold a
+// word `tells` takes for English and no French function word; an elided word (« l’ »,
+// « C’ ») is French.
+template <class Ends, class Tells>
+bool english_span(std::string_view p, std::span<const WordToken> tokens, std::size_t i, Ends ends, Tells tells) {
+  const auto apart = [&](std::size_t k) { return ends(p.substr(tokens[k].end, tokens[k + 1].start - tokens[k].end)); };
   std::size_t first = i, last = i;
   while (first > 0 && !apart(first - 1)) --first;
   while (last + 1 < tokens.size() && !apart(last)) ++last;
@@ -329,11 +334,12 @@ bool english_span(std::string_view p, std::span<const WordToken> tokens, std::si
 // a piece of a list between commas or parentheses with a strong English word and no French
 // one (« the bug tracking system (BTS), the package tracker, (see… ».
 bool in_english_sentence(std::string_view p, std::span<const WordToken> tokens, std::size_t i) {
-  const bool sentence = english_span(p, tokens, i, kSentenceEnd, [](const WordToken& t, const std::string& lower) {
+  const bool sentence = english_span(p, tokens, i, sentence_apart, [](const WordToken& t, const std::string& lower) {
     return english_words::english(lower) || (lower == t.text && english_words::english_term(lower)) ||
            english_inflection(t, lower);
   });
-  return sentence || english_span(p, tokens, i, kPieceEnd, [](const WordToken&, const std::string& lower) {
+  const auto piece_apart = [](std::string_view between) { return holds_one_of(between, kPieceEnd); };
+  return sentence || english_span(p, tokens, i, piece_apart, [](const WordToken&, const std::string& lower) {
            return english_words::strong_english(lower);
          });
 }
@@ -344,7 +350,9 @@ bool foreign_use(std::string_view paragraph, std::span<const WordToken> tokens, 
                  std::span<const ByteSpan> code) {
   const WordToken& w = tokens[i];
   if (upper_initial(w.text) && !all_capitals(w.text)) {
-    if (!sentence_start(paragraph, w.start) || after_title(tokens, i, paragraph)) return true;  // a name or a label
+    // Not at a sentence's start (« Merci ! — Bienvenue ! » starts two), or after a title: a
+    // name or a label.
+    if (!sentences::starts_sentence(paragraph.substr(0, w.start)) || after_title(tokens, i, paragraph)) return true;
     if (i + 1 < tokens.size() && upper_initial(tokens[i + 1].text) &&
         same_clause(paragraph.substr(w.end, tokens[i + 1].start - w.end)))
       return true;  // « Ben Collins »

@@ -8,8 +8,14 @@ build="${1:-$root/build-fuzz}"
 seconds="${2:-4}"
 "$root/scripts/deps.sh" clang-19 libclang-rt-19-dev
 
-[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DELVARIN_FUZZ=ON -DELVARIN_TESTS=OFF \
-  -DELVARIN_BENCH=OFF -DELVARIN_DESKTOP=OFF -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_C_COMPILER=clang-19 >/dev/null
+# The options of fuzz/README.md's command, which must say the same: a reader builds from it.
+options="-DELVARIN_FUZZ=ON -DELVARIN_TESTS=OFF -DELVARIN_BENCH=OFF -DELVARIN_DESKTOP=OFF -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_C_COMPILER=clang-19"
+if ! grep -qF -- "cmake -S . -B build-fuzz -G Ninja $options" "$root/fuzz/README.md"; then
+  echo "fuzz : la commande de fuzz/README.md n'a plus les options de ce script : $options" >&2
+  exit 1
+fi
+# shellcheck disable=SC2086  # the options are words
+[ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja $options >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 # The seed folder of a target: texts for the text targets, the others by name.

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/search_work.h"
 #include "spell/char_map.h"
 #include "spell/eldawg_tables.h"
 
@@ -122,6 +123,11 @@ class Ibdawg {
   MorphList get_morph(std::string_view word) const;
 
   // --- Suggestions (spell/suggest.cpp) ---
+  // The longest stem (the word without an elided prefix and a pronoun suffix) that suggest()
+  // searches, in characters: past the longest word of the lexicons (38) and nearly two of
+  // them, nothing close is found, and the scoring would grow with the length. A longer one
+  // gets no suggestion.
+  static constexpr std::size_t kMaxSearchedStemChars = 64;
   // The words of the graph closest to `word`, best first, at most `limit`, in the case of
   // the input; an elided prefix and a pronoun suffix of a French word come back around
   // each. `split_numbers`: a unit with a trailing exponent ("m2") is offered as "m²".
@@ -133,8 +139,9 @@ class Ibdawg {
   std::vector<std::string> get_tails(std::uint32_t node, std::string_view prefix, unsigned depth) const;
   // Whether suggest(word, …) may give a suggestion one edit (one deletion, insertion or
   // substitution of a character, compared as written) away from `word`: false proves that
-  // none is, at a small share of the search's cost (spell/one_edit.cpp).
-  bool may_suggest_one_edit_from(std::string_view word) const;
+  // none is, at a small share of the search's cost (spell/one_edit.cpp). `work`, when given,
+  // is added the bytes of the word read again at its split points into two words.
+  bool may_suggest_one_edit_from(std::string_view word, SearchWork* work = nullptr) const;
   // Whether the graph holds a word one edit away from `word`, as written.
   bool has_word_one_edit_from(std::string_view word) const;
   // "m2" → ("m", "2"): letters then ASCII digits only, at least one of each.

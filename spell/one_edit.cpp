@@ -78,37 +78,57 @@ bool Ibdawg::has_word_one_edit_from(std::string_view word) const {
   return OneEditWalk(*this, chars).from(0, 0, false);
 }
 
-bool Ibdawg::may_suggest_one_edit_from(std::string_view word) const {
-  // The search reads the normalised word; when it is the word itself, and the prefix, stem
-  // and suffix it is cut into spell the word again, a candidate is one edit from the word
-  // exactly when it is one edit from the stem. Anything else is answered "maybe".
-  if (!utf8::is_valid(word) || word.ends_with('.') || str_transform::spelling_normalization(word) != word) return true;
+bool Ibdawg::may_suggest_one_edit_from(std::string_view word, SearchWork* work) const {
+  if (!utf8::is_valid(word)) return true;
+  // The stem the search reads: the word without its final full stops, normalised, its elided
+  // prefix and pronoun suffix set aside. The search takes none longer than its bound: such a
+  // word gets no suggestion at all, and this test stops after reading it a few times.
+  std::string_view input = word;
+  while (input.ends_with('.')) input.remove_suffix(1);
+  const std::string normalised = str_transform::spelling_normalization(input);
   lexgraph_fr::Split parts;
   if (is_french_) {
-    parts = lexgraph_fr::split(word);
+    parts = lexgraph_fr::split(normalised);
   } else {
-    parts.stem = std::string(word);
+    parts.stem = normalised;
   }
   const std::string& stem = parts.stem;
-  if (parts.prefix + stem + parts.suffix != word) return true;
+  if (utf8::count_chars(stem) > kMaxSearchedStemChars) return false;
+  // When the search reads the word itself, and the prefix, stem and suffix spell the word
+  // again, a candidate is one edit from the word exactly when it is one edit from the stem.
+  // Anything else is answered "maybe".
+  if (normalised != word || parts.prefix + stem + parts.suffix != word) return true;
   // The candidates of a stem in capitals, or capitalised, are given in its case.
   if (pystr::isupper(stem) || pystr::first_isupper(stem)) return true;
   // A stem with a space or an apostrophe of its own may be one edit from a pair of words in
-  // other ways than below; one with digits gets the rewrite with an exponent.
+  // other ways than below; one with digits gets the rewrite with an exponent (and one that
+  // starts with any decimal digit is valid for the graph).
   if (stem.find(' ') != std::string::npos || stem.find(kApostrophe) != std::string::npos ||
-      stem.find('\'') != std::string::npos || holds_digit(stem))
+      stem.find('\'') != std::string::npos || holds_digit(stem) || pystr::first_isdigit(stem))
     return true;
   if (has_word_one_edit_from(stem)) return true;
-  // Two words one edit from a stem without a space or an apostrophe: the separator is the
-  // edit, put in place of a character of the stem or between two, the rest as written. An
-  // elided word that the graph keeps with its apostrophe (« jusqu’ ») is a left side too.
-  const std::u32string chars = to_chars(stem);
-  for (std::size_t i = 1; i < chars.size(); ++i) {
-    const std::string left = from_chars(chars.substr(0, i));
-    if (is_french_ && is_valid(left + std::string(kApostrophe)) && is_valid(from_chars(chars.substr(i)))) return true;
-    if (!is_valid(left)) continue;
-    if (is_valid(from_chars(chars.substr(i)))) return true;
-    if (i + 1 < chars.size() && is_valid(from_chars(chars.substr(i + 1)))) return true;
+  // Two words one edit from the stem: the separator is the edit, put in place of a character
+  // of the stem or between two, the rest as written; an elided word that the graph keeps with
+  // its apostrophe (« jusqu’ ») is a left side too. The left side is a path of the graph from
+  // the root, one character longer at each split point, so it is walked once; the walk stops
+  // where no word goes on. The right side is the rest of the stem, read in place.
+  std::uint32_t node = 0;
+  for (std::size_t at = 0; at < stem.size();) {
+    const auto [c, len] = utf8::decode_valid(stem, at);
+    const auto next = child(node, c);
+    if (!next) break;
+    node = *next;
+    at += len;
+    if (at == stem.size()) break;
+    const std::string_view rest = std::string_view(stem).substr(at);
+    if (work != nullptr) work->bytes += 2 * rest.size();
+    if (is_french_) {
+      const auto elided = child(node, U'\u2019');
+      if (elided && is_final(*elided) && is_valid(rest)) return true;
+    }
+    if (!is_final(node)) continue;
+    const std::size_t skipped = utf8::sequence_length(static_cast<unsigned char>(rest.front()));
+    if (is_valid(rest) || (skipped < rest.size() && is_valid(rest.substr(skipped)))) return true;
   }
   return false;
 }

@@ -30,12 +30,10 @@ constexpr char32_t kApostropheChar = U'’';
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 // Tails are looked for this deep below a final node: one to three characters.
 constexpr unsigned kTailDepth = 2;
-// Bounds on the work of one call whatever the input. The longest word of the lexicons is
-// under 40 characters, so a longer stem can only be split into words; past this length
-// nothing useful is found and the scoring would grow with the length.
-constexpr std::size_t kMaxStemChars = 64;
-// Steps of one search pass: real misspellings stay below half of it; a hostile input
-// stops there instead of exploring the graph combinatorially.
+// Bounds on the work of one call whatever the input: the stem's length
+// (Ibdawg::kMaxSearchedStemChars), and the steps of one search pass: real misspellings stay
+// below half of it; a hostile input stops there instead of exploring the graph
+// combinatorially.
 constexpr std::uint64_t kMaxStepsPerPass = 300'000;
 // Nested steps: a path descends at most one arc per input character plus free rewrites,
 // far below this; it bounds the stack.
@@ -440,7 +438,7 @@ void search_into(const Ibdawg& graph, RememberedSearch& slot, std::size_t limit)
     slot.parts.stem = normalised;
   }
   const std::string& stem = slot.parts.stem;
-  if (utf8::count_chars(stem) > kMaxStemChars) return;
+  if (utf8::count_chars(stem) > Ibdawg::kMaxSearchedStemChars) return;
 
   SuggResult& result = slot.result.emplace(stem, limit, -1, graph.is_french() ? &WordFrequency::french() : nullptr);
   const std::string w = str_transform::clean_word(stem);

@@ -11,7 +11,6 @@
 #include "cli/mail_command.h"
 #include "cli/measure.h"
 #include "cli/report.h"
-#include "cli/text_slices.h"
 
 namespace elvarin::cli {
 namespace {
@@ -179,28 +178,6 @@ TEST(Input, MissingFileAndFolder) {
   const auto folder = read_input("/");
   ASSERT_FALSE(folder);
   EXPECT_EQ(folder.error(), "/ : c'est un dossier");
-}
-
-// Runs of whole lines; a line longer than a slice in parts cut after a sentence's end, its
-// space in neither part; every other byte in exactly one slice, in order.
-TEST(TextSlices, WholeLinesAndPartsOfLongLines) {
-  struct Case {
-    std::string_view text;
-    std::size_t bound;
-    std::vector<Slice> slices;
-  };
-  const Case cases[] = {
-      {"", 16, {}},
-      {"Un.\nDeux.\n", 16, {{0, 10}}},
-      {"Un.\nDeux.\nTrois.\n", 8, {{0, 10}, {10, 17}}},
-      // 27 bytes on one line, then a short one: cut after « dort. » and after « mange. ».
-      {"Il dort. Il mange. Il boit.\nFin.", 12, {{0, 8}, {9, 18}, {19, 28}, {28, 32}}},
-      // Short lines before a long one go first, by themselves.
-      {"A.\nIl dort. Il mange.", 12, {{0, 3}, {3, 11}, {12, 21}}},
-      // No space at all: cut at a character.
-      {"ééééééé", 5, {{0, 4}, {4, 8}, {8, 12}, {12, 14}}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(text_slices(c.text, c.bound), c.slices) << c.text;
 }
 
 TEST(Measure, Durations) {

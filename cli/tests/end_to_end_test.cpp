@@ -23,6 +23,7 @@ namespace {
 using dictionary::testing::TempDir;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
+using ::testing::Not;
 using testing::Outcome;
 using ::testing::StartsWith;
 
@@ -147,6 +148,63 @@ TEST_F(Cli, ExitStatusesOfVerifier) {
     EXPECT_EQ(run({"verifier", "-"}, c.text).status, c.status) << c.text;
     EXPECT_EQ(run({"verifier"}, c.text).status, c.status) << c.text;
   }
+}
+
+// Words of exactly `bytes` bytes (at least 4), each followed by a space, with no sentence end
+// and no word repeated within twelve: text that the checks read fast and find nothing in.
+std::string plain_words(std::size_t bytes) {
+  static constexpr std::string_view kCycle =
+      "le chat gris dort sur un tapis rouge près de la porte en bois que la maison garde pour lui ";
+  static constexpr std::string_view kEnds[] = {"ces ",     "mais ",     "sinon ",    "demain ",
+                                               "parfois ", "toujours ", "longtemps "};
+  std::string out;
+  while (out.size() + kCycle.size() <= bytes) out += kCycle;
+  for (std::size_t at = 0; at < kCycle.size();) {
+    const std::size_t next = kCycle.find(' ', at) + 1;
+    const std::size_t left = bytes - out.size();
+    if (next - at + 4 > left) break;  // room for one of kEnds
+    out += kCycle.substr(at, next - at);
+    at = next;
+  }
+  const std::size_t left = bytes - out.size();
+  for (std::string_view end : kEnds)
+    if (end.size() == left) out += end;
+  EXPECT_EQ(out.size(), bytes);
+  return out;
+}
+
+// A line longer than the 1 MiB part "verifier" checks at a time, cut where a sentence ends
+// as the grammar reads one (after a dialogue's quote and its no-break spaces), never inside a
+// word of words joined by no-break spaces, with nothing at a cut read as a line's end (a tab
+// and a space after a final sign), and style notes counted over the whole line.
+TEST_F(Cli, LinesLongerThanAPartLoseNothingAtTheirCuts) {
+  constexpr std::size_t kPart = std::size_t{1} << 20;
+  const std::string lead = "« Tu viens\u00A0? » Les enfants ";
+  const std::string tab = "Elle part.\t ";
+  std::string joined;
+  while (joined.size() < kPart + 4096) joined += "bois\u00A0garde\u00A0";  // the bound falls after « gar »
+  joined += "bois";
+  std::string after = plain_words(2000);
+  after.pop_back();  // a line's own end holds no space
+  const std::string text = plain_words(kPart - lead.size()) + lead + "est partis ensemble hier soir. " + after + "\n" +
+                           joined + "\n" + plain_words(kPart - tab.size()) + tab + "Puis elle revient.\n";
+  const Outcome cut = run({"verifier", file("longues.txt", text), "--sans-style"});
+  EXPECT_THAT(cut.out, HasSubstr("erreur (grammaire) « est » : Conjugaison erronée."));
+  EXPECT_THAT(cut.out, HasSubstr("« \t  » : Tabulation à remplacer par un espace."));
+  for (std::string_view lost : {"(orthographe)", "Espace·s en fin de ligne", "Espace·s en début de ligne"})
+    EXPECT_THAT(cut.out, Not(HasSubstr(lost)));
+
+  std::string vraiment;
+  for (int k = 0; k < 5; ++k) vraiment += "vraiment " + plain_words(k < 3 ? kPart / 3 : 20'000);
+  vraiment.pop_back();
+  const Outcome style = run({"verifier", file("vraiment.txt", vraiment + "\n")});
+  std::size_t five = 0, other = 0;
+  for (const std::string& line : lines_of(style.out)) {
+    five += line.ends_with("« vraiment » est employé 5 fois dans ce paragraphe.");
+    other += line.find("fois dans ce paragraphe") != std::string::npos;
+  }
+  EXPECT_EQ(five, 3u);
+  EXPECT_EQ(other, 3u);
 }
 
 TEST_F(Cli, NoFinding) {

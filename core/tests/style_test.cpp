@@ -60,24 +60,6 @@ std::string filler(int n) {
   return s;
 }
 
-TEST(StyleSentences, Boundaries) {
-  using Spans = std::vector<std::pair<std::size_t, std::size_t>>;
-  struct Case {
-    std::string_view text;
-    Spans want;
-  } cases[] = {
-      {"", {}},
-      {"   ", {}},
-      {"Il mesure 3.5 mètres. Puis il part.", {{0, 22}, {22, 36}}},
-      {"Il part (enfin.) Puis il revient.", {{0, 16}, {16, 33}}},
-      {"Non ! » Il part.", {{0, 5}, {5, 17}}},
-      {"Fin…", {{0, 6}}},
-      {"Fin.   ", {{0, 4}}},
-      {"etc., et M.Dupont", {{0, 17}}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(sentences(c.text), c.want) << c.text;
-}
-
 TEST(StyleLongSentence, FortyOneWordsButNotForty) {
   EXPECT_TRUE(notes(words_sentence(40)).empty());
   const std::string p = words_sentence(41);

@@ -1,16 +1,21 @@
 #include "desktop/app/analyzer.h"
 
-#include "common/utf8.h"
 #include "core/engine.h"
 
 #include <pthread.h>
 
 namespace elvarin::desktop::analysis {
 
+core::PartLimits part_limits(Scope scope) {
+  return {.paragraph_bytes = kMaxRealtimeParagraph,
+          .run_bytes = scope == Scope::Whole ? kWholeTextRun : core::PartLimits::kWholeRuns};
+}
+
 AnalyseFn engine_analysis(std::shared_ptr<const core::Engine> engine) {
   return [engine = std::move(engine)](std::string_view text, const core::AnalysisOptions& options,
+                                      const core::PartLimits& limits, const core::PartFindings& take,
                                       const std::atomic<bool>& cancel) {
-    return engine->analyze_text_cancellable(text, options, cancel);
+    return engine->analyze_text_in_parts(text, options, limits, take, cancel);
   };
 }
 
@@ -63,7 +68,7 @@ void Analyzer::run() {
     const std::atomic<bool>& cancel = *request->cancel;
     if (cancel.load()) continue;
     const auto start = std::chrono::steady_clock::now();
-    std::optional<std::vector<core::Diagnostic>> findings = analyse_pieces(*request);
+    std::optional<std::vector<core::Diagnostic>> findings = analyse_parts(*request);
     if (!findings || cancel.load()) continue;
     const auto elapsed = std::chrono::steady_clock::now() - start;
     on_result_(
@@ -71,35 +76,23 @@ void Analyzer::run() {
   }
 }
 
-std::optional<std::vector<core::Diagnostic>> Analyzer::analyse_pieces(const Request& request) {
+std::optional<std::vector<core::Diagnostic>> Analyzer::analyse_parts(const Request& request) {
   const std::string_view text = request.text;
   const bool whole = request.scope == Scope::Whole;
-  std::vector<Piece> pieces = whole_text_pieces(text, kMaxRealtimeParagraph, whole ? kWholeTextRun : kUnboundedRun);
-  if (pieces.empty()) pieces.push_back({0, 0});  // an empty text is analysed too
   std::vector<core::Diagnostic> all;
-  std::size_t chars = 0;  // characters before the piece
-  std::size_t counted = 0;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const Piece& piece = pieces[i];
-    auto found = analyse_(text.substr(piece.start, piece.end - piece.start), request.options, *request.cancel);
-    if (!found || request.cancel->load()) return std::nullopt;
-    if (piece.start == 0) {  // at the text's own offsets: taken whole (most texts are one piece)
-      all = std::move(*found);
-    } else {
-      chars += utf8::count_chars(text.substr(counted, piece.start - counted));
-      counted = piece.start;
-      all.reserve(all.size() + found->size());
-      for (core::Diagnostic& d : *found) {
-        d.start += piece.start;
-        d.end += piece.start;
-        d.start_char += chars;
-        d.end_char += chars;
-        all.push_back(std::move(d));
-      }
-    }
-    if (whole && on_progress_ && i + 1 < pieces.size())
-      on_progress_(request.generation, static_cast<int>(piece.end * 100 / text.size()));
-  }
+  const bool done = analyse_(
+      text, request.options, part_limits(request.scope),
+      [&](std::vector<core::Diagnostic> found, std::size_t checked_to) {
+        if (all.empty()) {
+          all = std::move(found);  // most texts are one part
+        } else {
+          all.insert(all.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+        }
+        if (whole && on_progress_ && checked_to < text.size())
+          on_progress_(request.generation, static_cast<int>(checked_to * 100 / text.size()));
+      },
+      *request.cancel);
+  if (!done || request.cancel->load()) return std::nullopt;
   return all;
 }
 

@@ -8,8 +8,9 @@
 #ifndef ELVARIN_DESKTOP_APP_ANALYZER_H_
 #define ELVARIN_DESKTOP_APP_ANALYZER_H_
 
+#include "core/engine.h"
+#include "core/part_limits.h"
 #include "core/types.h"
-#include "desktop/app/analysis_pieces.h"
 
 #include <atomic>
 #include <chrono>
@@ -24,19 +25,26 @@
 #include <thread>
 #include <vector>
 
-namespace elvarin::core {
-class Engine;
-}
-
 namespace elvarin::desktop::analysis {
 
 using CancelFlag = std::shared_ptr<std::atomic<bool>>;
 
-// How a request checks the text: always all of it, in pieces (analysis_pieces.h).
+// The engine checks cancellation between the parts it is given (and between paragraphs), so
+// no part holds a line longer than this: quitting or a newer request then waits a bounded time.
+inline constexpr std::size_t kMaxRealtimeParagraph = 32 * 1024;
+// An explicit analysis gives whole lines to the engine in runs of about this many bytes:
+// each run is one step of the progress shown.
+inline constexpr std::size_t kWholeTextRun = 64 * 1024;
+
+// How a request checks the text: always all of it, a part at a time (core/text_parts.h), an
+// over-long line cut where a sentence ends when it can.
 enum class Scope {
-  Realtime,  // while typing: over-long lines in parts, the other lines in as few pieces as that allows
+  Realtime,  // while typing: over-long lines in parts, the other lines in as few parts as that allows
   Whole,     // asked for: in runs of about kWholeTextRun bytes, with its progress told
 };
+
+// The parts a request of this scope is checked in.
+core::PartLimits part_limits(Scope scope);
 
 // One request, moved from the UI thread to the worker.
 struct Request {
@@ -54,15 +62,17 @@ struct AnalysisResult {
   std::chrono::nanoseconds elapsed{0};
 };
 
-// The analysis itself: nullopt when it saw `cancel` set.
-using AnalyseFn = std::function<std::optional<std::vector<core::Diagnostic>>(
-    std::string_view text, const core::AnalysisOptions& options, const std::atomic<bool>& cancel)>;
+// The analysis itself, a part at a time as Engine::analyze_text_in_parts does it: each part's
+// findings handed to `take`; false when it saw `cancel` set.
+using AnalyseFn =
+    std::function<bool(std::string_view text, const core::AnalysisOptions& options, const core::PartLimits& limits,
+                       const core::PartFindings& take, const std::atomic<bool>& cancel)>;
 using ResultFn = std::function<void(AnalysisResult)>;
 // A whole-text request's progress: its generation and the share of the text checked, in
 // percent (below 100; the result itself ends it). Called on the worker thread.
 using ProgressFn = std::function<void(std::uint64_t generation, int percent)>;
 
-// The engine's cancellable analysis of a text (or of a piece of it).
+// The engine's cancellable analysis of a text in parts.
 AnalyseFn engine_analysis(std::shared_ptr<const core::Engine> engine);
 
 class Analyzer {
@@ -82,9 +92,9 @@ class Analyzer {
  private:
   void run();
   std::optional<Request> next_request();
-  // The findings of the whole text, piece by piece, offsets those of the text; none once
+  // The findings of the whole text, part by part, offsets those of the text; none once
   // cancelled.
-  std::optional<std::vector<core::Diagnostic>> analyse_pieces(const Request& request);
+  std::optional<std::vector<core::Diagnostic>> analyse_parts(const Request& request);
 
   const AnalyseFn analyse_;
   const ResultFn on_result_;

@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
 
   // The longest wait for a cancellation: one piece of a line longer than the real-time bound
   // (before the engine's cache holds it).
-  line.resize(elvarin::desktop::analysis::line_cut(line, 0, elvarin::desktop::analysis::kMaxRealtimeParagraph));
+  line.resize(line.rfind(' ', elvarin::desktop::analysis::kMaxRealtimeParagraph));
   elvarin::core::AnalysisOptions options;
   const auto paragraph_start = Clock::now();
   cell->state().engine()->analyze_text(line, options);

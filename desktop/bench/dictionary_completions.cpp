@@ -6,6 +6,7 @@
 #include "desktop/bench/headless_app.h"
 #include "desktop/bench/timing.h"
 #include "desktop/app/app_state.h"
+#include "desktop/tests/fake_analysis.h"
 #include "dictionary/tests/fixture.h"
 
 #include <QElapsedTimer>
@@ -82,9 +83,10 @@ int main(int argc, char** argv) {
   auto cell = app::AppState::create(
       options, [engine = *engine]() -> app::LoadResult { return engine; },
       [](std::shared_ptr<const elvarin::core::Engine>) -> elvarin::desktop::analysis::AnalyseFn {
-        return [](std::string_view, const elvarin::core::AnalysisOptions&, const std::atomic<bool>&) {
-          return std::optional<std::vector<elvarin::core::Diagnostic>>(std::vector<elvarin::core::Diagnostic>{});
-        };
+        return elvarin::desktop::testing::whole_text(
+            [](std::string_view, const elvarin::core::AnalysisOptions&, const std::atomic<bool>&) {
+              return std::optional<std::vector<elvarin::core::Diagnostic>>(std::vector<elvarin::core::Diagnostic>{});
+            });
       });
   QElapsedTimer clock;
   clock.start();

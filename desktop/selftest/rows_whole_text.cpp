@@ -1,7 +1,7 @@
 // Row 51: the whole text is checked past a line longer than 32 KiB (which the engine is given
 // in parts): while typing, and asked for with « Analyser le document » (F7), when the status
 // bar shows how far it has got.
-#include "desktop/app/analysis_pieces.h"
+#include "desktop/app/analyzer.h"
 #include "desktop/selftest/input.h"
 #include "desktop/selftest/script.h"
 

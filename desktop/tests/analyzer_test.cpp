@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "common/utf8.h"
+#include "core/engine.h"
+#include "core/text_parts.h"
 
 #include <algorithm>
 #include <mutex>
@@ -98,61 +100,40 @@ TEST(Analyzer, DestroyingCancelsTheRunningAnalysisAndJoins) {
   EXPECT_EQ(fake.started(), std::vector<std::string>{"long"});
 }
 
-// An over-long line is cut after a sentence's end in the second half of the bound, else
-// after the last space, else at a character boundary; never past the bound.
-TEST(Analyzer, LineCutPrefersTheEndOfASentence) {
-  const struct {
-    std::string text;
-    std::size_t bound;
-    std::size_t cut;
-  } cases[] = {
-      {"Un chat. Deux chiens sont là", 14, 9},     // after "chat. "
-      {"Un. Deux chiens sont là encore", 20, 16},  // "Un. " in the first half: the last space
-      {"Oui ! Non ? Peut-être bien", 14, 12},      // the last sentence end wins
-      {"abcdefghijklmnop", 10, 10},
-      {"é", 1, 2},  // one character longer than the bound stays whole
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(line_cut(c.text, 0, c.bound), c.cut) << c.text;
-    EXPECT_LE(line_cut(c.text, 0, c.bound), std::max<std::size_t>(c.bound, 2)) << c.text;
-  }
-}
-
-// Every byte in one piece, in order; whole lines in runs, an over-long line in parts.
-TEST(Analyzer, WholeTextPieces) {
-  const struct {
-    std::string text;
-    std::vector<Piece> pieces;
-  } cases[] = {
-      {"", {}},
-      {"un\ndeux\n", {{0, 8}}},                 // one short run
-      {"aaaa\nbbbb\ncc", {{0, 10}, {10, 12}}},  // runs of at least 6 bytes
-      {"ab\nun deux trois quatre\nfin", {{0, 3}, {3, 11}, {11, 17}, {17, 24}, {24, 27}}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(whole_text_pieces(c.text, 8, 6), c.pieces) << c.text;
-}
-
 // What one request gave the analysis, and what came back.
-struct PieceRun {
-  std::vector<std::string> seen;  // the pieces analysed, in order
+struct PartRun {
+  std::vector<core::PartLimits> limits;  // asked of the analysis
+  std::vector<core::TextPart> parts;     // the parts it handed back, in order
   std::vector<int> progress;
   std::optional<AnalysisResult> result;
 };
 
-// Submits `text` with `scope` to an analysis that finds one finding at each piece's end.
-PieceRun analyse_in_pieces(const std::string& text, Scope scope) {
-  PieceRun run;
+// Submits `text` with `scope` to an analysis that cuts the text as the engine does and finds
+// one finding at each part's end.
+PartRun analyse_in_parts(const std::string& text, Scope scope) {
+  static const spell::tokenizer::Tokenizer tokenizer("fr");
+  PartRun run;
   std::mutex mutex;
   std::condition_variable done;
   {
     Analyzer analyzer(
-        [&](std::string_view piece, const core::AnalysisOptions&, const std::atomic<bool>&) {
-          std::lock_guard lock(mutex);
-          run.seen.emplace_back(piece);
-          core::Diagnostic d;  // one finding at the piece's end
-          d.start = d.end = piece.size();
-          d.start_char = d.end_char = utf8::count_chars(piece);
-          return std::optional(std::vector{d});
+        [&](std::string_view whole, const core::AnalysisOptions&, const core::PartLimits& limits,
+            const core::PartFindings& take, const std::atomic<bool>&) {
+          {
+            std::lock_guard lock(mutex);
+            run.limits.push_back(limits);
+          }
+          for (const core::TextPart& part : core::text_parts(whole, limits, tokenizer)) {
+            {
+              std::lock_guard lock(mutex);
+              run.parts.push_back(part);
+            }
+            core::Diagnostic d;  // one finding at the part's end
+            d.start = d.end = part.end;
+            d.start_char = d.end_char = utf8::count_chars(whole.substr(0, part.end));
+            take({d}, part.end);
+          }
+          return true;
         },
         [&](AnalysisResult r) {
           std::lock_guard lock(mutex);
@@ -171,79 +152,99 @@ PieceRun analyse_in_pieces(const std::string& text, Scope scope) {
   return run;
 }
 
-std::size_t longest_line(std::string_view text) {
-  std::size_t longest = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t end = std::min(text.find('\n', at), text.size());
-    longest = std::max(longest, end - at);
-    at = end + 1;
-  }
-  return longest;
-}
-
-// Every byte analysed once, no piece holding a line longer than the bound (a character is
-// never split), and the findings at the text's own offsets.
-void expect_whole_text(const PieceRun& run, const std::string& text) {
+// The findings of every part, in order, at the text's own offsets.
+void expect_every_part(const PartRun& run) {
   ASSERT_TRUE(run.result.has_value());
-  std::string joined;
-  for (const std::string& piece : run.seen) {
-    EXPECT_LE(longest_line(piece), kMaxRealtimeParagraph + 3);
-    joined += piece;
-  }
-  EXPECT_EQ(joined, text);
-  ASSERT_EQ(run.result->diagnostics.size(), run.seen.size());
-  std::size_t end = 0;
-  for (std::size_t i = 0; i < run.seen.size(); ++i) {
-    end += run.seen[i].size();
-    EXPECT_EQ(run.result->diagnostics[i].start, end);
-    EXPECT_EQ(run.result->diagnostics[i].start_char, utf8::count_chars(std::string_view(text).substr(0, end)));
-  }
+  ASSERT_EQ(run.result->diagnostics.size(), run.parts.size());
+  for (std::size_t i = 0; i < run.parts.size(); ++i) EXPECT_EQ(run.result->diagnostics[i].start, run.parts[i].end);
 }
 
-// While typing, the whole text is checked too: the lines around an over-long one in as few
-// pieces as it allows, the over-long line in parts, no progress told.
-TEST(Analyzer, RealtimeRequestChecksEveryLineInBoundedPieces) {
+// While typing, the whole text is checked too: over-long lines in parts of the real-time
+// bound, the lines between them in as few parts as that allows, no progress told.
+TEST(Analyzer, RealtimeRequestChecksEveryLineInBoundedParts) {
   std::string short_lines;
   while (short_lines.size() < 2 * kWholeTextRun) short_lines += "Une ligne courte.\n";
   std::string long_line;
   while (long_line.size() < 3 * kMaxRealtimeParagraph) long_line += "Le chat dort. Il rêve. ";
   const struct {
     std::string text;
-    std::size_t pieces;  // 0: more than one, none over the bound
+    std::size_t parts;  // 0: more than three
   } cases[] = {
-      {"", 1}, {short_lines, 1}, {"Un chat.", 1}, {short_lines + long_line + "\n" + short_lines, 0}, {long_line, 0},
+      {"", 0}, {short_lines, 1}, {"Un chat.", 1}, {short_lines + long_line + "\n" + short_lines, 0}, {long_line, 0},
   };
   for (const auto& c : cases) {
-    const PieceRun run = analyse_in_pieces(c.text, Scope::Realtime);
-    expect_whole_text(run, c.text);
+    const PartRun run = analyse_in_parts(c.text, Scope::Realtime);
+    expect_every_part(run);
+    ASSERT_EQ(run.limits.size(), 1u);
+    EXPECT_EQ(run.limits[0].paragraph_bytes, kMaxRealtimeParagraph);
+    EXPECT_EQ(run.limits[0].run_bytes, core::PartLimits::kWholeRuns);
     EXPECT_TRUE(run.progress.empty());
-    if (c.pieces > 0) {
-      EXPECT_EQ(run.seen.size(), c.pieces) << c.text.size();
+    if (c.text.empty()) {
+      EXPECT_TRUE(run.parts.empty());  // still a result: no finding
+    } else if (c.parts > 0) {
+      EXPECT_EQ(run.parts.size(), c.parts) << c.text.size();
     } else {
-      EXPECT_GT(run.seen.size(), 3u) << c.text.size();
+      EXPECT_GT(run.parts.size(), 3u) << c.text.size();
     }
   }
-  // The short lines before and after the long one are one piece each.
-  const PieceRun around = analyse_in_pieces(short_lines + long_line + "\n" + short_lines, Scope::Realtime);
-  ASSERT_FALSE(around.seen.empty());
-  EXPECT_EQ(around.seen.front(), short_lines);
-  EXPECT_EQ(around.seen.back(), short_lines);
 }
 
-// A whole-text request: every piece analysed, the findings at the text's own offsets, the
-// progress told between the pieces.
-TEST(Analyzer, WholeTextIsAnalysedPieceByPieceWithItsProgress) {
+// A whole-text request: runs of about kWholeTextRun bytes, the progress told between the
+// parts, below 100 and growing.
+TEST(Analyzer, WholeTextIsAnalysedPartByPartWithItsProgress) {
   const std::string line(3 * kMaxRealtimeParagraph, 'a');  // no space: cut at the bound
   const std::string text = "é " + line + "\nfin";
-  const PieceRun run = analyse_in_pieces(text, Scope::Whole);
-  expect_whole_text(run, text);
-  EXPECT_EQ(run.progress.size(), run.seen.size() - 1);
+  const PartRun run = analyse_in_parts(text, Scope::Whole);
+  expect_every_part(run);
+  ASSERT_EQ(run.limits.size(), 1u);
+  EXPECT_EQ(run.limits[0].run_bytes, kWholeTextRun);
+  EXPECT_EQ(run.progress.size(), run.parts.size() - 1);
   EXPECT_TRUE(std::is_sorted(run.progress.begin(), run.progress.end()));
   EXPECT_LT(run.progress.back(), 100);
-  // Runs of whole lines are cut too.
   std::string short_lines;
   while (short_lines.size() < 2 * kWholeTextRun) short_lines += "Une ligne courte.\n";
-  EXPECT_EQ(analyse_in_pieces(short_lines, Scope::Whole).seen.size(), 2u);
+  EXPECT_EQ(analyse_in_parts(short_lines, Scope::Whole).parts.size(), 2u);
+}
+
+// The findings as lines a failure shows: offsets, rule and message.
+std::vector<std::string> readable(const std::vector<core::Diagnostic>& findings) {
+  std::vector<std::string> out;
+  for (const core::Diagnostic& d : findings)
+    out.push_back(std::to_string(d.start) + "-" + std::to_string(d.end) + " " + d.rule_id + " : " + d.message);
+  return out;
+}
+
+// A line over the real-time bound is checked in parts with the engine's own cut: nothing at a
+// cut reads as the end of a line (« Espace·s en fin de ligne à supprimer »), and, the cuts
+// falling where sentences end, the findings are those of the line checked whole, style notes
+// counted over the whole line included.
+TEST(Analyzer, LongLineInPartsGivesTheFindingsOfTheWholeLine) {
+  auto engine = core::Engine::create({});
+  ASSERT_TRUE(engine.has_value());
+  std::string line;
+  while (line.size() < kMaxRealtimeParagraph + kMaxRealtimeParagraph / 2)
+    line += "Le chat dort vraiment au soleil. Il rêve\u202F! Les enfants est partis. ";
+  line.pop_back();  // the line's own end holds no space
+  std::mutex mutex;
+  std::condition_variable done;
+  std::optional<AnalysisResult> result;
+  {
+    Analyzer analyzer(engine_analysis(*engine), [&](AnalysisResult r) {
+      std::lock_guard lock(mutex);
+      result = std::move(r);
+      done.notify_all();
+    });
+    analyzer.submit(1, line, {});
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(60), [&] { return result.has_value(); }));
+  }
+  const auto line_end = std::find_if(result->diagnostics.begin(), result->diagnostics.end(), [](const auto& d) {
+    return d.message == "Espace·s en fin de ligne à supprimer.";
+  });
+  EXPECT_EQ(line_end, result->diagnostics.end()) << (line_end == result->diagnostics.end() ? 0 : line_end->start);
+  const std::vector<core::Diagnostic> whole = (*engine)->analyze_text(line, {});
+  EXPECT_EQ(readable(result->diagnostics), readable(whole));
+  EXPECT_TRUE(result->diagnostics == whole);  // texts and character offsets too
 }
 
 }  // namespace

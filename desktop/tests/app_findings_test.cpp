@@ -3,6 +3,7 @@
 // user's actions on findings, and what the status bar says.
 #include "common/tests/special_files.h"
 #include "desktop/app/app_state.h"
+#include "desktop/tests/fake_analysis.h"
 #include "desktop/model/tests/temp_folder.h"
 #include "desktop/tests/event_loop.h"
 
@@ -58,9 +59,8 @@ class AppFindingsTest : public ::testing::Test {
     StartOptions options;
     options.config_dir = folder;
     cell_ = AppState::create(options, engine_loader(folder), [](std::shared_ptr<const core::Engine>) {
-      return analysis::AnalyseFn([](std::string_view text, const core::AnalysisOptions&, const std::atomic<bool>&) {
-        return std::optional(flag(text));
-      });
+      return desktop::testing::whole_text([](std::string_view text, const core::AnalysisOptions&,
+                                             const std::atomic<bool>&) { return std::optional(flag(text)); });
     });
     ASSERT_TRUE(turn_until([&] { return state().engine_ready() || state().engine_error(); }));
     ASSERT_EQ(state().engine_ready(), engine) << state().engine_error().value_or("");

@@ -2,6 +2,7 @@
 // fixture and without a database, the window's bindings and callbacks, the geometry of its
 // chips and tense blocks, and a screenshot of each tab in both palettes.
 #include "desktop/app/app_state.h"
+#include "desktop/tests/fake_analysis.h"
 #include "desktop/app/dictionary_window.h"
 #include "desktop/model/tests/temp_folder.h"
 #include "desktop/tests/event_loop.h"
@@ -49,9 +50,10 @@ class DictionaryTest : public ::testing::Test {
     options.self_test = true;
     if (!analysis)
       analysis = [](std::shared_ptr<const core::Engine>) -> analysis::AnalyseFn {
-        return [](std::string_view, const core::AnalysisOptions&, const std::atomic<bool>&) {
-          return std::optional<std::vector<core::Diagnostic>>(std::vector<core::Diagnostic>{});
-        };
+        return desktop::testing::whole_text(
+            [](std::string_view, const core::AnalysisOptions&, const std::atomic<bool>&) {
+              return std::optional<std::vector<core::Diagnostic>>(std::vector<core::Diagnostic>{});
+            });
       };
     cell_ = AppState::create(
         options,
@@ -200,9 +202,10 @@ TEST_F(DictionaryTest, AtMostSixtyCompletions) {
   cell_ = AppState::create(
       options, [engine = *engine]() -> LoadResult { return engine; },
       [](std::shared_ptr<const core::Engine>) -> analysis::AnalyseFn {
-        return [](std::string_view, const core::AnalysisOptions&, const std::atomic<bool>&) {
-          return std::optional<std::vector<core::Diagnostic>>(std::vector<core::Diagnostic>{});
-        };
+        return desktop::testing::whole_text(
+            [](std::string_view, const core::AnalysisOptions&, const std::atomic<bool>&) {
+              return std::optional<std::vector<core::Diagnostic>>(std::vector<core::Diagnostic>{});
+            });
       });
   released_ = true;
   ASSERT_TRUE(turn_until([&] { return state().engine_ready(); }));
@@ -290,13 +293,14 @@ TEST_F(DictionaryTest, TheUiHasItsOwnReadOnlyConnection) {
   auto stop = std::make_shared<std::atomic<bool>>(false);
   auto worker_queries = std::make_shared<std::atomic<int>>(0);
   start(true, [stop, worker_queries](std::shared_ptr<const core::Engine> engine) -> analysis::AnalyseFn {
-    return [stop, worker_queries, engine](std::string_view, const core::AnalysisOptions&, const std::atomic<bool>&) {
-      while (!*stop) {
-        engine->dictionary()->lookup("cheval");
-        ++*worker_queries;
-      }
-      return std::optional<std::vector<core::Diagnostic>>(std::vector<core::Diagnostic>{});
-    };
+    return desktop::testing::whole_text(
+        [stop, worker_queries, engine](std::string_view, const core::AnalysisOptions&, const std::atomic<bool>&) {
+          while (!*stop) {
+            engine->dictionary()->lookup("cheval");
+            ++*worker_queries;
+          }
+          return std::optional<std::vector<core::Diagnostic>>(std::vector<core::Diagnostic>{});
+        });
   });
   struct StopAtEnd {
     std::shared_ptr<std::atomic<bool>> stop;

@@ -1,6 +1,7 @@
-// A stand-in for the engine's analysis: it records every text it is given, holds each
-// analysis until the test opens the gate (or, unless held, the request is cancelled), and finds one
-// empty finding at the text's end.
+// Stand-ins for the engine's analysis. FakeAnalysis records every text it is given, holds each
+// analysis until the test opens the gate (or, unless held, the request is cancelled), and finds
+// one empty finding at the text's end; whole_text makes an analysis of one that answers for a
+// whole text at once.
 #ifndef ELVARIN_DESKTOP_TESTS_FAKE_ANALYSIS_H_
 #define ELVARIN_DESKTOP_TESTS_FAKE_ANALYSIS_H_
 
@@ -8,17 +9,34 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace elvarin::desktop::testing {
 
+// The findings of a whole text at once, or none when cancelled.
+using WholeTextFn = std::function<std::optional<std::vector<core::Diagnostic>>(
+    std::string_view text, const core::AnalysisOptions& options, const std::atomic<bool>& cancel)>;
+
+// An analysis in parts whose only part is the whole text, answered by `whole`.
+inline analysis::AnalyseFn whole_text(WholeTextFn whole) {
+  return
+      [whole = std::move(whole)](std::string_view text, const core::AnalysisOptions& options, const core::PartLimits&,
+                                 const core::PartFindings& take, const std::atomic<bool>& cancel) {
+        auto found = whole(text, options, cancel);
+        if (!found) return false;
+        take(std::move(*found), text.size());
+        return true;
+      };
+}
+
 class FakeAnalysis {
  public:
   analysis::AnalyseFn function() {
-    return [this](std::string_view text, const core::AnalysisOptions& options,
-                  const std::atomic<bool>& cancel) -> std::optional<std::vector<core::Diagnostic>> {
+    return whole_text([this](std::string_view text, const core::AnalysisOptions& options,
+                             const std::atomic<bool>& cancel) -> std::optional<std::vector<core::Diagnostic>> {
       std::unique_lock lock(mutex_);
       started_.emplace_back(text);
       options_.push_back(options);
@@ -29,7 +47,7 @@ class FakeAnalysis {
       finding.start = text.size();
       finding.end = text.size();
       return std::vector{finding};
-    };
+    });
   }
 
   void open() {

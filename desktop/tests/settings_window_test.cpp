@@ -2,6 +2,7 @@
 // changed_settings after the value is written, the rule and product rows, and the
 // application's side with the real engine in a temporary home.
 #include "desktop/app/app_state.h"
+#include "desktop/tests/fake_analysis.h"
 #include "desktop/app/settings_window.h"
 #include "desktop/model/integration_file.h"
 #include "desktop/model/office_plugin.h"
@@ -271,10 +272,11 @@ class SettingsState : public desktop::testing::IntegrationTest {
     StartOptions options;
     options.config_dir = root() / "elvarin";
     cell_ = AppState::create(options, engine_loader(options.config_dir), [this](std::shared_ptr<const core::Engine>) {
-      return analysis::AnalyseFn([this](std::string_view, const core::AnalysisOptions&, const std::atomic<bool>&) {
-        ++analyses_;
-        return std::optional(std::vector<core::Diagnostic>{});
-      });
+      return desktop::testing::whole_text(
+          [this](std::string_view, const core::AnalysisOptions&, const std::atomic<bool>&) {
+            ++analyses_;
+            return std::optional(std::vector<core::Diagnostic>{});
+          });
     });
     ASSERT_TRUE(turn_until([&] { return state().engine_ready() || state().engine_error(); }));
     ASSERT_EQ(state().engine_ready(), engine);

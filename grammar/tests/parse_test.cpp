@@ -40,6 +40,39 @@ TEST(Parse, SentencesLongerThan2999CharactersAreNotChecked) {
             (std::vector<Found>{{0, 64, notice}, {3002, 3003, "phrase"}}));
 }
 
+// Zero-width and other format characters (U+200B, U+2060, the soft hyphen, U+FEFF) are
+// characters of the sentence: past 2,999 of them its grammar is not read, and the notice
+// says so, wherever they stand (in words, between them, at the end). They tell nothing of
+// whether it reads as prose.
+TEST(Parse, FormatCharactersCountInTheLengthAndTheNoticeIsGiven) {
+  const ParseFixture f(two_passes("^$", "x"));
+  const std::string notice(kUnreadSentenceRule);
+  const std::string words[] = {"les", "enfants", "sont", "partis", "ce", "matin"};
+  for (const std::string_view format : {"\u200B", "\u2060", "\u00AD", "\uFEFF"}) {
+    const auto padded = [&](std::size_t each, bool inside) {
+      std::string s;
+      for (const std::string& w : words) {
+        std::string pad;
+        for (std::size_t i = 0; i < each; ++i) pad += format;
+        s += inside ? w.substr(0, 2) + pad + w.substr(2) + " " : w + pad + " ";
+      }
+      return s + "x.";
+    };
+    for (const bool inside : {false, true}) {
+      // Under the length, read; past it, one notice and nothing read.
+      EXPECT_EQ(found(f.parse(padded(400, inside))).size(), 1u) << format.size() << inside;
+      EXPECT_EQ(found(f.parse(padded(400, inside))).front().rule_id, "phrase") << format.size() << inside;
+      const auto past = found(f.parse(padded(600, inside)));
+      ASSERT_EQ(past.size(), 1u) << format.size() << inside;
+      EXPECT_EQ(past.front().rule_id, notice) << format.size() << inside;
+      EXPECT_EQ(past.front().start, 0u);
+    }
+    std::string at_end = "les enfants sont partis x";
+    for (int i = 0; i < 3'000; ++i) at_end += format;
+    EXPECT_EQ(found(f.parse(at_end)), (std::vector<Found>{{0, 3, notice}})) << format.size();
+  }
+}
+
 // A table laid out on one line is no sentence: past the length the grammar reads, nothing is
 // told of it; the prose beside it is read as ever.
 TEST(Parse, ATableTooLongForTheGrammarHasNoNotice) {

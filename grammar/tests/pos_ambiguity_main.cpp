@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "common/sentences.h"
 #include "grammar/tests/sentence_readings.h"
-#include "grammar/text.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   std::size_t words = 0, before = 0, after = 0;
   std::string line;
   while (std::getline(in, line)) {
-    for (const auto& [s, e] : text::sentence_boundaries(line)) {
+    for (const auto& [s, e] : elvarin::sentences::split(line, elvarin::sentences::Cut::BeforeCapital)) {
       const std::string_view sentence = std::string_view(line).substr(s, e - s);
       const auto raw = sentence_readings(checker, sentence, false);
       const auto done = sentence_readings(checker, sentence, true);

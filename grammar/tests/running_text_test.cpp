@@ -22,6 +22,9 @@ TEST(RunningText, SentencesAgainstTablesOnOneLine) {
       {"fclose(3), fdopen(3), feof(3), ferror(3), fflush(3), fgetc(3), fgetpos(3)", false},
       {"xrandr [--help] [--display affichage] [-q] [-v] [--verbose] [--screen num]", false},
       {"SIGHUP 1 1 1 SIGINT 2 2 2 SIGQUIT 3 3 3 Term Core Stop", false},
+      // Format characters show nothing: in a word, beside it or alone, they are left out.
+      {"le fi\u00ADchier est lu\u200B au dé\u2060marrage \uFEFF", true},
+      {"SIG\u00ADHUP 1 1 1 SIG\u200BINT 2 2 2", false},
       // No word at all: nothing tells it from a sentence.
       {", , , , — …", true},
       {"", true},

@@ -5,52 +5,43 @@
 #include <numeric>
 #include <random>
 
+#include "common/sentences.h"
 #include "grammar/casing.h"
+#include "grammar/pattern.h"
 
 namespace elvarin::grammar {
 namespace {
 
-using Ranges = std::vector<std::pair<std::size_t, std::size_t>>;
-
-TEST(SentenceBoundaries, CutAfterEndPunctuationBeforeACapital) {
-  struct Case {
-    const char* text;
-    Ranges ranges;
+// The grammar reads its sentences as common/sentences.h cuts them before a capital; that cut
+// was written as this pattern once, and still makes the same sentences of any text: random
+// texts of the signs, spaces, quotes and letters it reads, ill-formed bytes aside.
+TEST(SentenceCut, SameSentencesAsThePatternItReplaces) {
+  static constinit const StaticPat pattern(
+      "[.?!…]+[»”’)]?[ \t\f\v\u00A0\u202F\u2028\u0085]+[»”’]?"
+      "(?=[«\"“‘–— \t\f\v\u00A0\u202F\u2028\u0085]*[A-ZÀÂÉÈÊÎÔÇ])"
+      "|[:;][ \u00A0\u202F]+");
+  const auto by_pattern = [](std::string_view text) {
+    std::vector<sentences::Span> out;
+    std::size_t start = 0;
+    for (const Caps& m : pattern.find_iter(text)) {
+      out.push_back({start, m.end()});
+      start = m.end();
+    }
+    out.push_back({start, text.size()});
+    return out;
   };
-  const Case cases[] = {
-      {"", {{0, 0}}},
-      {"Bonjour.", {{0, 8}}},
-      {"Fin. début", {{0, 11}}},
-      {"Fin. Début", {{0, 5}, {5, 11}}},
-      {"Il pleut : il vente", {{0, 11}, {11, 19}}},
-      {"Quoi ?! Non… Oui", {{0, 8}, {8, 15}, {15, 18}}},
-      // A closing quote before the spaces, an opening one and a dash after them.
-      {"Il dit « non. » « Éh bien", {{0, 17}, {17, 29}}},
-      {"Fin.\u00A0— Alors", {{0, 6}, {6, 15}}},
-      {"Fin.Début", {{0, 10}}},
-      {"a; b;c", {{0, 3}, {3, 6}}},
+  const std::string_view pieces[] = {
+      ".", "!", "?", "…",      ":",  ";",      " ", "\t", "\f", "\v", "\u00A0", "\u202F", "\u2028", "\u0085",
+      "»", "”", "’", ")",      "«",  "\"",     "“", "‘",  "–",  "—",  "A",      "É",      "Ç",      "Z",
+      "a", "é", "x", "\u2029", "\n", "\u00C0", "Ö", "(",  "‚",  "’",  "  ",     ". ",     "! » ",   "? « É",
   };
-  for (const auto& c : cases) EXPECT_EQ(text::sentence_boundaries(c.text), c.ranges) << c.text;
-}
-
-// A tab, a form feed, a vertical tab, a line separator or a next-line after the final sign
-// parts sentences as a space does; without a final sign, or before a small letter, it does not.
-TEST(SentenceBoundaries, OtherWhiteSpaceAfterTheFinalSign) {
-  struct Case {
-    const char* text;
-    Ranges ranges;
-  };
-  const Case cases[] = {
-      {"Fin.\tDébut", {{0, 5}, {5, 11}}},
-      {"Fin.\fDébut", {{0, 5}, {5, 11}}},
-      {"Fin.\vDébut", {{0, 5}, {5, 11}}},
-      {"Fin.\u2028Début", {{0, 7}, {7, 13}}},
-      {"Fin.\u0085Début", {{0, 6}, {6, 12}}},
-      {"Fin ?\t\t« Début", {{0, 7}, {7, 16}}},
-      {"Fin\tDébut", {{0, 10}}},
-      {"Fin.\tdébut", {{0, 11}}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(text::sentence_boundaries(c.text), c.ranges) << c.text;
+  std::mt19937 random(11);
+  for (int round = 0; round < 20'000; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 24);
+    for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
+    ASSERT_EQ(sentences::split(text, sentences::Cut::BeforeCapital), by_pattern(text)) << text;
+  }
 }
 
 TEST(Normalise, ReplacesAndMapsBackByBytes) {

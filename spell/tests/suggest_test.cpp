@@ -415,5 +415,34 @@ TEST(OneEdit, NoSuggestionOneEditAwayWhenItSaysSo) {
     EXPECT_FALSE(few_words().may_suggest_one_edit_from(w)) << w;
 }
 
+// Words run together past the length of any word of the lexicon (and of two): the search
+// takes none of them, so the test says no, whatever the word holds, and it reads the word a
+// few times over, not once per split point.
+TEST(OneEdit, GluedWordsLongerThanAnyWordAreReadOnce) {
+  const auto glued = [](std::string_view piece, std::size_t bytes) {
+    std::string out;
+    while (out.size() < bytes) out += piece;
+    return out;
+  };
+  for (const std::size_t bytes : {std::size_t{100}, std::size_t{2'000}, std::size_t{8'000}}) {
+    const std::string words[] = {
+        glued("lesamis", bytes),       // a word at every seventh split point
+        glued("amis", bytes) + "2",    // a unit's exponent
+        "l’" + glued("amis", bytes),   // an elided prefix
+        glued("amis", bytes) + "-le",  // a pronoun suffix
+        glued("mot’", bytes),          // apostrophes
+        "Ami" + glued("sa", bytes),    // a capital
+    };
+    for (const Ibdawg* g : {&few_words(), &dev()}) {
+      for (const std::string& w : words) {
+        SearchWork work;
+        EXPECT_FALSE(g->may_suggest_one_edit_from(w, &work)) << w.substr(0, 20) << "… " << bytes;
+        EXPECT_LE(work.bytes, 2 * w.size()) << w.substr(0, 20) << "… " << bytes;
+        EXPECT_TRUE(g->suggest(w, 5, true).empty()) << w.substr(0, 20) << "… " << bytes;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace elvarin::spell
