@@ -4,6 +4,9 @@
 #include "desktop/app/system_fonts.h"
 #include "desktop/app/window_helpers.h"
 
+#include <chrono>
+#include <cstdio>
+
 namespace elvarin::desktop::app {
 
 // The preference switches are saved at once, so a crash or a second window loses none.
@@ -80,6 +83,12 @@ void AppState::on_system_fonts(SystemFonts fonts) {
   // again with them.
   editor_.set_fallback_families(fallback_families(*system_fonts_));
   refresh_editor();
+  if (options_.timing_since) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                          *options_.timing_since);
+    std::fprintf(stderr, "Elvarin : polices du système en place %lld ms après le lancement\n",
+                 static_cast<long long>(ms.count()));
+  }
 }
 
 }  // namespace elvarin::desktop::app

@@ -61,7 +61,8 @@ std::shared_ptr<AppCell> AppState::create(StartOptions options, EngineLoader loa
   thread.detach();
   if (!state.options_.self_test) {
     try {
-      start_system_fonts_loading(state.cell_, fonts ? std::move(fonts) : FontsLoader(scan_system_fonts), fonts_delay);
+      start_system_fonts_loading(
+          state.cell_, fonts ? std::move(fonts) : FontsLoader([] { return scan_system_fonts(); }), fonts_delay);
     } catch (const std::system_error& error) {
       qFatal("elvarin : fil des polices : %s", error.what());
     }

@@ -49,6 +49,9 @@ struct StartOptions {
   std::optional<std::filesystem::path> file;        // the document to open
   std::optional<std::filesystem::path> config_dir;  // replaces the per-user folder
   bool self_test = false;
+  // When the process started, to report on standard error when the system's fonts are in
+  // place (ELVARIN_TIMING); none, no report.
+  std::optional<std::chrono::steady_clock::time_point> timing_since = std::nullopt;
 };
 
 // The preferences the state keeps (settings.json).
@@ -102,7 +105,8 @@ struct BrowseQuestion {
 using FileChooser =
     std::function<void(BrowseQuestion question, std::function<void(std::optional<std::filesystem::path>)> answer)>;
 
-// The system's fonts as the system-fonts thread found them (files and families).
+// The system's fonts as the system-fonts thread found them: the font files, and the families
+// that fill in what the editor's own lacks, in the order they are tried.
 struct SystemFonts {
   std::vector<std::filesystem::path> files;
   std::vector<std::string> families;

@@ -10,15 +10,22 @@
 
 #include <chrono>
 #include <memory>
+#include <string_view>
 
 namespace elvarin::desktop::app {
 
-// Every font file fontconfig knows, with its families, sorted and without duplicates.
-// Builds its own fontconfig configuration, so it may run on any thread. Slow (a disk scan).
+// Every font file fontconfig knows (sorted, each once), and the families that fill in the
+// characters `family` lacks, in fontconfig's order for it: the family fontconfig would draw
+// a missing character with comes before every other that has the character, so the first
+// family that has a character draws it as the system's own fallback does (an alphabetical
+// order let the first name that claims a character win, with a box or another script). Each
+// family once, and only those that add a character none before them has. Builds its own
+// fontconfig configuration, so it may run on any thread. Slow (a disk scan).
+SystemFonts scan_system_fonts(std::string_view family);
+// The scan for the editor's family.
 SystemFonts scan_system_fonts();
 
-// The editor's fallback families from a scan: the Noto families first (one look across
-// most scripts), then the others, each once, in name order.
+// The editor's fallback families from a scan: its order kept, each family once.
 QStringList fallback_families(const SystemFonts& fonts);
 
 // Starts the thread: it sleeps `delay` (all of it), runs `scan` and posts the result. Throws

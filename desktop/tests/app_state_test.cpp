@@ -1,6 +1,7 @@
 // The application state over a fake engine: deferral of nested handlers, posting from other
 // threads, the debounce, the generation check and the analysis status texts.
 #include "desktop/app/app_state.h"
+#include "desktop/app/program.h"
 #include "desktop/app/system_fonts.h"
 #include "desktop/model/tests/temp_folder.h"
 #include "desktop/tests/event_loop.h"
@@ -12,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -410,9 +413,9 @@ TEST(SystemFonts, ScannedAfterTheDelayButNeverUnderTheSelfTest) {
       ASSERT_TRUE(turn_until([&] { return cell->state().system_fonts().has_value(); }));
       EXPECT_EQ(cell->state().system_fonts()->families,
                 (std::vector<std::string>{"DejaVu Sans", "Noto Sans", "Noto Sans Arabic"}));
-      // The editor draws with them: its own font first, then the scan's, Noto first.
+      // The editor draws with them: its own font first, then the scan's in the scan's order.
       EXPECT_EQ(cell->state().editor().font_families(),
-                (QStringList{before.value(0), "Noto Sans Arabic", "DejaVu Sans"}));
+                (QStringList{before.value(0), "DejaVu Sans", "Noto Sans Arabic"}));
     } else {
       QElapsedTimer wait;
       wait.start();
@@ -424,10 +427,112 @@ TEST(SystemFonts, ScannedAfterTheDelayButNeverUnderTheSelfTest) {
   }
 }
 
-TEST(SystemFonts, ScanFindsTheInstalledNotoFaces) {
-  const SystemFonts fonts = scan_system_fonts();
-  EXPECT_TRUE(std::binary_search(fonts.families.begin(), fonts.families.end(), "Noto Sans"));
-  EXPECT_TRUE(std::is_sorted(fonts.files.begin(), fonts.files.end()));
+// How the editor draws a text of one character: the families of its glyphs, and whether
+// it is one glyph with ink (glyph 0 is the font's box; two glyphs, a composed stand-in).
+struct Drawn {
+  QStringList families;
+  bool one_inked_glyph = false;
+};
+
+Drawn drawn(editor::Editor& ed, std::string_view character) {
+  ed.set_text(std::string(character));
+  Drawn out;
+  int glyphs = 0;
+  bool inked = false;
+  for (const editor::Piece& piece : ed.layout().shape(0).pieces) {
+    for (const QGlyphRun& run : piece.layout->glyphRuns()) {
+      out.families << run.rawFont().familyName();
+      for (const quint32 glyph : run.glyphIndexes()) {
+        ++glyphs;
+        const QImage mask = run.rawFont().alphaMapForGlyph(glyph);
+        inked = glyph != 0 && std::any_of(mask.constBits(), mask.constBits() + mask.sizeInBytes(),
+                                          [](uchar alpha) { return alpha != 0; });
+      }
+    }
+  }
+  out.one_inked_glyph = glyphs == 1 && inked;
+  return out;
+}
+
+// Once the system's fonts arrive, every character is drawn by the family that drew it at
+// start, with its own glyph: the first family that claims a character must be the one the
+// system would draw it with, not the first by name (boxes, « =/ » for « ≠ », Hebrew in
+// another script).
+TEST(SystemFonts, TheFallbackFamiliesDrawEachCharacterAsAtStart) {
+  const struct {
+    const char* what;
+    const char* character;
+  } kCharacters[] = {
+      {"flèche", "→"},
+      {"double flèche", "⇒"},
+      {"flèche double sens", "↔"},
+      {"coche", "✓"},
+      {"croix", "✗"},
+      {"inférieur ou égal", "≤"},
+      {"supérieur ou égal", "≥"},
+      {"différent", "≠"},
+      {"somme", "∑"},
+      {"infini", "∞"},
+      {"appartient", "∈"},
+      {"étoile", "★"},
+      {"étoile creuse", "☆"},
+      {"grande étoile", "⭐"},
+      {"émoji sourire", "😀"},
+      {"émoji pouce", "👍"},
+      {"hébreu", "ש"},
+      {"arabe", "ع"},
+      {"thaï", "ก"},
+      {"devanagari", "क"},
+      {"chinois", "中"},
+      {"japonais kana", "あ"},
+  };
+  editor::Editor ed;
+  std::vector<Drawn> at_start;
+  for (const auto& c : kCharacters) at_start.push_back(drawn(ed, c.character));
+  ed.set_fallback_families(fallback_families(scan_system_fonts()));
+  for (std::size_t i = 0; i < std::size(kCharacters); ++i) {
+    const Drawn now = drawn(ed, kCharacters[i].character);
+    EXPECT_TRUE(now.one_inked_glyph) << kCharacters[i].what << " : " << now.families.join(", ").toStdString();
+    EXPECT_EQ(now.families, at_start[i].families) << kCharacters[i].what;
+    EXPECT_TRUE(at_start[i].one_inked_glyph) << kCharacters[i].what << " au départ";
+  }
+}
+
+TEST(SystemFonts, DelayFromTheEnvironment) {
+  using std::chrono::milliseconds;
+  const struct {
+    const char* value;
+    milliseconds delay;
+  } kCases[] = {
+      {nullptr, AppState::kSystemFontsDelay},
+      {"", AppState::kSystemFontsDelay},
+      {"0", milliseconds(0)},
+      {"12000", milliseconds(12000)},
+      {"60000", milliseconds(60000)},
+      {"60001", AppState::kSystemFontsDelay},
+      {"-5", AppState::kSystemFontsDelay},
+      {"12 s", AppState::kSystemFontsDelay},
+      {"1e3", AppState::kSystemFontsDelay},
+      {"99999999999999999999", AppState::kSystemFontsDelay},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(system_fonts_delay(c.value), c.delay) << (c.value ? c.value : "(absente)");
+}
+
+// The scan's order is fontconfig's for the family asked: an installed family comes first,
+// each family once.
+TEST(SystemFonts, ScanOrdersTheFamiliesForTheFamilyAsked) {
+  for (const char* family : {"Noto Sans", "DejaVu Serif"}) {
+    const SystemFonts fonts = scan_system_fonts(family);
+    ASSERT_FALSE(fonts.families.empty()) << family;
+    EXPECT_EQ(fonts.families.front(), family);
+    std::vector<std::string> once = fonts.families;
+    std::sort(once.begin(), once.end());
+    EXPECT_EQ(std::adjacent_find(once.begin(), once.end()), once.end()) << family;
+    EXPECT_TRUE(std::is_sorted(fonts.files.begin(), fonts.files.end()));
+    EXPECT_TRUE(std::any_of(fonts.files.begin(), fonts.files.end(), [](const std::filesystem::path& file) {
+      return file.filename() == "NotoSans-Regular.ttf";
+    }));
+  }
 }
 
 }  // namespace
