@@ -327,7 +327,8 @@ class AppState {
   // when written.
   bool save_to(const std::filesystem::path& path, std::optional<PendingAction> then = std::nullopt);
   // The file the user accepted in the dialog: a save onto an existing name asks first
-  // ("Le fichier existe déjà"; « Annuler » opens the save dialog again on that name).
+  // ("Le fichier existe déjà"; « Annuler » opens the save dialog again on that name); a
+  // folder's name enters that folder, on the name the dialog was opened with.
   void on_file_picked(const QString& url);
   // The file dialog's answer, confirmed (a file URL, empty when cancelled).
   void on_file_chosen(const QString& url);
@@ -503,6 +504,7 @@ class AppState {
   struct FileDialogState {
     bool save = false;
     std::optional<PendingAction> then;
+    QString name;  // the name the save dialog was opened with
   };
   std::optional<FileDialogState> file_dialog_;
   bool quit_requested_ = false;

@@ -55,7 +55,7 @@ void AppState::save_as(std::optional<PendingAction> then) {
 }
 
 void AppState::open_save_dialog(const QString& folder, const QString& name, std::optional<PendingAction> then) {
-  file_dialog_ = FileDialogState{true, std::move(then)};
+  file_dialog_ = FileDialogState{true, std::move(then), name};
   window_->set_file_dialog_folder(folder);
   window_->set_file_dialog_name(name);
   window_->set_file_dialog_mode(2);
@@ -75,8 +75,26 @@ void AppState::on_file_picked(const QString& url) {
     on_file_chosen(url);
     return;
   }
-  const std::filesystem::path path = local_path(url);
+  std::filesystem::path path = local_path(url).lexically_normal();
   std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    // A folder's name: into that folder, as a native dialog goes, on the name first offered.
+    if (!path.has_filename()) path = path.parent_path();
+    std::optional<PendingAction> then = std::move(file_dialog_->then);
+    const QString name = file_dialog_->name;
+    file_dialog_.reset();
+    window_->set_file_dialog_mode(0);
+    // Shown again on the next turn, once it has closed on its answer (else its closing takes
+    // the focus from the name).
+    const QString folder = QUrl::fromLocalFile(QString::fromStdString(path.string())).toString();
+    QTimer::singleShot(0, window_, [weak = cell_, folder, name, then] {
+      if (auto cell = weak.lock())
+        cell->run_with([folder, name, then](AppState& s) {
+          if (!s.file_dialog_ && s.window_) s.open_save_dialog(folder, name, then);
+        });
+    });
+    return;
+  }
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
     on_file_chosen(url);
     return;

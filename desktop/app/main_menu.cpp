@@ -163,7 +163,14 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
       // and nothing reaches the document; quitting still asks, above the dialog.
       if (window_.file_dialog_mode() != 0 && *command != "quit") {
         QQuickItem* focused = window_.window().activeFocusItem();
-        return focused == nullptr || !in_popup(focused);
+        if (focused == nullptr || !in_popup(focused)) return true;
+        // Qt's text fields redo with Ctrl+Maj+Z only on X11; the menu shows Ctrl+Y.
+        if (*command == "edit_redo" && focused->inherits("QQuickTextInput")) {
+          swallowed_release_ = key->key();
+          QMetaObject::invokeMethod(focused, "redo");
+          return true;
+        }
+        return false;
       }
       swallowed_release_ = key->key();
       run(*command);

@@ -4,6 +4,7 @@
 #include "common/tests/file_size_limit.h"
 #include "desktop/app/app_state.h"
 #include "desktop/model/tests/temp_folder.h"
+#include "desktop/selftest/looks.h"
 #include "desktop/tests/event_loop.h"
 #include "desktop/tests/fake_analysis.h"
 
@@ -236,6 +237,22 @@ class SaveDialogKeys : public FileCommandsTest {
     QObject* dialog = window_->window().findChild<QObject*>("file_dialog");
     return dialog != nullptr && dialog->property("visible").toBool();
   }
+  // The folder the file dialog shows, as a URL.
+  QString current_folder() {
+    QObject* dialog = window_->window().findChild<QObject*>("file_dialog");
+    return dialog ? dialog->property("currentFolder").toUrl().toString() : QString();
+  }
+  // The names the dialog's list shows.
+  QStringList listed() {
+    QStringList names;
+    QQuickItem* list = window_->item("fileDialogListView");
+    if (list == nullptr) return names;
+    selftest::find_item_if(list, [&](QQuickItem* item) {
+      if (item->inherits("QQuickText") && item->isVisible()) names << item->property("text").toString();
+      return false;
+    });
+    return names;
+  }
   void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(&window_->window(), Qt::Key(key), modifiers);
     turn();
@@ -325,6 +342,59 @@ TEST_F(SaveDialogKeys, ReturnAcceptsAndAnExistingNameAsksFirst) {
   key(Qt::Key_Return);
   EXPECT_TRUE(testing::turn_until([&] { return file_text(kept) == "Remplacé\n"; })) << file_text(kept);
   EXPECT_EQ(window_->document_name(), "existant.txt");
+}
+
+// A folder's name typed in the save dialog, then Return: the dialog enters that folder, on
+// the name it was opened with, and asks nothing (it asked « Le fichier existe déjà », then
+// failed with « c'est un dossier »).
+TEST_F(SaveDialogKeys, AFolderNameWithReturnEntersTheFolder) {
+  fs::create_directory(folder_.path() / "dossier");
+  fs::create_directory_symlink(folder_.path() / "dossier", folder_.path() / "lien");
+  for (const char* typed : {"dossier", "lien"}) {
+    open_save_dialog();
+    type_name(typed);
+    key(Qt::Key_Return);
+    const QString inside = QUrl::fromLocalFile(QString::fromStdString((folder_.path() / typed).string())).toString();
+    ASSERT_TRUE(testing::turn_until([&] { return dialog_shown() && current_folder() == inside; }))
+        << typed << " : " << current_folder().toStdString();
+    EXPECT_EQ(title(), "") << typed;
+    ASSERT_TRUE(testing::turn_until([&] { return focused() == field(); })) << typed;
+    EXPECT_EQ(name(), "lettre.txt") << typed;
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(testing::turn_until([&] { return !dialog_shown() && !state().file_dialog_open(); })) << typed;
+  }
+  // Entered, then Return: the document saved in it.
+  open_save_dialog();
+  type_name("dossier");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(testing::turn_until([&] { return dialog_shown() && focused() == field(); }));
+  turn();
+  key(Qt::Key_Return);
+  EXPECT_TRUE(testing::turn_until([&] { return fs::exists(folder_.path() / "dossier" / "lettre.txt"); }));
+  EXPECT_EQ(file_text(folder_.path() / "dossier" / "lettre.txt"), "Bonjour le monde\n");
+  EXPECT_EQ(file_text(folder_.path() / "lettre.txt"), "Bonjour\n");
+}
+
+// The open dialog starts in the document's folder, whatever the save dialog was left on: a
+// name typed there and cancelled sent it to the folder the program was started from.
+TEST_F(SaveDialogKeys, TheOpenDialogStartsInTheDocumentsFolder) {
+  const QString home = QUrl::fromLocalFile(QString::fromStdString(folder_.path().string())).toString();
+  for (const char* typed : {"autre", "autre.txt", "../ailleurs.txt"}) {
+    open_save_dialog();
+    type_name(typed);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(testing::turn_until([&] { return !dialog_shown() && !state().file_dialog_open(); })) << typed;
+    emit window_->file_open();
+    turn();
+    ASSERT_EQ(title(), "Modifications non enregistrées");
+    answer(1);  // « Ne pas enregistrer »: the dialog comes, the text stays until a file is chosen
+    ASSERT_TRUE(testing::turn_until([&] { return dialog_shown(); })) << typed;
+    EXPECT_EQ(current_folder(), home) << typed;
+    ASSERT_TRUE(testing::turn_until([&] { return listed().contains("lettre.txt"); }))
+        << typed << " : " << listed().join(", ").toStdString();
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(testing::turn_until([&] { return !dialog_shown() && !state().file_dialog_open(); })) << typed;
+  }
 }
 
 TEST_F(SaveDialogKeys, AQuestionComesAboveTheDialogAndEscapeClosesOnlyIt) {
