@@ -267,7 +267,7 @@ void AppState::select_diag(std::uint64_t key, bool move_caret) {
     findings_.note_caret(editor_.caret());  // the finding chosen, not the one under the caret
     editor_.ensure_cursor_visible();
   }
-  status_message_ = views::hover_line(entry->diag);
+  describe(*entry);
   update_all();
 }
 

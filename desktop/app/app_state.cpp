@@ -2,6 +2,7 @@
 
 #include "desktop/app/config_folder.h"
 #include "desktop/app/system_fonts.h"
+#include "desktop/model/views.h"
 
 #include <QThread>
 
@@ -212,7 +213,17 @@ void AppState::attach_window(AppWindow* window) {
   update_status();
 }
 
+void AppState::describe(const DiagEntry& entry) {
+  status_message_ = views::hover_line(entry.diag);
+  described_ = Described{entry.key, status_message_};
+}
+
 void AppState::update_status() {
+  // A finding's description stays while that finding is selected or under the pointer only.
+  if (described_ && status_message_ == described_->line && findings_.selected() != described_->key &&
+      hovered_key_ != described_->key)
+    status_message_.clear();
+  if (described_ && status_message_ != described_->line) described_.reset();
   if (window_ == nullptr) return;
   const auto counts = severity_counts(findings_);
   window_->set_error_count(counts[static_cast<int>(core::Severity::Error)]);

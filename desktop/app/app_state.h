@@ -460,6 +460,9 @@ class AppState {
   void answer_save_question(Dialog dialog, int button);
   void answer_replace_question(const Dialog& dialog, int button);
   void open_save_dialog(const QString& folder, const QString& name, std::optional<PendingAction> then);
+  // The status bar describes the finding (views::hover_line) while it is selected or under
+  // the pointer; update_status clears that description once it is neither.
+  void describe(const DiagEntry& entry);
   // The status bar says that a save wrote nothing.
   void status_not_saved(std::string message);
   // The document's name, character set and line ends in the window.
@@ -495,6 +498,11 @@ class AppState {
   editor::Editor editor_;
   bool file_opened_ = false;  // the start options' file has been opened (or tried)
   std::string status_message_;
+  struct Described {
+    std::uint64_t key = 0;
+    std::string line;
+  };
+  std::optional<Described> described_;  // the finding status_message_ describes, if it still does
   bool system_dark_ = false;
   std::deque<Dialog> dialogs_;      // the front one is on screen
   bool answering_ = false;          // a dialog's answer is being carried out

@@ -126,7 +126,7 @@ void AppState::editor_hover(double x, double y) {
   window_->set_tooltip_x(x);
   window_->set_tooltip_y(y + kTooltipDrop);
   window_->set_tooltip_visible(true);
-  status_message_ = views::hover_line(entry->diag);
+  describe(*entry);
   window_->set_status_message(QString::fromStdString(status_message_));
 }
 

@@ -239,6 +239,38 @@ TEST_F(AppFindingsTest, ApplyingASuggestion) {
   EXPECT_THAT(state().status_message(), StartsWith("Orthographe (erreur) : "));
 }
 
+// The status bar describes a finding only while it is selected: « Corriger » moves on to the
+// next finding and describes it; Ctrl+Z puts the caret back in the corrected word, whose
+// finding the next analysis brings back and selects. The next finding's description then
+// goes (it stayed, under the other finding's details). A message of another kind stays.
+TEST_F(AppFindingsTest, AFindingsDescriptionGoesWhenItIsNoLongerSelected) {
+  start(tmp_.path());
+  analyse("Un chat et Kebec.");
+  state().select_diag(key_of(0), true);
+  ASSERT_TRUE(state().apply_suggestion(key_of(0), 0));
+  ASSERT_EQ(state().findings().selected_entry()->diag.text, "Kebec");
+  const std::string kebec = state().status_message();
+  EXPECT_THAT(kebec, StartsWith("Orthographe (erreur) : "));
+  state().undo();
+  EXPECT_EQ(state().text(), "Un chat et Kebec.");
+  EXPECT_EQ(state().status_message(), kebec);  // still selected until the analysis
+  state().fire_debounce();
+  ASSERT_TRUE(turn_until([&] { return state().analysis_status() == "À jour"; }));
+  ASSERT_TRUE(state().findings().selected_entry());
+  EXPECT_EQ(state().findings().selected_entry()->diag.text, "chat");
+  EXPECT_EQ(state().status_message(), "");
+  // Selected again, Kebec is described again. Both ignored, nothing is selected and the
+  // « Ignoré » message stays through typing.
+  state().select_diag(key_of(1), true);
+  EXPECT_EQ(state().status_message(), kebec);
+  state().ignore_one(key_of(1));
+  state().ignore_one(key_of(0));
+  EXPECT_FALSE(state().findings().selected());
+  EXPECT_EQ(state().status_message(), "Ignoré : « chat »");
+  type("x");
+  EXPECT_EQ(state().status_message(), "Ignoré : « chat »");
+}
+
 TEST_F(AppFindingsTest, AWordChangedSinceTheAnalysisIsNeverCorrected) {
   start(tmp_.path());
   analyse("Kebec");

@@ -352,6 +352,24 @@ TEST_F(SettingsState, RuleRowsAndTheRuleOptionsDiff) {
   EXPECT_TRUE(state().settings().rule_options.empty());
 }
 
+// « Règles avancées » as the engine's rule base fills it: no label carries a marker (some
+// ended in « [!] »), and no description sends the user to a menu the program has not
+// (« Outils > Options d’autocorrection > … »): the only menu paths named are the program's.
+TEST_F(SettingsState, TheAdvancedRulesSpeakOnlyOfWhatTheProgramHas) {
+  start();
+  const auto& rows = bridge().rule_rows().rows();
+  ASSERT_GT(rows.size(), 10u);
+  for (const ui::RuleRow& row : rows) {
+    const std::string label = row.label.toStdString();
+    const std::string detail = row.detail.toStdString();
+    EXPECT_THAT(label, Not(HasSubstr("[!]"))) << label;
+    EXPECT_EQ(row.label.trimmed(), row.label) << label;
+    EXPECT_THAT(detail, Not(HasSubstr("[!]"))) << label;
+    EXPECT_THAT(detail, Not(HasSubstr(" > "))) << label << " : " << detail;
+    EXPECT_THAT(detail, Not(HasSubstr("autocorrection"))) << label << " : " << detail;
+  }
+}
+
 TEST_F(SettingsState, OnlyAnalysisSettingsAnalyseAgain) {
   start();
   state().edit("Un texte.");
