@@ -1,6 +1,7 @@
 #include "desktop/app/main_menu.h"
 
 #include "desktop/app/app_window.h"
+#include "desktop/app/redo_key.h"
 
 #include <QKeyEvent>
 #include <QQuickWindow>
@@ -164,10 +165,8 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
       if (window_.file_dialog_mode() != 0 && *command != "quit") {
         QQuickItem* focused = window_.window().activeFocusItem();
         if (focused == nullptr || !in_popup(focused)) return true;
-        // Qt's text fields redo with Ctrl+Maj+Z only on X11; the menu shows Ctrl+Y.
-        if (*command == "edit_redo" && focused->inherits("QQuickTextInput")) {
+        if (*command == "edit_redo" && redo_in_text_field(focused)) {
           swallowed_release_ = key->key();
-          QMetaObject::invokeMethod(focused, "redo");
           return true;
         }
         return false;
