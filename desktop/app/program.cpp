@@ -40,7 +40,7 @@ void report_first_frame(QQuickWindow& window, Clock::time_point start) {
 void follow_colour_scheme(const std::shared_ptr<AppCell>& state, AppWindow& window) {
   auto* scheme = new ColourScheme(&window);
   QObject::connect(scheme, &ColourScheme::detected, &window, [weak = std::weak_ptr(state)](bool dark) {
-    if (auto strong = weak.lock()) strong->run_with([dark](AppState& s) { s.set_system_dark(dark); });
+    if (auto strong = weak.lock()) strong->run_with([dark](AppState& s) { s.preferences().set_system_dark(dark); });
   });
   QTimer::singleShot(250, scheme, [scheme] { scheme->detect(); });
 }
@@ -48,12 +48,11 @@ void follow_colour_scheme(const std::shared_ptr<AppCell>& state, AppWindow& wind
 }  // namespace
 
 std::chrono::milliseconds system_fonts_delay(const char* value) {
-  if (value == nullptr) return AppState::kSystemFontsDelay;
+  if (value == nullptr) return kSystemFontsDelay;
   const std::string_view text(value);
   unsigned ms = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || ms > 60000)
-    return AppState::kSystemFontsDelay;
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || ms > 60000) return kSystemFontsDelay;
   return std::chrono::milliseconds(ms);
 }
 

@@ -1,5 +1,7 @@
 #include "desktop/app/system_fonts.h"
 
+#include "desktop/editor/layout.h"
+
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>
 
@@ -78,10 +80,11 @@ QStringList fallback_families(const SystemFonts& fonts) {
   return all;
 }
 
-void start_system_fonts_loading(std::weak_ptr<AppCell> cell, FontsLoader scan, std::chrono::milliseconds delay) {
-  std::thread thread([cell = std::move(cell), scan = std::move(scan), delay] {
+void start_system_fonts_loading(FontsLoader scan, std::chrono::milliseconds delay,
+                                std::function<void(SystemFonts)> deliver) {
+  std::thread thread([scan = std::move(scan), delay, deliver = std::move(deliver)] {
     std::this_thread::sleep_for(delay);  // resumed after interruptions until the whole delay has passed
-    post<AppState, SystemFonts>(cell, scan(), [](AppState& s, SystemFonts f) { s.on_system_fonts(std::move(f)); });
+    deliver(scan());
   });
   pthread_setname_np(thread.native_handle(), "elvarin-polices");
   thread.detach();

@@ -21,7 +21,7 @@ QRectF inside(const QQuickItem* item) { return window_rect(item).adjusted(kInset
 }  // namespace
 
 RowResult row_tool_dimmed(Script& s) {
-  s.state().new_document();
+  s.state().documents().new_document();
   emit s.window.choose_theme(2);
   const bool dimmed = s.eventually([&s] {
     const QImage shot = s.picture(s.main());
@@ -41,7 +41,7 @@ RowResult row_tool_dimmed(Script& s) {
 RowResult row_remove_dimmed(Script& s) {
   emit s.window.open_settings();
   s.pump();
-  app::SettingsWindow* settings = s.state().settings_window();
+  app::SettingsWindow* settings = s.state().preferences().settings_window();
   bool dimmed = false;
   if (settings != nullptr) {
     headless::place_at_scale(settings->window(), 1, kSettingsSize);

@@ -11,9 +11,8 @@
 set -u
 program="$1"
 shots="${2:-}"
-here="$(cd "$(dirname "$0")" && pwd)"
-command -v python3 >/dev/null 2>&1 || { echo "python3 absent" >&2; exit 77; }
-. "$here/xvfb_session.sh"
+. "$(dirname "$0")/xvfb_session.sh"
+require_python
 
 start_x_server -fbdir "$work"
 start_window_manager
