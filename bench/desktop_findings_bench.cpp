@@ -121,7 +121,7 @@ std::unique_ptr<desktop::app::AppState> state_with_text() {
 }
 
 void take_in(desktop::app::AppState& state, std::vector<core::Diagnostic> found) {
-  state.on_analysis({.diagnostics = std::move(found), .generation = state.generation(), .elapsed = {}});
+  state.checking().on_analysis({.diagnostics = std::move(found), .generation = state.generation(), .elapsed = {}});
 }
 
 void BM_StateTakesInTenThousandFindings(benchmark::State& state) {
@@ -143,15 +143,16 @@ void BM_KeystrokeAmongTenThousandFindings(benchmark::State& state) {
   auto app = state_with_text();
   take_in(*app, fixture().found);
   // Inside the word after a finding in the middle (findings sit on every fifth word).
-  const std::size_t at = app->findings().entries()[app->findings().entries().size() / 2].diag.end + 2;
+  const std::size_t at =
+      app->corrections().findings().entries()[app->corrections().findings().entries().size() / 2].diag.end + 2;
   app->editor().set_selection(at, at);
-  const std::size_t before = app->findings().entries().size();
+  const std::size_t before = app->corrections().findings().entries().size();
   for (auto _ : state) {
-    app->on_key({QStringLiteral("x"), 0, {}});
-    app->on_key({QString(), Qt::Key_Backspace, {}});
+    app->surface().on_key({QStringLiteral("x"), 0, {}});
+    app->surface().on_key({QString(), Qt::Key_Backspace, {}});
   }
-  state.counters["findings"] = static_cast<double>(app->findings().entries().size());
-  if (app->findings().entries().size() != before) state.SkipWithError("des constats ont disparu");
+  state.counters["findings"] = static_cast<double>(app->corrections().findings().entries().size());
+  if (app->corrections().findings().entries().size() != before) state.SkipWithError("des constats ont disparu");
 }
 BENCHMARK(BM_KeystrokeAmongTenThousandFindings)->Unit(benchmark::kMillisecond);
 

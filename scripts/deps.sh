@@ -18,6 +18,9 @@ packages=(
   # Qt's French catalogs: the texts that Qt itself shows (dialog buttons among them).
   qt6-translations-l10n
   fonts-noto-core fonts-noto-extra
+  # A font that draws Chinese, Japanese and Korean characters: the editor's fallback tests
+  # need one family that covers them.
+  fonts-droid-fallback
   # The tests that run the program under a real X server (with a window manager, so dialogs
   # and windows behave as on a desktop) and drive it as a user would.
   xvfb xdotool openbox

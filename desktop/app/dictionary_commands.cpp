@@ -1,6 +1,8 @@
-// AppState's Dictionary window: opening, completions and the look-up, all on the UI thread.
+// The Dictionary window's commands: opening, completions and the look-up, all on the UI thread.
 // Completions and look-ups query the UI's own read-only connection to the lexical database,
 // so that typing never waits behind an analysis holding the engine's connection.
+#include "desktop/app/lookups.h"
+
 #include "desktop/app/app_state.h"
 #include "desktop/app/view_rows.h"
 #include "desktop/model/view_data.h"
@@ -41,46 +43,47 @@ QString notice_of(bool loaded, const core::Engine* engine) {
 
 }  // namespace
 
-const dictionary::Dictionary* AppState::ui_dictionary() const {
+const dictionary::Dictionary* Lookups::ui_dictionary() const {
   if (ui_dictionary_) return &*ui_dictionary_;
   // The second connection could not be opened: the engine's one, behind its lock.
-  return engine_ ? engine_->dictionary() : nullptr;
+  return app_.checking().engine() ? app_.checking().engine()->dictionary() : nullptr;
 }
 
-void AppState::dictionary_engine_loaded() {
-  if (engine_ && engine_->dictionary() != nullptr) {
+void Lookups::dictionary_engine_loaded() {
+  const core::Engine* engine = app_.checking().engine();
+  if (engine && engine->dictionary() != nullptr) {
     // Opened read-only with the checks of the engine's own connection.
-    auto opened = dictionary::Dictionary::open(engine_->dictionary()->path());
+    auto opened = dictionary::Dictionary::open(engine->dictionary()->path());
     if (opened) ui_dictionary_.emplace(std::move(*opened));
   }
   if (!dictionary_window_) return;
   dictionary_window_->set_engine_ready(true);
   dictionary_window_->set_has_lexicon(ui_dictionary() != nullptr);
-  dictionary_window_->set_notice(notice_of(true, engine_.get()));
+  dictionary_window_->set_notice(notice_of(true, engine));
 }
 
-void AppState::open_dictionary(std::optional<std::string> word, int tab) {
+void Lookups::open_dictionary(std::optional<std::string> word, int tab) {
   if (!dictionary_window_) {
     auto created = DictionaryWindow::create();
     if (!created) return;  // no window: the word is dropped, nothing is said
     dictionary_window_ = std::move(*created);
     DictionaryWindow* dict = dictionary_window_.get();
-    std::weak_ptr<AppCell> weak = cell_;
+    std::weak_ptr<AppCell> weak = app_.cell();
     QObject::connect(dict, &DictionaryWindow::query_edited, dict, [weak](const QString& text) {
       if (auto cell = weak.lock())
-        cell->run_with([typed = text.toStdString()](AppState& state) { state.dict_prefix(typed); });
+        cell->run_with([typed = text.toStdString()](AppState& state) { state.lookups().dict_prefix(typed); });
     });
     QObject::connect(dict, &DictionaryWindow::search, dict, [weak](const QString& text) {
       if (auto cell = weak.lock())
-        cell->run_with([typed = text.toStdString()](AppState& state) { state.dict_search(typed); });
+        cell->run_with([typed = text.toStdString()](AppState& state) { state.lookups().dict_search(typed); });
     });
     // A tab switch never starts a look-up: tab_changed is left unanswered.
-    apply_theme();
+    app_.preferences().apply_theme();
   }
   DictionaryWindow& dict = *dictionary_window_;
-  dict.set_engine_ready(engine_loaded_);
-  dict.set_has_lexicon(engine_loaded_ && ui_dictionary() != nullptr);
-  dict.set_notice(notice_of(engine_loaded_, engine_.get()));
+  dict.set_engine_ready(app_.checking().engine_ready());
+  dict.set_has_lexicon(app_.checking().engine_ready() && ui_dictionary() != nullptr);
+  dict.set_notice(notice_of(app_.checking().engine_ready(), app_.checking().engine()));
   dict.set_current_tab(tab);
   if (word) {
     dict.set_query(q(*word));
@@ -93,8 +96,8 @@ void AppState::open_dictionary(std::optional<std::string> word, int tab) {
   });
 }
 
-void AppState::dict_prefix(std::string_view text) {
-  if (!engine_loaded_ || !dictionary_window_) return;
+void Lookups::dict_prefix(std::string_view text) {
+  if (!app_.checking().engine_ready() || !dictionary_window_) return;
   const std::string_view trimmed = trim_white_space(text);
   const dictionary::Dictionary* db = ui_dictionary();
   if (trimmed.empty() || db == nullptr) {
@@ -104,12 +107,13 @@ void AppState::dict_prefix(std::string_view text) {
   dictionary_window_->set_completions(q_list(db->search(trimmed, kMaxCompletions)));
 }
 
-void AppState::dict_search(std::string_view text) {
+void Lookups::dict_search(std::string_view text) {
   const std::string word(trim_white_space(text));
   if (!dictionary_window_) return;
   DictionaryWindow& dict = *dictionary_window_;
   dict.set_searched_word(q(word));
-  if (!engine_loaded_ || !engine_) {
+  const core::Engine* engine = app_.checking().engine();
+  if (!app_.checking().engine_ready() || engine == nullptr) {
     dict.set_definitions({});
     dict.set_synonyms({});
     dict.set_antonyms({});
@@ -118,7 +122,7 @@ void AppState::dict_search(std::string_view text) {
     return;
   }
   if (word.empty()) return;
-  dict.set_regional_notes(q_list(engine_->regional_info(word)));
+  dict.set_regional_notes(q_list(engine->regional_info(word)));
   const dictionary::Dictionary* db = ui_dictionary();
   std::vector<views::EntryView> entries;
   std::vector<views::GroupView> synonyms, antonyms;
@@ -130,7 +134,7 @@ void AppState::dict_search(std::string_view text) {
   dict.set_definitions(def_entries(std::move(entries)));
   dict.set_synonyms(rel_groups(std::move(synonyms)));
   dict.set_antonyms(rel_groups(std::move(antonyms)));
-  const auto table = engine_->lookup_conjugation(word);
+  const auto table = engine->lookup_conjugation(word);
   if (!table) {
     dict.set_has_conjugation(false);
     return;

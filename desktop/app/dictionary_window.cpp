@@ -1,5 +1,7 @@
 #include "desktop/app/dictionary_window.h"
 
+#include "desktop/app/redo_key.h"
+
 #include <QMetaObject>
 #include <QQmlContext>
 
@@ -19,6 +21,7 @@ std::expected<std::unique_ptr<DictionaryWindow>, QString> DictionaryWindow::crea
   auto window = dict->globals_.window_adapter_ref();
   if (!window) return std::unexpected(window.error());
   dict->window_ = *window;
+  redo_with_ctrl_y(*dict->window_);
   return dict;
 }
 

@@ -1,6 +1,9 @@
-// The file commands: new document, the window-modal open and save dialogs, saving in the
-// document's own character set and line ends with the questions that keep a file from
-// being silently changed, and the recent files.
+// The file commands: the unsaved-changes gate and the answers to this part's questions, new
+// document, the window-modal open and save dialogs, saving in the document's own character
+// set and line ends with the questions that keep a file from being silently changed, and
+// the recent files.
+#include "desktop/app/documents.h"
+
 #include "desktop/app/app_state.h"
 
 #include "common/atomic_write.h"
@@ -23,42 +26,90 @@ QString folder_url(const std::optional<std::filesystem::path>& path) {
 
 }  // namespace
 
-void AppState::new_document() {
-  debounce_.stop();
-  editor_.set_text(std::string());
+bool Documents::modified() const { return app_.editor().modified(); }
+
+void Documents::request(PendingAction action) {
+  if (!modified()) {
+    perform(std::move(action));
+    return;
+  }
+  Dialog dialog;
+  dialog.kind = DialogKind::UnsavedChanges;
+  dialog.title = "Modifications non enregistrées";
+  dialog.message = "Le document « " + document_.display_name() +
+                   " » contient des modifications non enregistrées. Voulez-vous les enregistrer ?";
+  dialog.buttons = {"Enregistrer", "Ne pas enregistrer", "Annuler"};
+  dialog.action = std::move(action);
+  app_.dialogs().show_dialog(std::move(dialog));
+}
+
+void Documents::perform(PendingAction action) {
+  switch (action.kind) {
+    case PendingAction::Kind::New: new_document(); break;
+    case PendingAction::Kind::Open: open_dialog(); break;
+    case PendingAction::Kind::OpenPath: open_path(action.path); break;
+    case PendingAction::Kind::Quit: app_.quit_now(); break;
+  }
+}
+
+bool Documents::needless(const Dialog& dialog, bool modified) {
+  return dialog.kind == DialogKind::UnsavedChanges && !modified;
+}
+
+void Documents::answer(Dialog dialog, int button) {
+  switch (dialog.kind) {
+    case DialogKind::Message: break;
+    case DialogKind::UnsavedChanges:
+      if (button == 0) {
+        if (save(*dialog.action)) perform(std::move(*dialog.action));
+      } else if (button == 1) {
+        perform(std::move(*dialog.action));
+      }
+      break;
+    case DialogKind::IncompatibleEncoding:
+    case DialogKind::LossySave:
+    case DialogKind::ChangedOnDisk:
+    case DialogKind::OtherFile: answer_save_question(std::move(dialog), button); break;
+    case DialogKind::ReplaceExisting: answer_replace_question(dialog, button); break;
+  }
+}
+
+void Documents::new_document() {
+  app_.checking().stop_debounce();
+  app_.editor().set_text(std::string());
   document_ = {};
-  reset_analysis_state();
-  status_message_ = "Nouveau document";
+  app_.corrections().reset_analysis_state();
+  app_.set_status_message("Nouveau document");
   show_document();
-  update_all();
-  if (window_) QTimer::singleShot(0, window_, [w = window_] { w->focus_editor(); });
+  app_.update_all();
+  if (app_.window()) QTimer::singleShot(0, app_.window(), [w = app_.window()] { w->focus_editor(); });
 }
 
-void AppState::open_dialog() {
-  if (file_dialog_ || window_ == nullptr) return;
+void Documents::open_dialog() {
+  if (file_dialog_ || app_.window() == nullptr) return;
   file_dialog_ = FileDialogState{};
-  window_->set_file_dialog_folder(folder_url(document_.path));
-  window_->set_file_dialog_name(QString());
-  window_->set_file_dialog_mode(1);
+  app_.window()->set_file_dialog_folder(folder_url(document_.path));
+  app_.window()->set_file_dialog_name(QString());
+  app_.window()->set_file_dialog_mode(1);
 }
 
-void AppState::save_as(std::optional<PendingAction> then) {
+void Documents::save_as(std::optional<PendingAction> then) {
   if (file_dialog_) {
     if (file_dialog_->save && then) file_dialog_->then = std::move(then);
     return;  // otherwise `then` is dropped with the request
   }
-  if (window_ == nullptr) return;
+  if (app_.window() == nullptr) return;
   const std::string name = !document_.path                  ? std::string("document.txt")
                            : document_.path->has_filename() ? utf8::decode_lossy(document_.path->filename().string())
                                                             : std::string();
   open_save_dialog(folder_url(document_.path), QString::fromStdString(name), std::move(then));
 }
 
-void AppState::open_save_dialog(const QString& folder, const QString& name, std::optional<PendingAction> then) {
-  file_dialog_ = FileDialogState{true, std::move(then)};
-  window_->set_file_dialog_folder(folder);
-  window_->set_file_dialog_name(name);
-  window_->set_file_dialog_mode(2);
+void Documents::open_save_dialog(const QString& folder, const QString& name, std::optional<PendingAction> then) {
+  file_dialog_ = FileDialogState{true, std::move(then), name};
+  app_.window()->set_file_dialog_folder(folder);
+  app_.window()->set_file_dialog_name(name);
+  app_.window()->set_file_dialog_mode(2);
 }
 
 namespace {
@@ -70,13 +121,32 @@ std::filesystem::path local_path(const QString& url) {
 
 }  // namespace
 
-void AppState::on_file_picked(const QString& url) {
+void Documents::on_file_picked(const QString& url) {
   if (!file_dialog_ || !file_dialog_->save || url.isEmpty()) {
     on_file_chosen(url);
     return;
   }
-  const std::filesystem::path path = local_path(url);
+  std::filesystem::path path = local_path(url).lexically_normal();
   std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    // A folder's name: into that folder, as a native dialog goes, on the name first offered.
+    if (!path.has_filename()) path = path.parent_path();
+    std::optional<PendingAction> then = std::move(file_dialog_->then);
+    const QString name = file_dialog_->name;
+    file_dialog_.reset();
+    app_.window()->set_file_dialog_mode(0);
+    // Shown again on the next turn, once it has closed on its answer (else its closing takes
+    // the focus from the name).
+    const QString folder = QUrl::fromLocalFile(QString::fromStdString(path.string())).toString();
+    QTimer::singleShot(0, app_.window(), [weak = app_.cell(), folder, name, then] {
+      if (auto cell = weak.lock())
+        cell->run_with([folder, name, then](AppState& s) {
+          Documents& documents = s.documents();
+          if (!documents.file_dialog_ && s.window()) documents.open_save_dialog(folder, name, then);
+        });
+    });
+    return;
+  }
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
     on_file_chosen(url);
     return;
@@ -89,11 +159,11 @@ void AppState::on_file_picked(const QString& url) {
                      " ». Le remplacer écrasera son contenu. Voulez-vous le remplacer ?";
   question.buttons = {"Remplacer", "Annuler"};  // Return replaces, Escape chooses again
   question.target = path;
-  show_dialog(std::move(question));
+  app_.dialogs().show_dialog(std::move(question));
 }
 
-void AppState::answer_replace_question(const Dialog& dialog, int button) {
-  if (!file_dialog_ || window_ == nullptr) return;
+void Documents::answer_replace_question(const Dialog& dialog, int button) {
+  if (!file_dialog_ || app_.window() == nullptr) return;
   const QString url = QUrl::fromLocalFile(QString::fromStdString(dialog.target.string())).toString();
   if (button == 0) {
     on_file_chosen(url);
@@ -102,15 +172,15 @@ void AppState::answer_replace_question(const Dialog& dialog, int button) {
   // « Annuler »: back to the save dialog, on the name picked.
   std::optional<PendingAction> then = std::move(file_dialog_->then);
   file_dialog_.reset();
-  window_->set_file_dialog_mode(0);
+  app_.window()->set_file_dialog_mode(0);
   open_save_dialog(folder_url(dialog.target), QString::fromStdString(shown(dialog.target.filename())), std::move(then));
 }
 
-void AppState::on_file_chosen(const QString& url) {
+void Documents::on_file_chosen(const QString& url) {
   if (!file_dialog_) return;
   FileDialogState dialog = std::move(*file_dialog_);
   file_dialog_.reset();
-  if (window_) window_->set_file_dialog_mode(0);
+  if (app_.window()) app_.window()->set_file_dialog_mode(0);
   if (url.isEmpty()) return;  // cancelled: a save's follow-up is dropped
   const std::filesystem::path path = local_path(url);
   if (!dialog.save) {
@@ -121,7 +191,7 @@ void AppState::on_file_chosen(const QString& url) {
   if (save_to(path, dialog.then) && dialog.then) perform(std::move(*dialog.then));
 }
 
-bool AppState::save(std::optional<PendingAction> then) {
+bool Documents::save(std::optional<PendingAction> then) {
   if (!document_.path) {
     save_as(std::move(then));
     return false;
@@ -129,7 +199,7 @@ bool AppState::save(std::optional<PendingAction> then) {
   return save_to(*document_.path, std::move(then));
 }
 
-bool AppState::save_to(const std::filesystem::path& path, std::optional<PendingAction> then) {
+bool Documents::save_to(const std::filesystem::path& path, std::optional<PendingAction> then) {
   Dialog checks;
   checks.target = path;
   return save_checked(checks, std::move(then));
@@ -157,7 +227,7 @@ std::string saved_message(const std::filesystem::path& path, const document::Sav
 // The questions come in this order, each asked once: character set, a path that leads to
 // another file, lossy read, changes made by another program; `checks` carries the answers
 // already given.
-bool AppState::save_checked(const Dialog& checks, std::optional<PendingAction> then) {
+bool Documents::save_checked(const Dialog& checks, std::optional<PendingAction> then) {
   const std::filesystem::path& path = checks.target;
   const document::SaveTarget target = document::save_target(path, document_);
   auto ask = [&](DialogKind kind, std::string title, std::string message, std::vector<std::string> buttons,
@@ -170,10 +240,10 @@ bool AppState::save_checked(const Dialog& checks, std::optional<PendingAction> t
     question.default_button = default_button;
     question.action = std::move(then);
     question.other_file = target.file;
-    show_dialog(std::move(question));
+    app_.dialogs().show_dialog(std::move(question));
     return false;
   };
-  if (document_.encoding == document::Encoding::Windows1252 && !document::fits_windows_1252(editor_.text()))
+  if (document_.encoding == document::Encoding::Windows1252 && !document::fits_windows_1252(app_.editor().text()))
     return ask(DialogKind::IncompatibleEncoding, "Encodage incompatible",
                "Le texte contient des caractères qui ne peuvent pas être enregistrés en Windows-1252 sans perte. "
                "Voulez-vous enregistrer le fichier en UTF-8 ?",
@@ -194,15 +264,15 @@ bool AppState::save_checked(const Dialog& checks, std::optional<PendingAction> t
                    " » a été modifié sur le disque depuis son ouverture. Voulez-vous le remplacer par le texte de "
                    "l'éditeur ?",
                {"Remplacer", "Enregistrer sous…", "Annuler"});
-  const std::string bytes = document::encode(editor_.text(), document_.encoding, document_.line_ending);
+  const std::string bytes = document::encode(app_.editor().text(), document_.encoding, document_.line_ending);
   std::optional<std::string> refusal = document::size_refusal(bytes.size());
   if (!refusal) {
     // The file checked above, and no link that may have come since in its place.
     if (auto written = atomic_write(target.file, bytes, {.follow_links = false}); !written) refusal = written.error();
   }
   if (refusal) {
-    show_dialog(DialogKind::Message, "Enregistrement impossible",
-                "Impossible d'enregistrer « " + shown(path) + " » : " + *refusal + ".", {"OK"});
+    app_.dialogs().show_dialog(DialogKind::Message, "Enregistrement impossible",
+                               "Impossible d'enregistrer « " + shown(path) + " » : " + *refusal + ".", {"OK"});
     status_not_saved("Enregistrement impossible : « " + shown(path) + " » n'a pas été écrit");
     return false;
   }
@@ -210,23 +280,23 @@ bool AppState::save_checked(const Dialog& checks, std::optional<PendingAction> t
   document_.stamp = document::stamp_of(target.file);
   document_.real_path = target.file;
   document_.lossy = false;  // the file now holds the text as it is
-  editor_.mark_saved();
-  settings_.push_recent(path);
-  save_settings();
+  app_.editor().mark_saved();
+  app_.preferences().settings().push_recent(path);
+  app_.preferences().save_settings();
   update_recent_menu();
-  status_message_ = saved_message(path, target);
+  app_.set_status_message(saved_message(path, target));
   show_document();
-  update_all();
+  app_.update_all();
   return true;
 }
 
 // A save that wrote nothing: an earlier "Enregistré : …" would say the opposite.
-void AppState::status_not_saved(std::string message) {
-  status_message_ = std::move(message);
-  update_status();
+void Documents::status_not_saved(std::string message) {
+  app_.set_status_message(std::move(message));
+  app_.update_status();
 }
 
-void AppState::answer_save_question(Dialog dialog, int button) {
+void Documents::answer_save_question(Dialog dialog, int button) {
   std::optional<PendingAction> then = std::move(dialog.action);
   const bool more_choices = dialog.kind != DialogKind::IncompatibleEncoding;
   if (more_choices && button == 1) {  // "Enregistrer sous…": the file read stays as it is
@@ -247,26 +317,26 @@ void AppState::answer_save_question(Dialog dialog, int button) {
   if (save_checked(dialog, then) && then) perform(std::move(*then));
 }
 
-void AppState::open_recent(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= settings_.recent_files.size()) return;
-  request({PendingAction::Kind::OpenPath, settings_.recent_files[static_cast<std::size_t>(index)]});
+void Documents::open_recent(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= app_.preferences().settings().recent_files.size()) return;
+  request({PendingAction::Kind::OpenPath, app_.preferences().settings().recent_files[static_cast<std::size_t>(index)]});
 }
 
-void AppState::clear_recent() {
-  settings_.recent_files.clear();
-  save_settings();
+void Documents::clear_recent() {
+  app_.preferences().settings().recent_files.clear();
+  app_.preferences().save_settings();
   update_recent_menu();
 }
 
-void AppState::update_recent_menu() {
-  if (window_ == nullptr) return;
+void Documents::update_recent_menu() {
+  if (app_.window() == nullptr) return;
   QStringList entries;
-  for (const std::string& entry : settings_.recent_files) {
+  for (const std::string& entry : app_.preferences().settings().recent_files) {
     const std::filesystem::path path(entry);
     entries << QString::fromStdString(utf8::decode_lossy(path.filename().string()) + " — " +
                                       utf8::decode_lossy(path.parent_path().string()));
   }
-  window_->set_recent_files(entries);
+  app_.window()->set_recent_files(entries);
 }
 
 }  // namespace elvarin::desktop::app
@@ -281,16 +351,21 @@ void connect_file_commands(const std::shared_ptr<AppCell>& cell, AppWindow& wind
     };
   };
   AppWindow* w = &window;
-  QObject::connect(w, &AppWindow::file_new, w, later([](AppState& s) { s.request({PendingAction::Kind::New, {}}); }));
-  QObject::connect(w, &AppWindow::file_open, w, later([](AppState& s) { s.request({PendingAction::Kind::Open, {}}); }));
-  QObject::connect(w, &AppWindow::file_save, w, later([](AppState& s) { s.save(); }));
-  QObject::connect(w, &AppWindow::file_save_as, w, later([](AppState& s) { s.save_as(); }));
-  QObject::connect(w, &AppWindow::open_recent, w, later([](AppState& s, int index) { s.open_recent(index); }));
-  QObject::connect(w, &AppWindow::clear_recent, w, later([](AppState& s) { s.clear_recent(); }));
+  QObject::connect(w, &AppWindow::file_new, w, later([](AppState& s) {
+                     s.documents().request({PendingAction::Kind::New, {}});
+                   }));
+  QObject::connect(w, &AppWindow::file_open, w, later([](AppState& s) {
+                     s.documents().request({PendingAction::Kind::Open, {}});
+                   }));
+  QObject::connect(w, &AppWindow::file_save, w, later([](AppState& s) { s.documents().save(); }));
+  QObject::connect(w, &AppWindow::file_save_as, w, later([](AppState& s) { s.documents().save_as(); }));
+  QObject::connect(w, &AppWindow::open_recent, w,
+                   later([](AppState& s, int index) { s.documents().open_recent(index); }));
+  QObject::connect(w, &AppWindow::clear_recent, w, later([](AppState& s) { s.documents().clear_recent(); }));
   QObject::connect(w, &AppWindow::file_picked, w,
-                   later([](AppState& s, const QString& url) { s.on_file_picked(url); }));
+                   later([](AppState& s, const QString& url) { s.documents().on_file_picked(url); }));
   QObject::connect(w, &AppWindow::file_chosen, w,
-                   later([](AppState& s, const QString& url) { s.on_file_chosen(url); }));
+                   later([](AppState& s, const QString& url) { s.documents().on_file_chosen(url); }));
 }
 
 }  // namespace elvarin::desktop::app

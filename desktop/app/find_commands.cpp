@@ -2,6 +2,8 @@
 // highlighting the occurrences, moving between them with wrap-around, replacing one or all,
 // the status texts, closing it. The occurrences of the last count are kept (editor::Search)
 // so that each letter typed in the find field looks again only where the text matched.
+#include "desktop/app/find_replace.h"
+
 #include "desktop/app/app_state.h"
 #include "desktop/app/window_helpers.h"
 
@@ -34,24 +36,36 @@ bool holds(const std::vector<editor::Range>& sorted, const editor::Range& range)
 
 }  // namespace
 
-std::size_t AppState::recount_find() {
-  if (window_ == nullptr) return 0;
-  std::optional<editor::Range> current = editor_.current_match();
+std::size_t FindReplace::recount_find() {
+  if (app_.window() == nullptr) return 0;
+  std::optional<editor::Range> current = app_.editor().current_match();
   // The editor lets the former list go first, so that the search may reuse its room.
-  editor_.set_find_matches(nullptr, current);
-  const std::vector<editor::Range>& matches = search_.update(
-      editor_.text(), editor_.revision(), window_->find_text().toStdString(), window_->find_match_case());
+  app_.editor().set_find_matches(nullptr, current);
+  const std::vector<editor::Range>& matches =
+      search_.update(app_.editor().text(), app_.editor().revision(), app_.window()->find_text().toStdString(),
+                     app_.window()->find_match_case());
   if (current && !holds(matches, *current)) current.reset();
-  editor_.set_find_matches(search_.shared_matches(), current, search_.longest_match());
+  app_.editor().set_find_matches(search_.shared_matches(), current, search_.longest_match());
   return matches.size();
 }
 
-void AppState::update_find_status() {
-  if (window_ == nullptr) return;
-  const std::vector<editor::Range>& matches = editor_.find_matches();
-  const std::optional<editor::Range>& current = editor_.current_match();
+bool FindReplace::shown() const { return app_.window() != nullptr && app_.window()->find_visible(); }
+
+void FindReplace::text_edited(const std::vector<editor::TextChange>& changes) {
+  // One edit (a keystroke): only the occurrences near it are looked for again.
+  if (changes.size() == 1)
+    search_.edited(app_.editor().text(), app_.editor().revision(), changes[0].start, changes[0].old_end,
+                   changes[0].inserted.size());
+  recount_find();
+  update_find_status();
+}
+
+void FindReplace::update_find_status() {
+  if (app_.window() == nullptr) return;
+  const std::vector<editor::Range>& matches = app_.editor().find_matches();
+  const std::optional<editor::Range>& current = app_.editor().current_match();
   std::string status;
-  if (window_->find_text().isEmpty()) {
+  if (app_.window()->find_text().isEmpty()) {
     status.clear();
   } else if (matches.empty()) {
     status = "Aucune occurrence";
@@ -63,69 +77,70 @@ void AppState::update_find_status() {
   } else {
     status = fmt::format("{} occurrences", matches.size());
   }
-  window_->set_find_status(QString::fromStdString(status));
+  app_.window()->set_find_status(QString::fromStdString(status));
 }
 
-void AppState::show_find(bool with_replace) {
-  if (window_ == nullptr) return;
-  const editor::Range sel = editor_.selection_range();
-  const std::string_view selected = std::string_view(editor_.text()).substr(sel.start, sel.end - sel.start);
+void FindReplace::show_find(bool with_replace) {
+  if (app_.window() == nullptr) return;
+  const editor::Range sel = app_.editor().selection_range();
+  const std::string_view selected = std::string_view(app_.editor().text()).substr(sel.start, sel.end - sel.start);
   if (!selected.empty() && selected.find('\n') == std::string_view::npos && character_count(selected) <= kFindTextMax)
-    window_->set_find_text(QString::fromUtf8(selected.data(), static_cast<qsizetype>(selected.size())));
-  window_->set_find_visible(true);
-  window_->set_replace_visible(with_replace);
+    app_.window()->set_find_text(QString::fromUtf8(selected.data(), static_cast<qsizetype>(selected.size())));
+  app_.window()->set_find_visible(true);
+  app_.window()->set_replace_visible(with_replace);
   recount_find();
   update_find_status();
-  refresh_editor();
-  on_next_turn(window_, &AppWindow::focus_find);
+  app_.surface().refresh_editor();
+  on_next_turn(app_.window(), &AppWindow::focus_find);
 }
 
-void AppState::close_find() {
-  if (window_ == nullptr) return;
-  window_->set_find_visible(false);
-  window_->set_replace_visible(false);
-  if (editor_.current_match() || !editor_.find_matches().empty()) editor_.set_find_matches({}, std::nullopt);
+void FindReplace::close_find() {
+  if (app_.window() == nullptr) return;
+  app_.window()->set_find_visible(false);
+  app_.window()->set_replace_visible(false);
+  if (app_.editor().current_match() || !app_.editor().find_matches().empty())
+    app_.editor().set_find_matches({}, std::nullopt);
   search_.clear();
-  refresh_editor();
-  on_next_turn(window_, &AppWindow::focus_editor);
+  app_.surface().refresh_editor();
+  on_next_turn(app_.window(), &AppWindow::focus_editor);
 }
 
-void AppState::find_edited(const QString& text) {
-  if (window_ == nullptr) return;
-  window_->set_find_text(text);
+void FindReplace::find_edited(const QString& text) {
+  if (app_.window() == nullptr) return;
+  app_.window()->set_find_text(text);
   recount_find();
-  const std::vector<editor::Range>& matches = editor_.find_matches();
+  const std::vector<editor::Range>& matches = app_.editor().find_matches();
   if (!matches.empty()) {
     // The occurrence under the former selection stays chosen while it still matches.
-    const std::size_t from = editor_.selection_range().start;
-    editor_.set_selection(from, from);
+    const std::size_t from = app_.editor().selection_range().start;
+    app_.editor().set_selection(from, from);
     const auto it = first_from(matches, from);
     const editor::Range chosen = it != matches.end() ? *it : matches.front();
-    editor_.set_selection(chosen.start, chosen.end);
-    editor_.set_current_match(chosen);
-    editor_.ensure_cursor_visible();
+    app_.editor().set_selection(chosen.start, chosen.end);
+    app_.editor().set_current_match(chosen);
+    app_.editor().ensure_cursor_visible();
   }
   update_find_status();
-  update_all();
+  app_.update_all();
 }
 
-void AppState::find_case_toggled(bool match_case) {
-  if (window_ == nullptr) return;
-  window_->set_find_match_case(match_case);
+void FindReplace::find_case_toggled(bool match_case) {
+  if (app_.window() == nullptr) return;
+  app_.window()->set_find_match_case(match_case);
   recount_find();
   update_find_status();
-  refresh_editor();
+  app_.surface().refresh_editor();
 }
 
-void AppState::find_next(bool backwards) {
-  if (window_ == nullptr || dialog_shown()) return;
-  if (window_->find_text().isEmpty()) return show_find(false);
+void FindReplace::find_next(bool backwards) {
+  if (app_.window() == nullptr || app_.dialogs().dialog_shown()) return;
+  if (app_.window()->find_text().isEmpty()) return show_find(false);
   recount_find();
-  const std::vector<editor::Range>& matches = editor_.find_matches();
+  const std::vector<editor::Range>& matches = app_.editor().find_matches();
   if (matches.empty()) {
-    status_message_ = fmt::format("« {} » introuvable", window_->find_text().toStdString());
+    app_.set_status_message(fmt::format("« {} » introuvable", app_.window()->find_text().toStdString()));
   } else {
-    const editor::Range sel = editor_.selection_range();
+    const editor::Range sel = app_.editor().selection_range();
     editor::Range chosen;
     if (backwards) {
       const auto it = first_from(matches, sel.start);
@@ -134,23 +149,23 @@ void AppState::find_next(bool backwards) {
       const auto it = first_from(matches, sel.end);
       chosen = it != matches.end() ? *it : matches.front();
     }
-    editor_.set_selection(chosen.start, chosen.end);
-    editor_.set_current_match(chosen);
-    editor_.ensure_cursor_visible();
+    app_.editor().set_selection(chosen.start, chosen.end);
+    app_.editor().set_current_match(chosen);
+    app_.editor().ensure_cursor_visible();
   }
   update_find_status();
-  update_all();
+  app_.update_all();
 }
 
-void AppState::replace_one() {
-  if (window_ == nullptr || dialog_shown()) return;
-  const std::string search = window_->find_text().toStdString();
+void FindReplace::replace_one() {
+  if (app_.window() == nullptr || app_.dialogs().dialog_shown()) return;
+  const std::string search = app_.window()->find_text().toStdString();
   if (search.empty()) return;
-  const editor::Range sel = editor_.selection_range();
-  const std::string selected = editor_.text().substr(sel.start, sel.end - sel.start);
+  const editor::Range sel = app_.editor().selection_range();
+  const std::string selected = app_.editor().text().substr(sel.start, sel.end - sel.start);
   bool occurrence = false;
   if (!selected.empty()) {
-    if (window_->find_match_case()) {
+    if (app_.window()->find_match_case()) {
       occurrence = selected == search;
     } else {
       const std::vector<editor::Range> found = editor::text_util::find_all(selected, search, false);
@@ -158,28 +173,29 @@ void AppState::replace_one() {
     }
   }
   if (occurrence) {
-    editor_.apply_correction(sel.start, sel.end, selected, window_->replace_text().toStdString());
-    after_edit();
+    app_.editor().apply_correction(sel.start, sel.end, selected, app_.window()->replace_text().toStdString());
+    app_.after_edit();
   }
   find_next(false);
 }
 
-void AppState::replace_all() {
-  if (window_ == nullptr || dialog_shown()) return;
-  const std::string search = window_->find_text().toStdString();
+void FindReplace::replace_all() {
+  if (app_.window() == nullptr || app_.dialogs().dialog_shown()) return;
+  const std::string search = app_.window()->find_text().toStdString();
   if (search.empty()) return;
-  const std::size_t n = editor_.replace_all(search, window_->replace_text().toStdString(), window_->find_match_case());
+  const std::size_t n =
+      app_.editor().replace_all(search, app_.window()->replace_text().toStdString(), app_.window()->find_match_case());
   if (n == 0) {
-    status_message_ = fmt::format("« {} » introuvable", search);
+    app_.set_status_message(fmt::format("« {} » introuvable", search));
   } else if (n == 1) {
-    status_message_ = "1 remplacement effectué";
+    app_.set_status_message("1 remplacement effectué");
   } else {
-    status_message_ = fmt::format("{} remplacements effectués", n);
+    app_.set_status_message(fmt::format("{} remplacements effectués", n));
   }
-  after_edit();
+  app_.after_edit();
   recount_find();
   update_find_status();
-  refresh_editor();
+  app_.surface().refresh_editor();
 }
 
 }  // namespace elvarin::desktop::app

@@ -1,6 +1,8 @@
 // The "Intégration" page's application side: detection, the switches, and the browse
 // dialog. Callbacks name the product by its key, so a detection that changed the list in
 // between never moves a toggle onto another product.
+#include "desktop/app/preferences.h"
+
 #include "desktop/app/app_state.h"
 
 #include "common/utf8.h"
@@ -38,18 +40,18 @@ std::string outcome(const std::string& name, const integration::ChangeResult& re
 }
 
 // One switch of a product's row, then a new detection showing its outcome.
-void switch_product(AppState& state, const std::string& key, bool on,
+void switch_product(Preferences& preferences, const std::string& key, bool on,
                     integration::ChangeResult (*change)(const integration::Places&, integration::Kind, bool)) {
-  const integration::Product* product = product_named(state.integration_products(), key);
+  const integration::Product* product = product_named(preferences.integration_products(), key);
   const auto kind = integration::kind_of(key);
   if (product == nullptr || !kind) return;
   const std::string name = product->name;
-  state.refresh_integration(outcome(name, change(program_places(), *kind, on), true));
+  preferences.refresh_integration(outcome(name, change(program_places(), *kind, on), true));
 }
 
 }  // namespace
 
-void AppState::refresh_integration(std::optional<std::string> message) {
+void Preferences::refresh_integration(std::optional<std::string> message) {
   integration::Detection detection = integration::detect_all(program_places());
   integration_products_ = std::move(detection.products);
   if (!settings_window_) return;
@@ -65,17 +67,17 @@ void AppState::refresh_integration(std::optional<std::string> message) {
   settings_window_->set_integration_message(QString::fromStdString(text));
 }
 
-void AppState::integration_toggled(const std::string& key, bool on) {
+void Preferences::integration_toggled(const std::string& key, bool on) {
   switch_product(*this, key, on, &integration::set_integration);
 }
 
-void AppState::integration_option_toggled(const std::string& key, bool on) {
+void Preferences::integration_option_toggled(const std::string& key, bool on) {
   switch_product(*this, key, on, &integration::set_anti_oubli);
 }
 
-void AppState::browse_integration(const std::string& key) {
+void Preferences::browse_integration(const std::string& key) {
   const integration::Product* product = product_named(integration_products_, key);
-  if (options_.self_test || browse_open() || product == nullptr) return;
+  if (app_.options().self_test || browse_open() || product == nullptr) return;
   BrowseQuestion question{fmt::format("Où est installé {} ?", product->name), std::nullopt};
   if (product->path) {
     const std::filesystem::path folder = std::filesystem::path(*product->path).parent_path();
@@ -84,33 +86,34 @@ void AppState::browse_integration(const std::string& key) {
   // The token lives in the answer: an answer dropped unanswered ends the dialog too.
   auto token = std::make_shared<int>(0);
   browse_token_ = token;
-  auto answer = [weak = cell_, key, token](std::optional<std::filesystem::path> chosen) {
+  auto answer = [weak = app_.cell(), key, token](std::optional<std::filesystem::path> chosen) {
     if (auto cell = weak.lock())
       cell->run_with([key, chosen = std::move(chosen), token](AppState& state) {
-        state.browse_token_.reset();
-        state.on_browse_result(key, chosen);
+        Preferences& preferences = state.preferences();
+        preferences.browse_token_.reset();
+        preferences.on_browse_result(key, chosen);
       });
   };
   if (chooser_) return chooser_(std::move(question), std::move(answer));
   choose_in_window(std::move(question), std::move(answer));
 }
 
-void AppState::choose_in_window(BrowseQuestion question,
-                                std::function<void(std::optional<std::filesystem::path>)> answer) {
+void Preferences::choose_in_window(BrowseQuestion question,
+                                   std::function<void(std::optional<std::filesystem::path>)> answer) {
   if (!settings_window_) return;  // the answer goes unanswered: no dialog counts as open
   window_answer_ = std::move(answer);
   settings_window_->open_browse(QString::fromStdString(question.title),
                                 question.folder ? QString::fromStdString(question.folder->string()) : QString());
 }
 
-void AppState::answer_window_browse(const QString& path) {
+void Preferences::answer_window_browse(const QString& path) {
   auto answer = std::exchange(window_answer_, nullptr);
   if (!answer) return;
   if (path.isEmpty()) return answer(std::nullopt);
   answer(std::filesystem::path(path.toStdString()));
 }
 
-void AppState::on_browse_result(const std::string& key, const std::optional<std::filesystem::path>& chosen) {
+void Preferences::on_browse_result(const std::string& key, const std::optional<std::filesystem::path>& chosen) {
   if (!chosen) return;  // cancelled: the rows and the message stay
   const auto kind = integration::kind_of(key);
   const integration::Product* product = product_named(integration_products_, key);

@@ -1,6 +1,7 @@
 #include "desktop/app/main_menu.h"
 
 #include "desktop/app/app_window.h"
+#include "desktop/app/redo_key.h"
 
 #include <QKeyEvent>
 #include <QQuickWindow>
@@ -163,7 +164,12 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
       // and nothing reaches the document; quitting still asks, above the dialog.
       if (window_.file_dialog_mode() != 0 && *command != "quit") {
         QQuickItem* focused = window_.window().activeFocusItem();
-        return focused == nullptr || !in_popup(focused);
+        if (focused == nullptr || !in_popup(focused)) return true;
+        if (*command == "edit_redo" && redo_in_text_field(focused)) {
+          swallowed_release_ = key->key();
+          return true;
+        }
+        return false;
       }
       swallowed_release_ = key->key();
       run(*command);

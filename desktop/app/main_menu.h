@@ -43,7 +43,8 @@ QString shortcut_label(std::string_view command);
 // the key (the press and its release are swallowed), and remembers which text field of the
 // find bar had the focus last, so an entry chosen from an open menu still acts on it. While
 // a file dialog is open only "quit" runs: the other shortcuts go to the dialog's focused
-// field as its own keys, and are dropped when the focus is outside it.
+// field as its own keys (Ctrl+Y redoes there, as in the menu), and are dropped when the
+// focus is outside it.
 class MainMenu : public QObject {
  public:
   explicit MainMenu(AppWindow& window);

@@ -7,9 +7,11 @@
 #include <QTimer>
 
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
 
 namespace elvarin::desktop::app {
@@ -38,17 +40,27 @@ void report_first_frame(QQuickWindow& window, Clock::time_point start) {
 void follow_colour_scheme(const std::shared_ptr<AppCell>& state, AppWindow& window) {
   auto* scheme = new ColourScheme(&window);
   QObject::connect(scheme, &ColourScheme::detected, &window, [weak = std::weak_ptr(state)](bool dark) {
-    if (auto strong = weak.lock()) strong->run_with([dark](AppState& s) { s.set_system_dark(dark); });
+    if (auto strong = weak.lock()) strong->run_with([dark](AppState& s) { s.preferences().set_system_dark(dark); });
   });
   QTimer::singleShot(250, scheme, [scheme] { scheme->detect(); });
 }
 
 }  // namespace
 
+std::chrono::milliseconds system_fonts_delay(const char* value) {
+  if (value == nullptr) return kSystemFontsDelay;
+  const std::string_view text(value);
+  unsigned ms = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || ms > 60000) return kSystemFontsDelay;
+  return std::chrono::milliseconds(ms);
+}
+
 int run_program(StartOptions options, Clock::time_point started, const ShownHook& shown) {
   std::shared_ptr<AppCell> state;
   try {
-    state = AppState::create(std::move(options));
+    if (std::getenv("ELVARIN_TIMING") != nullptr) options.timing_since = started;
+    state = AppState::create(std::move(options), {}, {}, {}, system_fonts_delay(std::getenv("ELVARIN_FONTS_DELAY_MS")));
   } catch (const std::system_error& error) {
     std::fprintf(stderr, "elvarin : fil de chargement : %s\n", error.what());
     return 1;

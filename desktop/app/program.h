@@ -19,6 +19,11 @@ namespace elvarin::desktop::app {
 // Called once the main window is shown and focused, just before the event loop runs.
 using ShownHook = std::function<void(const std::shared_ptr<AppCell>& cell, AppWindow& window)>;
 
+// The delay of the system fonts from ELVARIN_FONTS_DELAY_MS (a trial or a test that looks at
+// the window before they arrive): a whole number of milliseconds up to a minute; anything
+// else, or none, gives the usual 1.5 s.
+std::chrono::milliseconds system_fonts_delay(const char* value);
+
 // The exit status: 0 once the event loop has ended (also after an error of the loop, which
 // is reported on the standard error stream), 1 when a thread of the start or the main window
 // cannot be created (reported there too). `started`: when the process started.

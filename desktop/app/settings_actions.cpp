@@ -1,6 +1,8 @@
 // The Settings window's application side: opening and filling it, and its actions on the
 // preferences, the personal words, the ignored findings and the rule options. Every change
 // is saved at once; closing saves nothing.
+#include "desktop/app/preferences.h"
+
 #include "desktop/app/app_state.h"
 
 #include "desktop/model/rule_rows.h"
@@ -31,23 +33,23 @@ bool default_of(const std::vector<core::RuleOption>& options, const std::string&
 
 }  // namespace
 
-void AppState::open_settings() {
+void Preferences::open_settings() {
   if (!settings_window_) {
     auto created = SettingsWindow::create();
     if (!created) return;  // tried again at the next opening
     settings_window_ = std::move(*created);
-    if (auto cell = cell_.lock()) connect_settings_window(cell, *settings_window_);
+    if (auto cell = app_.cell().lock()) connect_settings_window(cell, *settings_window_);
     apply_theme();
   }
   refresh_settings_window();
   settings_window_->window().show();
 }
 
-void AppState::refresh_settings_window() {
+void Preferences::refresh_settings_window() {
   if (!settings_window_) return;
   SettingsWindow& w = *settings_window_;
-  if (rule_options_.empty() && engine_) rule_options_ = engine_->rule_options();
-  w.set_rules_message(q(rules_message(engine_loaded_, !rule_options_.empty())));
+  if (rule_options_.empty() && app_.checking().engine()) rule_options_ = app_.checking().engine()->rule_options();
+  w.set_rules_message(q(rules_message(app_.checking().engine_ready(), !rule_options_.empty())));
   w.set_rule_rows(rule_rows(rule_lines(rule_options_, settings_.rule_options)));
   w.set_form(form_of(settings_));
   QStringList words;
@@ -60,30 +62,30 @@ void AppState::refresh_settings_window() {
   w.set_ignored(settings_.ignored, lines);
 }
 
-void AppState::apply_settings(const Settings& old) {
-  if (window_) {
-    window_->set_realtime_enabled(settings_.realtime);
-    window_->set_panel_visible(settings_.show_panel);
-    window_->set_wrap_enabled(settings_.wrap);
+void Preferences::apply_settings(const Settings& old) {
+  if (app_.window()) {
+    app_.window()->set_realtime_enabled(settings_.realtime);
+    app_.window()->set_panel_visible(settings_.show_panel);
+    app_.window()->set_wrap_enabled(settings_.wrap);
   }
   bool relayout = false;
   if (settings_.font_size != old.font_size) {
-    editor_.set_font_size(settings_.font_size);
+    app_.editor().set_font_size(settings_.font_size);
     relayout = true;
   }
   if (settings_.wrap != old.wrap) {
-    editor_.set_wrap(settings_.wrap);
-    editor_.scroll_to_logical(0, static_cast<float>(editor_.scroll_y()));
+    app_.editor().set_wrap(settings_.wrap);
+    app_.editor().scroll_to_logical(0, static_cast<float>(app_.editor().scroll_y()));
     relayout = true;
   }
   if (relayout) {
-    editor_.ensure_cursor_visible();
-    refresh_editor();
+    app_.editor().ensure_cursor_visible();
+    app_.surface().refresh_editor();
   }
   apply_theme();
 }
 
-void AppState::on_changed_settings() {
+void Preferences::on_changed_settings() {
   if (!settings_window_) return;
   const Settings old = settings_;
   settings_ = read_back(settings_, settings_window_->form());
@@ -91,18 +93,18 @@ void AppState::on_changed_settings() {
   apply_settings(old);
   const bool realtime_on = settings_.realtime && !old.realtime;
   if (!same_analysis(old, settings_) || realtime_on) {
-    analyzed_generation_.reset();
-    requested_generation_.reset();
-    submit_analysis();
-  } else if (!settings_.realtime && old.realtime && analyzer_) {
-    analyzer_->cancel();
-    requested_generation_.reset();
+    app_.checking().forget_analysed();
+    app_.checking().forget_requested();
+    app_.checking().submit_analysis();
+  } else if (!settings_.realtime && old.realtime) {
+    app_.checking().cancel();
+    app_.checking().forget_requested();
   }
-  update_all();
+  app_.update_all();
 }
 
-void AppState::settings_add_word(const std::string& word) {
-  const std::optional<std::string> refused = add_word(word);
+void Preferences::settings_add_word(const std::string& word) {
+  const std::optional<std::string> refused = app_.corrections().add_word(word);
   refresh_settings_window();
   if (!settings_window_) return;
   if (refused) {
@@ -113,71 +115,71 @@ void AppState::settings_add_word(const std::string& word) {
   }
 }
 
-void AppState::remove_personal_word(const std::string& word) {
+void Preferences::remove_personal_word(const std::string& word) {
   if (!personal_words_.contains(word)) return;
   const WordListChange change = personal_words_.remove(word);
-  if (change.refused) status_message_ = *change.refused;
-  if (change.save_error) status_message_ = word_list_save_failure(*change.save_error);
+  if (change.refused) app_.set_status_message(*change.refused);
+  if (change.save_error) app_.set_status_message(word_list_save_failure(*change.save_error));
   if (settings_window_) settings_window_->set_word_selected(-1);
   refresh_settings_window();
-  analyzed_generation_.reset();
-  if (settings_.realtime) submit_analysis();
-  update_all();
+  app_.checking().forget_analysed();
+  if (settings_.realtime) app_.checking().submit_analysis();
+  app_.update_all();
 }
 
-void AppState::remove_ignored(const IgnoredItem& item) {
+void Preferences::remove_ignored(const IgnoredItem& item) {
   const auto it = std::find(settings_.ignored.begin(), settings_.ignored.end(), item);
   if (it == settings_.ignored.end()) return;
   settings_.ignored.erase(it);
   save_settings();
   if (settings_window_) settings_window_->set_ignored_selected(-1);
   refresh_settings_window();
-  analyzed_generation_.reset();
-  submit_analysis();
+  app_.checking().forget_analysed();
+  app_.checking().submit_analysis();
 }
 
-void AppState::clear_ignored() {
+void Preferences::clear_ignored() {
   if (settings_.ignored.empty()) return;
   settings_.ignored.clear();
   save_settings();
   if (settings_window_) settings_window_->set_ignored_selected(-1);
   refresh_settings_window();
-  analyzed_generation_.reset();
-  submit_analysis();
+  app_.checking().forget_analysed();
+  app_.checking().submit_analysis();
 }
 
-void AppState::rule_toggled(const std::string& id, bool checked) {
+void Preferences::rule_toggled(const std::string& id, bool checked) {
   bool default_on = false;
   if (!default_of(rule_options_, id, default_on)) return;
   settings_.set_rule_option(id, checked, default_on);
   save_settings();
-  analyzed_generation_.reset();
-  requested_generation_.reset();
-  submit_analysis();
+  app_.checking().forget_analysed();
+  app_.checking().forget_requested();
+  app_.checking().submit_analysis();
 }
 
-void AppState::reset_rules() {
+void Preferences::reset_rules() {
   settings_.rule_options.clear();
   save_settings();
   refresh_settings_window();
-  analyzed_generation_.reset();
-  requested_generation_.reset();
-  submit_analysis();
+  app_.checking().forget_analysed();
+  app_.checking().forget_requested();
+  app_.checking().submit_analysis();
 }
 
-void AppState::reset_settings() {
+void Preferences::reset_settings() {
   const Settings old = settings_;
   settings_ = default_preferences(settings_);
   save_settings();
   apply_settings(old);
   refresh_settings_window();
-  analyzed_generation_.reset();
-  submit_analysis();
-  status_message_ = "Préférences réinitialisées";
-  update_all();
+  app_.checking().forget_analysed();
+  app_.checking().submit_analysis();
+  app_.set_status_message("Préférences réinitialisées");
+  app_.update_all();
 }
 
-void AppState::close_settings() {
+void Preferences::close_settings() {
   window_answer_ = nullptr;  // a dialog still open answers no one
   if (settings_window_) settings_window_->window().hide();
 }

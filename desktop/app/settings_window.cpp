@@ -1,5 +1,7 @@
 #include "desktop/app/settings_window.h"
 
+#include "desktop/app/redo_key.h"
+
 #include <QQmlContext>
 #include <QUrl>
 
@@ -26,6 +28,7 @@ std::expected<std::unique_ptr<SettingsWindow>, QString> SettingsWindow::create()
   auto window = self->globals_.window_adapter_ref();
   if (!window) return std::unexpected(window.error());
   self->window_ = *window;
+  redo_with_ctrl_y(*self->window_);
   return self;
 }
 

@@ -27,7 +27,7 @@ class WindowHooks : public QObject {
   // After Qt has applied a new size or screen, on the next turn: the editor follows.
   void refresh_later() {
     QTimer::singleShot(0, this, [weak = cell_] {
-      if (auto strong = weak.lock()) strong->run_with([](AppState& state) { state.refresh_editor(); });
+      if (auto strong = weak.lock()) strong->run_with([](AppState& state) { state.surface().refresh_editor(); });
     });
   }
 
@@ -47,7 +47,8 @@ class WindowHooks : public QObject {
         const auto path = dropped_file(drop->mimeData());
         if (!path) break;
         drop->acceptProposedAction();
-        if (auto strong = cell_.lock()) strong->run_with([p = *path](AppState& state) { state.request_open(p); });
+        if (auto strong = cell_.lock())
+          strong->run_with([p = *path](AppState& state) { state.documents().request_open(p); });
         return true;
       }
       case QEvent::Close: {
@@ -58,14 +59,14 @@ class WindowHooks : public QObject {
         // window stays and the quit command decides on a later turn.
         const bool quits = strong->ask_now<bool>(
             [](AppState& state) {
-              if (state.modified()) return false;
+              if (state.documents().modified()) return false;
               state.quit_now();
               return true;
             },
             false);
         if (quits) break;
         event->ignore();
-        strong->run_with([](AppState& state) { state.request_quit(); });
+        strong->run_with([](AppState& state) { state.documents().request_quit(); });
         return true;
       }
       default: break;

@@ -71,8 +71,8 @@ std::string document_of(const std::string& corpus, std::size_t words) {
 double keystroke_ms(app::AppCell& cell, const std::string& text, int runs) {
   app::AppState& state = cell.state();
   state.edit(text);
-  state.fire_debounce();
-  turn_until([&] { return state.analyzed_generation() == state.generation(); });
+  state.checking().fire_debounce();
+  turn_until([&] { return state.checking().analyzed_generation() == state.generation(); });
   std::vector<double> times;
   for (int i = 0; i < runs; ++i) {
     // One more letter in the middle paragraph: the other paragraphs come from the cache.
@@ -85,8 +85,8 @@ double keystroke_ms(app::AppCell& cell, const std::string& text, int runs) {
     edited.append(text_now, middle, std::string::npos);
     state.edit(std::move(edited));
     const auto start = Clock::now();
-    state.fire_debounce();
-    turn_until([&] { return state.analyzed_generation() == state.generation(); });
+    state.checking().fire_debounce();
+    turn_until([&] { return state.checking().analyzed_generation() == state.generation(); });
     times.push_back(ms_since(start));
   }
   std::sort(times.begin(), times.end());
@@ -117,16 +117,16 @@ int main(int argc, char** argv) {
   double engine_ready = -1;
   turn_until([&] {
     if (first_frame < 0 && framed) first_frame = ms_since(start);
-    if (engine_ready < 0 && (cell->state().engine_ready() || cell->state().engine_error()))
+    if (engine_ready < 0 && (cell->state().checking().engine_ready() || cell->state().checking().engine_error()))
       engine_ready = ms_since(start);
     return first_frame >= 0 && engine_ready >= 0;
   });
-  if (cell->state().engine_error()) {
-    std::fprintf(stderr, "%s\n", cell->state().engine_error()->c_str());
+  if (cell->state().checking().engine_error()) {
+    std::fprintf(stderr, "%s\n", cell->state().checking().engine_error()->c_str());
     return 1;
   }
   const double resident = resident_mib();
-  if (const auto* engine = cell->state().engine())
+  if (const auto* engine = cell->state().checking().engine())
     std::printf("base lexicale : %s\n", engine->dictionary_status().c_str());
 
   std::ifstream file(argv[1]);
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
   line.resize(line.rfind(' ', elvarin::desktop::analysis::kMaxRealtimeParagraph));
   elvarin::core::AnalysisOptions options;
   const auto paragraph_start = Clock::now();
-  cell->state().engine()->analyze_text(line, options);
+  cell->state().checking().engine()->analyze_text(line, options);
   const double paragraph = ms_since(paragraph_start);
   const double one_line = keystroke_ms(*cell, long_line, runs);
 

@@ -90,10 +90,10 @@ int main(int argc, char** argv) {
       });
   QElapsedTimer clock;
   clock.start();
-  while (!cell->state().engine_ready() && clock.elapsed() < 60'000) QCoreApplication::processEvents();
+  while (!cell->state().checking().engine_ready() && clock.elapsed() < 60'000) QCoreApplication::processEvents();
   app::AppState& state = cell->state();
-  state.open_dictionary(std::nullopt, 0);
-  app::DictionaryWindow& dict = *state.dictionary_window();
+  state.lookups().open_dictionary(std::nullopt, 0);
+  app::DictionaryWindow& dict = *state.lookups().dictionary_window();
   QCoreApplication::processEvents();
   dict.window().grabWindow();
 
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     for (const std::string& text : keystrokes()) {
       const QString typed = QString::fromStdString(text);
       const auto asked = Clock::now();
-      state.ui_dictionary()->search(text, 60);  // the query alone (the page cache is warm after it)
+      state.lookups().ui_dictionary()->search(text, 60);  // the query alone (the page cache is warm after it)
       query.push_back(ms_since(asked));
       const auto start = Clock::now();
       dict.set_query(typed);  // what the field does on an edit

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   const std::string marked = with_marks(document(corpus.str(), 1'000'000), 10'000);
   cell->run_with([&](app::AppState& s) {
     s.editor().set_text(marked);
-    s.on_analysis({findings_of(marked, 10'000), s.editor().revision(), {}});
+    s.checking().on_analysis({findings_of(marked, 10'000), s.editor().revision(), {}});
   });
   w.set_find_text("zorglub");
   w.set_replace_text("Zorg");
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     emit w.edit_undo();
     undo.push_back(ms_since(start));
   }
-  std::printf("document %zu octets, %zu constats\n", marked.size(), state.findings().entries().size());
+  std::printf("document %zu octets, %zu constats\n", marked.size(), state.corrections().findings().entries().size());
   std::printf("tout remplacer, 10 000 occurrences : médiane %.1f ms (%s)\n", median(replace),
               w.status_message().toStdString().c_str());
   std::printf("l'annuler : médiane %.1f ms\n", median(undo));

@@ -34,7 +34,7 @@ std::size_t safe_cut(std::string_view line, std::size_t from, std::size_t limit)
 }  // namespace
 
 Layout::Layout(const std::string& text, const LineIndex& lines) : text_(text), lines_(lines) {
-  font_.setFamily(QStringLiteral("Noto Sans"));
+  font_.setFamily(QString::fromLatin1(kTextFamily));
   option_.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
   apply_font();
 }

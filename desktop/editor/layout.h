@@ -35,6 +35,10 @@
 
 namespace elvarin::desktop::editor {
 
+// The family the editor draws its text with (embedded in the program); other families only
+// fill in the characters it lacks.
+inline constexpr char kTextFamily[] = "Noto Sans";
+
 // A shaped piece of one logical line: bytes [start, end) relative to the line, shown by the
 // first `rows` lines of its layout. A wrapped piece's layout holds a little more text (the
 // start of the row the next piece begins with), so that its own rows end as the line's do.

@@ -39,6 +39,9 @@ int distance(QColor a, QColor b);
 // How strongly what is drawn in `window_area` shows on the colour of its top-left corner:
 // the distance of its fullest ink from that colour.
 int ink_strength(const QImage& image, QRectF window_area);
+// A disabled control's ink shows at most this share of an enabled one's: fainter at a glance,
+// while still 4.5:1 on its ground (which a half could not be).
+inline constexpr double kDimmedInk = 0.75;
 
 }  // namespace elvarin::desktop::selftest
 

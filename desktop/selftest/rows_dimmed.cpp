@@ -11,8 +11,6 @@ namespace elvarin::desktop::selftest {
 
 namespace {
 
-// A disabled control's ink shows at most this share of an enabled one's.
-constexpr double kDimmed = 0.5;
 constexpr int kPersonalTab = 2;
 constexpr QSize kSettingsSize{720, 600};
 // Inside a button's outline: the label alone.
@@ -23,7 +21,7 @@ QRectF inside(const QQuickItem* item) { return window_rect(item).adjusted(kInset
 }  // namespace
 
 RowResult row_tool_dimmed(Script& s) {
-  s.state().new_document();
+  s.state().documents().new_document();
   emit s.window.choose_theme(2);
   const bool dimmed = s.eventually([&s] {
     const QImage shot = s.picture(s.main());
@@ -32,7 +30,7 @@ RowResult row_tool_dimmed(Script& s) {
     QQuickItem* undo_icon = undo ? app::find_item(undo, QStringLiteral("icon")) : nullptr;
     QQuickItem* new_icon = fresh ? app::find_item(fresh, QStringLiteral("icon")) : nullptr;
     return undo_icon && new_icon && !s.window.can_undo() &&
-           ink_strength(shot, window_rect(undo_icon)) <= kDimmed * ink_strength(shot, window_rect(new_icon));
+           ink_strength(shot, window_rect(undo_icon)) <= kDimmedInk * ink_strength(shot, window_rect(new_icon));
   });
   s.report.check("thème sombre : icône inactive de la barre d'outils grisée", dimmed);
   emit s.window.choose_theme(1);
@@ -43,7 +41,7 @@ RowResult row_tool_dimmed(Script& s) {
 RowResult row_remove_dimmed(Script& s) {
   emit s.window.open_settings();
   s.pump();
-  app::SettingsWindow* settings = s.state().settings_window();
+  app::SettingsWindow* settings = s.state().preferences().settings_window();
   bool dimmed = false;
   if (settings != nullptr) {
     headless::place_at_scale(settings->window(), 1, kSettingsSize);
@@ -55,7 +53,7 @@ RowResult row_remove_dimmed(Script& s) {
       QQuickItem* remove = app::find_item(root, QStringLiteral("remove"));
       QQuickItem* reset = app::find_item(root, QStringLiteral("reset_settings"));
       return remove && reset && !remove->isEnabled() &&
-             ink_strength(shot, inside(remove)) <= kDimmed * ink_strength(shot, inside(reset));
+             ink_strength(shot, inside(remove)) <= kDimmedInk * ink_strength(shot, inside(reset));
     });
     settings->window().hide();
   }

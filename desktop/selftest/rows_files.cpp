@@ -31,7 +31,7 @@ RowResult row_open_bom_crlf(Script& s) {
     if (!out.flush()) return std::unexpected("écriture de « " + sample.string() + " » : " + system_error_text(errno));
   }
   s.activate_main();
-  s.state().open_path(sample);
+  s.state().documents().open_path(sample);
   s.pump();
   s.report.check("ouverture d'un fichier UTF-8 BOM / CRLF",
                  s.text() == "Ligne un\nLigne deux\n" && s.window.encoding_label() == QStringLiteral("UTF-8 BOM") &&
@@ -43,8 +43,8 @@ RowResult row_open_bom_crlf(Script& s) {
 RowResult row_save(Script& s) {
   key(s.main(), Qt::Key_End);
   type_text(s.main(), QStringLiteral(" é"));
-  const bool has_path = s.state().document().path.has_value();
-  const bool saved = has_path && s.state().save();
+  const bool has_path = s.state().documents().document().path.has_value();
+  const bool saved = has_path && s.state().documents().save();
   s.pump();
   s.report.check("enregistrement", saved);
   return {};

@@ -64,7 +64,7 @@ bool menu_clear_of_line(Script& s) {
 RowResult row_card_fits(Script& s) {
   const bool analysed = s.type_document(kCardText);
   std::optional<std::uint64_t> key;
-  for (const DiagEntry& entry : s.state().findings().entries())
+  for (const DiagEntry& entry : s.state().corrections().findings().entries())
     if (!key && entry.diag.suggestions.size() >= 3) key = entry.key;
   if (key) emit s.window.diag_selected(ui_key(*key));
   // The card and the list take their sizes in the frames that follow the selection.

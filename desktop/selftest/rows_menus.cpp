@@ -15,9 +15,6 @@ namespace elvarin::desktop::selftest {
 
 namespace {
 
-// A disabled entry's ink shows at most this share of an enabled one's.
-constexpr double kDimmed = 0.6;
-
 QQuickItem* entry_at(QObject* menu, int index) {
   QQuickItem* entry = nullptr;
   if (menu != nullptr) QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, index));
@@ -47,7 +44,7 @@ bool dimmed(Script& s, const QString& title) {
     if (entry == nullptr || enabled == nullptr || entry->isEnabled() || !enabled->isEnabled()) return false;
     const QImage shot = s.picture(s.main());
     return ink_strength(shot, window_rect(label_of(entry))) <=
-           kDimmed * ink_strength(shot, window_rect(label_of(enabled)));
+           kDimmedInk * ink_strength(shot, window_rect(label_of(enabled)));
   });
 }
 

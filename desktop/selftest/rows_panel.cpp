@@ -11,7 +11,7 @@ RowResult row_select_finding(Script& s) {
   emit s.window.diag_selected(ui_key(*s.finding_key));
   s.pump();
   s.report.check("sélection d'un diagnostic dans le panneau",
-                 s.state().findings().selected() == s.finding_key && s.window.has_current_diag());
+                 s.state().corrections().findings().selected() == s.finding_key && s.window.has_current_diag());
   return {};
 }
 
@@ -20,7 +20,7 @@ RowResult row_correction(Script& s) {
   s.before_correction = s.text();
   const std::string& before = s.before_correction;
   // Row 8 chose it for its suggestion; the text has not changed since.
-  const DiagEntry* entry = s.state().findings().find(*s.finding_key);
+  const DiagEntry* entry = s.state().corrections().findings().find(*s.finding_key);
   std::string expected;
   if (entry != nullptr) {
     const core::Diagnostic& diag = entry->diag;

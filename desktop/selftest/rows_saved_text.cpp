@@ -32,7 +32,7 @@ RowResult row_undo_to_saved(Script& s) {
   if (!write(sample(s), kSaved))
     return std::unexpected("écriture de « " + sample(s).string() + " » : " + system_error_text(errno));
   s.activate_main();
-  s.state().open_path(sample(s));
+  s.state().documents().open_path(sample(s));
   s.pump();
   type_text(s.main(), QStringLiteral("mot"));  // one word: one undo step
   s.pump();
@@ -46,7 +46,7 @@ RowResult row_undo_to_saved(Script& s) {
 
 RowResult row_stale_saved_status(Script& s) {
   type_text(s.main(), QStringLiteral("Un "));
-  const bool saved = s.state().save();
+  const bool saved = s.state().documents().save();
   s.pump();
   const bool said_saved = s.window.status_message().startsWith(QStringLiteral("Enregistré : "));
   const bool changed_on_disk = write(sample(s), kOtherProgram);

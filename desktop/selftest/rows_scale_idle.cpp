@@ -24,11 +24,11 @@ const char* yes_no(bool value) { return value ? "true" : "false"; }
 }  // namespace
 
 RowResult row_scale_two(Script& s) {
-  s.state().new_document();
+  s.state().documents().new_document();
   type_text(s.main(), QStringLiteral("Écran à haute densité : le  texte reste net."));
-  s.wait_for(kAnalysisWait, [&s] { return s.state().analyzed_generation() == s.state().generation(); });
+  s.wait_for(kAnalysisWait, [&s] { return s.state().checking().analyzed_generation() == s.state().generation(); });
   headless::place_at_scale(s.main(), 2, kMainSize);
-  s.state().refresh_editor();
+  s.state().surface().refresh_editor();
   s.report.check("facteur d'échelle 2 pris en compte", std::fabs(s.state().editor().metrics().scale - 2.0f) < 0.01f);
   s.screenshot("11-hidpi-x2.png", s.main());
   headless::place_at_scale(s.main(), 1, kMainSize);

@@ -23,14 +23,14 @@ constexpr int kRulesTab = 4;
 constexpr int kIntegrationTab = 5;
 
 // Row 27 made sure that it exists.
-app::SettingsWindow& settings_window(Script& s) { return *s.state().settings_window(); }
+app::SettingsWindow& settings_window(Script& s) { return *s.state().preferences().settings_window(); }
 
 }  // namespace
 
 RowResult row_settings(Script& s) {
   emit s.window.open_settings();
   s.pump();
-  const bool shown = s.state().settings_window() != nullptr;
+  const bool shown = s.state().preferences().settings_window() != nullptr;
   s.report.check("fenêtre Paramètres", shown);
   if (!shown) s.skip_through = 32;
   return {};
@@ -59,7 +59,7 @@ RowResult row_personal_file(Script& s) {
 }
 
 RowResult row_personal_engine(Script& s) {
-  const core::Engine* engine = s.state().engine();
+  const core::Engine* engine = s.state().checking().engine();
   bool known = false;
   if (engine != nullptr) {
     const std::vector<std::string> words = engine->user_words();
@@ -76,7 +76,7 @@ RowResult row_rule_options(Script& s) {
   s.pump();
   const int rows = settings.rule_rows().count();
   s.report.line(fmt::format("  options avancées des règles : {} lignes", rows));
-  const core::Engine* engine = s.state().engine();
+  const core::Engine* engine = s.state().checking().engine();
   s.report.check("options avancées des règles listées",
                  rows >= 1 || (engine != nullptr && engine->rule_options().empty()));
   s.screenshot("08b-regles-avancees.png", settings.window());

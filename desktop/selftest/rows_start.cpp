@@ -28,10 +28,10 @@ RowResult row_first_frame(Script& s) {
 
 RowResult row_engine_loaded(Script& s) {
   const Clock::time_point began = Clock::now();
-  s.wait_for(kEngineWait, [&s] { return s.state().engine() != nullptr; });
+  s.wait_for(kEngineWait, [&s] { return s.state().checking().engine() != nullptr; });
   const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began);
   s.report.line(fmt::format("  moteur chargé en {} ms", waited.count()));
-  s.report.check("chargement du moteur en arrière-plan", s.state().engine() != nullptr);
+  s.report.check("chargement du moteur en arrière-plan", s.state().checking().engine() != nullptr);
   return {};
 }
 

@@ -34,7 +34,7 @@ RowResult row_counts_still(Script& s) {
   const QString waiting = s.window.analysis_status();
   const double before = counts_end(s);
   const bool done = s.wait_for(std::chrono::seconds(10), [&s] {
-    return s.state().analyzed_generation() == s.state().generation() &&
+    return s.state().checking().analyzed_generation() == s.state().generation() &&
            s.window.analysis_status() == QStringLiteral("À jour");
   });
   s.report.check("compteurs immobiles de « En attente » à « À jour »",
@@ -66,9 +66,9 @@ RowResult row_message_tooltip(Script& s) {
 }
 
 RowResult row_completion_hint(Script& s) {
-  s.state().open_dictionary(std::nullopt, 0);
+  s.state().lookups().open_dictionary(std::nullopt, 0);
   s.pump();
-  app::DictionaryWindow* dictionary = s.state().dictionary_window();
+  app::DictionaryWindow* dictionary = s.state().lookups().dictionary_window();
   bool told = false;
   if (dictionary != nullptr) {
     dictionary->set_query(QStringLiteral("maison"));

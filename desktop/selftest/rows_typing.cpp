@@ -33,13 +33,14 @@ RowResult row_typing(Script& s) {
 
 RowResult row_live_analysis(Script& s) {
   const std::uint64_t generation = s.state().generation();
-  const bool arrived = s.wait_for(kAnalysisWait, [&] { return s.state().analyzed_generation() == generation; });
+  const bool arrived =
+      s.wait_for(kAnalysisWait, [&] { return s.state().checking().analyzed_generation() == generation; });
   s.report.check("analyse en temps réel (anti-rebond + fil de travail)", arrived);
   return {};
 }
 
 RowResult row_some_finding(Script& s) {
-  const std::size_t count = s.state().findings().entries().size();
+  const std::size_t count = s.state().corrections().findings().entries().size();
   s.report.line(fmt::format("  diagnostics : {}", count));
   s.report.check("au moins un diagnostic (double espace)", count >= 1);
   return {};
@@ -48,16 +49,16 @@ RowResult row_some_finding(Script& s) {
 RowResult row_underlines(Script& s) {
   app::AppState& state = s.state();
   s.report.check("soulignements transmis à l'éditeur",
-                 state.editor().underlines().size() == state.findings().entries().size());
+                 state.editor().underlines().size() == state.corrections().findings().entries().size());
   return {};
 }
 
 // Without a finding that has a suggestion, the rows of the corrections panel (9 to 12) are
 // skipped.
 RowResult row_suggestion(Script& s) {
-  s.state().refresh_editor();
+  s.state().surface().refresh_editor();
   s.screenshot("01-principale.png", s.main());
-  const auto& entries = s.state().findings().entries();
+  const auto& entries = s.state().corrections().findings().entries();
   const auto found =
       std::find_if(entries.begin(), entries.end(), [](const DiagEntry& e) { return !e.diag.suggestions.empty(); });
   s.finding_key = found != entries.end() ? std::optional(found->key) : std::nullopt;
@@ -75,7 +76,8 @@ RowResult row_generation(Script& s) {
 
 RowResult row_not_up_to_date(Script& s) {
   app::AppState& state = s.state();
-  s.report.check("état « non à jour » après modification", state.analyzed_generation() != state.generation());
+  s.report.check("état « non à jour » après modification",
+                 state.checking().analyzed_generation() != state.generation());
   return {};
 }
 

@@ -49,10 +49,11 @@ RowResult row_unreadable_word_list(Script& s) {
   QString shown;
   {
     const std::shared_ptr<app::AppCell> other = app::AppState::create(std::move(options));
-    s.wait_for(kEngineWait, [&] { return other->state().engine_ready() || other->state().engine_error(); });
-    other->run_with([](app::AppState& state) { state.open_settings(); });
+    s.wait_for(kEngineWait,
+               [&] { return other->state().checking().engine_ready() || other->state().checking().engine_error(); });
+    other->run_with([](app::AppState& state) { state.preferences().open_settings(); });
     s.pump();
-    if (app::SettingsWindow* window = other->state().settings_window()) {
+    if (app::SettingsWindow* window = other->state().preferences().settings_window()) {
       window->set_current_tab(kPersonalTab);
       window->invoke_add_word(QStringLiteral("Kebec"));  // refused: the file would lose its words
       s.eventually([&] {
@@ -71,7 +72,7 @@ RowResult row_unreadable_word_list(Script& s) {
 
 RowResult row_integration_cli(Script& s) {
   bool found = false;
-  if (app::SettingsWindow* window = s.state().settings_window()) {
+  if (app::SettingsWindow* window = s.state().preferences().settings_window()) {
     emit window->integration_refresh();
     s.pump();
     const auto& rows = window->integration_rows().rows();

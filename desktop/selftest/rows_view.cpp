@@ -16,7 +16,7 @@ RowResult row_no_wrap(Script& s) {
   emit s.window.zoom_reset();
   emit s.window.toggle_wrap();
   s.pump();
-  s.report.check("retour automatique désactivé", !s.state().settings().wrap && !s.window.wrap_enabled());
+  s.report.check("retour automatique désactivé", !s.state().preferences().settings().wrap && !s.window.wrap_enabled());
   emit s.window.toggle_wrap();
   return {};
 }
@@ -25,8 +25,9 @@ RowResult row_dark_theme(Script& s) {
   emit s.window.choose_theme(2);
   s.pump();
   app::AppState& state = s.state();
-  const bool dark = state.settings().theme == app::ThemeChoice::Dark ||
-                    (state.settings().theme == app::ThemeChoice::Auto && state.system_dark());
+  const bool dark =
+      state.preferences().settings().theme == app::ThemeChoice::Dark ||
+      (state.preferences().settings().theme == app::ThemeChoice::Auto && state.preferences().system_dark());
   s.report.check("thème sombre", dark);
   s.screenshot("05-theme-sombre.png", s.main());
   emit s.window.choose_theme(1);

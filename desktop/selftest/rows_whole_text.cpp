@@ -18,7 +18,7 @@ constexpr std::string_view kSentence = "Le chat dort au soleil. ";
 constexpr std::string_view kAfter = "Il est allé au magazin.\n";
 
 bool finding_from(Script& s, std::size_t offset) {
-  const auto& entries = s.state().findings().entries();
+  const auto& entries = s.state().corrections().findings().entries();
   return std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.diag.start >= offset; });
 }
 
@@ -28,10 +28,10 @@ RowResult row_whole_text(Script& s) {
   std::string line;
   while (line.size() <= analysis::kMaxRealtimeParagraph + 8 * 1024) line += kSentence;
   const std::size_t after = line.size() + 1;  // where the second line starts
-  s.state().new_document();
-  s.state().clipboard().set_text(line + "\n" + std::string(kAfter));
+  s.state().documents().new_document();
+  s.state().surface().clipboard().set_text(line + "\n" + std::string(kAfter));
   with_modifier(s.main(), Qt::Key_Control, Qt::Key_V);
-  auto analysed = [&s] { return s.state().analyzed_generation() == s.state().generation(); };
+  auto analysed = [&s] { return s.state().checking().analyzed_generation() == s.state().generation(); };
   s.wait_for(kAnalysisWait, analysed);
   const bool past_while_typing = analysed() && finding_from(s, after);
   bool progress_shown = false;

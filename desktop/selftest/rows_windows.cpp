@@ -36,9 +36,9 @@ bool is_app_icon(const QIcon& icon) {
 }  // namespace
 
 RowResult row_dictionary(Script& s) {
-  s.state().open_dictionary("maison", 0);
+  s.state().lookups().open_dictionary("maison", 0);
   s.pump();
-  app::DictionaryWindow* dictionary = s.state().dictionary_window();
+  app::DictionaryWindow* dictionary = s.state().lookups().dictionary_window();
   check_window(s, "fenêtre Dictionnaire", dictionary ? &dictionary->window() : nullptr, kDictionarySize,
                "06-dictionnaire.png");
   return {};
@@ -47,7 +47,7 @@ RowResult row_dictionary(Script& s) {
 RowResult row_about(Script& s) {
   emit s.window.open_about();
   s.pump();
-  app::AboutWindow* about = s.state().about_window();
+  app::AboutWindow* about = s.state().lookups().about_window();
   check_window(s, "fenêtre À propos", about ? &about->window() : nullptr, kAboutSize, "09-a-propos.png");
   return {};
 }
@@ -56,14 +56,15 @@ RowResult row_about(Script& s) {
 RowResult row_window_icons(Script& s) {
   app::AppState& state = s.state();
   std::vector<QWindow*> windows = {&s.main()};
-  if (state.dictionary_window()) windows.push_back(&state.dictionary_window()->window());
-  if (state.settings_window()) windows.push_back(&state.settings_window()->window());
-  if (state.about_window()) windows.push_back(&state.about_window()->window());
+  if (state.lookups().dictionary_window()) windows.push_back(&state.lookups().dictionary_window()->window());
+  if (state.preferences().settings_window()) windows.push_back(&state.preferences().settings_window()->window());
+  if (state.lookups().about_window()) windows.push_back(&state.lookups().about_window()->window());
   bool icons = windows.size() == 4;
   for (QWindow* window : windows) icons = icons && is_app_icon(window->icon());
   // The application's serves the windows the program does not make (the system's dialogs).
   icons = icons && is_app_icon(QGuiApplication::windowIcon());
-  QQuickItem* logo = state.about_window() ? state.about_window()->item(QStringLiteral("about_logo")) : nullptr;
+  QQuickItem* logo =
+      state.lookups().about_window() ? state.lookups().about_window()->item(QStringLiteral("about_logo")) : nullptr;
   const bool drawn = logo && logo->property("implicitWidth").toDouble() == 128 &&
                      logo->property("implicitHeight").toDouble() == 128 && logo->width() == 72;
   s.report.check("icône 64 × 64 sur chaque fenêtre, logo 128 × 128 dans « À propos »", icons && drawn);

@@ -135,7 +135,7 @@ void Script::activate_main() {
 }
 
 bool Script::type_document(std::span<const QString> lines) {
-  state().new_document();
+  state().documents().new_document();
   activate_main();
   window.focus_editor();
   pump();
@@ -143,7 +143,7 @@ bool Script::type_document(std::span<const QString> lines) {
     if (i > 0) key(main(), Qt::Key_Return);
     type_text(main(), lines[i]);
   }
-  return wait_for(kAnalysisWait, [this] { return state().analyzed_generation() == state().generation(); });
+  return wait_for(kAnalysisWait, [this] { return state().checking().analyzed_generation() == state().generation(); });
 }
 
 QImage Script::picture(QWindow& shown) {

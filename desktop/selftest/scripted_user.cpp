@@ -51,7 +51,7 @@ std::vector<ScriptedUser::Step> ScriptedUser::steps_of(QuitScenario scenario) {
   };
   const auto modified = [this] {
     const app::AppState* state = free_state();
-    return state != nullptr && state->modified();
+    return state != nullptr && state->documents().modified();
   };
   const auto asked = [this] { return window_.dialog_visible(); };
   const Steps typed = {ready(), type(), until("modification", modified)};
@@ -72,9 +72,10 @@ std::vector<ScriptedUser::Step> ScriptedUser::steps_of(QuitScenario scenario) {
     case QuitScenario::Windows: {
       const auto shown = [this] {
         const app::AppState* s = free_state();
-        return s != nullptr && s->dictionary_window() && s->settings_window() && s->about_window() &&
-               s->dictionary_window()->window().isVisible() && s->settings_window()->window().isVisible() &&
-               s->about_window()->window().isVisible();
+        return s != nullptr && s->lookups().dictionary_window() && s->preferences().settings_window() &&
+               s->lookups().about_window() && s->lookups().dictionary_window()->window().isVisible() &&
+               s->preferences().settings_window()->window().isVisible() &&
+               s->lookups().about_window()->window().isVisible();
       };
       return {ready(),
               command("open_dictionary"),
@@ -112,7 +113,7 @@ ScriptedUser::Step ScriptedUser::ready() {
             QQuickWindow& main = window_.window();
             if (!main.isActive()) main.requestActivate();
             const app::AppState* state = free_state();
-            return main.isExposed() && main.isActive() && state != nullptr && state->engine_ready();
+            return main.isExposed() && main.isActive() && state != nullptr && state->checking().engine_ready();
           }};
 }
 

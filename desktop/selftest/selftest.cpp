@@ -66,7 +66,7 @@ int run_program(Sandbox& sandbox, const std::optional<std::filesystem::path>& sc
   main.window().show();
   headless::pump();
   if (!main.window().isVisible()) return stop("affichage", "la fenêtre principale ne s'affiche pas");
-  cell->state().refresh_editor();
+  cell->state().surface().refresh_editor();
   const bool rendered = headless::render(main.window()).has_value();
   const Clock::time_point frame = Clock::now();
   report.line(

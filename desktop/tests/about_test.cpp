@@ -34,15 +34,15 @@ class AboutTest : public ::testing::Test {
   }
   void release() {
     gate_.set_value();
-    ASSERT_TRUE(turn_until([&] { return state().engine_ready() || state().engine_error(); }));
-    ASSERT_TRUE(state().engine_ready()) << *state().engine_error();
+    ASSERT_TRUE(turn_until([&] { return state().checking().engine_ready() || state().checking().engine_error(); }));
+    ASSERT_TRUE(state().checking().engine_ready()) << *state().checking().engine_error();
   }
   ~AboutTest() override {
-    if (cell_ && !state().engine_ready() && !state().engine_error()) gate_.set_value();
+    if (cell_ && !state().checking().engine_ready() && !state().checking().engine_error()) gate_.set_value();
   }
   AppState& state() { return cell_->state(); }
   QString shown(const char* name) {
-    QQuickItem* item = state().about_window()->item(name);
+    QQuickItem* item = state().lookups().about_window()->item(name);
     EXPECT_NE(item, nullptr) << name;
     return item ? item->property("text").toString() : QString();
   }
@@ -54,8 +54,8 @@ class AboutTest : public ::testing::Test {
 
 TEST_F(AboutTest, TextsBeforeAndAfterTheEngineLoads) {
   start();
-  state().open_about();
-  AboutWindow* about = state().about_window();
+  state().lookups().open_about();
+  AboutWindow* about = state().lookups().about_window();
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(about->window().isVisible());
   EXPECT_EQ(about->window().title(), "À propos d'Elvarin");
@@ -66,11 +66,11 @@ TEST_F(AboutTest, TextsBeforeAndAfterTheEngineLoads) {
   release();
   // An open window keeps its texts until it is opened again.
   EXPECT_EQ(shown("about_lexicon"), "Base lexicale : chargement en cours…");
-  state().open_about();
-  EXPECT_EQ(state().about_window(), about);  // the same window
+  state().lookups().open_about();
+  EXPECT_EQ(state().lookups().about_window(), about);  // the same window
 
   // One entry per record of the engine, in its order, each with its own fields.
-  const std::vector<dictionary::Provenance> records = state().engine()->provenance();
+  const std::vector<dictionary::Provenance> records = state().checking().engine()->provenance();
   ASSERT_GE(records.size(), 3u);
   const QStringList lines = shown("about_provenance").split('\n');
   int line = 0;
@@ -93,7 +93,7 @@ TEST_F(AboutTest, TextsBeforeAndAfterTheEngineLoads) {
   EXPECT_TRUE(shown("about_provenance").contains("• Moteur grammatical et typographique : "));
   EXPECT_TRUE(shown("about_provenance").contains("— licence GPL-3.0-or-later"));
 
-  const core::Engine& engine = *state().engine();
+  const core::Engine& engine = *state().checking().engine();
   const bool open = engine.dictionary() && !engine.dictionary()->failure();
   EXPECT_EQ(shown("about_lexicon"),
             QString::fromStdString((open ? "Base lexicale : " : "Base lexicale introuvable : ") +
@@ -127,9 +127,9 @@ TEST(AppIcon, WindowIconAndLogoAreOneArtworkAtTwoSizes) {
 TEST_F(AboutTest, FollowsTheThemeAndFermerHidesIt) {
   start();
   release();
-  state().choose_theme(2);
-  state().open_about();
-  AboutWindow* about = state().about_window();
+  state().preferences().choose_theme(2);
+  state().lookups().open_about();
+  AboutWindow* about = state().lookups().about_window();
   ASSERT_NE(about, nullptr);
   EXPECT_EQ(about->theme(), 2);
   QQuickWindow& window = about->window();
@@ -141,7 +141,7 @@ TEST_F(AboutTest, FollowsTheThemeAndFermerHidesIt) {
   const QImage dark = window.grabWindow();
   EXPECT_EQ(testing::pixel_at(dark, {4, 4}).name(), "#1e1f22");
   testing::save_png(dark, "apropos-sombre.png");
-  state().choose_theme(1);
+  state().preferences().choose_theme(1);
   EXPECT_EQ(about->theme(), 1);
   const QImage light = window.grabWindow();
   EXPECT_EQ(testing::pixel_at(light, {4, 4}).name(), "#f7f7f5");
@@ -168,9 +168,9 @@ TEST_F(AboutTest, FollowsTheThemeAndFermerHidesIt) {
   EXPECT_TRUE(window.isVisible());
   QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
   ASSERT_TRUE(turn_until([&] { return !window.isVisible(); }));
-  state().open_about();
+  state().lookups().open_about();
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(state().about_window(), about);
+  EXPECT_EQ(state().lookups().about_window(), about);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The application state over a fake engine: deferral of nested handlers, posting from other
 // threads, the debounce, the generation check and the analysis status texts.
 #include "desktop/app/app_state.h"
+#include "desktop/app/program.h"
 #include "desktop/app/system_fonts.h"
 #include "desktop/model/tests/temp_folder.h"
 #include "desktop/tests/event_loop.h"
@@ -12,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -85,7 +88,7 @@ class AppStateTest : public ::testing::Test {
       released_ = true;
     }
     gate_.notify_all();
-    ASSERT_TRUE(turn_until([&] { return state().engine_ready() || state().engine_error(); }));
+    ASSERT_TRUE(turn_until([&] { return state().checking().engine_ready() || state().checking().engine_error(); }));
   }
   void TearDown() override {
     if (!released_) load_engine();
@@ -106,61 +109,61 @@ class AppStateTest : public ::testing::Test {
 TEST_F(AppStateTest, EditsBeforeTheEngineLoadsAreAnalysedOnceItArrives) {
   start();
   state().edit("Bonjour");
-  EXPECT_TRUE(state().debounce_active());
-  EXPECT_TRUE(state().fire_debounce());
-  EXPECT_TRUE(state().analysis_pending());
-  EXPECT_EQ(state().analysis_status(), "Chargement…");
-  state().settings().realtime = false;  // a pending request is still served
+  EXPECT_TRUE(state().checking().debounce_active());
+  EXPECT_TRUE(state().checking().fire_debounce());
+  EXPECT_TRUE(state().checking().analysis_pending());
+  EXPECT_EQ(state().checking().analysis_status(), "Chargement…");
+  state().preferences().settings().realtime = false;  // a pending request is still served
   load_engine();
   EXPECT_EQ(state().status_message(), "Dictionnaires chargés");
-  EXPECT_EQ(state().analysis_status(), "Analyse…");
+  EXPECT_EQ(state().checking().analysis_status(), "Analyse…");
   fake_.open();
-  ASSERT_TRUE(turn_until([&] { return state().analysis_status() == "À jour"; }));
+  ASSERT_TRUE(turn_until([&] { return state().checking().analysis_status() == "À jour"; }));
   EXPECT_EQ(fake_.started(), std::vector<std::string>{"Bonjour"});
-  EXPECT_EQ(state().findings().entries().at(0).diag.start, 7u);
+  EXPECT_EQ(state().corrections().findings().entries().at(0).diag.start, 7u);
 }
 
 TEST_F(AppStateTest, SameTextIsSentOnceAndAStaleResultIsDropped) {
   start();
-  state().settings().realtime = false;  // no analysis of the empty text at load
+  state().preferences().settings().realtime = false;  // no analysis of the empty text at load
   load_engine();
-  state().settings().realtime = true;
+  state().preferences().settings().realtime = true;
   state().edit("un");
-  state().submit_analysis();
-  state().submit_analysis();
+  state().checking().submit_analysis();
+  state().checking().submit_analysis();
   ASSERT_TRUE(fake_.wait_started(1));
   const std::uint64_t sent = state().generation();
   state().edit("un deux");  // the running analysis goes on, but its text is now stale
-  EXPECT_EQ(state().analysis_status(), "En attente");
-  state().on_analysis({{core::Diagnostic{}}, sent, {}});
-  EXPECT_FALSE(state().analyzed_generation());
-  EXPECT_TRUE(state().findings().entries().empty());
-  EXPECT_EQ(state().analysis_status(), "En attente");
+  EXPECT_EQ(state().checking().analysis_status(), "En attente");
+  state().checking().on_analysis({{core::Diagnostic{}}, sent, {}});
+  EXPECT_FALSE(state().checking().analyzed_generation());
+  EXPECT_TRUE(state().corrections().findings().entries().empty());
+  EXPECT_EQ(state().checking().analysis_status(), "En attente");
 
   fake_.open();
-  EXPECT_TRUE(state().fire_debounce());
-  ASSERT_TRUE(turn_until([&] { return state().analysis_status() == "À jour"; }));
+  EXPECT_TRUE(state().checking().fire_debounce());
+  ASSERT_TRUE(turn_until([&] { return state().checking().analysis_status() == "À jour"; }));
   EXPECT_EQ(fake_.started(), (std::vector<std::string>{"un", "un deux"}));
-  EXPECT_EQ(state().findings().entries().at(0).diag.start, 7u);
+  EXPECT_EQ(state().corrections().findings().entries().at(0).diag.start, 7u);
 }
 
 TEST_F(AppStateTest, RealtimeOffCountsOnlyAndThresholdIsClamped) {
   start();
   load_engine();
-  state().settings().realtime = false;
+  state().preferences().settings().realtime = false;
   state().edit("texte");
-  EXPECT_TRUE(state().fire_debounce());
-  EXPECT_EQ(state().analysis_status(), "Non analysé (F7)");
+  EXPECT_TRUE(state().checking().fire_debounce());
+  EXPECT_EQ(state().checking().analysis_status(), "Non analysé (F7)");
   fake_.open();
   const struct {
     std::size_t setting;
     std::size_t sent;
   } cases[] = {{3, 5}, {1000, 500}, {40, 40}, {0, 5}};
   for (const auto& c : cases) {
-    state().settings().long_sentence_words = c.setting;
+    state().preferences().settings().long_sentence_words = c.setting;
     state().edit("texte " + std::to_string(c.setting));
-    state().set_realtime(true);
-    ASSERT_TRUE(turn_until([&] { return state().analysis_status() == "À jour"; }));
+    state().checking().set_realtime(true);
+    ASSERT_TRUE(turn_until([&] { return state().checking().analysis_status() == "À jour"; }));
     EXPECT_EQ(fake_.options().back().long_sentence_words, c.sent) << c.setting;
   }
 }
@@ -168,11 +171,11 @@ TEST_F(AppStateTest, RealtimeOffCountsOnlyAndThresholdIsClamped) {
 TEST_F(AppStateTest, FailedLoadShowsTheErrorAndNeverAnalyses) {
   start("erreur d'entrée-sortie : refusé");
   load_engine();
-  EXPECT_EQ(state().analysis_status(), "Moteur indisponible : erreur d'entrée-sortie : refusé");
-  EXPECT_EQ(state().pending_dialog(), DialogKind::Message);  // the dialog says why (see WindowCommandsTest)
+  EXPECT_EQ(state().checking().analysis_status(), "Moteur indisponible : erreur d'entrée-sortie : refusé");
+  EXPECT_EQ(state().dialogs().pending_dialog(), DialogKind::Message);  // the dialog says why (see WindowCommandsTest)
   state().edit("texte");
-  state().submit_analysis();
-  EXPECT_TRUE(state().analysis_pending());
+  state().checking().submit_analysis();
+  EXPECT_TRUE(state().checking().analysis_pending());
   EXPECT_TRUE(fake_.started().empty());
 }
 
@@ -248,7 +251,7 @@ TEST_F(WindowCommandsTest, FailedLoadShowsTheDialogAndReturnAnswersIt) {
   QTest::keyClick(&window_->window(), Qt::Key_Return);
   turn();
   EXPECT_FALSE(window_->dialog_visible());
-  EXPECT_FALSE(state().pending_dialog());
+  EXPECT_FALSE(state().dialogs().pending_dialog());
   EXPECT_TRUE(window_->editor_focused());
   QTest::keyClick(&window_->window(), Qt::Key_A);
   EXPECT_EQ(state().text(), "a");
@@ -262,7 +265,7 @@ TEST_F(WindowCommandsTest, DisplayCommandsThemeAndAnalyseNow) {
   EXPECT_FALSE(window_->panel_visible());
   EXPECT_FALSE(window_->wrap_enabled());
   EXPECT_FALSE(window_->realtime_enabled());
-  EXPECT_FALSE(state().settings().realtime);
+  EXPECT_FALSE(state().preferences().settings().realtime);
   emit window_->toggle_panel();
   EXPECT_TRUE(window_->panel_visible());
 
@@ -274,12 +277,12 @@ TEST_F(WindowCommandsTest, DisplayCommandsThemeAndAnalyseNow) {
     emit window_->choose_theme(t.chosen);
     EXPECT_EQ(window_->theme(), t.theme) << t.chosen;
   }
-  cell_->run_with([](AppState& s) { s.set_system_dark(true); });
+  cell_->run_with([](AppState& s) { s.preferences().set_system_dark(true); });
   EXPECT_TRUE(window_->system_dark());
 
   emit window_->analyze_now();
   EXPECT_EQ(window_->status_message(), "Les dictionnaires sont en cours de chargement ; l'analyse démarrera ensuite.");
-  EXPECT_TRUE(state().analysis_pending());
+  EXPECT_TRUE(state().checking().analysis_pending());
 }
 
 TEST_F(WindowCommandsTest, FindBarCountsOccurrences) {
@@ -320,7 +323,7 @@ TEST_F(WindowCommandsTest, FileOfTheCommandLineIsOpened) {
   EXPECT_EQ(window_->line_ending_label(), "CRLF");
   EXPECT_FALSE(window_->modified());
   EXPECT_FALSE(window_->text_empty());
-  EXPECT_TRUE(state().analysis_pending());  // analysed once the engine arrives
+  EXPECT_TRUE(state().checking().analysis_pending());  // analysed once the engine arrives
   EXPECT_FALSE(window_->dialog_visible());
 }
 
@@ -341,7 +344,8 @@ TEST_F(WindowCommandsTest, UnreadableFileGivesTheDialogAndTheProgramStarts) {
   };
   bool first = true;
   for (const auto& c : cases) {
-    if (!std::exchange(first, false)) cell_->run_with([&](AppState& s) { EXPECT_FALSE(s.open_path(c.path)); });
+    if (!std::exchange(first, false))
+      cell_->run_with([&](AppState& s) { EXPECT_FALSE(s.documents().open_path(c.path)); });
     EXPECT_TRUE(window_->dialog_visible()) << c.path;
     EXPECT_EQ(window_->dialog_title(), "Ouverture impossible") << c.path;
     EXPECT_EQ(window_->dialog_message().toStdString(),
@@ -407,27 +411,124 @@ TEST(SystemFonts, ScannedAfterTheDelayButNeverUnderTheSelfTest) {
         std::chrono::milliseconds(0));
     const QStringList before = cell->state().editor().font_families();
     if (!self_test) {
-      ASSERT_TRUE(turn_until([&] { return cell->state().system_fonts().has_value(); }));
-      EXPECT_EQ(cell->state().system_fonts()->families,
+      ASSERT_TRUE(turn_until([&] { return cell->state().surface().system_fonts().has_value(); }));
+      EXPECT_EQ(cell->state().surface().system_fonts()->families,
                 (std::vector<std::string>{"DejaVu Sans", "Noto Sans", "Noto Sans Arabic"}));
-      // The editor draws with them: its own font first, then the scan's, Noto first.
+      // The editor draws with them: its own font first, then the scan's in the scan's order.
       EXPECT_EQ(cell->state().editor().font_families(),
-                (QStringList{before.value(0), "Noto Sans Arabic", "DejaVu Sans"}));
+                (QStringList{before.value(0), "DejaVu Sans", "Noto Sans Arabic"}));
     } else {
       QElapsedTimer wait;
       wait.start();
       while (wait.elapsed() < 100) QCoreApplication::processEvents();
-      EXPECT_FALSE(cell->state().system_fonts());
+      EXPECT_FALSE(cell->state().surface().system_fonts());
       EXPECT_EQ(cell->state().editor().font_families(), before);
     }
     EXPECT_EQ(scans.load(), self_test ? 0 : 1);
   }
 }
 
-TEST(SystemFonts, ScanFindsTheInstalledNotoFaces) {
-  const SystemFonts fonts = scan_system_fonts();
-  EXPECT_TRUE(std::binary_search(fonts.families.begin(), fonts.families.end(), "Noto Sans"));
-  EXPECT_TRUE(std::is_sorted(fonts.files.begin(), fonts.files.end()));
+// How the editor draws a text of one character: the families of its glyphs, and whether
+// it is one glyph with ink (glyph 0 is the font's box; two glyphs, a composed stand-in).
+struct Drawn {
+  QStringList families;
+  bool one_inked_glyph = false;
+};
+
+Drawn drawn(editor::Editor& ed, std::string_view character) {
+  ed.set_text(std::string(character));
+  Drawn out;
+  int glyphs = 0;
+  bool inked = false;
+  for (const editor::Piece& piece : ed.layout().shape(0).pieces) {
+    for (const QGlyphRun& run : piece.layout->glyphRuns()) {
+      out.families << run.rawFont().familyName();
+      for (const quint32 glyph : run.glyphIndexes()) {
+        ++glyphs;
+        const QImage mask = run.rawFont().alphaMapForGlyph(glyph);
+        inked = glyph != 0 && std::any_of(mask.constBits(), mask.constBits() + mask.sizeInBytes(),
+                                          [](uchar alpha) { return alpha != 0; });
+      }
+    }
+  }
+  out.one_inked_glyph = glyphs == 1 && inked;
+  return out;
+}
+
+// Once the system's fonts arrive, every character is drawn by the family that drew it at
+// start, with its own glyph: the first family that claims a character must be the one the
+// system would draw it with, not the first by name (boxes, « =/ » for « ≠ », Hebrew in
+// another script).
+TEST(SystemFonts, TheFallbackFamiliesDrawEachCharacterAsAtStart) {
+  const struct {
+    const char* what;
+    const char* character;
+  } kCharacters[] = {
+      {"flèche", "→"},
+      {"double flèche", "⇒"},
+      {"flèche double sens", "↔"},
+      {"coche", "✓"},
+      {"croix", "✗"},
+      {"inférieur ou égal", "≤"},
+      {"supérieur ou égal", "≥"},
+      {"différent", "≠"},
+      {"somme", "∑"},
+      {"infini", "∞"},
+      {"appartient", "∈"},
+      {"étoile", "★"},
+      {"étoile creuse", "☆"},
+      {"grande étoile", "⭐"},
+      {"émoji sourire", "😀"},
+      {"émoji pouce", "👍"},
+      {"hébreu", "ש"},
+      {"arabe", "ع"},
+      {"thaï", "ก"},
+      {"devanagari", "क"},
+      {"chinois", "中"},
+      {"japonais kana", "あ"},
+  };
+  editor::Editor ed;
+  std::vector<Drawn> at_start;
+  for (const auto& c : kCharacters) at_start.push_back(drawn(ed, c.character));
+  ed.set_fallback_families(fallback_families(scan_system_fonts()));
+  for (std::size_t i = 0; i < std::size(kCharacters); ++i) {
+    const Drawn now = drawn(ed, kCharacters[i].character);
+    EXPECT_TRUE(now.one_inked_glyph) << kCharacters[i].what << " : " << now.families.join(", ").toStdString();
+    EXPECT_EQ(now.families, at_start[i].families) << kCharacters[i].what;
+    EXPECT_TRUE(at_start[i].one_inked_glyph) << kCharacters[i].what << " au départ";
+  }
+}
+
+TEST(SystemFonts, DelayFromTheEnvironment) {
+  using std::chrono::milliseconds;
+  const struct {
+    const char* value;
+    milliseconds delay;
+  } kCases[] = {
+      {nullptr, kSystemFontsDelay},   {"", kSystemFontsDelay},
+      {"0", milliseconds(0)},         {"12000", milliseconds(12000)},
+      {"60000", milliseconds(60000)}, {"60001", kSystemFontsDelay},
+      {"-5", kSystemFontsDelay},      {"12 s", kSystemFontsDelay},
+      {"1e3", kSystemFontsDelay},     {"99999999999999999999", kSystemFontsDelay},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(system_fonts_delay(c.value), c.delay) << (c.value ? c.value : "(absente)");
+}
+
+// The scan's order is fontconfig's for the family asked: an installed family comes first,
+// each family once.
+TEST(SystemFonts, ScanOrdersTheFamiliesForTheFamilyAsked) {
+  for (const char* family : {"Noto Sans", "DejaVu Serif"}) {
+    const SystemFonts fonts = scan_system_fonts(family);
+    ASSERT_FALSE(fonts.families.empty()) << family;
+    EXPECT_EQ(fonts.families.front(), family);
+    std::vector<std::string> once = fonts.families;
+    std::sort(once.begin(), once.end());
+    EXPECT_EQ(std::adjacent_find(once.begin(), once.end()), once.end()) << family;
+    EXPECT_TRUE(std::is_sorted(fonts.files.begin(), fonts.files.end()));
+    EXPECT_TRUE(std::any_of(fonts.files.begin(), fonts.files.end(), [](const std::filesystem::path& file) {
+      return file.filename() == "NotoSans-Regular.ttf";
+    }));
+  }
 }
 
 }  // namespace
@@ -446,7 +547,7 @@ TEST_F(WindowCommandsTest, EditorSurfaceShowsTypedTextCaretAndUnderlines) {
   window_->window().requestActivate();
   turn();
   for (const char* key : {"U", "n", " ", "c", "h", "a", "t"}) {
-    cell_->run_with([&](AppState& s) { s.on_key({QString::fromUtf8(key), 0, {}}); });
+    cell_->run_with([&](AppState& s) { s.surface().on_key({QString::fromUtf8(key), 0, {}}); });
   }
   turn();
   EXPECT_EQ(state().text(), "Un chat");
@@ -461,13 +562,13 @@ TEST_F(WindowCommandsTest, EditorSurfaceShowsTypedTextCaretAndUnderlines) {
   const double caret_after = window_->caret_x();
   EXPECT_GT(caret_after, 14 + 30);
   EXPECT_DOUBLE_EQ(window_->caret_y(), 14);
-  cell_->run_with([](AppState& s) { s.editor_mouse_down(15, 20, false); });
+  cell_->run_with([](AppState& s) { s.surface().editor_mouse_down(15, 20, false); });
   turn();
   EXPECT_EQ(state().editor().caret(), 0u);
   EXPECT_DOUBLE_EQ(window_->caret_x(), 14);
   cell_->run_with([](AppState& s) {
     s.editor().set_underlines({{3, 7, editor::Stroke::Spelling, 1}, {0, 2, editor::Stroke::Grammar, 2}});
-    s.refresh_editor();
+    s.surface().refresh_editor();
   });
   turn();
   const QImage grabbed = window_->window().grabWindow();
@@ -491,31 +592,32 @@ TEST_F(WindowCommandsTest, ZoomStepsByTenthsAndTheWheelScrolls) {
   attach();
   turn();
   struct Step {
-    void (AppState::*command)();
+    void (EditorSurface::*command)();
     int times;
     int percent;
   };
-  const Step steps[] = {{&AppState::zoom_in, 1, 110}, {&AppState::zoom_in, 1, 120}, {&AppState::zoom_reset, 1, 100},
-                        {&AppState::zoom_out, 1, 90}, {&AppState::zoom_out, 9, 50}, {&AppState::zoom_in, 40, 400}};
+  const Step steps[] = {{&EditorSurface::zoom_in, 1, 110},    {&EditorSurface::zoom_in, 1, 120},
+                        {&EditorSurface::zoom_reset, 1, 100}, {&EditorSurface::zoom_out, 1, 90},
+                        {&EditorSurface::zoom_out, 9, 50},    {&EditorSurface::zoom_in, 40, 400}};
   for (const Step& step : steps) {
-    for (int i = 0; i < step.times; ++i) cell_->run_with([&](AppState& s) { (s.*step.command)(); });
+    for (int i = 0; i < step.times; ++i) cell_->run_with([&](AppState& s) { (s.surface().*step.command)(); });
     EXPECT_EQ(window_->zoom_percent(), step.percent);
   }
-  cell_->run_with([](AppState& s) { s.zoom_reset(); });
+  cell_->run_with([](AppState& s) { s.surface().zoom_reset(); });
   std::string text;
   for (int i = 0; i < 200; ++i) text += "Une ligne parmi d'autres.\n";
   cell_->run_with([&](AppState& s) { s.edit(text); });
   cell_->run_with([](AppState& s) {
     s.editor().move_cursor(editor::Motion::DocStart, false);
-    s.refresh_editor();
+    s.surface().refresh_editor();
   });
   turn();
   EXPECT_EQ(window_->v_scroll_offset(), 0);
-  cell_->run_with([](AppState& s) { s.editor_wheel(0, -120, false); });  // away from the user: down the text
+  cell_->run_with([](AppState& s) { s.surface().editor_wheel(0, -120, false); });  // away from the user: down the text
   EXPECT_EQ(window_->v_scroll_offset(), 120);
-  cell_->run_with([](AppState& s) { s.editor_wheel(0, 0, true); });  // Control with no vertical move: nothing
+  cell_->run_with([](AppState& s) { s.surface().editor_wheel(0, 0, true); });  // Control with no vertical move: nothing
   EXPECT_EQ(window_->zoom_percent(), 100);
-  cell_->run_with([](AppState& s) { s.editor_v_scrolled(1e9); });  // a bar dragged past the end stops there
+  cell_->run_with([](AppState& s) { s.surface().editor_v_scrolled(1e9); });  // a bar dragged past the end stops there
   EXPECT_DOUBLE_EQ(window_->v_scroll_offset() + window_->v_scroll_visible(), window_->v_scroll_content());
 }
 

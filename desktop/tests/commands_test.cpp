@@ -136,7 +136,7 @@ class CommandsTest : public ::testing::Test {
     window_->window().show();
     connect_window(cell_, *window_);
     QTRY_VERIFY_WITH_TIMEOUT(window_->editor_width() > 100, 10'000);
-    do_([](AppState& s) { s.refresh_editor(); });
+    do_([](AppState& s) { s.surface().refresh_editor(); });
   }
   void TearDown() override {
     gate_->release();
@@ -175,7 +175,7 @@ class CommandsTest : public ::testing::Test {
   }
   // The stand-in analysis' findings, taken as the current text's.
   void analyse(std::vector<core::Diagnostic> found) {
-    do_([&](AppState& s) { s.on_analysis({std::move(found), s.editor().revision(), {}}); });
+    do_([&](AppState& s) { s.checking().on_analysis({std::move(found), s.editor().revision(), {}}); });
   }
   static core::Diagnostic finding(std::string_view text, std::string_view word, core::Category category,
                                   std::vector<std::string> suggestions, std::string message) {
@@ -268,7 +268,7 @@ TEST_F(CommandsTest, ClipboardRoundTrip) {
   // A copy with an empty selection leaves the clipboard alone.
   emit window_->edit_copy();
   EXPECT_EQ(system->text(), "Le ");
-  EXPECT_EQ(state().clipboard().local_text(), "Le ");
+  EXPECT_EQ(state().surface().clipboard().local_text(), "Le ");
 
   system->setText(QStringLiteral("à\r\nl'œil\rnu"));
   do_([](AppState& s) { s.editor().set_selection(0, 0); });
@@ -413,7 +413,7 @@ TEST_F(CommandsTest, ContextMenuOffersTheSuggestionsOfTheFindingThere) {
   EXPECT_TRUE(window_->ctx_has_word());
   EXPECT_EQ(window_->ctx_word(), "Kebec");
   EXPECT_TRUE(window_->ctx_synonyms().isEmpty());  // no lexical database before the engine
-  EXPECT_EQ(state().findings().selected(), state().context().finding_key);
+  EXPECT_EQ(state().corrections().findings().selected(), state().corrections().context().finding_key);
   EXPECT_EQ(state().editor().highlight(), (editor::Range{8, 13}));
   EXPECT_EQ(selection(), (std::pair<std::size_t, std::size_t>(10, 10)));  // the caret went to the point
   QTest::mouseClick(&window_->window(), Qt::LeftButton, {}, testing::Scene::centre(entry(0)).toPoint());
@@ -431,9 +431,9 @@ TEST_F(CommandsTest, ContextMenuOffersTheSuggestionsOfTheFindingThere) {
   EXPECT_EQ(state().text(), "Un chat Québec noir.");
   // A look-up opens the Dictionary window on the word, at the tab chosen.
   emit window_->ctx_lookup(1);
-  ASSERT_NE(state().dictionary_window(), nullptr);
-  EXPECT_EQ(state().dictionary_window()->query(), "chat");
-  EXPECT_EQ(state().dictionary_window()->current_tab(), 1);
+  ASSERT_NE(state().lookups().dictionary_window(), nullptr);
+  EXPECT_EQ(state().lookups().dictionary_window()->query(), "chat");
+  EXPECT_EQ(state().lookups().dictionary_window()->current_tab(), 1);
 }
 
 // The tooltip of the finding under the pointer: shown at its first place along the finding,
@@ -485,23 +485,23 @@ TEST_F(CommandsTest, PanelCallbacksActOnTheSelectedFinding) {
            finding(text, "raare", core::Category::Spelling, {"rare"}, "Mot inconnu."),
            finding(text, "Kebec", core::Category::Spelling, {"Québec"}, "Mot inconnu.")});
   const auto key_of = [&](std::string_view word) {
-    for (const DiagEntry& e : state().findings().entries())
+    for (const DiagEntry& e : state().corrections().findings().entries())
       if (e.diag.text == word) return e.key;
     return std::uint64_t{0};
   };
   emit window_->diag_selected(ui_key(key_of("chatts")));
-  EXPECT_EQ(state().findings().selected(), key_of("chatts"));
+  EXPECT_EQ(state().corrections().findings().selected(), key_of("chatts"));
   EXPECT_EQ(state().editor().caret(), text.find("chatts"));
   window_->set_suggestion_index(-1);  // none chosen: the first
   emit window_->apply_correction();
   EXPECT_EQ(state().text().substr(0, 9), "Les chats");
-  EXPECT_EQ(state().findings().selected(), key_of("raare"));  // the next one after it
+  EXPECT_EQ(state().corrections().findings().selected(), key_of("raare"));  // the next one after it
   emit window_->ignore_one();
   EXPECT_EQ(key_of("raare"), 0u);
-  EXPECT_EQ(state().findings().selected(), key_of("Kebec"));
+  EXPECT_EQ(state().corrections().findings().selected(), key_of("Kebec"));
   emit window_->add_to_dictionary();
   EXPECT_EQ(window_->status_message(), "« Kebec » ajouté au dictionnaire personnel");
-  EXPECT_TRUE(state().findings().entries().empty());
+  EXPECT_TRUE(state().corrections().findings().entries().empty());
   // Nothing selected: the commands do nothing.
   emit window_->apply_correction();
   emit window_->ignore_all();
@@ -521,8 +521,8 @@ TEST_F(CommandsTest, PanelPropertiesOfTheWindowFollowTheFindings) {
   EXPECT_EQ(window_->selected_diag(), -1);
   EXPECT_FALSE(window_->has_current_diag());
 
-  const std::uint64_t raare = state().findings().entries().at(0).key;
-  const std::uint64_t kebec = state().findings().entries().at(2).key;
+  const std::uint64_t raare = state().corrections().findings().entries().at(0).key;
+  const std::uint64_t kebec = state().corrections().findings().entries().at(2).key;
   emit window_->diag_selected(ui_key(raare));
   EXPECT_EQ(window_->selected_diag(), ui_key(raare));
   ASSERT_TRUE(window_->has_current_diag());
@@ -552,11 +552,11 @@ TEST_F(CommandsTest, PanelPropertiesOfTheWindowFollowTheFindings) {
 TEST_F(CommandsTest, NothingIsEditedUnderTheModalDialog) {
   set_text("Un texte.", 0, 2);
   QGuiApplication::clipboard()->setText("collé");
-  do_([](AppState& s) { s.show_dialog(DialogKind::Message, "Titre", "Message", {"OK"}); });
+  do_([](AppState& s) { s.dialogs().show_dialog(DialogKind::Message, "Titre", "Message", {"OK"}); });
   EXPECT_FALSE(key("x", Qt::Key_X));
   EXPECT_FALSE(key("x", Qt::Key_X, kCtrl));
   bool direct = true;
-  do_([&](AppState& s) { direct = s.on_key({QStringLiteral("v"), Qt::Key_V, kCtrl}); });
+  do_([&](AppState& s) { direct = s.surface().on_key({QStringLiteral("v"), Qt::Key_V, kCtrl}); });
   EXPECT_FALSE(direct);
   emit window_->edit_cut();
   emit window_->edit_paste();
@@ -576,10 +576,10 @@ TEST_F(CommandsTest, NothingIsEditedUnderTheModalDialog) {
 TEST_F(CommandsTest, WordsAreCountedOffTheUiThread) {
   do_([](AppState& s) {
     s.edit("L'été, peut-être : 3,14 %.");
-    s.fire_debounce();
+    s.checking().fire_debounce();
   });
   ASSERT_TRUE(turn_until([&] { return window_->word_count() == 4; }));
-  EXPECT_EQ(state().word_count(), 4u);
+  EXPECT_EQ(state().checking().word_count(), 4u);
 }
 
 }  // namespace

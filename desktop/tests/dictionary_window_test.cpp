@@ -74,15 +74,15 @@ class DictionaryTest : public ::testing::Test {
       released_ = true;
     }
     gate_.notify_all();
-    ASSERT_TRUE(turn_until([&] { return state().engine_ready() || state().engine_error(); }));
-    ASSERT_TRUE(state().engine_ready());
+    ASSERT_TRUE(turn_until([&] { return state().checking().engine_ready() || state().checking().engine_error(); }));
+    ASSERT_TRUE(state().checking().engine_ready());
   }
   void TearDown() override {
     if (cell_ && !released_) load_engine();
     cell_.reset();
   }
   AppState& state() { return cell_->state(); }
-  DictionaryWindow& dict() { return *state().dictionary_window(); }
+  DictionaryWindow& dict() { return *state().lookups().dictionary_window(); }
 
   desktop::testing::TempFolder config_;
   dictionary::testing::TempDir db_dir_;
@@ -102,8 +102,8 @@ QStringList words_of(const ui::RelGroup& group) {
 TEST_F(DictionaryTest, OpeningOnAWordFillsEveryTabFromTheDatabase) {
   start(true);
   load_engine();
-  state().open_dictionary("  cheval ", 1);
-  ASSERT_NE(state().dictionary_window(), nullptr);
+  state().lookups().open_dictionary("  cheval ", 1);
+  ASSERT_NE(state().lookups().dictionary_window(), nullptr);
   EXPECT_EQ(dict().query(), "  cheval ");  // the word as given
   EXPECT_EQ(dict().searched_word(), "cheval");
   EXPECT_EQ(dict().current_tab(), 1);
@@ -141,8 +141,8 @@ TEST_F(DictionaryTest, OpeningOnAWordFillsEveryTabFromTheDatabase) {
 TEST_F(DictionaryTest, ConjugationAndRegionalNotesThenAWordThatIsNoVerb) {
   start(true);
   load_engine();
-  state().open_dictionary(std::nullopt, 3);
-  state().dict_search("chanter");
+  state().lookups().open_dictionary(std::nullopt, 3);
+  state().lookups().dict_search("chanter");
   ASSERT_TRUE(dict().has_conjugation());
   EXPECT_EQ(dict().conj_infinitive(), "chanter");
   EXPECT_TRUE(dict().conj_group().startsWith(q("verbe du 1")));
@@ -156,7 +156,7 @@ TEST_F(DictionaryTest, ConjugationAndRegionalNotesThenAWordThatIsNoVerb) {
   EXPECT_EQ(indicative.rows[0].left.forms.first(), "je chante");
   EXPECT_TRUE(indicative.rows[0].has_right);
 
-  state().dict_search("char");
+  state().lookups().dict_search("char");
   EXPECT_FALSE(dict().regional_notes().isEmpty());
   EXPECT_FALSE(dict().has_conjugation());
   EXPECT_EQ(dict().conj_infinitive(), "chanter");  // kept, hidden
@@ -166,8 +166,8 @@ TEST_F(DictionaryTest, ConjugationAndRegionalNotesThenAWordThatIsNoVerb) {
 
 TEST_F(DictionaryTest, CompletionsOfATrimmedPrefixMostFrequentFirst) {
   start(true);
-  state().open_dictionary(std::nullopt, 0);
-  state().dict_prefix("ch");  // before the engine: nothing happens
+  state().lookups().open_dictionary(std::nullopt, 0);
+  state().lookups().dict_prefix("ch");  // before the engine: nothing happens
   EXPECT_TRUE(dict().completions().isEmpty());
   EXPECT_EQ(dict().notice(), q("Chargement des dictionnaires…"));
   EXPECT_FALSE(dict().engine_ready());
@@ -176,13 +176,13 @@ TEST_F(DictionaryTest, CompletionsOfATrimmedPrefixMostFrequentFirst) {
   EXPECT_TRUE(dict().engine_ready());
   EXPECT_TRUE(dict().has_lexicon());
   EXPECT_EQ(dict().notice(), "");
-  state().dict_prefix(" ch ");
+  state().lookups().dict_prefix(" ch ");
   EXPECT_EQ(dict().completions(), (QStringList{"cheval", "chanter", "char", "chevaux"}));
-  state().dict_prefix("ETE");  // keys fold case and accents
+  state().lookups().dict_prefix("ETE");  // keys fold case and accents
   EXPECT_EQ(dict().completions(), QStringList{q("été")});
-  state().dict_prefix("   ");
+  state().lookups().dict_prefix("   ");
   EXPECT_TRUE(dict().completions().isEmpty());
-  state().dict_prefix("xyz");
+  state().lookups().dict_prefix("xyz");
   EXPECT_TRUE(dict().completions().isEmpty());
 }
 
@@ -208,8 +208,8 @@ TEST_F(DictionaryTest, AtMostSixtyCompletions) {
             });
       });
   released_ = true;
-  ASSERT_TRUE(turn_until([&] { return state().engine_ready(); }));
-  state().open_dictionary("mot", 0);
+  ASSERT_TRUE(turn_until([&] { return state().checking().engine_ready(); }));
+  state().lookups().open_dictionary("mot", 0);
   ASSERT_EQ(dict().completions().size(), 60);
   EXPECT_EQ(dict().completions().first(), "mot69");  // most frequent first
   EXPECT_EQ(dict().completions().last(), "mot10");
@@ -219,7 +219,7 @@ TEST_F(DictionaryTest, AtMostSixtyCompletions) {
 // has loaded (it used to clear the notice), and knows there will be no completion.
 TEST_F(DictionaryTest, OpenedBeforeTheEngineWithoutDatabaseTheNoticeStays) {
   start(false);
-  state().open_dictionary(std::nullopt, 0);
+  state().lookups().open_dictionary(std::nullopt, 0);
   EXPECT_EQ(dict().notice(), q("Chargement des dictionnaires…"));
   load_engine();
   EXPECT_TRUE(dict().engine_ready());
@@ -230,43 +230,43 @@ TEST_F(DictionaryTest, OpenedBeforeTheEngineWithoutDatabaseTheNoticeStays) {
 TEST_F(DictionaryTest, WithoutDatabaseTheNoticeSaysWhyAndConjugationStillWorks) {
   start(false);
   load_engine();
-  state().open_dictionary("chanter", 0);
+  state().lookups().open_dictionary("chanter", 0);
   EXPECT_FALSE(dict().has_lexicon());
-  const std::string status = state().engine()->dictionary_status();
+  const std::string status = state().checking().engine()->dictionary_status();
   EXPECT_THAT(status, ::testing::HasSubstr("introuvable"));
   EXPECT_EQ(dict().notice().toStdString(),
             "Base lexicale introuvable : " + status +
                 ". Les définitions, synonymes et antonymes ne sont pas disponibles (la conjugaison et la correction "
                 "fonctionnent). Pour l'installer : scripts/<Windows|Linux|MacOS>/1-dictionnaire");
-  EXPECT_EQ(state().ui_dictionary(), nullptr);
+  EXPECT_EQ(state().lookups().ui_dictionary(), nullptr);
   EXPECT_TRUE(dict().completions().isEmpty());
   EXPECT_TRUE(dict().definition_rows().isEmpty());
   EXPECT_TRUE(dict().synonym_rows().isEmpty());
   EXPECT_TRUE(dict().antonym_rows().isEmpty());
   EXPECT_TRUE(dict().has_conjugation());
-  state().dict_search("char");
+  state().lookups().dict_search("char");
   EXPECT_FALSE(dict().regional_notes().isEmpty());  // the regional lexicon is built in
 }
 
 TEST_F(DictionaryTest, LookUpsBeforeTheEngineEmptyTheTabsAndBlankOnesChangeNothing) {
   start(true);
-  state().open_dictionary(std::nullopt, 2);
-  state().dict_search("  chat ");
+  state().lookups().open_dictionary(std::nullopt, 2);
+  state().lookups().dict_search("  chat ");
   EXPECT_EQ(dict().searched_word(), "chat");
   EXPECT_FALSE(dict().has_conjugation());
   EXPECT_TRUE(dict().definition_rows().isEmpty());
   load_engine();
-  state().dict_search("cheval");
+  state().lookups().dict_search("cheval");
   ASSERT_FALSE(dict().definition_rows().isEmpty());
-  state().dict_search("   ");
+  state().lookups().dict_search("   ");
   EXPECT_EQ(dict().searched_word(), "");
   EXPECT_FALSE(dict().definition_rows().isEmpty());  // the previous results stay
   EXPECT_FALSE(dict().synonym_rows().isEmpty());
 
   // Opening again without a word keeps the results and changes only the tab and the state.
-  state().dict_search("cheval");
+  state().lookups().dict_search("cheval");
   dict().set_query("cheval");
-  state().open_dictionary(std::nullopt, 0);
+  state().lookups().open_dictionary(std::nullopt, 0);
   EXPECT_EQ(dict().current_tab(), 0);
   EXPECT_EQ(dict().query(), "cheval");
   EXPECT_EQ(dict().searched_word(), "cheval");
@@ -276,7 +276,7 @@ TEST_F(DictionaryTest, LookUpsBeforeTheEngineEmptyTheTabsAndBlankOnesChangeNothi
 TEST_F(DictionaryTest, TheWindowsCallbacksReachTheState) {
   start(true);
   load_engine();
-  state().open_dictionary(std::nullopt, 2);
+  state().lookups().open_dictionary(std::nullopt, 2);
   emit dict().query_edited("av");
   EXPECT_EQ(dict().completions(), (QStringList{"avoir", "avion"}));
   emit dict().search(" avion");
@@ -307,20 +307,20 @@ TEST_F(DictionaryTest, TheUiHasItsOwnReadOnlyConnection) {
     ~StopAtEnd() { *stop = true; }
   } stop_at_end{stop};
   load_engine();
-  const dictionary::Dictionary* ui = state().ui_dictionary();
+  const dictionary::Dictionary* ui = state().lookups().ui_dictionary();
   ASSERT_NE(ui, nullptr);
-  ASSERT_NE(state().engine()->dictionary(), nullptr);
-  EXPECT_NE(ui, state().engine()->dictionary());
-  EXPECT_EQ(ui->path(), state().engine()->dictionary()->path());
+  ASSERT_NE(state().checking().engine()->dictionary(), nullptr);
+  EXPECT_NE(ui, state().checking().engine()->dictionary());
+  EXPECT_EQ(ui->path(), state().checking().engine()->dictionary()->path());
   state().edit("Un cheval.");
-  state().analyze_now();
+  state().checking().analyze_now();
   ASSERT_TRUE(turn_until([&] { return *worker_queries > 10; }));
-  state().open_dictionary(std::nullopt, 0);
+  state().lookups().open_dictionary(std::nullopt, 0);
   for (int i = 0; i < 200; ++i) {
-    state().dict_prefix(i % 2 ? "che" : "av");
+    state().lookups().dict_prefix(i % 2 ? "che" : "av");
     ASSERT_EQ(dict().completions(), i % 2 ? QStringList({"cheval", "chevaux"}) : QStringList({"avoir", "avion"}));
   }
-  state().dict_search("cheval");
+  state().lookups().dict_search("cheval");
   EXPECT_EQ(dict().definition_rows().size(), 1);
   EXPECT_GT(*worker_queries, 10);
 }
@@ -678,11 +678,11 @@ TEST_F(DictionaryTest, ScreenshotOfEachTabInBothPalettes) {
                {"cheval", 2, "antonymes"},
                {"chanter", 3, "conjugaison"}};
   for (const bool dark : {false, true}) {
-    state().settings().theme = dark ? ThemeChoice::Dark : ThemeChoice::Light;
+    state().preferences().settings().theme = dark ? ThemeChoice::Dark : ThemeChoice::Light;
     for (const Shot& shot : shots) {
-      state().open_dictionary(shot.word, shot.tab);
+      state().lookups().open_dictionary(shot.word, shot.tab);
       ASSERT_TRUE(QTest::qWaitForWindowExposed(&dict().window()));
-      state().apply_theme();
+      state().preferences().apply_theme();
       QTest::mouseMove(&dict().window(), QPoint(dict().window().width() - 1, dict().window().height() - 1));
       QCoreApplication::processEvents();
       const QImage image = dict().window().grabWindow();
@@ -691,7 +691,7 @@ TEST_F(DictionaryTest, ScreenshotOfEachTabInBothPalettes) {
       desktop::testing::save_png(image, QString("dictionnaire-%1-%2.png").arg(shot.name, dark ? "sombre" : "claire"));
     }
   }
-  state().dict_search("char");
+  state().lookups().dict_search("char");
   dict().set_current_tab(0);
   QCoreApplication::processEvents();
   ASSERT_NE(dict().item("regional_box"), nullptr);

@@ -4,6 +4,7 @@
 #include "common/tests/file_size_limit.h"
 #include "desktop/app/app_state.h"
 #include "desktop/model/tests/temp_folder.h"
+#include "desktop/selftest/looks.h"
 #include "desktop/tests/event_loop.h"
 #include "desktop/tests/fake_analysis.h"
 
@@ -36,7 +37,7 @@ class FileCommandsTest : public ::testing::Test {
     cell_ = AppState::create(
         options, [] { return LoadResult(std::shared_ptr<core::Engine>()); },
         [this](std::shared_ptr<const core::Engine>) { return fake_.function(); });
-    ASSERT_TRUE(testing::turn_until([&] { return state().engine_ready(); }));
+    ASSERT_TRUE(testing::turn_until([&] { return state().checking().engine_ready(); }));
     auto created = AppWindow::create();
     ASSERT_TRUE(created.has_value());
     window_ = std::move(*created);
@@ -126,16 +127,16 @@ TEST_F(FileCommandsTest, UnsavedChangesPaths) {
     const fs::path chosen = folder_.path() / "choisi.txt";
     fs::remove(chosen);
     if (c.doc == Doc::ModifiedWithFile || c.doc == Doc::Clean) {
-      ASSERT_TRUE(state().open_path(own)) << c.name;
+      ASSERT_TRUE(state().documents().open_path(own)) << c.name;
     }
     if (c.doc == Doc::ModifiedFileGone) {
       fs::create_directory(folder_.path() / "parti");
       const fs::path gone = put("parti/propre.txt", "ancien\n");
-      ASSERT_TRUE(state().open_path(gone)) << c.name;
+      ASSERT_TRUE(state().documents().open_path(gone)) << c.name;
       fs::remove_all(folder_.path() / "parti");  // its folder removed: the save cannot be written
     }
     if (c.doc != Doc::Clean) state().edit("texte tapé\n");
-    state().request({c.action, c.action == Kind::OpenPath ? other : fs::path()});
+    state().documents().request({c.action, c.action == Kind::OpenPath ? other : fs::path()});
     turn();
     if (c.answer) {
       EXPECT_EQ(title(), "Modifications non enregistrées") << c.name;
@@ -157,7 +158,7 @@ TEST_F(FileCommandsTest, UnsavedChangesPaths) {
     }
     bool performed = false;
     switch (c.action) {
-      case Kind::New: performed = state().text().empty() && !state().document().path; break;
+      case Kind::New: performed = state().text().empty() && !state().documents().document().path; break;
       case Kind::OpenPath: performed = state().text() == "autre\n"; break;
       case Kind::Quit: performed = state().quit_requested(); break;
       case Kind::Open: break;
@@ -167,7 +168,7 @@ TEST_F(FileCommandsTest, UnsavedChangesPaths) {
     EXPECT_EQ(written, c.written) << c.name;
     if (!c.performed && c.doc != Doc::Clean) {
       EXPECT_EQ(state().text(), "texte tapé\n") << c.name;  // kept, still modified
-      EXPECT_TRUE(state().modified()) << c.name;
+      EXPECT_TRUE(state().documents().modified()) << c.name;
     }
     EXPECT_EQ(title(), c.then_dialog) << c.name;
   }
@@ -178,11 +179,11 @@ TEST_F(FileCommandsTest, UnsavedChangesPaths) {
 // when it returns.
 TEST_F(FileCommandsTest, OpenDialogAsksAgainWhenItReturns) {
   const fs::path file = put("lettre.txt", "Bonjour\n");
-  ASSERT_TRUE(state().open_path(file));
+  ASSERT_TRUE(state().documents().open_path(file));
   emit window_->file_open();
   turn();
   EXPECT_EQ(window_->file_dialog_mode(), 1);
-  EXPECT_TRUE(state().file_dialog_open());
+  EXPECT_TRUE(state().documents().file_dialog_open());
   QObject* dialog = window_->window().findChild<QObject*>("file_dialog");
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->property("visible").toBool());
@@ -202,7 +203,7 @@ TEST_F(FileCommandsTest, OpenDialogAsksAgainWhenItReturns) {
   answer(2);
   EXPECT_EQ(state().text(), "tapé pendant le dialogue");
   // Unmodified, the answer opens the file directly; save as suggests "document.txt".
-  state().new_document();
+  state().documents().new_document();
   emit window_->file_save_as();
   turn();
   EXPECT_EQ(dialog->property("title").toString(), "Enregistrer sous");
@@ -226,7 +227,7 @@ class SaveDialogKeys : public FileCommandsTest {
     FileCommandsTest::SetUp();
     window_->window().resize(1180, 760);
     window_->window().requestActivate();
-    ASSERT_TRUE(state().open_path(put("lettre.txt", "Bonjour\n")));
+    ASSERT_TRUE(state().documents().open_path(put("lettre.txt", "Bonjour\n")));
     state().edit("Bonjour le monde\n");
   }
   QQuickItem* focused() { return window_->window().activeFocusItem(); }
@@ -235,6 +236,22 @@ class SaveDialogKeys : public FileCommandsTest {
   bool dialog_shown() {
     QObject* dialog = window_->window().findChild<QObject*>("file_dialog");
     return dialog != nullptr && dialog->property("visible").toBool();
+  }
+  // The folder the file dialog shows, as a URL.
+  QString current_folder() {
+    QObject* dialog = window_->window().findChild<QObject*>("file_dialog");
+    return dialog ? dialog->property("currentFolder").toUrl().toString() : QString();
+  }
+  // The names the dialog's list shows.
+  QStringList listed() {
+    QStringList names;
+    QQuickItem* list = window_->item("fileDialogListView");
+    if (list == nullptr) return names;
+    selftest::find_item_if(list, [&](QQuickItem* item) {
+      if (item->inherits("QQuickText") && item->isVisible()) names << item->property("text").toString();
+      return false;
+    });
+    return names;
   }
   void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(&window_->window(), Qt::Key(key), modifiers);
@@ -285,7 +302,7 @@ TEST_F(SaveDialogKeys, TheNameFieldOwnsTheEditingKeys) {
   EXPECT_FALSE(window_->find_visible());
   EXPECT_EQ(name(), "x");
   EXPECT_EQ(state().text(), "Bonjour le monde\n");
-  EXPECT_TRUE(state().modified());
+  EXPECT_TRUE(state().documents().modified());
 }
 
 TEST_F(SaveDialogKeys, ReturnAcceptsAndAnExistingNameAsksFirst) {
@@ -309,7 +326,7 @@ TEST_F(SaveDialogKeys, ReturnAcceptsAndAnExistingNameAsksFirst) {
     EXPECT_EQ(name(), "existant.txt");
     EXPECT_EQ(file_text(kept), "à garder\n");
     key(Qt::Key_Escape);  // and cancel it
-    EXPECT_TRUE(testing::turn_until([&] { return !dialog_shown() && !state().file_dialog_open(); }));
+    EXPECT_TRUE(testing::turn_until([&] { return !dialog_shown() && !state().documents().file_dialog_open(); }));
   }
   // A new name is written at once; Return in the question replaces.
   open_save_dialog();
@@ -325,6 +342,62 @@ TEST_F(SaveDialogKeys, ReturnAcceptsAndAnExistingNameAsksFirst) {
   key(Qt::Key_Return);
   EXPECT_TRUE(testing::turn_until([&] { return file_text(kept) == "Remplacé\n"; })) << file_text(kept);
   EXPECT_EQ(window_->document_name(), "existant.txt");
+}
+
+// A folder's name typed in the save dialog, then Return: the dialog enters that folder, on
+// the name it was opened with, and asks nothing (it asked « Le fichier existe déjà », then
+// failed with « c'est un dossier »).
+TEST_F(SaveDialogKeys, AFolderNameWithReturnEntersTheFolder) {
+  fs::create_directory(folder_.path() / "dossier");
+  fs::create_directory_symlink(folder_.path() / "dossier", folder_.path() / "lien");
+  for (const char* typed : {"dossier", "lien"}) {
+    open_save_dialog();
+    type_name(typed);
+    key(Qt::Key_Return);
+    const QString inside = QUrl::fromLocalFile(QString::fromStdString((folder_.path() / typed).string())).toString();
+    ASSERT_TRUE(testing::turn_until([&] { return dialog_shown() && current_folder() == inside; }))
+        << typed << " : " << current_folder().toStdString();
+    EXPECT_EQ(title(), "") << typed;
+    ASSERT_TRUE(testing::turn_until([&] { return focused() == field(); })) << typed;
+    EXPECT_EQ(name(), "lettre.txt") << typed;
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(testing::turn_until([&] { return !dialog_shown() && !state().documents().file_dialog_open(); }))
+        << typed;
+  }
+  // Entered, then Return: the document saved in it.
+  open_save_dialog();
+  type_name("dossier");
+  key(Qt::Key_Return);
+  ASSERT_TRUE(testing::turn_until([&] { return dialog_shown() && focused() == field(); }));
+  turn();
+  key(Qt::Key_Return);
+  EXPECT_TRUE(testing::turn_until([&] { return fs::exists(folder_.path() / "dossier" / "lettre.txt"); }));
+  EXPECT_EQ(file_text(folder_.path() / "dossier" / "lettre.txt"), "Bonjour le monde\n");
+  EXPECT_EQ(file_text(folder_.path() / "lettre.txt"), "Bonjour\n");
+}
+
+// The open dialog starts in the document's folder, whatever the save dialog was left on: a
+// name typed there and cancelled sent it to the folder the program was started from.
+TEST_F(SaveDialogKeys, TheOpenDialogStartsInTheDocumentsFolder) {
+  const QString home = QUrl::fromLocalFile(QString::fromStdString(folder_.path().string())).toString();
+  for (const char* typed : {"autre", "autre.txt", "../ailleurs.txt"}) {
+    open_save_dialog();
+    type_name(typed);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(testing::turn_until([&] { return !dialog_shown() && !state().documents().file_dialog_open(); }))
+        << typed;
+    emit window_->file_open();
+    turn();
+    ASSERT_EQ(title(), "Modifications non enregistrées");
+    answer(1);  // « Ne pas enregistrer »: the dialog comes, the text stays until a file is chosen
+    ASSERT_TRUE(testing::turn_until([&] { return dialog_shown(); })) << typed;
+    EXPECT_EQ(current_folder(), home) << typed;
+    ASSERT_TRUE(testing::turn_until([&] { return listed().contains("lettre.txt"); }))
+        << typed << " : " << listed().join(", ").toStdString();
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(testing::turn_until([&] { return !dialog_shown() && !state().documents().file_dialog_open(); }))
+        << typed;
+  }
 }
 
 TEST_F(SaveDialogKeys, AQuestionComesAboveTheDialogAndEscapeClosesOnlyIt) {
@@ -361,11 +434,11 @@ TEST_F(SaveDialogKeys, AQuestionComesAboveTheDialogAndEscapeClosesOnlyIt) {
 // A dialog never replaces one that waits: messages come in order, and one raised by an
 // answer comes before those that were waiting.
 TEST_F(FileCommandsTest, DialogsWaitTheirTurnAndNoneIsDropped) {
-  state().show_dialog(DialogKind::Message, "Premier", "un", {"OK"});
+  state().dialogs().show_dialog(DialogKind::Message, "Premier", "un", {"OK"});
   state().edit("modifié");
-  state().request({PendingAction::Kind::New, {}});
-  state().show_dialog(DialogKind::Message, "Troisième", "trois", {"OK"});
-  EXPECT_EQ(state().dialogs_waiting(), 2u);
+  state().documents().request({PendingAction::Kind::New, {}});
+  state().dialogs().show_dialog(DialogKind::Message, "Troisième", "trois", {"OK"});
+  EXPECT_EQ(state().dialogs().dialogs_waiting(), 2u);
   EXPECT_EQ(title(), "Premier");
   answer(0);
   EXPECT_EQ(title(), "Modifications non enregistrées");
@@ -380,15 +453,15 @@ TEST_F(FileCommandsTest, DialogsWaitTheirTurnAndNoneIsDropped) {
   answer(0);
   EXPECT_EQ(title(), "");
   EXPECT_EQ(state().text(), "modifié");  // the failed save stopped the new document
-  EXPECT_FALSE(state().pending_dialog());
+  EXPECT_FALSE(state().dialogs().pending_dialog());
   answer(0);  // an answer with nothing on screen is ignored
   EXPECT_EQ(state().text(), "modifié");
 
   // A question that waited while the text got saved no longer asks: it acts.
   const fs::path file = put("vu.txt", "");
-  state().show_dialog(DialogKind::Message, "Avant", "", {"OK"});
-  state().request({PendingAction::Kind::New, {}});
-  ASSERT_TRUE(state().save_to(file));
+  state().dialogs().show_dialog(DialogKind::Message, "Avant", "", {"OK"});
+  state().documents().request({PendingAction::Kind::New, {}});
+  ASSERT_TRUE(state().documents().save_to(file));
   answer(0);
   EXPECT_EQ(title(), "");
   EXPECT_EQ(state().text(), "");
@@ -415,7 +488,7 @@ TEST_F(FileCommandsTest, SavingUnchangedGivesBackTheFile) {
   };
   for (const auto& c : cases) {
     const fs::path path = put(c.name, c.bytes);
-    ASSERT_TRUE(state().open_path(path)) << c.name;
+    ASSERT_TRUE(state().documents().open_path(path)) << c.name;
     EXPECT_EQ(window_->encoding_label(), c.encoding) << c.name;
     EXPECT_EQ(window_->line_ending_label(), c.line_ending) << c.name;
     emit window_->file_save();
@@ -426,7 +499,7 @@ TEST_F(FileCommandsTest, SavingUnchangedGivesBackTheFile) {
   }
   // Windows-1252 said at open, mixed line ends too, in this order.
   const fs::path mixed = put("mixte.txt", "caf\xE9\r\nfin\n");
-  ASSERT_TRUE(state().open_path(mixed));
+  ASSERT_TRUE(state().documents().open_path(mixed));
   EXPECT_EQ(window_->status_message().toStdString(),
             "Ouvert : " + mixed.string() + " (décodé en Windows-1252) — fins de ligne mixtes, normalisées en LF");
 }
@@ -439,7 +512,7 @@ TEST_F(FileCommandsTest, LossyReadIsToldAndSavedOnlyWhenConfirmed) {
       "a\xFF"
       "b\n";
   const fs::path path = put("abime.txt", bytes);
-  ASSERT_TRUE(state().open_path(path));
+  ASSERT_TRUE(state().documents().open_path(path));
   EXPECT_EQ(title(), "Octets illisibles");
   EXPECT_NE(window_->status_message().indexOf(QStringLiteral("octets illisibles remplacés")), -1);
   answer(0);
@@ -463,7 +536,7 @@ TEST_F(FileCommandsTest, LossyReadIsToldAndSavedOnlyWhenConfirmed) {
             "b\n");
   EXPECT_EQ(title(), "");
   // Opened again, and this time written over on purpose.
-  ASSERT_TRUE(state().open_path(path));
+  ASSERT_TRUE(state().documents().open_path(path));
   answer(0);
   emit window_->file_save();
   turn();
@@ -472,13 +545,13 @@ TEST_F(FileCommandsTest, LossyReadIsToldAndSavedOnlyWhenConfirmed) {
             "\xEF\xBB\xBF"
             "a\xEF\xBF\xBD"
             "b\n");
-  EXPECT_FALSE(state().modified());
+  EXPECT_FALSE(state().documents().modified());
 }
 
 // Another program changed the file since it was read: the save asks before replacing it.
 TEST_F(FileCommandsTest, ChangesMadeByAnotherProgramAreNotOverwrittenSilently) {
   const fs::path path = put("partage.txt", "version 1\n");
-  ASSERT_TRUE(state().open_path(path));
+  ASSERT_TRUE(state().documents().open_path(path));
   state().edit("ma version\n");
   std::this_thread::sleep_for(std::chrono::milliseconds(10));
   desktop::testing::write_file(path, "version 2\n");  // same size, in place
@@ -487,7 +560,7 @@ TEST_F(FileCommandsTest, ChangesMadeByAnotherProgramAreNotOverwrittenSilently) {
   EXPECT_EQ(title(), "Fichier modifié par un autre programme");
   answer(2);
   EXPECT_EQ(file_text(path), "version 2\n");
-  EXPECT_TRUE(state().modified());
+  EXPECT_TRUE(state().documents().modified());
   // Nothing was written: the status bar no longer says it was.
   EXPECT_EQ(window_->status_message(),
             "Enregistrement annulé : « " + QString::fromStdString(path.string()) + " » n'a pas été écrit");
@@ -495,7 +568,7 @@ TEST_F(FileCommandsTest, ChangesMadeByAnotherProgramAreNotOverwrittenSilently) {
   turn();
   answer(0);  // "Remplacer"
   EXPECT_EQ(file_text(path), "ma version\n");
-  EXPECT_FALSE(state().modified());
+  EXPECT_FALSE(state().documents().modified());
   expect_next_save_unasked(path);
 }
 
@@ -503,7 +576,7 @@ TEST_F(FileCommandsTest, ChangesMadeByAnotherProgramAreNotOverwrittenSilently) {
 // saves in UTF-8.
 TEST_F(FileCommandsTest, Windows1252AsksBeforeLosingCharacters) {
   const fs::path path = put("ancien.txt", "caf\xE9\n");
-  ASSERT_TRUE(state().open_path(path));
+  ASSERT_TRUE(state().documents().open_path(path));
   state().edit("café → thé\n");
   emit window_->file_save();
   turn();
@@ -524,16 +597,16 @@ TEST_F(FileCommandsTest, Windows1252AsksBeforeLosingCharacters) {
   EXPECT_EQ(window_->encoding_label(), "UTF-8");
   EXPECT_EQ(window_->document_name(), "nouveau.txt");
   EXPECT_TRUE(window_->recent_files().at(0).startsWith("nouveau.txt — "));
-  EXPECT_FALSE(state().modified());
+  EXPECT_FALSE(state().documents().modified());
 }
 
 // Refusals and write failures keep the text modified and the file as it was.
 TEST_F(FileCommandsTest, FailedSavesLoseNothing) {
   const fs::path path = put("garde.txt", "ancien\n");
-  ASSERT_TRUE(state().open_path(path));
+  ASSERT_TRUE(state().documents().open_path(path));
   // Past 64 MiB once encoded (UTF-16 doubles it): refused before writing.
   const fs::path wide = put("large.txt", std::string("\xFF\xFE", 2));
-  ASSERT_TRUE(state().open_path(wide));
+  ASSERT_TRUE(state().documents().open_path(wide));
   std::string big;
   while (big.size() < (33u << 20)) big += std::string(79, 'a') + "\n";
   state().edit(big);
@@ -542,23 +615,23 @@ TEST_F(FileCommandsTest, FailedSavesLoseNothing) {
   EXPECT_EQ(title(), "Enregistrement impossible");
   EXPECT_NE(window_->dialog_message().indexOf(QStringLiteral("64 Mo")), -1) << window_->dialog_message().toStdString();
   EXPECT_EQ(file_text(wide), std::string("\xFF\xFE", 2));
-  EXPECT_TRUE(state().modified());
+  EXPECT_TRUE(state().documents().modified());
   answer(0);
 
   // A full disk (a file-size limit stands for it).
-  ASSERT_TRUE(state().open_path(path));
+  ASSERT_TRUE(state().documents().open_path(path));
   state().edit(std::string(100000, 'x'));
   bool saved = true;
   {
     const elvarin::testing::FileSizeLimit full(4096);
     ASSERT_TRUE(full.ok());
-    saved = state().save();
+    saved = state().documents().save();
   }
   EXPECT_FALSE(saved);
   EXPECT_EQ(title(), "Enregistrement impossible");
   EXPECT_TRUE(window_->status_message().startsWith("Enregistrement impossible : « "));
   EXPECT_EQ(file_text(path), "ancien\n");
-  EXPECT_TRUE(state().modified());
+  EXPECT_TRUE(state().documents().modified());
   EXPECT_EQ(state().text(), std::string(100000, 'x'));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), {}), 2);  // garde.txt, large.txt: no temporary file
 }
@@ -569,9 +642,9 @@ TEST_F(FileCommandsTest, SavingThroughASymbolicLinkKeepsTheLink) {
   ::chmod(real.c_str(), 0640);
   const fs::path link = folder_.path() / "lien.txt";
   fs::create_symlink(real, link);
-  ASSERT_TRUE(state().open_path(link));
+  ASSERT_TRUE(state().documents().open_path(link));
   state().edit("deux\n");
-  ASSERT_TRUE(state().save());
+  ASSERT_TRUE(state().documents().save());
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(file_text(real), "deux\n");
   struct stat st {};
@@ -586,7 +659,7 @@ TEST_F(FileCommandsTest, LinkSwappedInAfterOpeningIsNeverWrittenThroughUnasked) 
   const fs::path secret = put("secret.txt", "root:x:0:0\n");
   const fs::path third = put("troisieme.txt", "troisième\n");
   const fs::path path = put("notes.txt", "mes notes\n");
-  ASSERT_TRUE(state().open_path(path));
+  ASSERT_TRUE(state().documents().open_path(path));
   state().edit("nouveau texte\n");
   fs::remove(path);
   fs::create_symlink(secret, path);
@@ -604,7 +677,7 @@ TEST_F(FileCommandsTest, LinkSwappedInAfterOpeningIsNeverWrittenThroughUnasked) 
   turn();
   EXPECT_EQ(title(), "");
   EXPECT_EQ(file_text(secret), "root:x:0:0\n");
-  EXPECT_TRUE(state().modified());
+  EXPECT_TRUE(state().documents().modified());
   EXPECT_FALSE(window_->status_message().startsWith("Enregistré"));
 
   // The link moved on while the question was shown: agreeing to the first file does not
@@ -622,7 +695,7 @@ TEST_F(FileCommandsTest, LinkSwappedInAfterOpeningIsNeverWrittenThroughUnasked) 
   EXPECT_EQ(file_text(third), "nouveau texte\n");
   EXPECT_EQ(file_text(secret), "root:x:0:0\n");
   EXPECT_TRUE(fs::is_symlink(path));
-  EXPECT_FALSE(state().modified());
+  EXPECT_FALSE(state().documents().modified());
   EXPECT_EQ(window_->status_message().toStdString(),
             "Enregistré : " + fs::canonical(third).string() + " (par « " + path.string() + " »)");
   expect_next_save_unasked(third);  // agreed and written: that file is the document's now
@@ -646,7 +719,7 @@ TEST_F(FileCommandsTest, SaveAsOntoAPlantedLinkAsksFirst) {
   EXPECT_TRUE(window_->dialog_key(Qt::Key_Escape));
   turn();
   EXPECT_EQ(file_text(kept), "à garder\n");
-  EXPECT_TRUE(state().modified());
+  EXPECT_TRUE(state().documents().modified());
   EXPECT_EQ(window_->document_name(), "Sans titre");
 
   const fs::path dangling = folder_.path() / "pendant.txt";
@@ -664,7 +737,7 @@ TEST_F(FileCommandsTest, SaveAsOntoAPlantedLinkAsksFirst) {
   const fs::path mine = put("moi.txt", "un\n");
   const fs::path alias = folder_.path() / "alias.txt";
   fs::create_symlink(mine, alias);
-  ASSERT_TRUE(state().open_path(mine));
+  ASSERT_TRUE(state().documents().open_path(mine));
   state().edit("deux\n");
   emit window_->file_save_as();
   turn();
@@ -679,9 +752,9 @@ TEST_F(FileCommandsTest, SaveAsOntoAPlantedLinkAsksFirst) {
 TEST_F(FileCommandsTest, RecentFiles) {
   const fs::path a = put("a.txt", "A\n");
   const fs::path b = put("b.txt", "B\n");
-  ASSERT_TRUE(state().open_path(a));
-  ASSERT_TRUE(state().open_path(b));
-  ASSERT_TRUE(state().open_path(a));
+  ASSERT_TRUE(state().documents().open_path(a));
+  ASSERT_TRUE(state().documents().open_path(b));
+  ASSERT_TRUE(state().documents().open_path(a));
   const std::string folder = fs::canonical(folder_.path()).string();
   EXPECT_EQ(window_->recent_files(),
             (QStringList{QString::fromStdString("a.txt — " + folder), QString::fromStdString("b.txt — " + folder)}));
@@ -702,7 +775,7 @@ TEST_F(FileCommandsTest, RecentFiles) {
   emit window_->clear_recent();
   turn();
   EXPECT_TRUE(window_->recent_files().isEmpty());
-  EXPECT_TRUE(state().settings().recent_files.empty());
+  EXPECT_TRUE(state().preferences().settings().recent_files.empty());
 }
 
 // The window's close button: quits at once when nothing would be lost, otherwise asks.
@@ -717,17 +790,17 @@ TEST_F(FileCommandsTest, CloseButtonAsksAboutUnsavedChanges) {
   EXPECT_FALSE(state().quit_requested());
   answer(2);
   EXPECT_EQ(state().text(), "à garder");
-  state().new_document();
+  state().documents().new_document();
   // The Settings and About windows open would keep the program running: they go too.
-  state().open_settings();
-  state().open_about();
+  state().preferences().open_settings();
+  state().lookups().open_about();
   QCloseEvent clean;
   QCoreApplication::sendEvent(&window_->window(), &clean);
   EXPECT_TRUE(clean.isAccepted());
   EXPECT_TRUE(state().quit_requested());
   EXPECT_FALSE(window_->window().isVisible());
-  EXPECT_FALSE(state().settings_window()->window().isVisible());
-  EXPECT_FALSE(state().about_window()->window().isVisible());
+  EXPECT_FALSE(state().preferences().settings_window()->window().isVisible());
+  EXPECT_FALSE(state().lookups().about_window()->window().isVisible());
 }
 
 // A close request that comes while a handler holds the state (as the one a window system

@@ -38,14 +38,14 @@ constexpr Case kCases[] = {
     {"btn_normal", 0, 15, 0, 0, Probe::kFill, "#dadad5", "#3a3b40"},
     {"btn_checked", 0, 15, 0, 0, Probe::kFill, "#f26f00", "#f26f00"},
     {"btn_normal", 4, 4, -8, -8, Probe::kInk, "#23252a", "#e6e6e3"},
-    {"btn_disabled", 4, 4, -8, -8, Probe::kInk, "#a9abae", "#66686d"},
+    {"btn_disabled", 4, 4, -8, -8, Probe::kInk, "#62656a", "#a2a4a7"},
     {"pri_normal", 4, 15, 0, 0, Probe::kFill, "#f26f00", "#f26f00"},
     {"pri_normal", 0, 15, 0, 0, Probe::kFill, "#f26f00", "#f26f00"},
     {"pri_hover", 4, 15, 0, 0, Probe::kFill, "#ff8020", "#ff8020"},
     {"pri_pressed", 4, 15, 0, 0, Probe::kFill, "#c85a00", "#c85a00"},
     {"pri_checked_all", 4, 15, 0, 0, Probe::kFill, "#c85a00", "#c85a00"},
     {"pri_disabled", 4, 15, 0, 0, Probe::kFill, "#dcdcd7", "#3e3f45"},
-    {"pri_disabled", 4, 4, -8, -8, Probe::kInk, "#5d6065", "#a8aaad"},
+    {"pri_disabled", 4, 4, -8, -8, Probe::kInk, "#55585d", "#b4b6b9"},
     {"pri_normal", 4, 4, -8, -8, Probe::kInk, "#ffffff", "#ffffff"},
     {"sep_h", 100, 0, 0, 0, Probe::kFill, "#dadad5", "#3a3b40"},
     {"sep_v", 0, 15, 0, 0, Probe::kFill, "#dadad5", "#3a3b40"},
@@ -58,7 +58,7 @@ constexpr Case kCases[] = {
     {"tool_disabled", 3, 17, 0, 0, Probe::kFill, "#f7f7f5", "#1e1f22"},
     {"tool_normal", 3, 3, -6, -6, Probe::kInk, "#23252a", "#e6e6e3"},
     {"tool_active", 3, 3, -6, -6, Probe::kInk, "#f26f00", "#f26f00"},
-    {"tool_disabled", 3, 3, -6, -6, Probe::kInk, "#a9abae", "#66686d"},
+    {"tool_disabled", 3, 3, -6, -6, Probe::kInk, "#62656a", "#a2a4a7"},
     {"tool_tip", 3, 45, 0, 0, Probe::kFill, "#23252a", "#3a3b40"},
     {"tooltip", 3, 3, -6, -6, Probe::kInk, "#ffffff", "#ffffff"},
     // Tabs and section title.
@@ -157,28 +157,55 @@ TEST(Gallery, ColoursOfEveryStateInBothPalettes) {
   }
 }
 
-// WCAG contrast ratio of two colours.
-double contrast(const QColor& a, const QColor& b) {
-  auto luminance = [](const QColor& c) {
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// A primary button that cannot be used now (« Ajouter » on an empty field) still reads: its label against its fill, as
-// drawn.
+// A button that cannot be used now still reads, of every kind and in both palettes (the
+// ordinary and tool-bar ones read at 2.0:1 and 2.3:1): its label or icon against what is
+// behind it, as drawn, at least 4.5:1; and it still looks unusable: its ink at most
+// kDimmedInk of the same button's when enabled (`enabled`, none for the primary one, whose
+// fill tells). `part` names the child drawn (the whole button inside its outline when
+// empty); the background is read at (3, 17) of the button.
 TEST(Gallery, DisabledButtonsStayReadable) {
+  const struct {
+    const char* button;
+    const char* part;
+    const char* enabled;
+  } kDisabled[] = {
+      {"btn_disabled", "", "btn_normal"},
+      {"pri_disabled", "", nullptr},
+      {"tool_disabled", "icon", "tool_normal"},
+      {"tool_label_disabled", "icon", "tool_label"},
+      {"tool_label_disabled", "label", "tool_label"},
+  };
   Scene scene("import Elvarin.Ui\nGallery {}");
   for (const bool dark : {false, true}) {
     scene.set_theme(dark ? 2 : 1);
     const QImage image = scene.grab();
-    QQuickItem* button = scene.find("pri_disabled");
-    ASSERT_NE(button, nullptr);
-    const QColor fill = pixel_at(image, Scene::at(button, QPointF(4, 15)));
-    const QRectF label(Scene::at(button, QPointF(4, 4)), button->size() - QSizeF(8, 8));
-    EXPECT_GE(contrast(ink(image, label, fill), fill), 4.5) << (dark ? "sombre" : "clair");
+    // The drawn part of a button, and what is behind it.
+    const auto look = [&](const char* name, const char* part_name) -> std::pair<QRectF, QColor> {
+      QQuickItem* button = scene.find(name);
+      if (button == nullptr) return {};
+      QQuickItem* part = *part_name ? button->findChild<QQuickItem*>(part_name) : button;
+      if (part == nullptr) return {};
+      return {*part_name ? QRectF(Scene::at(part, QPointF(0, 0)), part->size())
+                         : QRectF(Scene::at(button, QPointF(4, 4)), button->size() - QSizeF(8, 8)),
+              pixel_at(image, Scene::at(button, QPointF(3, 17)))};
+    };
+    for (const auto& c : kDisabled) {
+      const std::string what = std::string(c.button) + " " + c.part + (dark ? " sombre" : " clair");
+      const auto [drawn, behind] = look(c.button, c.part);
+      ASSERT_FALSE(drawn.isEmpty()) << what;
+      const QColor seen = ink(image, drawn, behind);
+      const double ratio = contrast(seen, behind);
+      // Kept in the XML report (--gtest_output=xml:FILE) for docs/measures/desktop.md.
+      RecordProperty(std::string(c.button) + (*c.part ? "." : "") + c.part + (dark ? ".sombre" : ".clair"),
+                     QString::number(ratio, 'f', 2).toStdString());
+      EXPECT_GE(ratio, 4.5) << what;
+      if (c.enabled == nullptr) continue;
+      const auto [enabled_drawn, enabled_behind] = look(c.enabled, c.part);
+      ASSERT_FALSE(enabled_drawn.isEmpty()) << c.enabled;
+      EXPECT_LE(distance(seen, behind),
+                kDimmedInk * distance(ink(image, enabled_drawn, enabled_behind), enabled_behind))
+          << what;
+    }
   }
 }
 

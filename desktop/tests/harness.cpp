@@ -103,6 +103,15 @@ void Scene::press_action(QQuickItem* item) {
   node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
+double contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QString save_png(const QImage& image, const QString& name) {
   const QString path = QDir(QStringLiteral(ELVARIN_DESKTOP_TEST_OUTPUT)).filePath(name);
   EXPECT_TRUE(image.save(path, "PNG")) << path.toStdString();

@@ -72,7 +72,10 @@ class Scene {
 // fullest ink of an area, the distance of two colours.
 using selftest::distance;
 using selftest::ink;
+using selftest::kDimmedInk;
 using selftest::pixel_at;
+// The contrast ratio of two colours as WCAG 2 defines it, from 1 to 21.
+double contrast(const QColor& a, const QColor& b);
 // Writes the image as NAME into the test's build folder; returns the path.
 QString save_png(const QImage& image, const QString& name);
 

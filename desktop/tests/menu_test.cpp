@@ -271,6 +271,52 @@ TEST_F(MenuTest, EnabledStatesAndCheckMarks) {
   EXPECT_EQ(take(), std::vector<std::string>{"theme 2"});
 }
 
+// What cannot be used now still reads in the main window, in both palettes: the tool bar's
+// « Analyser le document » while the engine is unavailable (icon and label), its undo icon,
+// and the Édition menu's « Rétablir » with nothing to redo, each at least 4.5:1 against what
+// is behind it, as drawn (2.3:1 before).
+TEST_F(MenuTest, DisabledToolsAndEntriesStayReadable) {
+  for (const int theme : {1, 2}) {
+    app_->set_theme(theme);
+    settle();
+    const QImage tools = app_->window().grabWindow();
+    const struct {
+      const char* button;
+      const char* part;
+    } kTools[] = {{"tool_analyse", "icon"}, {"tool_analyse", "label"}, {"tool_undo", "icon"}};
+    for (const auto& t : kTools) {
+      QQuickItem* button = item(t.button);
+      ASSERT_NE(button, nullptr);
+      ASSERT_FALSE(button->isEnabled()) << t.button;
+      QQuickItem* part = button->findChild<QQuickItem*>(t.part);
+      ASSERT_NE(part, nullptr) << t.part;
+      const QColor behind = testing::pixel_at(tools, button->mapToScene(QPointF(3, 17)));
+      const QRectF drawn(part->mapToScene(QPointF(0, 0)), part->size());
+      const double ratio = testing::contrast(testing::ink(tools, drawn, behind), behind);
+      EXPECT_GE(ratio, 4.5) << t.button << " " << t.part << " " << theme;
+      // Kept in the XML report (--gtest_output=xml:FILE) for docs/measures/desktop.md.
+      RecordProperty(std::string(t.button) + "." + t.part + (theme == 2 ? ".sombre" : ".clair"),
+                     QString::number(ratio, 'f', 2).toStdString());
+    }
+    auto* menu = menu_object<QObject>("menu_edit");
+    QQuickItem* redo = menu_object<QQuickItem>("entry_redo");
+    ASSERT_TRUE(menu && redo);
+    ASSERT_FALSE(redo->isEnabled());
+    QMetaObject::invokeMethod(menu, "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return redo->isVisible() && redo->width() > 0; }));
+    settle();
+    const QImage opened = app_->window().grabWindow();
+    const QColor behind = testing::pixel_at(opened, redo->mapToScene(QPointF(redo->width() - 4, 4)));
+    const QRectF drawn(redo->mapToScene(QPointF(0, 0)), redo->size());
+    const double ratio = testing::contrast(testing::ink(opened, drawn, behind), behind);
+    EXPECT_GE(ratio, 4.5) << "Rétablir " << theme;
+    RecordProperty(std::string("entry_redo") + (theme == 2 ? ".sombre" : ".clair"),
+                   QString::number(ratio, 'f', 2).toStdString());
+    QMetaObject::invokeMethod(menu, "close");
+    settle();
+  }
+}
+
 // The recent files: one entry per row passing its index, a separator, "Effacer la liste";
 // the submenu is dimmed while the list is empty.
 TEST_F(MenuTest, RecentFilesFollowTheList) {

@@ -81,6 +81,28 @@ TEST_F(PanelTest, HeaderFilterAndEmptyStatesAtStartUp) {
   EXPECT_EQ(rect("busy_slot", "panel").right() + 8, rect("panel_status", "panel").x());
 }
 
+// The header's status after a failed engine load holds the reason, longer than the header:
+// it is cut with an ellipsis at the panel's padding instead of running past the window's
+// edge; a short status keeps its whole text at the right end.
+TEST_F(PanelTest, ALongStatusIsElidedInsideTheHeader) {
+  app_->set_engine_ready(false);
+  for (const auto& [status, cut] :
+       {std::pair{QStringLiteral("Moteur indisponible : erreur d'entrée-sortie : /home/utilisateur/.config/elvarin/"
+                                 "personal-dictionary.txt : permission refusée"),
+                  true},
+        std::pair{QStringLiteral("À jour"), false}}) {
+    app_->set_analysis_status(status);
+    settle();
+    const QRectF shown = rect("panel_status", "panel");
+    EXPECT_LE(shown.right(), 328) << status.toStdString();
+    EXPECT_GE(shown.x(), rect("panel_title", "panel").right()) << status.toStdString();
+    EXPECT_EQ(item("panel_status")->property("truncated").toBool(), cut) << status.toStdString();
+    if (!cut) {
+      EXPECT_EQ(shown.right(), 328);
+    }
+  }
+}
+
 // First match wins: loading, empty document, analysing (exactly "Analyse…"), nothing found.
 TEST_F(PanelTest, EmptyStateMessageAndIconColour) {
   struct Case {

@@ -278,19 +278,19 @@ class SettingsState : public desktop::testing::IntegrationTest {
             return std::optional(std::vector<core::Diagnostic>{});
           });
     });
-    ASSERT_TRUE(turn_until([&] { return state().engine_ready() || state().engine_error(); }));
-    ASSERT_EQ(state().engine_ready(), engine);
+    ASSERT_TRUE(turn_until([&] { return state().checking().engine_ready() || state().checking().engine_error(); }));
+    ASSERT_EQ(state().checking().engine_ready(), engine);
     settle();
     if (!open) return;
-    state().open_settings();
-    ASSERT_NE(state().settings_window(), nullptr);
+    state().preferences().open_settings();
+    ASSERT_NE(state().preferences().settings_window(), nullptr);
   }
   // Waits for the analysis in flight, if any.
   void settle() {
-    turn_until([&] { return !state().requested_generation(); });
+    turn_until([&] { return !state().checking().requested_generation(); });
   }
   AppState& state() { return cell_->state(); }
-  SettingsWindow& bridge() { return *state().settings_window(); }
+  SettingsWindow& bridge() { return *state().preferences().settings_window(); }
   std::string settings_file() { return file_text(root() / "elvarin" / "settings.json"); }
 
   std::shared_ptr<AppCell> cell_;
@@ -302,17 +302,17 @@ TEST_F(SettingsState, TheMainWindowOpensOneSettingsWindow) {
   auto main = AppWindow::create();
   ASSERT_TRUE(main.has_value());
   connect_window(cell_, **main);
-  EXPECT_EQ(state().settings_window(), nullptr);
+  EXPECT_EQ(state().preferences().settings_window(), nullptr);
   emit(*main)->open_settings();
-  ASSERT_NE(state().settings_window(), nullptr);
-  SettingsWindow* first = state().settings_window();
+  ASSERT_NE(state().preferences().settings_window(), nullptr);
+  SettingsWindow* first = state().preferences().settings_window();
   EXPECT_TRUE(first->window().isVisible());
   emit first->close_requested();
   EXPECT_FALSE(first->window().isVisible());
   emit(*main)->choose_theme(2);
   EXPECT_EQ(first->theme(), 2);  // filled and themed while hidden
   emit(*main)->open_settings();
-  EXPECT_EQ(state().settings_window(), first);
+  EXPECT_EQ(state().preferences().settings_window(), first);
   EXPECT_TRUE(first->window().isVisible());
   state().attach_window(nullptr);
 }
@@ -351,13 +351,31 @@ TEST_F(SettingsState, RuleRowsAndTheRuleOptionsDiff) {
   emit bridge().rule_toggled(index, was);
   EXPECT_THAT(settings_file(), HasSubstr("\"rule_options\": {}"));
   emit bridge().rule_toggled(0, true);  // a heading: nothing
-  EXPECT_TRUE(state().settings().rule_options.empty());
+  EXPECT_TRUE(state().preferences().settings().rule_options.empty());
+}
+
+// « Règles avancées » as the engine's rule base fills it: no label carries a marker (some
+// ended in « [!] »), and no description sends the user to a menu the program has not
+// (« Outils > Options d’autocorrection > … »): the only menu paths named are the program's.
+TEST_F(SettingsState, TheAdvancedRulesSpeakOnlyOfWhatTheProgramHas) {
+  start();
+  const auto& rows = bridge().rule_rows().rows();
+  ASSERT_GT(rows.size(), 10u);
+  for (const ui::RuleRow& row : rows) {
+    const std::string label = row.label.toStdString();
+    const std::string detail = row.detail.toStdString();
+    EXPECT_THAT(label, Not(HasSubstr("[!]"))) << label;
+    EXPECT_EQ(row.label.trimmed(), row.label) << label;
+    EXPECT_THAT(detail, Not(HasSubstr("[!]"))) << label;
+    EXPECT_THAT(detail, Not(HasSubstr(" > "))) << label << " : " << detail;
+    EXPECT_THAT(detail, Not(HasSubstr("autocorrection"))) << label << " : " << detail;
+  }
 }
 
 TEST_F(SettingsState, OnlyAnalysisSettingsAnalyseAgain) {
   start();
   state().edit("Un texte.");
-  ASSERT_TRUE(state().fire_debounce());
+  ASSERT_TRUE(state().checking().fire_debounce());
   settle();
   int before = analyses_;
   SettingsForm form = bridge().form();
@@ -367,7 +385,7 @@ TEST_F(SettingsState, OnlyAnalysisSettingsAnalyseAgain) {
   emit bridge().changed_settings();
   settle();
   EXPECT_EQ(analyses_, before);
-  EXPECT_EQ(state().settings().font_size, 72.0F);
+  EXPECT_EQ(state().preferences().settings().font_size, 72.0F);
   EXPECT_THAT(settings_file(), HasSubstr("\"theme\": \"Dark\""));
   form.long_sentence_words = 3;
   form.realtime = false;
@@ -375,7 +393,7 @@ TEST_F(SettingsState, OnlyAnalysisSettingsAnalyseAgain) {
   emit bridge().changed_settings();
   settle();
   EXPECT_EQ(analyses_, before + 1);  // also with real-time checking off
-  EXPECT_EQ(state().settings().long_sentence_words, 5U);
+  EXPECT_EQ(state().preferences().settings().long_sentence_words, 5U);
 }
 
 TEST_F(SettingsState, QueuedRemovalsNameTheirWord) {
@@ -387,9 +405,9 @@ TEST_F(SettingsState, QueuedRemovalsNameTheirWord) {
     emit bridge().remove_word(1);
     emit bridge().remove_word(1);
   });
-  ASSERT_TRUE(turn_until([&] { return !state().personal_words().contains("beta"); }));
+  ASSERT_TRUE(turn_until([&] { return !state().preferences().personal_words().contains("beta"); }));
   QCoreApplication::processEvents();
-  EXPECT_EQ(state().personal_words().words(), (std::vector<std::string>{"alpha", "gamma"}));
+  EXPECT_EQ(state().preferences().personal_words().words(), (std::vector<std::string>{"alpha", "gamma"}));
   emit bridge().add_word("deux mots");
   EXPECT_EQ(bridge().word_message(), "Un mot du dictionnaire personnel ne peut pas contenir d'espace.");
 }
@@ -421,10 +439,10 @@ TEST_F(SettingsState, AnUnreadableWordListIsSaidSoAndKept) {
 
 TEST_F(SettingsState, IgnoredFindingsNamedByTheirItemAndResetKeepsRecentFiles) {
   start();
-  state().settings().realtime = false;
-  state().settings().recent_files = {"/tmp/a.txt"};
-  state().settings().ignored = {{"spell", "Kebec"}, {"gn", "les chat"}, {"typo", "!!"}};
-  state().refresh_settings_window();
+  state().preferences().settings().realtime = false;
+  state().preferences().settings().recent_files = {"/tmp/a.txt"};
+  state().preferences().settings().ignored = {{"spell", "Kebec"}, {"gn", "les chat"}, {"typo", "!!"}};
+  state().preferences().refresh_settings_window();
   state().edit("Un texte.");
   settle();
   const int before = analyses_;
@@ -432,20 +450,20 @@ TEST_F(SettingsState, IgnoredFindingsNamedByTheirItemAndResetKeepsRecentFiles) {
     emit bridge().remove_ignored(0);
     emit bridge().remove_ignored(0);
   });
-  ASSERT_TRUE(turn_until([&] { return state().settings().ignored.size() == 2; }));
+  ASSERT_TRUE(turn_until([&] { return state().preferences().settings().ignored.size() == 2; }));
   QCoreApplication::processEvents();
-  EXPECT_EQ(state().settings().ignored, (std::vector<IgnoredItem>{{"gn", "les chat"}, {"typo", "!!"}}));
+  EXPECT_EQ(state().preferences().settings().ignored, (std::vector<IgnoredItem>{{"gn", "les chat"}, {"typo", "!!"}}));
   settle();
   EXPECT_GT(analyses_, before);  // with real-time checking off
   emit bridge().clear_ignored();
   EXPECT_TRUE(bridge().ignored_items().isEmpty());
   EXPECT_THAT(settings_file(), HasSubstr("\"ignored\": []"));
 
-  state().settings().rule_options["nbsp"] = true;
-  state().settings().theme = Theme::Dark;
+  state().preferences().settings().rule_options["nbsp"] = true;
+  state().preferences().settings().theme = Theme::Dark;
   emit bridge().reset_settings();
-  EXPECT_EQ(state().settings().recent_files, (std::vector<std::string>{"/tmp/a.txt"}));
-  EXPECT_TRUE(state().settings().rule_options.empty());
+  EXPECT_EQ(state().preferences().settings().recent_files, (std::vector<std::string>{"/tmp/a.txt"}));
+  EXPECT_TRUE(state().preferences().settings().rule_options.empty());
   EXPECT_EQ(state().status_message(), "Préférences réinitialisées");
   EXPECT_EQ(bridge().theme(), 0);
 }
@@ -454,7 +472,7 @@ TEST_F(SettingsState, AToggleStaysOnItsProductWhenTheRowsMove) {
   give_cli();
   give_program("ambrel", true);
   start();
-  state().refresh_integration();
+  state().preferences().refresh_integration();
   ASSERT_EQ(bridge().product_at(1), "ambrel");
   // The plug-in becomes installed: the refresh before the queued toggle inserts a row.
   const auto shipped = root() / "livré";
@@ -466,7 +484,7 @@ TEST_F(SettingsState, AToggleStaysOnItsProductWhenTheRowsMove) {
   write_file(user / "config.json", "{}");
   cell_->run_with([&](AppState& s) {
     emit bridge().integration_toggled(1, true);
-    s.refresh_integration();
+    s.preferences().refresh_integration();
   });
   ASSERT_TRUE(turn_until([&] { return std::filesystem::exists(shared()); }));
   EXPECT_THAT(file_text(shared()), HasSubstr("\"ambrel\": {\n      \"anti_oubli\": true,\n      \"enabled\": true"));
@@ -479,9 +497,9 @@ TEST_F(SettingsState, AnInvalidSharedFileIsShownAndKept) {
   give_cli();
   write_shared("[]");
   start();
-  state().refresh_integration();
+  state().preferences().refresh_integration();
   EXPECT_THAT(bridge().integration_message().toStdString(), HasSubstr("Réglage commun invalide."));
-  state().integration_toggled("ulmora", true);
+  state().preferences().integration_toggled("ulmora", true);
   EXPECT_THAT(bridge().integration_message().toStdString(), HasSubstr("Ulmora : échec — Réglage commun invalide."));
   EXPECT_EQ(file_text(shared()), "[]");
 }
@@ -489,43 +507,43 @@ TEST_F(SettingsState, AnInvalidSharedFileIsShownAndKept) {
 TEST_F(SettingsState, ADroppedBrowseAnswerLeavesNoDialogOpen) {
   give_cli();
   start();
-  state().refresh_integration();
+  state().preferences().refresh_integration();
   std::vector<std::string> asked;
   std::function<void(std::optional<std::filesystem::path>)> kept;
-  state().set_file_chooser([&](BrowseQuestion q, auto answer) {
+  state().preferences().set_file_chooser([&](BrowseQuestion q, auto answer) {
     asked.push_back(q.title);
     if (asked.size() == 2) kept = std::move(answer);  // the second one answers later
   });
-  state().browse_integration("odrisk");
-  EXPECT_FALSE(state().browse_open());  // the first answer was dropped
-  state().browse_integration("odrisk");
-  EXPECT_TRUE(state().browse_open());
-  state().browse_integration("odrisk");  // one dialog at a time
+  state().preferences().browse_integration("odrisk");
+  EXPECT_FALSE(state().preferences().browse_open());  // the first answer was dropped
+  state().preferences().browse_integration("odrisk");
+  EXPECT_TRUE(state().preferences().browse_open());
+  state().preferences().browse_integration("odrisk");  // one dialog at a time
   EXPECT_EQ(asked, (std::vector<std::string>{"Où est installé Odrisk ?", "Où est installé Odrisk ?"}));
   kept(std::filesystem::path("/opt/Odrisk/odrisk"));
   kept = nullptr;
-  ASSERT_TRUE(turn_until([&] { return !state().browse_open(); }));
+  ASSERT_TRUE(turn_until([&] { return !state().preferences().browse_open(); }));
   EXPECT_EQ(bridge().integration_message().toStdString(), "Odrisk : emplacement enregistré : /opt/Odrisk/odrisk");
 }
 
 TEST_F(SettingsState, TheWindowsOwnDialogAnswersOnceAndClosingDropsIt) {
   give_cli();
   start();
-  state().refresh_integration();
-  state().browse_integration("ulmora");
-  ASSERT_TRUE(state().browse_open());
+  state().preferences().refresh_integration();
+  state().preferences().browse_integration("ulmora");
+  ASSERT_TRUE(state().preferences().browse_open());
   EXPECT_TRUE(bridge().browse_open());
   EXPECT_EQ(bridge().browse_title(), "Où est installé Ulmora ?");
   bridge().finish_browse("file:///opt/ulmora-2/ulmora");
   bridge().finish_browse("file:///opt/autre/ulmora");  // a second answer is ignored
-  ASSERT_TRUE(turn_until([&] { return !state().browse_open(); }));
+  ASSERT_TRUE(turn_until([&] { return !state().preferences().browse_open(); }));
   EXPECT_EQ(bridge().integration_message().toStdString(), "Ulmora : emplacement enregistré : /opt/ulmora-2/ulmora");
 
   // Closing the window while the dialog is open: its answer goes nowhere, nothing stays open.
-  state().browse_integration("ulmora");
-  ASSERT_TRUE(state().browse_open());
-  state().close_settings();
-  EXPECT_FALSE(state().browse_open());
+  state().preferences().browse_integration("ulmora");
+  ASSERT_TRUE(state().preferences().browse_open());
+  state().preferences().close_settings();
+  EXPECT_FALSE(state().preferences().browse_open());
   bridge().finish_browse("");
   QCoreApplication::processEvents();
   EXPECT_EQ(bridge().integration_message().toStdString(), "Ulmora : emplacement enregistré : /opt/ulmora-2/ulmora");

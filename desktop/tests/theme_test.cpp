@@ -26,7 +26,7 @@ constexpr Pair kColours[] = {
     {"selected", "#fff1e3", "#3b2b1c"},
     {"text", "#23252a", "#e6e6e3"},
     {"text_muted", "#6b6e73", "#a8aaad"},
-    {"disabled", "#a9abae", "#66686d"},
+    {"disabled", "#62656a", "#a2a4a7"},
     {"caret", "#c85a00", "#ffb066"},
     {"spelling", "#d32f2f", "#ff6b6b"},
     {"grammar", "#1e63d6", "#6ea8ff"},
@@ -73,12 +73,12 @@ TEST(Theme, DisabledStandardWidgetsAreDimmedFromTheStart) {
       "  Controls.Label { objectName: \"off\"; text: \"Inactif\"; enabled: false }\n"
       "  Controls.Label { objectName: \"on\"; y: 30; text: \"Actif\" }\n}\n");
   const auto colour_of = [&](const char* name) { return scene.get(name, "color").value<QColor>().name(); };
-  EXPECT_EQ(colour_of("off"), "#a9abae");
+  EXPECT_EQ(colour_of("off"), "#62656a");
   EXPECT_EQ(colour_of("on"), "#23252a");
   scene.set_theme(2);
-  EXPECT_EQ(colour_of("off"), "#66686d");
+  EXPECT_EQ(colour_of("off"), "#a2a4a7");
   scene.set_theme(1);
-  EXPECT_EQ(colour_of("off"), "#a9abae");
+  EXPECT_EQ(colour_of("off"), "#62656a");
 }
 
 TEST(Theme, CategoryColourFollowsTheDarkSwitch) {

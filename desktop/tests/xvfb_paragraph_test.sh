@@ -9,9 +9,8 @@
 set -u
 program="$1"
 shots="${2:-}"
-here="$(cd "$(dirname "$0")" && pwd)"
-command -v python3 >/dev/null 2>&1 || { echo "python3 absent" >&2; exit 77; }
-. "$here/xvfb_session.sh"
+. "$(dirname "$0")/xvfb_session.sh"
+require_python
 
 # The server keeps its screen in "$work/Xvfb_screen0" (XWD), which the check reads.
 start_x_server -fbdir "$work"

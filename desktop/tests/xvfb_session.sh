@@ -2,8 +2,12 @@
 # xdotool: a work folder removed at the end, the server on a free display, optionally a
 # window manager (openbox), the program started on a file with its own preferences, and its
 # main window found. Skips (status 77) where a tool is missing.
-# Needs: program (the elvarin binary). Sets: work, DISPLAY, app (the program's pid), window.
+# Needs: program (the elvarin binary). Sets: here (the tests' folder), work, DISPLAY, app (the
+# program's pid), window.
 command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1 || { echo "Xvfb ou xdotool absent" >&2; exit 77; }
+here="$(cd "$(dirname "$0")" && pwd)"
+# The tests that read the screen with a script of this folder need python3.
+require_python() { command -v python3 >/dev/null 2>&1 || { echo "python3 absent" >&2; exit 77; }; }
 work="$(mktemp -d)"
 xvfb=""
 manager=""

@@ -68,6 +68,13 @@ Rectangle {
                 font.pixelSize: 11
                 color: Theme.text_muted
                 verticalAlignment: Text.AlignVCenter
+                // Its whole text when it fits, else cut at the header's end (the reason of a
+                // failed engine load is long; the status bar and its tooltip show it whole).
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.preferredWidth: Math.ceil(implicitWidth)
+                Layout.maximumWidth: Math.ceil(implicitWidth)
                 Layout.fillHeight: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

@@ -21,7 +21,13 @@ ThemedFileDialog {
             if (visible) close()
             return
         }
-        if (app.file_dialog_folder !== "") currentFolder = app.file_dialog_folder
+        // The folder. Qt ignores the one it was last given (and still reports it) even when
+        // the dialog has gone elsewhere since: none first.
+        if (app.file_dialog_folder !== "") {
+            currentFolder = ""
+            currentFolder = app.file_dialog_folder
+        }
+        // The suggested name last: a change of folder clears it.
         if (saving && app.file_dialog_name !== "") {
             const folder = app.file_dialog_folder !== "" ? app.file_dialog_folder : currentFolder.toString()
             selectedFile = folder + "/" + encodeURIComponent(app.file_dialog_name)
@@ -30,6 +36,19 @@ ThemedFileDialog {
         app.file_dialog_shown()
     }
 
-    onAccepted: app.file_picked(selectedFile.toString())
-    onRejected: app.file_chosen("")
+    // A name typed in the save dialog leaves a path without its file: scheme, which the next
+    // opening took for a file of the folder the program was started from: dropped once read.
+    function forget_typed_name() {
+        if (selectedFile.toString() !== "" && !selectedFile.toString().startsWith("file:")) selectedFile = ""
+    }
+
+    onAccepted: {
+        const chosen = selectedFile.toString()
+        forget_typed_name()
+        app.file_picked(chosen)
+    }
+    onRejected: {
+        forget_typed_name()
+        app.file_chosen("")
+    }
 }

@@ -17,11 +17,13 @@ QtObject {
     readonly property color selected: dark ? "#3b2b1c" : "#fff1e3"
     readonly property color text: dark ? "#e6e6e3" : "#23252a"
     readonly property color text_muted: dark ? "#a8aaad" : "#6b6e73"
-    // Labels and icons of what cannot be used now: fainter than muted text in both palettes.
-    readonly property color disabled: dark ? "#66686d" : "#a9abae"
-    // A primary button that cannot be used now: its fill and label stay readable (4.5:1).
+    // Labels and icons of what cannot be used now: dimmed, yet at least 4.5:1 on every
+    // ground they sit on (surface, window, surface_alt of a disabled button, hover), as
+    // what cannot be used must still be read.
+    readonly property color disabled: dark ? "#a2a4a7" : "#62656a"
+    // A primary button that cannot be used now: its fill, and a label over 5:1 on it.
     readonly property color disabled_fill: dark ? "#3e3f45" : "#dcdcd7"
-    readonly property color disabled_fill_text: dark ? "#a8aaad" : "#5d6065"
+    readonly property color disabled_fill_text: dark ? "#b4b6b9" : "#55585d"
     readonly property color caret: dark ? "#ffb066" : "#c85a00"
     readonly property color spelling: dark ? "#ff6b6b" : "#d32f2f"
     readonly property color grammar: dark ? "#6ea8ff" : "#1e63d6"
